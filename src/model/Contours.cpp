@@ -1,0 +1,155 @@
+// Contour set operations; every point change is announced before and after it is applied.
+#include "model/Contours.h"
+
+#include <algorithm>
+
+void TContours::SelectContour(int32_t N) {
+  if (N == FCurrentContour) return;
+  FCurrentContour = N;
+  FPointCount = FContourCounts[N];
+}
+
+void TContours::SetActiveContour(int32_t N) {
+  if (N == FActiveContour) return;
+  Fire(OnActiveChanging, this);
+  FActiveContour = N;
+  Fire(OnActiveChanged, this);
+}
+
+int32_t TContours::FindFreeContour() const {
+  for (int32_t n = 1; n <= MaxContour; ++n)
+    if (FContourCounts[n] <= 0) return n;
+  return 0;
+}
+
+size_t TContours::BlockStart() const {
+  size_t s = 0;
+  for (int32_t n = 1; n < FCurrentContour; ++n) s += FContourCounts[n];
+  return s;
+}
+
+void TContours::GetPoint(int32_t I, TPlanPoint& P) const {
+  if (I >= FPointCount) return;
+  P = FPoints[BlockStart() + I];
+}
+
+TContourChange TContours::NewRecord(TChangeKind kind) const {
+  TContourChange c;
+  c.Contour = FCurrentContour;
+  c.ActiveContour = FActiveContour;
+  c.Kind = kind;
+  return c;
+}
+
+void TContours::FirePointChange(const TContourChange& change) {
+  if (OnPointChange) OnPointChange(this, change);
+}
+
+void TContours::CountsChanged(int32_t delta) {
+  FContourCounts[FCurrentContour] += delta;
+  FPointCount = FContourCounts[FCurrentContour];
+  FContourCounts[0] = static_cast<int32_t>(FPoints.size());
+}
+
+// Extending the bounds by one point gives the same as recomputing them over the list.
+void TContours::IncludeInBounds(const TPlanPoint& p) {
+  if (p.X > FBounds.MaxX) FBounds.MaxX = p.X;
+  if (p.Y > FBounds.MaxY) FBounds.MaxY = p.Y;
+  if (p.X < FBounds.MinX) FBounds.MinX = p.X;
+  if (p.Y < FBounds.MinY) FBounds.MinY = p.Y;
+}
+
+// A point that touches no bound can leave the list without changing the bounds.
+bool TContours::OnBoundary(const TPlanPoint& p) const {
+  return p.X <= FBounds.MinX || p.X >= FBounds.MaxX || p.Y <= FBounds.MinY || p.Y >= FBounds.MaxY;
+}
+
+void TContours::AddPoint(const TPlanPoint& P) {
+  if (FCurrentContour <= 0) return;
+  TContourChange c = NewRecord(TChangeKind::ckAppend);
+  c.PointIndex = FPointCount;
+  c.NewPoint = P;
+  FirePointChange(c);
+  FPoints.insert(FPoints.begin() + static_cast<std::ptrdiff_t>(BlockStart() + FPointCount), P);
+  CountsChanged(+1);
+  IncludeInBounds(P);
+  Fire(OnChange, this);
+}
+
+void TContours::InsertPoint(int32_t I, const TPlanPoint& P) {
+  if (FCurrentContour <= 0 || I > FPointCount) return;
+  TContourChange c = NewRecord(TChangeKind::ckInsert);
+  c.PointIndex = I;
+  c.NewPoint = P;
+  FirePointChange(c);
+  FPoints.insert(FPoints.begin() + static_cast<std::ptrdiff_t>(BlockStart() + I), P);
+  CountsChanged(+1);
+  IncludeInBounds(P);
+  Fire(OnChange, this);
+}
+
+void TContours::SetPoint(int32_t I, const TPlanPoint& P) {
+  if (I >= FPointCount) return;
+  const size_t at = BlockStart() + I;
+  TContourChange c = NewRecord(TChangeKind::ckMove);
+  c.PointIndex = I;
+  c.OldPoint = FPoints[at];
+  c.NewPoint = P;
+  FirePointChange(c);
+  const TPlanPoint old = FPoints[at];
+  FPoints[at] = P;
+  if (OnBoundary(old))
+    UpdateBounds();
+  else
+    IncludeInBounds(P);
+  Fire(OnChange, this);
+}
+
+void TContours::DeletePoint(int32_t I) {
+  if (FCurrentContour <= 0 || I >= FPointCount) return;
+  const size_t at = BlockStart() + I;
+  TContourChange c = NewRecord(TChangeKind::ckDelete);
+  c.PointIndex = I;
+  c.OldPoint = FPoints[at];
+  FirePointChange(c);
+  const TPlanPoint old = FPoints[at];
+  FPoints.erase(FPoints.begin() + static_cast<std::ptrdiff_t>(at));
+  CountsChanged(-1);
+  if (OnBoundary(old)) UpdateBounds();
+  Fire(OnChange, this);
+}
+
+void TContours::ClearContour() {
+  if (FCurrentContour > 0) {
+    const size_t start = BlockStart();
+    const int32_t k = FContourCounts[FCurrentContour];
+    for (int32_t i = 0; i < k && FPointCount > 0; ++i) {
+      TContourChange c = NewRecord(TChangeKind::ckClearPoint);
+      c.OldPoint = FPoints[start];
+      FirePointChange(c);
+      FPoints.erase(FPoints.begin() + static_cast<std::ptrdiff_t>(start));
+      CountsChanged(-1);
+    }
+  } else {
+    FPoints.clear();
+    FirePointChange(NewRecord(TChangeKind::ckClearAll));
+    FContourCounts.fill(0);
+    FPointCount = 0;
+  }
+  UpdateBounds();
+  Fire(OnChange, this);
+}
+
+void TContours::SortPoints(char Axis) {
+  if (Axis == 'X')
+    std::sort(FPoints.begin(), FPoints.end(),
+              [](const TPlanPoint& a, const TPlanPoint& b) { return a.X < b.X; });
+  else if (Axis == 'Y')
+    std::sort(FPoints.begin(), FPoints.end(),
+              [](const TPlanPoint& a, const TPlanPoint& b) { return a.Y < b.Y; });
+}
+
+void TContours::UpdateBounds() {
+  FBounds = TBounds{};
+  for (int32_t i = 0; i < FContourCounts[0]; ++i) IncludeInBounds(FPoints[i]);
+}

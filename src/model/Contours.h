@@ -1,0 +1,92 @@
+// The contour set: up to 255 numbered contours in one point list, with change records.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "model/TypesDef.h"
+#include "platform/Component.h"
+
+enum class TChangeKind : uint8_t {
+  ckAppend = 0,
+  ckInsert = 1,
+  ckMove = 2,
+  ckDelete = 3,
+  ckClearPoint = 4,
+  ckClearAll = 5
+};
+
+struct TContourChange {
+  int32_t Contour = 0;
+  int32_t ActiveContour = 0;
+  int32_t PointIndex = 0;
+  TPlanPoint OldPoint;
+  TPlanPoint NewPoint;
+  int32_t Step = 0;
+  TChangeKind Kind = TChangeKind::ckAppend;
+};
+
+struct TBounds {
+  int32_t MinX = 999999999;
+  int32_t MinY = 999999999;
+  int32_t MaxX = 0;
+  int32_t MaxY = 0;
+  friend bool operator==(const TBounds&, const TBounds&) = default;
+};
+
+using TPointChangeEvent = std::function<void(TObject* Sender, const TContourChange& Change)>;
+
+class TContours : public TObject {
+public:
+  static constexpr int32_t MaxContour = 255;
+
+  TContours() = default;
+
+  int32_t CurrentContour() const { return FCurrentContour; }
+  int32_t PointCount() const { return FPointCount; }
+  int32_t ActiveContour() const { return FActiveContour; }
+  int32_t ContourCount(int32_t N) const { return FContourCounts[N]; }
+  const TBounds& Bounds() const { return FBounds; }
+  bool Drawing() const { return FDrawing; }
+
+  void SelectContour(int32_t N);
+  void SetActiveContour(int32_t N);
+  void BeginDrawing() { FDrawing = true; }
+  void EndDrawing() { FDrawing = false; }
+  int32_t FindFreeContour() const;
+
+  void GetPoint(int32_t I, TPlanPoint& P) const;
+  void AddPoint(const TPlanPoint& P);
+  void InsertPoint(int32_t I, const TPlanPoint& P);
+  void SetPoint(int32_t I, const TPlanPoint& P);
+  void DeletePoint(int32_t I);
+  void ClearContour();
+  void SortPoints(char Axis);
+  void UpdateBounds();
+
+  // Read access to the whole list, contour after contour, for code that walks all points.
+  const std::vector<TPlanPoint>& Points() const { return FPoints; }
+
+  TPointChangeEvent OnPointChange;
+  TNotifyEvent OnChange;
+  TNotifyEvent OnActiveChanging;
+  TNotifyEvent OnActiveChanged;
+
+private:
+  size_t BlockStart() const;
+  TContourChange NewRecord(TChangeKind kind) const;
+  void FirePointChange(const TContourChange& change);
+  void CountsChanged(int32_t delta);
+  void IncludeInBounds(const TPlanPoint& p);
+  bool OnBoundary(const TPlanPoint& p) const;
+
+  std::vector<TPlanPoint> FPoints;
+  std::array<int32_t, 256> FContourCounts{};
+  int32_t FCurrentContour = 0;
+  int32_t FPointCount = 0;
+  int32_t FActiveContour = 0;
+  TBounds FBounds;
+  bool FDrawing = false;
+};

@@ -1,0 +1,95 @@
+// The plan document and the plan file: offsets, then 255 blocks of a count and its points.
+#include "model/Storage.h"
+
+#include "platform/BinaryFile.h"
+
+TStorage::TStorage() {
+  FContours.OnChange = [this](TObject*) { ClearResults(); };
+  // The print styles as the main window gives them.
+  FSlab2Style.Brush().SetColor(clRed);
+  FSlab2Style.Brush().SetStyle(TBrushStyle::bsDiagCross);
+  FRulerBrush.SetColor(13761788);
+}
+
+TStorage::~TStorage() {
+  FContours.OnChange = nullptr;
+  SetReportBox(nullptr);
+}
+
+void TStorage::Notification(TComponent* AComponent, TOperation Operation) {
+  if (Operation == TOperation::opRemove && AComponent == FReportBox) FReportBox = nullptr;
+}
+
+static int32_t ClampGrid(int32_t v) { return v < 10 ? 10 : (v > 2000 ? 2000 : v); }
+
+void TStorage::SetGridWidth(int32_t v) { FGridWidth = ClampGrid(v); }
+void TStorage::SetGridHeight(int32_t v) { FGridHeight = ClampGrid(v); }
+
+void TStorage::SetXOffset(int32_t v) {
+  if (v == FXOffset) return;
+  FXOffset = v;
+  Saved = false;
+}
+
+void TStorage::SetYOffset(int32_t v) {
+  if (v == FYOffset) return;
+  FYOffset = v;
+  Saved = false;
+}
+
+void TStorage::SetIntervals(int32_t v) {
+  if (v >= 2 && v <= 10) FIntervals = v;
+}
+
+void TStorage::ClearResults() {
+  FFullSlabs.Clear();
+  FCutSlabs.Clear();
+  FBinds1.Clear();
+  FBinds2.Clear();
+  FBinds3.Clear();
+  FResults.Clear();
+  Saved = false;
+}
+
+void TStorage::SaveToFile(const std::string& FileName) {
+  const int32_t remembered = FContours.CurrentContour();
+  try {
+    TFileWriter w(FileName);
+    w.WriteInt32(FXOffset);
+    w.WriteInt32(FYOffset);
+    for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+      FContours.SelectContour(n);
+      w.WriteInt32(FContours.PointCount());
+      for (int32_t i = 0; i < FContours.PointCount(); ++i) {
+        TPlanPoint p;
+        FContours.GetPoint(i, p);
+        w.WriteInt32(p.X);
+        w.WriteInt32(p.Y);
+      }
+    }
+    w.Commit();
+  } catch (...) {
+    FContours.SelectContour(remembered);
+    throw;
+  }
+  Saved = true;
+  FContours.SelectContour(remembered);
+}
+
+void TStorage::LoadFromFile(const std::string& FileName) {
+  TFileReader r(FileName);
+  FXOffset = r.ReadInt32();
+  FYOffset = r.ReadInt32();
+  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+    FContours.SelectContour(n);
+    // The count comes from outside: points are read one by one, never reserved by it.
+    const int32_t count = r.ReadInt32();
+    for (int32_t i = 0; i < count; ++i) {
+      TPlanPoint p;
+      p.X = r.ReadInt32();
+      p.Y = r.ReadInt32();
+      FContours.AddPoint(p);
+    }
+  }
+  Saved = true;
+}

@@ -1,0 +1,85 @@
+// The plan document: contours, grid settings, layout results, prices, print styles, plan file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/Contours.h"
+#include "model/PlotDef.h"
+#include "model/StoreDef.h"
+#include "platform/Component.h"
+
+class TStorage : public TComponent {
+public:
+  TStorage();
+  ~TStorage() override;
+
+  // The report view the report builder draws into; cleared when that view dies.
+  TComponent* ReportBox() const { return FReportBox; }
+  void SetReportBox(TComponent* v) { SetReference(this, FReportBox, v); }
+
+  TPrices& Prices() { return FPrices; }
+  int32_t GridWidth() const { return FGridWidth; }
+  int32_t GridHeight() const { return FGridHeight; }
+  void SetGridWidth(int32_t v);
+  void SetGridHeight(int32_t v);
+  int32_t XOffset() const { return FXOffset; }
+  int32_t YOffset() const { return FYOffset; }
+  void SetXOffset(int32_t v);
+  void SetYOffset(int32_t v);
+  int32_t Intervals() const { return FIntervals; }
+  void SetIntervals(int32_t v); // 2..10, other values are ignored
+
+  TContourStyle& ContourStyle() { return FContourStyle; }
+  TBindStyle& Bind1Style() { return FBind1Style; }
+  TBindStyle& Bind2Style() { return FBind2Style; }
+  TBindStyle& Bind3Style() { return FBind3Style; }
+  TSlabStyle& Slab1Style() { return FSlab1Style; }
+  TSlabStyle& Slab2Style() { return FSlab2Style; }
+  TBrush& RulerBrush() { return FRulerBrush; }
+
+  TContours& Contours() { return FContours; }
+  TBindsLength& BindsLength() { return FBindsLength; }
+  TFullSlabs& FullSlabs() { return FFullSlabs; }
+  TCutSlabs& CutSlabs() { return FCutSlabs; }
+  TBinds& Binds1() { return FBinds1; }
+  TBinds& Binds2() { return FBinds2; }
+  TBinds& Binds3() { return FBinds3; }
+  TResultStorage& Results() { return FResults; }
+
+  int32_t ScrapLength = 10; // runner pieces no longer than this are scraps
+  bool Saved = true;
+
+  // Drops the last layout and marks the plan modified; runs on every contour change.
+  void ClearResults();
+
+  void SaveToFile(const std::string& FileName);
+  void LoadFromFile(const std::string& FileName);
+
+  // Working values of the report builder.
+  double ReportScale = 1.0;
+  int32_t ReportX = 0;
+  int32_t ReportY = 0;
+
+protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+  TComponent* FReportBox = nullptr;
+  TBindsLength FBindsLength;
+  TPrices FPrices;
+  TContours FContours;
+  TFullSlabs FFullSlabs;
+  TCutSlabs FCutSlabs;
+  TBinds FBinds1, FBinds2, FBinds3;
+  TResultStorage FResults;
+  TContourStyle FContourStyle;
+  TBindStyle FBind1Style, FBind2Style, FBind3Style;
+  TSlabStyle FSlab1Style, FSlab2Style;
+  TBrush FRulerBrush;
+  int32_t FGridWidth = 610;
+  int32_t FGridHeight = 610;
+  int32_t FXOffset = 0;
+  int32_t FYOffset = 0;
+  int32_t FIntervals = 10;
+};

@@ -1,0 +1,101 @@
+// The stores of layout results, the nominal runner lengths and the prices.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/Component.h"
+
+class TBindsLength : public TObject {
+public:
+  int32_t Bind1() const { return 3650; } // main runner; main lines lie Bind2 apart
+  int32_t Bind2() const { return 1220; } // long cross runner
+  int32_t Bind3() const { return 610; }  // short cross runner; cross lines lie Bind3 apart
+};
+
+// A tile rectangle, 1 mm inside its grid lines.
+struct TSlabRect {
+  int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  friend bool operator==(const TSlabRect&, const TSlabRect&) = default;
+};
+
+struct TCutSlab {
+  int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  // [column][row]; 1 when the cell centre lies inside the contours.
+  uint8_t Cells[10][10] = {};
+  friend bool operator==(const TCutSlab&, const TCutSlab&) = default;
+};
+
+struct TBind {
+  int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  int32_t Length = 0;
+  bool Full = false;
+  friend bool operator==(const TBind&, const TBind&) = default;
+};
+
+// An ordered list that owns copies of its records.
+template <class R> class TRecordList : public TObject {
+public:
+  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+  void Add(const R& record) { FItems.push_back(record); }
+  void Clear() { FItems.clear(); }
+  void Get(int32_t Index, R& record) const { record = FItems[Index]; }
+  const R& operator[](int32_t Index) const { return FItems[Index]; }
+  const std::vector<R>& Items() const { return FItems; }
+
+protected:
+  std::vector<R> FItems;
+};
+
+class TFullSlabs : public TRecordList<TSlabRect> {};
+
+class TCutSlabs : public TRecordList<TCutSlab> {
+public:
+  void Delete(int32_t Index) { FItems.erase(FItems.begin() + Index); }
+  int32_t Intervals() const { return FIntervals; }
+  void SetIntervals(int32_t v) {
+    if (v != FIntervals && v >= 2 && v <= 10) FIntervals = v;
+  }
+
+private:
+  int32_t FIntervals = 10;
+};
+
+class TBinds : public TRecordList<TBind> {
+public:
+  void Delete(int32_t Index) { FItems.erase(FItems.begin() + Index); }
+  void SortByLength();
+};
+
+class TResultStorage : public TObject {
+public:
+  int32_t SlabCount = 0;
+  int32_t RealArea = 0;        // mm^2
+  int32_t PerimeterLength = 0; // mm
+  int32_t BindCount(int32_t Index) const { return FBindCounts[Index - 1]; }
+  void SetBindCount(int32_t Index, int32_t Value) { FBindCounts[Index - 1] = Value; }
+  void Clear() {
+    SlabCount = RealArea = PerimeterLength = 0;
+    FBindCounts = {};
+  }
+
+private:
+  std::array<int32_t, 3> FBindCounts{};
+};
+
+// Money in kopecks; the runner norm (entry 4) in thousandths.
+class TPrices : public TObject {
+public:
+  static constexpr int32_t PriceCount = 5;
+  int32_t Price(int32_t Index) const { return FPrices[Index]; }
+  void SetPrice(int32_t Index, int32_t Value) { FPrices[Index] = Value; }
+  int32_t BindCost() const { return FPrices[0]; }
+  void SetBindCost(int32_t v) { FPrices[0] = v; }
+  int32_t CornerCost = 1000;
+  int32_t CornerFactor = 800;
+  int32_t CeilingCost = 5400;
+
+private:
+  std::array<int32_t, PriceCount> FPrices{1000, 730, 1285, 1285, 3070};
+};

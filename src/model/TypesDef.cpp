@@ -1,0 +1,106 @@
+// Plane geometry on integer millimetres; products are formed in 64 bits.
+#include "model/TypesDef.h"
+
+#include "model/Contours.h"
+
+int32_t MmToPixels(int32_t Mm, int32_t PixPerMetre) {
+  return RoundHalfEven(static_cast<double>(int64_t(Mm) * PixPerMetre) / 1000.0);
+}
+
+int32_t PixelsToMm(int32_t Pixels, int32_t PixPerMetre) {
+  return RoundHalfEven(static_cast<double>(int64_t(Pixels) * 1000) / PixPerMetre);
+}
+
+bool PointInRect(int32_t X, int32_t Y, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
+  return Left <= X && X <= Right && Top <= Y && Y <= Bottom;
+}
+
+void OrderByY(int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2) {
+  if (Y1 > Y2) {
+    std::swap(X1, X2);
+    std::swap(Y1, Y2);
+  }
+}
+
+bool Between(int32_t Value, int32_t Bound1, int32_t Bound2, bool Inclusive) {
+  if (Inclusive)
+    return (Bound1 <= Value && Value <= Bound2) || (Bound2 <= Value && Value <= Bound1);
+  return (Bound1 < Value && Value < Bound2) || (Bound2 < Value && Value < Bound1);
+}
+
+bool CrossHorizontal(int32_t& X, int32_t& Y, int32_t XFrom, int32_t XTo, int32_t YLine, int32_t X1,
+                     int32_t Y1, int32_t X2, int32_t Y2, bool Inclusive) {
+  bool result = false;
+  if (Y1 == YLine && Y2 == YLine) {
+    Y = YLine;
+    if (Between(XFrom, X1, X2, Inclusive)) {
+      X = XFrom;
+      result = true;
+    }
+    if (Between(XTo, X1, X2, Inclusive)) {
+      X = XTo;
+      result = true;
+    }
+  }
+  if (Y1 == Y2) return result;
+  Y = YLine;
+  if (X1 == X2)
+    X = X1;
+  else
+    X = RoundHalfEven(X2 - static_cast<double>(int64_t(Y2 - YLine) * (X2 - X1)) / (Y2 - Y1));
+  if (Between(Y, Y1, Y2, Inclusive) && Between(X, XFrom, XTo, Inclusive)) result = true;
+  return result;
+}
+
+bool CrossVertical(int32_t& X, int32_t& Y, int32_t XLine, int32_t YFrom, int32_t YTo, int32_t X1,
+                   int32_t Y1, int32_t X2, int32_t Y2, bool Inclusive) {
+  bool result = false;
+  if (X1 == XLine && X2 == XLine) {
+    X = XLine;
+    if (Between(YFrom, Y1, Y2, Inclusive)) {
+      Y = YFrom;
+      result = true;
+    }
+    if (Between(YTo, Y1, Y2, Inclusive)) {
+      Y = YTo;
+      result = true;
+    }
+  }
+  if (X1 == X2) return result;
+  X = XLine;
+  if (Y1 == Y2)
+    Y = Y1;
+  else
+    Y = RoundHalfEven(Y2 - static_cast<double>(int64_t(X2 - XLine) * (Y2 - Y1)) / (X2 - X1));
+  if (Between(X, X1, X2, Inclusive) && Between(Y, YFrom, YTo, Inclusive)) result = true;
+  return result;
+}
+
+int32_t Distance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+  int64_t dx = int64_t(X2) - X1, dy = int64_t(Y2) - Y1;
+  return RoundHalfEven(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+}
+
+bool PointInContours(int32_t X, int32_t Y, TContours& Contours) {
+  const int32_t remembered = Contours.CurrentContour();
+  bool inside = false;
+  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+    Contours.SelectContour(n);
+    const int32_t count = Contours.PointCount();
+    TPlanPoint a, b;
+    if (count >= 2) Contours.GetPoint(0, a);
+    for (int32_t i = 1; i < count; ++i) {
+      Contours.GetPoint(i, b);
+      int32_t x1 = a.X, y1 = a.Y, x2 = b.X, y2 = b.Y;
+      OrderByY(x1, y1, x2, y2);
+      int32_t xc, yc;
+      if (CrossHorizontal(xc, yc, 0, X, Y, x1, y1, x2, y2, true)) {
+        inside = !inside;
+        if (Y == y2) inside = !inside;
+      }
+      a = b;
+    }
+  }
+  Contours.SelectContour(remembered);
+  return inside;
+}

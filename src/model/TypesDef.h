@@ -1,0 +1,40 @@
+// Model units, the point record, rounding helpers and the plane-geometry functions.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+class TContours;
+
+struct TPlanPoint {
+  int32_t X = 0;
+  int32_t Y = 0;
+  friend bool operator==(const TPlanPoint&, const TPlanPoint&) = default;
+};
+
+// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+inline int32_t RoundHalfEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+// Drops the fraction toward zero.
+inline int32_t Truncate(double v) { return static_cast<int32_t>(std::trunc(v)); }
+// The smallest integer not below the value.
+inline int32_t Ceiling(double v) { return static_cast<int32_t>(std::ceil(v)); }
+
+int32_t MmToPixels(int32_t Mm, int32_t PixPerMetre);
+int32_t PixelsToMm(int32_t Pixels, int32_t PixPerMetre);
+
+bool PointInRect(int32_t X, int32_t Y, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
+void OrderByY(int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2);
+bool Between(int32_t Value, int32_t Bound1, int32_t Bound2, bool Inclusive);
+
+// Whether the segment (X1,Y1)-(X2,Y2) meets the line piece Y = YLine, XFrom..XTo.
+// X and Y receive the crossing point; read them only after a true result.
+bool CrossHorizontal(int32_t& X, int32_t& Y, int32_t XFrom, int32_t XTo, int32_t YLine, int32_t X1,
+                     int32_t Y1, int32_t X2, int32_t Y2, bool Inclusive);
+// The same for the line piece X = XLine, YFrom..YTo.
+bool CrossVertical(int32_t& X, int32_t& Y, int32_t XLine, int32_t YFrom, int32_t YTo, int32_t X1,
+                   int32_t Y1, int32_t X2, int32_t Y2, bool Inclusive);
+
+int32_t Distance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+
+// Even-odd rule over all contours together, so a contour inside another cuts a hole.
+bool PointInContours(int32_t X, int32_t Y, TContours& Contours);
