@@ -1,0 +1,245 @@
+// The contour set: guards, change records, events, blocks and bounds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/Contours.h"
+
+namespace {
+
+// Records every event the set fires, in order.
+struct Recorder {
+  std::vector<TContourChange> changes;
+  std::vector<std::string> events;
+  explicit Recorder(TContours& c) {
+    c.OnPointChange = [this](TObject*, const TContourChange& ch) {
+      changes.push_back(ch);
+      events.push_back("point");
+    };
+    c.OnChange = [this](TObject*) { events.push_back("change"); };
+    c.OnActiveChanging = [this](TObject*) { events.push_back("changing"); };
+    c.OnActiveChanged = [this](TObject*) { events.push_back("changed"); };
+  }
+};
+
+void Fill(TContours& c, int32_t n, int32_t count, int32_t base) {
+  c.SelectContour(n);
+  for (int32_t i = 0; i < count; ++i) c.AddPoint({base + i, base - i});
+}
+
+std::vector<TPlanPoint> All(TContours& c) {
+  int32_t keep = c.CurrentContour();
+  c.SelectContour(0);
+  std::vector<TPlanPoint> out(c.PointCount());
+  for (int32_t i = 0; i < c.PointCount(); ++i) c.GetPoint(i, out[i]);
+  c.SelectContour(keep);
+  return out;
+}
+
+TEST(Contours, NewSetIsEmpty) {
+  TContours c;
+  EXPECT_EQ(c.CurrentContour(), 0);
+  EXPECT_EQ(c.PointCount(), 0);
+  EXPECT_EQ(c.ActiveContour(), 0);
+  EXPECT_FALSE(c.Drawing());
+  EXPECT_EQ(c.Bounds(), (TBounds{999999999, 999999999, 0, 0}));
+}
+
+TEST(Contours, GuardsFireNothing) {
+  TContours c;
+  Recorder r(c);
+  c.AddPoint({1, 1}); // current contour 0
+  c.InsertPoint(0, {1, 1});
+  c.SelectContour(2);
+  c.AddPoint({5, 5});
+  r.events.clear();
+  c.InsertPoint(2, {9, 9}); // PointCount + 1
+  c.SetPoint(1, {9, 9});
+  c.DeletePoint(1);
+  EXPECT_TRUE(r.events.empty());
+  TPlanPoint p{42, 43};
+  c.GetPoint(1, p);
+  EXPECT_EQ(p, (TPlanPoint{42, 43})) << "GetPoint past the end keeps the output";
+  EXPECT_EQ(c.ContourCount(0), 1);
+}
+
+TEST(Contours, RecordsCarryTheStateBeforeTheChange) {
+  TContours c;
+  c.SelectContour(3);
+  c.SetActiveContour(9);
+  Recorder r(c);
+  c.AddPoint({10, 20});
+  c.InsertPoint(1, {30, 40}); // at PointCount: appended, but as an insertion
+  c.SetPoint(0, {11, 21});
+  c.DeletePoint(0);
+  ASSERT_EQ(r.changes.size(), 4u);
+  EXPECT_EQ(r.events, (std::vector<std::string>{"point", "change", "point", "change", "point",
+                                                "change", "point", "change"}));
+  const auto& a = r.changes[0];
+  EXPECT_EQ(a.Kind, TChangeKind::ckAppend);
+  EXPECT_EQ(a.Contour, 3);
+  EXPECT_EQ(a.ActiveContour, 9);
+  EXPECT_EQ(a.PointIndex, 0);
+  EXPECT_EQ(a.NewPoint, (TPlanPoint{10, 20}));
+  EXPECT_EQ(r.changes[1].Kind, TChangeKind::ckInsert);
+  EXPECT_EQ(r.changes[1].PointIndex, 1);
+  EXPECT_EQ(r.changes[2].Kind, TChangeKind::ckMove);
+  EXPECT_EQ(r.changes[2].OldPoint, (TPlanPoint{10, 20}));
+  EXPECT_EQ(r.changes[2].NewPoint, (TPlanPoint{11, 21}));
+  EXPECT_EQ(r.changes[3].Kind, TChangeKind::ckDelete);
+  EXPECT_EQ(r.changes[3].OldPoint, (TPlanPoint{11, 21}));
+  EXPECT_EQ(All(c), (std::vector<TPlanPoint>{{30, 40}}));
+}
+
+TEST(Contours, ListenerSeesTheSetBeforeTheChange) {
+  TContours c;
+  c.SelectContour(1);
+  int32_t countSeen = -1;
+  c.OnPointChange = [&](TObject*, const TContourChange&) { countSeen = c.PointCount(); };
+  c.AddPoint({1, 1});
+  EXPECT_EQ(countSeen, 0);
+}
+
+TEST(Contours, BlocksStayInContourOrder) {
+  TContours c;
+  Fill(c, 1, 2, 100);
+  Fill(c, 3, 2, 300);
+  c.SelectContour(2);
+  c.AddPoint({200, 200});
+  c.SelectContour(1);
+  c.AddPoint({199, 199});
+  EXPECT_EQ(All(c), (std::vector<TPlanPoint>{
+                        {100, 100}, {101, 99}, {199, 199}, {200, 200}, {300, 300}, {301, 299}}));
+  EXPECT_EQ(c.ContourCount(0), 6);
+  EXPECT_EQ(c.ContourCount(1), 3);
+  c.SelectContour(0);
+  c.SetPoint(3, {7, 7}); // the whole list is addressable with contour 0
+  c.SelectContour(2);
+  TPlanPoint p;
+  c.GetPoint(0, p);
+  EXPECT_EQ(p, (TPlanPoint{7, 7}));
+}
+
+TEST(Contours, FindFreeContour) {
+  TContours c;
+  EXPECT_EQ(c.FindFreeContour(), 1);
+  Fill(c, 1, 1, 0);
+  Fill(c, 2, 1, 0);
+  Fill(c, 4, 1, 0);
+  EXPECT_EQ(c.FindFreeContour(), 3);
+  for (int32_t n = 1; n <= 255; ++n)
+    if (c.ContourCount(n) == 0) Fill(c, n, 1, 0);
+  EXPECT_EQ(c.FindFreeContour(), 0);
+}
+
+TEST(Contours, ClearingOneContourRecordsEachPointInOrder) {
+  TContours c;
+  Fill(c, 1, 2, 10);
+  Fill(c, 2, 1, 20);
+  Fill(c, 3, 5, 30);
+  Fill(c, 4, 2, 40);
+  const auto before = All(c);
+  c.SelectContour(3);
+  Recorder r(c);
+  c.ClearContour();
+  ASSERT_EQ(r.changes.size(), 5u);
+  for (int32_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(r.changes[i].Kind, TChangeKind::ckClearPoint);
+    EXPECT_EQ(r.changes[i].OldPoint, (TPlanPoint{30 + i, 30 - i}));
+  }
+  EXPECT_EQ(r.events.back(), "change");
+  EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "change"), 1);
+  auto expected = before;
+  expected.erase(expected.begin() + 3, expected.begin() + 8);
+  EXPECT_EQ(All(c), expected);
+  EXPECT_EQ(c.PointCount(), 0);
+
+  r.events.clear();
+  c.ClearContour(); // already empty: no record, still OnChange
+  EXPECT_EQ(r.events, (std::vector<std::string>{"change"}));
+}
+
+TEST(Contours, ClearingTheWholeSet) {
+  TContours c;
+  Fill(c, 1, 3, 10);
+  Fill(c, 5, 3, 50);
+  c.SetActiveContour(5);
+  c.SelectContour(0);
+  Recorder r(c);
+  c.ClearContour();
+  ASSERT_EQ(r.changes.size(), 1u);
+  EXPECT_EQ(r.changes[0].Kind, TChangeKind::ckClearAll);
+  EXPECT_EQ(r.events, (std::vector<std::string>{"point", "change"}));
+  EXPECT_EQ(c.Bounds(), (TBounds{999999999, 999999999, 0, 0}));
+  for (int32_t n = 0; n <= 255; ++n) EXPECT_EQ(c.ContourCount(n), 0);
+  EXPECT_EQ(c.ActiveContour(), 5);
+  EXPECT_EQ(c.CurrentContour(), 0);
+}
+
+TEST(Contours, ActiveContourEvents) {
+  TContours c;
+  Recorder r(c);
+  c.SetActiveContour(0);
+  EXPECT_TRUE(r.events.empty());
+  int32_t seenDuringChanging = -1;
+  c.OnActiveChanging = [&](TObject*) { seenDuringChanging = c.ActiveContour(); };
+  c.SetActiveContour(4);
+  EXPECT_EQ(seenDuringChanging, 0);
+  EXPECT_EQ(r.events, (std::vector<std::string>{"changed"}));
+}
+
+TEST(Contours, BoundsMaximaNeverBelowZero) {
+  TContours c;
+  c.SelectContour(1);
+  c.AddPoint({-50, -70});
+  c.AddPoint({-10, -20});
+  EXPECT_EQ(c.Bounds(), (TBounds{-50, -70, 0, 0}));
+}
+
+// The bounds are kept incrementally; after any mix of operations they must equal a
+// recomputation over the list.
+TEST(Contours, IncrementalBoundsEqualRecomputed) {
+  TContours c;
+  uint32_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int32_t>((seed >> 8) % 2001) - 500;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    c.SelectContour(1 + (next() & 3));
+    const int op = next() & 3;
+    const int32_t count = c.PointCount();
+    const int32_t at = count > 0 ? (next() & 0x7fff) % count : 0;
+    if (op == 0 || count < 3)
+      c.AddPoint({next(), next()});
+    else if (op == 1)
+      c.InsertPoint(at, {next(), next()});
+    else if (op == 2)
+      c.SetPoint(at, {next(), next()});
+    else
+      c.DeletePoint(at);
+    const TBounds kept = c.Bounds();
+    c.UpdateBounds();
+    ASSERT_EQ(kept, c.Bounds()) << "step " << step;
+  }
+}
+
+TEST(Contours, SortPointsTouchesOnlyTheList) {
+  TContours c;
+  c.SelectContour(1);
+  for (int32_t v : {5, 1, 4, 2, 3}) c.AddPoint({v, 10 - v});
+  Recorder r(c);
+  const TBounds bounds = c.Bounds();
+  c.SortPoints('X');
+  EXPECT_EQ(All(c), (std::vector<TPlanPoint>{{1, 9}, {2, 8}, {3, 7}, {4, 6}, {5, 5}}));
+  c.SortPoints('Y');
+  EXPECT_EQ(All(c), (std::vector<TPlanPoint>{{5, 5}, {4, 6}, {3, 7}, {2, 8}, {1, 9}}));
+  c.SortPoints('Z');
+  EXPECT_EQ(All(c).front(), (TPlanPoint{5, 5}));
+  EXPECT_TRUE(r.events.empty());
+  EXPECT_EQ(c.Bounds(), bounds);
+  EXPECT_EQ(c.ContourCount(1), 5);
+}
+
+} // namespace

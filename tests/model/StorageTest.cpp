@@ -1,0 +1,318 @@
+// The plan document: properties, ClearResults, and the plan file byte for byte, damaged or not.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "model/Storage.h"
+#include "platform/BinaryFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempDir {
+public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "kavelund-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_all, ec);
+    fs::remove_all(path, ec);
+  }
+  std::string operator/(const std::string& name) const { return (path / name).string(); }
+  fs::path path;
+};
+
+std::vector<uint8_t> ReadAll(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteAll(const std::string& name, const std::vector<int32_t>& words) {
+  std::ofstream out(name, std::ios::binary);
+  for (int32_t w : words) {
+    uint32_t v = static_cast<uint32_t>(w);
+    const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    out.write(b, 4);
+  }
+}
+
+void AddRect(TStorage& s, int32_t n, int32_t l, int32_t t, int32_t r, int32_t b) {
+  s.Contours().SelectContour(n);
+  for (TPlanPoint p : {TPlanPoint{l, t}, {r, t}, {r, b}, {l, b}, {l, t}}) s.Contours().AddPoint(p);
+}
+
+std::string ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const EInOutError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(Storage, DefaultsAsTheMainWindowGivesThem) {
+  TStorage s;
+  EXPECT_TRUE(s.Saved);
+  EXPECT_EQ(s.GridWidth(), 610);
+  EXPECT_EQ(s.GridHeight(), 610);
+  EXPECT_EQ(s.Intervals(), 10);
+  EXPECT_EQ(s.ScrapLength, 10);
+  EXPECT_EQ(s.Prices().BindCost(), 1000);
+  EXPECT_EQ(s.Prices().CornerCost, 1000);
+  EXPECT_EQ(s.Prices().CornerFactor, 800);
+  EXPECT_EQ(s.Prices().CeilingCost, 5400);
+  EXPECT_EQ(s.Prices().Price(4), 3070);
+  EXPECT_EQ(s.Slab2Style().Brush().Color(), clRed);
+  EXPECT_EQ(s.Slab2Style().Brush().Style(), TBrushStyle::bsDiagCross);
+  EXPECT_EQ(s.Slab1Style().Brush().Style(), TBrushStyle::bsSolid);
+  EXPECT_EQ(s.RulerBrush().Color(), RGB(252, 252, 209));
+  EXPECT_EQ(s.Bind2Style().NodeStyle().Pen().Color(), clPurple);
+  EXPECT_EQ(s.Bind2Style().NodeStyle().Size(), 3);
+  EXPECT_EQ(s.ContourStyle().LastNode().Pen().Color(), clPurple);
+}
+
+TEST(Storage, GridSizeClampsAndIntervalsIgnoresBadValues) {
+  TStorage s;
+  s.SetGridWidth(5);
+  s.SetGridHeight(2500);
+  EXPECT_EQ(s.GridWidth(), 10);
+  EXPECT_EQ(s.GridHeight(), 2000);
+  EXPECT_TRUE(s.Saved) << "grid size does not mark the plan modified";
+  s.SetIntervals(1);
+  s.SetIntervals(11);
+  EXPECT_EQ(s.Intervals(), 10);
+  s.SetIntervals(4);
+  EXPECT_EQ(s.Intervals(), 4);
+}
+
+TEST(Storage, OffsetsMarkModifiedOnlyWhenChanged) {
+  TStorage s;
+  s.SetXOffset(0);
+  EXPECT_TRUE(s.Saved);
+  s.SetYOffset(7);
+  EXPECT_FALSE(s.Saved);
+}
+
+TEST(Storage, AnyContourChangeDropsTheResults) {
+  TStorage s;
+  s.FullSlabs().Add({1, 1, 609, 609});
+  s.CutSlabs().Add({});
+  s.Binds1().Add({});
+  s.Binds2().Add({});
+  s.Binds3().Add({});
+  s.Results().SlabCount = 4;
+  s.Results().RealArea = 5;
+  s.Results().PerimeterLength = 6;
+  s.Results().SetBindCount(3, 7);
+  s.Contours().SelectContour(1);
+  s.Contours().AddPoint({1, 1});
+  EXPECT_EQ(s.FullSlabs().Count() + s.CutSlabs().Count() + s.Binds1().Count() +
+                s.Binds2().Count() + s.Binds3().Count(),
+            0);
+  EXPECT_EQ(s.Results().SlabCount + s.Results().RealArea + s.Results().PerimeterLength +
+                s.Results().BindCount(3),
+            0);
+  EXPECT_FALSE(s.Saved);
+}
+
+struct SizeCase {
+  const char* name;
+  std::vector<int32_t> rectContours; // contour numbers that get a rectangle
+  uintmax_t size;
+};
+
+class PlanFileSizes : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(PlanFileSizes, SizeAndByteExactRoundTrip) {
+  TempDir dir;
+  TStorage s;
+  for (int32_t n : GetParam().rectContours) AddRect(s, n, 10 * n, 20, 10 * n + 1220, 1240);
+  s.SetXOffset(-3);
+  s.SetYOffset(70000);
+  s.Contours().SelectContour(2);
+  s.SaveToFile(dir / "a.kdf");
+  EXPECT_TRUE(s.Saved);
+  EXPECT_EQ(s.Contours().CurrentContour(), 2);
+  EXPECT_EQ(fs::file_size(dir / "a.kdf"), GetParam().size);
+
+  TStorage t;
+  t.LoadFromFile(dir / "a.kdf");
+  EXPECT_TRUE(t.Saved);
+  EXPECT_EQ(t.XOffset(), -3);
+  EXPECT_EQ(t.YOffset(), 70000);
+  EXPECT_EQ(t.Contours().CurrentContour(), 255);
+  for (int32_t n = 1; n <= 255; ++n) EXPECT_EQ(t.Contours().ContourCount(n), s.Contours().ContourCount(n));
+  t.SaveToFile(dir / "b.kdf");
+  EXPECT_EQ(ReadAll(dir / "a.kdf"), ReadAll(dir / "b.kdf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, PlanFileSizes,
+                         testing::Values(SizeCase{"empty", {}, 1028},
+                                         SizeCase{"rectangleAsContour3", {3}, 1068},
+                                         SizeCase{"firstAndLast", {1, 255}, 1108}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Storage, RectangleAsContour3Layout) {
+  TempDir dir;
+  TStorage s;
+  AddRect(s, 3, 0, 0, 100, 50);
+  s.SaveToFile(dir / "r.kdf");
+  auto bytes = ReadAll(dir / "r.kdf");
+  ASSERT_EQ(bytes.size(), 1068u);
+  auto word = [&](size_t at) {
+    return int32_t(uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 |
+                   uint32_t(bytes[at + 2]) << 16 | uint32_t(bytes[at + 3]) << 24);
+  };
+  EXPECT_EQ(word(8), 0);
+  EXPECT_EQ(word(12), 0);
+  EXPECT_EQ(word(16), 5);
+  EXPECT_EQ(word(20), 0);   // X of the first point
+  EXPECT_EQ(word(28), 100); // X of the second point
+  EXPECT_EQ(word(56), 0);   // count of contour 4
+}
+
+TEST(Storage, NegativeCountReadsNoPointsAndMovesOn) {
+  TempDir dir;
+  std::vector<int32_t> words{5, 6};
+  for (int32_t n = 1; n <= 255; ++n) {
+    if (n == 7) {
+      words.push_back(-1);
+    } else if (n == 8) {
+      words.insert(words.end(), {2, 1, 2, 3, 4});
+    } else {
+      words.push_back(0);
+    }
+  }
+  WriteAll(dir / "n.kdf", words);
+  TStorage s;
+  s.LoadFromFile(dir / "n.kdf");
+  EXPECT_EQ(s.Contours().ContourCount(7), 0);
+  EXPECT_EQ(s.Contours().ContourCount(8), 2);
+  EXPECT_EQ(s.Contours().ContourCount(0), 2);
+}
+
+struct DamageCase {
+  const char* name;
+  std::vector<int32_t> words;
+  int32_t pointsKept;
+};
+
+class DamagedPlans : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedPlans, StopWithTheMessageAndKeepWhatWasRead) {
+  TempDir dir;
+  WriteAll(dir / "d.kdf", GetParam().words);
+  TStorage s;
+  EXPECT_EQ(ErrorOf([&] { s.LoadFromFile(dir / "d.kdf"); }), "Read beyond end of file");
+  EXPECT_EQ(s.Contours().ContourCount(0), GetParam().pointsKept);
+  EXPECT_EQ(s.Saved, GetParam().pointsKept == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, DamagedPlans,
+    testing::Values(DamageCase{"empty", {}, 0}, DamageCase{"oneOffset", {1}, 0},
+                    DamageCase{"noBlocks", {0, 0}, 0},
+                    DamageCase{"truncatedInPoints", {0, 0, 3, 1, 1, 2, 2, 3}, 2},
+                    // A count of 2^31 - 1 must fail at the end of the file, not allocate.
+                    DamageCase{"hugeCount", {0, 0, 2147483647, 1, 1, 2, 2}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Storage, LoadErrorsCarryThePlatformMessage) {
+  TempDir dir;
+  TStorage s;
+  EXPECT_EQ(ErrorOf([&] { s.LoadFromFile(dir / "missing.kdf"); }), "File not found");
+  EXPECT_EQ(ErrorOf([&] { s.LoadFromFile(dir.path.string()); }), "File access denied");
+  if (geteuid() != 0) {
+    WriteAll(dir / "locked.kdf", {0, 0});
+    fs::permissions(dir / "locked.kdf", fs::perms::none);
+    EXPECT_EQ(ErrorOf([&] { s.LoadFromFile(dir / "locked.kdf"); }), "File access denied");
+  }
+}
+
+class FailedSave : public testing::Test {
+protected:
+  void SetUp() override {
+    AddRect(plan, 1, 0, 0, 1000, 1000);
+    plan.SaveToFile(dir / "plan.kdf");
+    old = ReadAll(dir / "plan.kdf");
+    plan.Contours().SelectContour(2);
+    plan.Contours().AddPoint({5, 5});
+    ASSERT_FALSE(plan.Saved);
+  }
+  void ExpectOldPlanKept(const std::string& message, const std::string& target) {
+    EXPECT_EQ(ErrorOf([&] { plan.SaveToFile(target); }), message);
+    EXPECT_FALSE(plan.Saved) << "a failed save leaves Saved alone";
+    EXPECT_EQ(plan.Contours().CurrentContour(), 2);
+    EXPECT_EQ(ReadAll(dir / "plan.kdf"), old);
+    for (const auto& e : fs::directory_iterator(dir.path))
+      EXPECT_EQ(e.path().filename(), "plan.kdf") << "no temporary file left behind";
+  }
+  TempDir dir;
+  TStorage plan;
+  std::vector<uint8_t> old;
+};
+
+TEST_F(FailedSave, DiskFullReportsIt) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ExpectOldPlanKept("Disk full", "/dev/full");
+}
+
+TEST_F(FailedSave, ReadOnlyPlanIsKept) {
+  fs::permissions(dir / "plan.kdf", fs::perms::owner_read | fs::perms::group_read);
+  ExpectOldPlanKept("File access denied", dir / "plan.kdf");
+}
+
+TEST_F(FailedSave, FolderWithoutWriteRightIsKept) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
+  fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
+  ExpectOldPlanKept("File access denied", dir / "plan.kdf");
+}
+
+TEST_F(FailedSave, MissingFolderIsReported) {
+  EXPECT_EQ(ErrorOf([&] { plan.SaveToFile(dir / "no/such/plan.kdf"); }), "File not found");
+  EXPECT_EQ(ReadAll(dir / "plan.kdf"), old);
+}
+
+TEST(Storage, SaveReplacesTheOldPlanAndKeepsItsMode) {
+  TempDir dir;
+  TStorage s;
+  s.SaveToFile(dir / "p.kdf");
+  fs::permissions(dir / "p.kdf", fs::perms::owner_read | fs::perms::owner_write);
+  AddRect(s, 1, 0, 0, 10, 10);
+  s.SaveToFile(dir / "p.kdf");
+  EXPECT_EQ(fs::file_size(dir / "p.kdf"), 1068u);
+  EXPECT_EQ(fs::status(dir / "p.kdf").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(Storage, LoadAppendsAndTrailingBytesAreIgnored) {
+  TempDir dir;
+  TStorage s;
+  AddRect(s, 1, 0, 0, 10, 10);
+  s.SaveToFile(dir / "p.kdf");
+  {
+    std::ofstream out(dir / "p.kdf", std::ios::binary | std::ios::app);
+    out << "junk";
+  }
+  s.LoadFromFile(dir / "p.kdf");
+  EXPECT_EQ(s.Contours().ContourCount(1), 10);
+}
+
+TEST(Storage, ReportBoxIsClearedWhenItDies) {
+  TStorage s;
+  {
+    TComponent box;
+    s.SetReportBox(&box);
+    EXPECT_EQ(s.ReportBox(), &box);
+  }
+  EXPECT_EQ(s.ReportBox(), nullptr);
+}
+
+} // namespace
