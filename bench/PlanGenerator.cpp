@@ -27,7 +27,8 @@ int32_t AddPoints(TContours& c, const std::vector<TPlanPoint>& points) {
   const int32_t n = c.FindFreeContour();
   if (n == 0) return 0;
   c.SelectContour(n);
-  for (const TPlanPoint& p : points) c.AddPoint(p);
+  for (const TPlanPoint& p : points)
+    c.AddPoint(p);
   return n;
 }
 
@@ -49,7 +50,8 @@ int32_t AddEllipse(TContours& c, TPlanPoint S, TPlanPoint E) {
 void TypicalPlan(TContours& c) {
   AddRectangle(c, 200, 200, 4700, 5200);
   AddRectangle(c, 4900, 200, 9800, 3900);
-  AddPolygon(c, {{4900, 4100}, {9800, 4100}, {9800, 9800}, {7000, 9800}, {7000, 7200}, {4900, 7200}});
+  AddPolygon(c,
+             {{4900, 4100}, {9800, 4100}, {9800, 9800}, {7000, 9800}, {7000, 7200}, {4900, 7200}});
   AddPolygon(c, {{200, 5400}, {4700, 5400}, {4700, 9800}, {1200, 9800}, {200, 8800}});
   AddRectangle(c, 2000, 2400, 2400, 2800);
   AddRectangle(c, 7200, 1800, 7600, 2200);
@@ -80,7 +82,9 @@ void WorstCase(TContours& c) {
     // Insets vary so that sides fall on, near and off the grid lines.
     const int32_t in = 60 + (k * 37) % 140;
     switch (k % 3) {
-    case 0: AddRectangle(c, l + in, t + in / 2, l + cell - in / 3, t + cell - in); break;
+    case 0:
+      AddRectangle(c, l + in, t + in / 2, l + cell - in / 3, t + cell - in);
+      break;
     case 1: {
       std::vector<TPlanPoint> p;
       const double cx = l + cell / 2.0, cy = t + cell / 2.0, pi = 3.14159265358979323846;
@@ -91,7 +95,9 @@ void WorstCase(TContours& c) {
       AddPolygon(c, p);
       break;
     }
-    default: AddEllipse(c, {l + in, t + in}, {l + cell - in / 2, t + cell - 2 * in / 3}); break;
+    default:
+      AddEllipse(c, {l + in, t + in}, {l + cell - in / 2, t + cell - 2 * in / 3});
+      break;
     }
   }
 }
@@ -122,10 +128,17 @@ private:
 int32_t Coordinate(TRandom& r, int32_t lo, int32_t hi) {
   int32_t v = r.Between(lo, hi);
   switch (r.Between(0, 5)) {
-  case 0: v = v / 610 * 610; break;
-  case 1: v = v / 1220 * 1220; break;
-  case 2: v = v / 610 * 610 + r.Between(-2, 2); break;
-  default: break;
+  case 0:
+    v = v / 610 * 610;
+    break;
+  case 1:
+    v = v / 1220 * 1220;
+    break;
+  case 2:
+    v = v / 610 * 610 + r.Between(-2, 2);
+    break;
+  default:
+    break;
   }
   return std::max(0, v);
 }
@@ -138,14 +151,18 @@ void RandomPlan(TContours& c, uint32_t seed) {
   const int32_t shapes = r.Between(1, 8);
   for (int32_t s = 0; s < shapes; ++s) {
     const int32_t l = Coordinate(r, 0, size - 300), t = Coordinate(r, 0, size - 300);
-    const int32_t w = r.Between(20, std::max(40, size - l)), h = r.Between(20, std::max(40, size - t));
+    const int32_t w = r.Between(20, std::max(40, size - l)),
+                  h = r.Between(20, std::max(40, size - t));
     switch (r.Between(0, 6)) {
     case 0:
-    case 1: AddRectangle(c, l, t, l + w, t + h); break;
+    case 1:
+      AddRectangle(c, l, t, l + w, t + h);
+      break;
     case 2: {
       // A room and a column inside it.
       AddRectangle(c, l, t, l + w, t + h);
-      const int32_t cw = r.Between(10, std::max(11, w / 3)), ch = r.Between(10, std::max(11, h / 3));
+      const int32_t cw = r.Between(10, std::max(11, w / 3)),
+                    ch = r.Between(10, std::max(11, h / 3));
       const int32_t cl = l + r.Between(1, std::max(2, w - cw - 1));
       const int32_t ct = t + r.Between(1, std::max(2, h - ch - 1));
       AddRectangle(c, cl, ct, cl + cw, ct + ch);
@@ -163,12 +180,15 @@ void RandomPlan(TContours& c, uint32_t seed) {
       AddPolygon(c, p);
       break;
     }
-    case 4: AddEllipse(c, {l, t}, {l + w, t + h}); break;
+    case 4:
+      AddEllipse(c, {l, t}, {l + w, t + h});
+      break;
     case 5: {
       // A polygon of slanted sides.
       std::vector<TPlanPoint> p;
       const int32_t n = r.Between(3, 9);
-      for (int32_t i = 0; i < n; ++i) p.push_back({l + r.Between(0, w), t + r.Between(0, h)});
+      for (int32_t i = 0; i < n; ++i)
+        p.push_back({l + r.Between(0, w), t + r.Between(0, h)});
       AddPolygon(c, p);
       break;
     }
@@ -176,7 +196,8 @@ void RandomPlan(TContours& c, uint32_t seed) {
       // A stray contour of one to three points, closed or not.
       std::vector<TPlanPoint> p;
       const int32_t n = r.Between(1, 3);
-      for (int32_t i = 0; i < n; ++i) p.push_back({l + r.Between(0, w), t + r.Between(0, h)});
+      for (int32_t i = 0; i < n; ++i)
+        p.push_back({l + r.Between(0, w), t + r.Between(0, h)});
       AddPoints(c, p);
       break;
     }

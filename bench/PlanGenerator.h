@@ -1,4 +1,5 @@
-// Plans for benchmarks and tests: rooms, columns and ellipses stored as the drawing tools store them.
+// Plans for benchmarks and tests: rooms, columns and ellipses stored as the drawing tools store
+// them.
 #pragma once
 
 #include <cstdint>

@@ -27,9 +27,15 @@ void RunLayout(benchmark::State& state, void (*plan)(TContours&)) {
   state.counters["tiles"] = s.Results().SlabCount;
 }
 
-void BM_LayoutTypical(benchmark::State& state) { RunLayout(state, TypicalPlan); }
-void BM_LayoutLargeOffice(benchmark::State& state) { RunLayout(state, LargeOffice); }
-void BM_LayoutWorstCase(benchmark::State& state) { RunLayout(state, WorstCase); }
+void BM_LayoutTypical(benchmark::State& state) {
+  RunLayout(state, TypicalPlan);
+}
+void BM_LayoutLargeOffice(benchmark::State& state) {
+  RunLayout(state, LargeOffice);
+}
+void BM_LayoutWorstCase(benchmark::State& state) {
+  RunLayout(state, WorstCase);
+}
 
 } // namespace
 

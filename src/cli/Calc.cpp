@@ -87,8 +87,7 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
       havePlan = true;
     }
   }
-  if (o.SnapCorner && o.SnapSides)
-    return UsageError("--snap-corner и --snap-sides не совместимы");
+  if (o.SnapCorner && o.SnapSides) return UsageError("--snap-corner и --snap-sides не совместимы");
   if (!havePlan) return UsageError("не указан файл плана");
   return -1;
 }
@@ -102,24 +101,24 @@ int32_t DefaultPlanSize(const TBounds& b) {
 bool InRange(const TContours& c) {
   if (c.ContourCount(0) == 0) return true;
   const TBounds& b = c.Bounds();
-  return b.MinX >= -CoordinateRange && b.MinY >= -CoordinateRange &&
-         b.MaxX <= CoordinateRange && b.MaxY <= CoordinateRange;
+  return b.MinX >= -CoordinateRange && b.MinY >= -CoordinateRange && b.MaxX <= CoordinateRange &&
+         b.MaxY <= CoordinateRange;
 }
 
 std::string Json(TStorage& s, const TReportTable& t) {
   const TResultStorage& r = s.Results();
   auto g = [](double v) { return FormatGeneral(v, "."); };
   std::ostringstream out;
-  out << "{\"bind_counts\": [" << r.BindCount(1) << ", " << r.BindCount(2) << ", "
-      << r.BindCount(3) << "], \"cut_slabs\": " << s.CutSlabs().Count()
+  out << "{\"bind_counts\": [" << r.BindCount(1) << ", " << r.BindCount(2) << ", " << r.BindCount(3)
+      << "], \"cut_slabs\": " << s.CutSlabs().Count()
       << ", \"full_slabs\": " << s.FullSlabs().Count()
       << ", \"perimeter_mm\": " << r.PerimeterLength << ", \"real_area_mm2\": " << r.RealArea
       << ", \"runner_pieces\": [" << s.Binds1().Count() << ", " << s.Binds2().Count() << ", "
-      << s.Binds3().Count() << "], \"slab_count\": " << r.SlabCount << ", \"table\": {\"A\": "
-      << g(t.A) << ", \"C\": " << g(t.C) << ", \"K\": " << t.K << ", \"La\": " << g(t.La)
-      << ", \"Lr\": " << g(t.Lr) << ", \"O\": " << g(t.O) << ", \"R\": " << g(t.R)
-      << ", \"Rm\": " << g(t.Rm) << ", \"Sa\": " << g(t.Sa) << ", \"Sc\": " << g(t.Sc)
-      << ", \"So\": " << g(t.So) << ", \"total\": " << g(t.Total)
+      << s.Binds3().Count() << "], \"slab_count\": " << r.SlabCount
+      << ", \"table\": {\"A\": " << g(t.A) << ", \"C\": " << g(t.C) << ", \"K\": " << t.K
+      << ", \"La\": " << g(t.La) << ", \"Lr\": " << g(t.Lr) << ", \"O\": " << g(t.O)
+      << ", \"R\": " << g(t.R) << ", \"Rm\": " << g(t.Rm) << ", \"Sa\": " << g(t.Sa)
+      << ", \"Sc\": " << g(t.Sc) << ", \"So\": " << g(t.So) << ", \"total\": " << g(t.Total)
       << "}, \"x_offset\": " << s.XOffset() << ", \"y_offset\": " << s.YOffset() << "}\n";
   return out.str();
 }
@@ -133,8 +132,10 @@ std::string Text(TStorage& s, const TReportTable& t) {
   const std::string sep = QLocale::system().decimalPoint().toStdString();
   for (const TReportRow& row : ReportRows(t, sep)) {
     std::vector<std::string> cells{row.Label, row.Quantity, row.Price, row.Amount};
-    while (cells.size() > 1 && cells.back().empty()) cells.pop_back();
-    for (size_t i = 0; i < cells.size(); ++i) out << (i ? "\t" : "") << cells[i];
+    while (cells.size() > 1 && cells.back().empty())
+      cells.pop_back();
+    for (size_t i = 0; i < cells.size(); ++i)
+      out << (i ? "\t" : "") << cells[i];
     out << "\n";
   }
   return out.str();

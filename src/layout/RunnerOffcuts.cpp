@@ -16,11 +16,20 @@ TBinds& ListOfKind(TStorage& s, int32_t kind) {
 void CountStock(TStorage& s, int32_t kind) {
   TResultStorage& r = s.Results();
   switch (kind) {
-  case skBind1: r.SetBindCount(1, r.BindCount(1) + 1); break;
-  case skTwoBind2: r.SetBindCount(2, r.BindCount(2) + 2); break;
-  case skBind2: r.SetBindCount(2, r.BindCount(2) + 1); break;
-  case skBind3: r.SetBindCount(3, r.BindCount(3) + 1); break;
-  default: break;
+  case skBind1:
+    r.SetBindCount(1, r.BindCount(1) + 1);
+    break;
+  case skTwoBind2:
+    r.SetBindCount(2, r.BindCount(2) + 2);
+    break;
+  case skBind2:
+    r.SetBindCount(2, r.BindCount(2) + 1);
+    break;
+  case skBind3:
+    r.SetBindCount(3, r.BindCount(3) + 1);
+    break;
+  default:
+    break;
   }
 }
 
@@ -85,11 +94,10 @@ void TRunnerOffcuts::PairPieces(TStorage& s) {
 }
 
 void TRunnerOffcuts::FillRemainders(TStorage& s) {
-  std::stable_sort(
-      FRemainders.begin(), FRemainders.end(),
-      [](const std::unique_ptr<TRemainder>& a, const std::unique_ptr<TRemainder>& b) {
-        return a->Length < b->Length;
-      });
+  std::stable_sort(FRemainders.begin(), FRemainders.end(),
+                   [](const std::unique_ptr<TRemainder>& a, const std::unique_ptr<TRemainder>& b) {
+                     return a->Length < b->Length;
+                   });
   FScraps.SortByLength();
   while (!FRemainders.empty() && FScraps.Count() > 0) {
     const int32_t j = FRemainders.front()->Length;
@@ -116,7 +124,8 @@ void TRunnerOffcuts::BuyForScraps(TStorage& s) {
   const TBindsLength& bl = s.BindsLength();
   TResultStorage& r = s.Results();
   int32_t total = 0;
-  for (const TBind& b : FScraps.Items()) total += b.Length;
+  for (const TBind& b : FScraps.Items())
+    total += b.Length;
   const int32_t n1 = total / bl.Bind1();
   r.SetBindCount(1, r.BindCount(1) + n1);
   const int32_t a1 = n1 * bl.Bind1();

@@ -53,7 +53,9 @@ void AddBindCount(TStorage& s, int32_t family, int32_t n) {
 }
 
 // Sums beyond what a 32-bit result holds, far larger than any plan box, stop at its limit.
-int32_t Saturate(int64_t v) { return v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v); }
+int32_t Saturate(int64_t v) {
+  return v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
+}
 
 TBinds& FamilyList(TStorage& s, int32_t family) {
   if (family == 1) return s.Binds1();
@@ -68,7 +70,9 @@ TSlabGrid::TSlabGrid() {
     c->SelectContour(1);
 }
 
-void TSlabGrid::SetPlanWidth(int32_t v) { FPlanWidth = v < 500 ? 500 : (v > 30000 ? 30000 : v); }
+void TSlabGrid::SetPlanWidth(int32_t v) {
+  FPlanWidth = v < 500 ? 500 : (v > 30000 ? 30000 : v);
+}
 
 TGridExtent TSlabGrid::PlaceGrid(TStorage& s) const {
   TContours& c = s.Contours();
@@ -212,8 +216,10 @@ void TSlabGrid::LayRunners() {
   const TBindsLength& bl = s->BindsLength();
   const int32_t m = Ceiling(static_cast<double>(g.Bottom - g.Top) / bl.Bind2());
   const int32_t v = Ceiling(static_cast<double>(g.Right - g.Left) / bl.Bind3());
-  for (int32_t k = 1; k <= m - 1; ++k) LayRunnerLine(*s, g, false, g.Top + k * bl.Bind2(), 1);
-  for (int32_t k = 1; k <= v - 1; ++k) LayRunnerLine(*s, g, true, g.Left + k * bl.Bind3(), 2);
+  for (int32_t k = 1; k <= m - 1; ++k)
+    LayRunnerLine(*s, g, false, g.Top + k * bl.Bind2(), 1);
+  for (int32_t k = 1; k <= v - 1; ++k)
+    LayRunnerLine(*s, g, true, g.Left + k * bl.Bind3(), 2);
   for (int32_t j = 0; j <= m - 1; ++j)
     LayRunnerLine(*s, g, false, g.Top + j * bl.Bind2() + bl.Bind3(), 3);
   FOffcuts.Optimise(*s);

@@ -30,7 +30,8 @@ void TTetris::Rotate(TSheet& Piece) const {
   const int32_t n = FIntervals;
   TSheet out{};
   for (int32_t m = 0; m < n; ++m)
-    for (int32_t k = 0; k < n; ++k) out[k][n - 1 - m] = Piece[m][k];
+    for (int32_t k = 0; k < n; ++k)
+      out[k][n - 1 - m] = Piece[m][k];
   Piece = out;
 }
 
@@ -73,7 +74,8 @@ bool TTetris::TryPlace(TSheet& Sheet, const TSheet& Piece) const {
         if (count < minGap) minGap = count;
       }
       int32_t score = 0;
-      for (int32_t m = 0; m < h; ++m) score += gaps[m] - minGap;
+      for (int32_t m = 0; m < h; ++m)
+        score += gaps[m] - minGap;
       if (score < rotBest) {
         rotBest = score;
         bestO = o;

@@ -24,7 +24,9 @@ struct TLayoutPlan {
     Grid.LayRunners();
     Grid.MeasureArea();
   }
-  std::vector<int32_t> BindCounts() { return {R().BindCount(1), R().BindCount(2), R().BindCount(3)}; }
+  std::vector<int32_t> BindCounts() {
+    return {R().BindCount(1), R().BindCount(2), R().BindCount(3)};
+  }
   std::vector<int32_t> RunnerPieces() {
     return {S.Binds1().Count(), S.Binds2().Count(), S.Binds3().Count()};
   }

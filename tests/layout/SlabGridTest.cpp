@@ -106,7 +106,8 @@ TEST(LayTiles, OffsetBeyondTheTileNamesTheSameGridLines) {
   // 700 and 90 put the lines at the same places; without reducing 700 the grid would begin at
   // 90 and leave the room's first 90 mm untiled.
   TLayoutPlan a, b;
-  for (TLayoutPlan* p : {&a, &b}) AddRectangle(p->C(), 0, 0, 1220, 1220);
+  for (TLayoutPlan* p : {&a, &b})
+    AddRectangle(p->C(), 0, 0, 1220, 1220);
   a.S.SetXOffset(700);
   a.S.SetYOffset(-520);
   b.S.SetXOffset(90);
@@ -219,7 +220,8 @@ class MeasureAreaTest : public testing::TestWithParam<AreaCase> {};
 
 TEST_P(MeasureAreaTest, StripsOfFiveMillimetres) {
   TLayoutPlan p;
-  for (const auto& c : GetParam().contours) AddPolygon(p.C(), c);
+  for (const auto& c : GetParam().contours)
+    AddPolygon(p.C(), c);
   p.Grid.SetPlanWidth(GetParam().planWidth);
   p.Grid.MeasureArea();
   EXPECT_EQ(p.R().RealArea, GetParam().area);
@@ -238,10 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                  20 * 100 * 5 + 21 * 100 * 5},
         // A room reaching past the plan width loses the crossings of its right side, so its
         // strips pair nothing; only the bottom side, which meets the plan's edge, adds 600 mm.
-        AreaCase{"past_the_plan_width",
-                 {{{0, 0}, {1000, 0}, {1000, 100}, {0, 100}}},
-                 600,
-                 600 * 5},
+        AreaCase{"past_the_plan_width", {{{0, 0}, {1000, 0}, {1000, 100}, {0, 100}}}, 600, 600 * 5},
         // The slanted side crosses strip Y at round(Y / 3), never a half: the widths 2, 3, 5,
         // 7, 8, ... of the 600 strips add up to 300500 mm.
         AreaCase{"triangle", {{{0, 0}, {1000, 3000}, {0, 3000}}}, 10000, 300500 * 5}),

@@ -9,14 +9,16 @@ namespace {
 TCutSlab Columns(int32_t columns) {
   TCutSlab s;
   for (int32_t m = 0; m < columns; ++m)
-    for (int32_t n = 0; n < 10; ++n) s.Cells[m][n] = 1;
+    for (int32_t n = 0; n < 10; ++n)
+      s.Cells[m][n] = 1;
   return s;
 }
 
 int32_t Occupied(const TSheet& s) {
   int32_t n = 0;
   for (const auto& row : s)
-    for (uint8_t c : row) n += c;
+    for (uint8_t c : row)
+      n += c;
   return n;
 }
 
@@ -44,10 +46,12 @@ TEST(Tetris, PieceOnEmptySheetSlidesToFarEdgeFirstOrientationWinsTie) {
   // A bar of five cells along Minor in Major 0: unturned it leaves a gap of 5 in one row (score
   // 0); turned once it lies across five rows, also score 0, which does not replace the first.
   TSheet bar{};
-  for (int32_t n = 0; n < 5; ++n) bar[0][n] = 1;
+  for (int32_t n = 0; n < 5; ++n)
+    bar[0][n] = 1;
   TSheet sheet{};
   ASSERT_TRUE(t.TryPlace(sheet, bar));
-  for (int32_t n = 0; n < 10; ++n) EXPECT_EQ(sheet[0][n], n >= 5 ? 1 : 0) << n;
+  for (int32_t n = 0; n < 10; ++n)
+    EXPECT_EQ(sheet[0][n], n >= 5 ? 1 : 0) << n;
   EXPECT_EQ(Occupied(sheet), 5);
 }
 
@@ -69,7 +73,8 @@ class PackTest : public testing::TestWithParam<PackCase> {};
 
 TEST_P(PackTest, UsedTiles) {
   TTetris t;
-  for (int32_t c : GetParam().columns) t.Input().Add(Columns(c));
+  for (int32_t c : GetParam().columns)
+    t.Input().Add(Columns(c));
   t.Pack();
   EXPECT_EQ(t.UsedTiles, GetParam().used);
   EXPECT_EQ(t.Input().Count(), 0);
