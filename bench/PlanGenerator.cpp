@@ -143,6 +143,14 @@ int32_t Coordinate(TRandom& r, int32_t lo, int32_t hi) {
   return std::max(0, v);
 }
 
+// Points anywhere in the box.
+std::vector<TPlanPoint> Scatter(TRandom& r, int32_t n, int32_t l, int32_t t, int32_t w, int32_t h) {
+  std::vector<TPlanPoint> p;
+  for (int32_t i = 0; i < n; ++i)
+    p.push_back({l + r.Between(0, w), t + r.Between(0, h)});
+  return p;
+}
+
 } // namespace
 
 void RandomPlan(TContours& c, uint32_t seed) {
@@ -183,24 +191,14 @@ void RandomPlan(TContours& c, uint32_t seed) {
     case 4:
       AddEllipse(c, {l, t}, {l + w, t + h});
       break;
-    case 5: {
+    case 5:
       // A polygon of slanted sides.
-      std::vector<TPlanPoint> p;
-      const int32_t n = r.Between(3, 9);
-      for (int32_t i = 0; i < n; ++i)
-        p.push_back({l + r.Between(0, w), t + r.Between(0, h)});
-      AddPolygon(c, p);
+      AddPolygon(c, Scatter(r, r.Between(3, 9), l, t, w, h));
       break;
-    }
-    default: {
+    default:
       // A stray contour of one to three points, closed or not.
-      std::vector<TPlanPoint> p;
-      const int32_t n = r.Between(1, 3);
-      for (int32_t i = 0; i < n; ++i)
-        p.push_back({l + r.Between(0, w), t + r.Between(0, h)});
-      AddPoints(c, p);
+      AddPoints(c, Scatter(r, r.Between(1, 3), l, t, w, h));
       break;
-    }
     }
   }
 }
