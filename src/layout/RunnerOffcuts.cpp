@@ -2,6 +2,7 @@
 #include "layout/RunnerOffcuts.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "model/Storage.h"
 
@@ -55,6 +56,41 @@ void TRunnerOffcuts::AddCutPiece(const TBind& Piece, int32_t ScrapLength) {
     FPieces.Add(Piece);
   else
     FScraps.Add(Piece);
+}
+
+void TRunnerOffcuts::CutStretch(TStorage& s, int32_t family, bool vertical, int32_t at,
+                                int32_t from, int32_t to, int32_t anchor) {
+  const TBindsLength& bl = s.BindsLength();
+  const int32_t length = family == 1 ? bl.Bind1() : (family == 2 ? bl.Bind2() : bl.Bind3());
+  TBinds& list = family == 1 ? s.Binds1() : (family == 2 ? s.Binds2() : s.Binds3());
+  auto piece = [&](int32_t a, int32_t b, bool full) {
+    TBind p;
+    if (vertical) {
+      p.X1 = p.X2 = at;
+      p.Y1 = a;
+      p.Y2 = b;
+    } else {
+      p.Y1 = p.Y2 = at;
+      p.X1 = a;
+      p.X2 = b;
+    }
+    p.Length = b - a;
+    p.Full = full;
+    return p;
+  };
+  int32_t e = std::abs(to - from);
+  int32_t f = std::abs(from - anchor);
+  f -= f / length * length; // the distance from the last joint before the stretch
+  const bool hasHead = length - f <= e;
+  if (hasHead) e -= length - f;
+  const int32_t count = e / length;
+  e -= count * length;
+  for (int32_t n = 1; n <= count; ++n)
+    list.Add(piece(from + n * length - f, from + (n + 1) * length - f, true));
+  s.Results().SetBindCount(family, s.Results().BindCount(family) + count);
+  // A stretch starting on a joint gets a head of the whole length, bought with the cut pieces.
+  if (hasHead) AddCutPiece(piece(from, from + length - f, false), s.ScrapLength);
+  if (e > 0) AddCutPiece(piece(to - e, to, false), s.ScrapLength);
 }
 
 void TRunnerOffcuts::Optimise(TStorage& Storage) {

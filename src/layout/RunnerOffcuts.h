@@ -35,6 +35,11 @@ public:
   void Prepare();
   // A head or tail piece of a runner stretch: a scrap when no longer than ScrapLength.
   void AddCutPiece(const TBind& Piece, int32_t ScrapLength);
+  // Cuts a stretch of a runner line of family 1, 2 or 3 (horizontal at Y = At, or vertical at
+  // X = At) into a head piece up to the first joint after Anchor, whole pieces, which go to the
+  // document's list of the family and are counted at once, and a tail piece.
+  void CutStretch(TStorage& Storage, int32_t Family, bool Vertical, int32_t At, int32_t From,
+                  int32_t To, int32_t Anchor);
   // The three stages in order; they finish BindCounts and the runner lists of the document.
   void Optimise(TStorage& Storage);
 

@@ -1,0 +1,123 @@
+// Grid placement and the tile geometry shared by every layout run.
+#include "layout/GridPlacement.h"
+
+#include <cstdlib>
+
+#include "model/Storage.h"
+
+namespace {
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// The offset that puts a grid line through the coordinate, as the snaps write it.
+int32_t SnapRemainder(int32_t coordinate, int32_t tile) {
+  return coordinate - coordinate / tile * tile;
+}
+
+// Coordinates beyond this leave the layout alone: the grid arithmetic stays inside 32 bits.
+constexpr int32_t CoordinateLimit = 1 << 28;
+
+} // namespace
+
+bool LayoutPossible(TContours& c) {
+  c.SelectContour(0);
+  const TBounds& b = c.Bounds();
+  return c.PointCount() > 2 && b.MinX >= -CoordinateLimit && b.MinY >= -CoordinateLimit &&
+         b.MaxX <= CoordinateLimit && b.MaxY <= CoordinateLimit;
+}
+
+TGridExtent PlaceGrid(TStorage& s, bool SnapCorner, bool SnapSides) {
+  TContours& c = s.Contours();
+  const int32_t gw = s.GridWidth(), gh = s.GridHeight();
+  const TBounds& b = c.Bounds();
+  if (SnapCorner) {
+    s.SetXOffset(SnapRemainder(b.MinX, gw));
+    s.SetYOffset(SnapRemainder(b.MinY, gh));
+  }
+  if (SnapSides) {
+    int32_t bestX = 999999999, bestY = 999999999;
+    int32_t candX = s.XOffset(), candY = s.YOffset();
+    const int32_t xOffset = s.XOffset(), yOffset = s.YOffset();
+    // The nearest axis-parallel side wins; the first one found wins a tie.
+    ForEachContourEdge(c, [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+      if (x1 == x2) {
+        const int32_t rem = SnapRemainder(x1, gw);
+        const int32_t d = std::abs(rem - xOffset);
+        if (d < bestX) {
+          bestX = d;
+          candX = rem;
+        }
+      }
+      if (y1 == y2) {
+        const int32_t rem = SnapRemainder(y1, gh);
+        const int32_t d = std::abs(rem - yOffset);
+        if (d < bestY) {
+          bestY = d;
+          candY = rem;
+        }
+      }
+    });
+    s.SetXOffset(candX);
+    s.SetYOffset(candY);
+  }
+  // An offset outside 0 .. tile - 1 (from an edited plan file) names the same grid lines as its
+  // remainder in that range; unreduced, it could start the grid past the plan's first points.
+  // Floor division equals the truncating one on the plan's non-negative coordinates and keeps
+  // the grid around points left of or above the origin as well.
+  const int32_t xOff = static_cast<int32_t>(s.XOffset() - FloorDiv(s.XOffset(), gw) * gw);
+  const int32_t yOff = static_cast<int32_t>(s.YOffset() - FloorDiv(s.YOffset(), gh) * gh);
+  TGridExtent g;
+  g.Left = static_cast<int32_t>(FloorDiv(b.MinX, gw) * gw + xOff);
+  if (b.MinX < g.Left) g.Left -= gw;
+  g.Top = static_cast<int32_t>(FloorDiv(b.MinY, gh) * gh + yOff);
+  if (b.MinY < g.Top) g.Top -= gh;
+  g.Right = static_cast<int32_t>(FloorDiv(b.MaxX, gw) * gw + xOff);
+  if (b.MaxX > g.Right) g.Right += gw;
+  g.Bottom = static_cast<int32_t>(FloorDiv(b.MaxY, gh) * gh + yOff);
+  if (b.MaxY > g.Bottom) g.Bottom += gh;
+  g.Rows = RoundHalfEven(static_cast<double>(g.Bottom - g.Top) / gh);
+  g.Columns = RoundHalfEven(static_cast<double>(g.Right - g.Left) / gw);
+  return g;
+}
+
+TSlabRect TileRect(const TGridExtent& g, int32_t row, int32_t column, int32_t gw, int32_t gh) {
+  const int32_t x0 = g.Left + column * gw, y0 = g.Top + row * gh;
+  // 1 mm inside the grid lines, so a contour side on a grid line cuts neither neighbour.
+  return {x0 + 1, y0 + 1, x0 + gw - 1, y0 + gh - 1};
+}
+
+int32_t MiddleLine(const TSlabRect& t) {
+  return RoundHalfEven((t.Top + t.Bottom) / 2.0);
+}
+
+bool EdgeCutsTile(const TSlabRect& t, int32_t mid, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  int32_t x, y;
+  return CrossHorizontal(x, y, t.Left, t.Right, t.Top, x1, y1, x2, y2, false) ||
+         CrossHorizontal(x, y, t.Left, t.Right, t.Bottom, x1, y1, x2, y2, false) ||
+         CrossVertical(x, y, t.Left, t.Top, t.Bottom, x1, y1, x2, y2, false) ||
+         CrossVertical(x, y, t.Right, t.Top, t.Bottom, x1, y1, x2, y2, false) ||
+         // Catches edges that end inside the tile without crossing a side.
+         CrossHorizontal(x, y, t.Left, t.Right, mid, x1, y1, x2, y2, true);
+}
+
+TPlanPoint CellCentre(const TSlabRect& t, int32_t column, int32_t row, int32_t cellW,
+                      int32_t cellH) {
+  const int32_t cx1 = t.Left + column * cellW + 1, cx2 = t.Left + column * cellW + cellW - 1;
+  const int32_t cy1 = t.Top + row * cellH + 1, cy2 = t.Top + row * cellH + cellH - 1;
+  return {RoundHalfEven((cx1 + cx2) / 2.0), RoundHalfEven((cy1 + cy2) / 2.0)};
+}
+
+int32_t Saturate(int64_t v) {
+  return v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
+}
+
+int32_t PerimeterOf(const TContours& c) {
+  int64_t perimeter = 0;
+  ForEachContourEdge(c, [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    perimeter += Distance(x1, y1, x2, y2);
+  });
+  return Saturate(perimeter);
+}

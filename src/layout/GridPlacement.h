@@ -1,0 +1,56 @@
+// What every layout run shares: the guard, grid placement with snapping, tile geometry, edges.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/Contours.h"
+#include "model/StoreDef.h"
+
+class TStorage;
+
+// The grid lines around the plan after snapping: the outer lines and the number of cells.
+struct TGridExtent {
+  int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  int32_t Rows = 0, Columns = 0;
+};
+
+// Whether the whole contour set holds more than 2 points, not so far out that the grid would
+// leave 32 bits; selects contour 0.
+bool LayoutPossible(TContours& Contours);
+
+// Snapping by SnapCorner, then SnapSides (through the document's writers), then the extent.
+TGridExtent PlaceGrid(TStorage& Storage, bool SnapCorner, bool SnapSides);
+
+// The tile of a cell, 1 mm inside its grid lines, and the height of its middle line.
+TSlabRect TileRect(const TGridExtent& Grid, int32_t Row, int32_t Column, int32_t GridWidth,
+                   int32_t GridHeight);
+int32_t MiddleLine(const TSlabRect& Tile);
+// Whether the edge crosses a side of the tile or its middle line.
+bool EdgeCutsTile(const TSlabRect& Tile, int32_t Mid, int32_t X1, int32_t Y1, int32_t X2,
+                  int32_t Y2);
+// The centre of cell (Column, Row) of a cut tile.
+TPlanPoint CellCentre(const TSlabRect& Tile, int32_t Column, int32_t Row, int32_t CellW,
+                      int32_t CellH);
+
+// Totals beyond what the 32-bit results hold, far larger than any plan box, stop at the limit.
+int32_t Saturate(int64_t Value);
+
+// Calls f(X1, Y1, X2, Y2) for every edge between consecutive stored points of contours 1..255,
+// in contour and point order.
+template <class F> void ForEachContourEdge(const TContours& c, F&& f) {
+  const std::vector<TPlanPoint>& points = c.Points();
+  size_t start = 0;
+  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+    const size_t count = static_cast<size_t>(c.ContourCount(n));
+    for (size_t i = 1; i < count; ++i) {
+      const TPlanPoint& a = points[start + i - 1];
+      const TPlanPoint& b = points[start + i];
+      f(a.X, a.Y, b.X, b.Y);
+    }
+    start += count;
+  }
+}
+
+// The wall angle: the length of every contour edge.
+int32_t PerimeterOf(const TContours& Contours);

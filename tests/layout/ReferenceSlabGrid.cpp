@@ -1,0 +1,190 @@
+// Tile classification, runner lines and area strips walking all contour edges each time, and
+// the even-odd test of the contour set for every point.
+#include "ReferenceSlabGrid.h"
+
+#include "model/Storage.h"
+
+TReferenceSlabGrid::TReferenceSlabGrid() {
+  for (TContours* c : {&FLinePoints, &FRunnerSegments, &FHorzEdges, &FVertEdges})
+    c->SelectContour(1);
+}
+
+void TReferenceSlabGrid::LayTiles() {
+  if (!Storage) return;
+  TStorage& s = *Storage;
+  FTetris.SetIntervals(s.Intervals());
+  TContours& c = s.Contours();
+  const int32_t remembered = c.CurrentContour();
+  if (!LayoutPossible(c)) {
+    c.SelectContour(remembered);
+    return;
+  }
+  const TGridExtent g = PlaceGrid(s, SnapCorner, SnapSides);
+  const int32_t gw = s.GridWidth(), gh = s.GridHeight(), intervals = s.Intervals();
+  const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / intervals);
+  const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / intervals);
+  s.Results().SlabCount = 0;
+  int32_t whole = 0;
+  for (int32_t r = 0; r < g.Rows; ++r)
+    for (int32_t col = 0; col < g.Columns; ++col) {
+      const TSlabRect t = TileRect(g, r, col, gw, gh);
+      const int32_t mid = MiddleLine(t);
+      bool cut = false;
+      ForEachContourEdge(c, [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        if (!cut) cut = EdgeCutsTile(t, mid, x1, y1, x2, y2);
+      });
+      if (cut) {
+        TCutSlab slab;
+        slab.Left = t.Left;
+        slab.Top = t.Top;
+        slab.Right = t.Right;
+        slab.Bottom = t.Bottom;
+        for (int32_t a = 0; a < intervals; ++a)
+          for (int32_t b = 0; b < intervals; ++b) {
+            const TPlanPoint p = CellCentre(t, b, a, cellW, cellH);
+            slab.Cells[b][a] = PointInContours(p.X, p.Y, c) ? 1 : 0;
+          }
+        s.CutSlabs().Add(slab);
+        FTetris.Input().Add(slab);
+      } else if (PointInContours(t.Left, t.Top, c) && PointInContours(t.Left, t.Bottom, c) &&
+                 PointInContours(t.Right, t.Bottom, c) && PointInContours(t.Right, t.Top, c)) {
+        s.FullSlabs().Add(t);
+        ++whole;
+      }
+    }
+  FTetris.Pack();
+  s.Results().SlabCount = whole + FTetris.UsedTiles;
+  c.SelectContour(remembered);
+}
+
+void TReferenceSlabGrid::LayRunners() {
+  if (!Storage) return;
+  TStorage& s = *Storage;
+  TContours& c = s.Contours();
+  const int32_t remembered = c.CurrentContour();
+  if (!LayoutPossible(c)) {
+    c.SelectContour(remembered);
+    return;
+  }
+  const TGridExtent g = PlaceGrid(s, SnapCorner, SnapSides);
+  FOffcuts.Prepare();
+  FHorzEdges.ClearContour();
+  FVertEdges.ClearContour();
+  ForEachContourEdge(c, [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (y1 == y2) {
+      FHorzEdges.AddPoint({x1, y1});
+      FHorzEdges.AddPoint({x2, y2});
+    }
+    if (x1 == x2) {
+      FVertEdges.AddPoint({x1, y1});
+      FVertEdges.AddPoint({x2, y2});
+    }
+  });
+  const TBindsLength& bl = s.BindsLength();
+  const int32_t m = Ceiling(static_cast<double>(g.Bottom - g.Top) / bl.Bind2());
+  const int32_t v = Ceiling(static_cast<double>(g.Right - g.Left) / bl.Bind3());
+  for (int32_t k = 1; k <= m - 1; ++k)
+    LayRunnerLine(s, g, false, g.Top + k * bl.Bind2(), 1);
+  for (int32_t k = 1; k <= v - 1; ++k)
+    LayRunnerLine(s, g, true, g.Left + k * bl.Bind3(), 2);
+  for (int32_t j = 0; j <= m - 1; ++j)
+    LayRunnerLine(s, g, false, g.Top + j * bl.Bind2() + bl.Bind3(), 3);
+  FOffcuts.Optimise(s);
+  s.Results().PerimeterLength = PerimeterOf(c);
+  c.SelectContour(remembered);
+}
+
+void TReferenceSlabGrid::LayRunnerLine(TStorage& s, const TGridExtent& g, bool vertical, int32_t at,
+                                       int32_t family) {
+  TContours& c = s.Contours();
+  FLinePoints.ClearContour();
+  FRunnerSegments.ClearContour();
+  ForEachContourEdge(c, [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    int32_t x, y;
+    if (vertical) {
+      if (x1 == at && x2 == at) {
+        FLinePoints.AddPoint({x1, y1});
+        FLinePoints.AddPoint({x2, y2});
+      }
+      if (CrossVertical(x, y, at, g.Top, g.Bottom, x1, y1, x2, y2, true))
+        FLinePoints.AddPoint({x, y});
+    } else {
+      if (y1 == at && y2 == at) {
+        FLinePoints.AddPoint({x1, y1});
+        FLinePoints.AddPoint({x2, y2});
+      }
+      if (CrossHorizontal(x, y, g.Left, g.Right, at, x1, y1, x2, y2, true))
+        FLinePoints.AddPoint({x, y});
+    }
+  });
+  const char axis = vertical ? 'Y' : 'X';
+  auto along = [vertical](const TPlanPoint& p) { return vertical ? p.Y : p.X; };
+  FLinePoints.SortPoints(axis);
+  TContours& edges = vertical ? FVertEdges : FHorzEdges;
+  for (int32_t i = 1; i < FLinePoints.PointCount(); ++i) {
+    TPlanPoint p, q;
+    FLinePoints.GetPoint(i - 1, p);
+    FLinePoints.GetPoint(i, q);
+    if (Distance(p.X, p.Y, q.X, q.Y) <= 0) continue;
+    const int32_t mid = RoundHalfEven((along(p) + along(q)) / 2.0);
+    bool accepted = vertical ? PointInContours(at, mid, c) : PointInContours(mid, at, c);
+    for (int32_t e = 0; accepted && e + 1 < edges.PointCount(); e += 2) {
+      TPlanPoint e1, e2;
+      edges.GetPoint(e, e1);
+      edges.GetPoint(e + 1, e2);
+      const int32_t across = vertical ? e1.X : e1.Y;
+      if (across == at && Between(mid, along(e1), along(e2), true)) accepted = false;
+    }
+    if (accepted) {
+      FRunnerSegments.AddPoint(p);
+      FRunnerSegments.AddPoint(q);
+    }
+  }
+  FRunnerSegments.SortPoints(axis);
+  const int32_t anchor = vertical ? g.Top : g.Left;
+  for (int32_t i = 0; i + 1 < FRunnerSegments.PointCount(); i += 2) {
+    TPlanPoint p, q;
+    FRunnerSegments.GetPoint(i, p);
+    FRunnerSegments.GetPoint(i + 1, q);
+    FOffcuts.CutStretch(s, family, vertical, at, along(p), along(q), anchor);
+  }
+}
+
+void TReferenceSlabGrid::MeasureArea() {
+  if (!Storage) return;
+  TStorage& s = *Storage;
+  s.Results().RealArea = 0;
+  TContours& c = s.Contours();
+  const int32_t remembered = c.CurrentContour();
+  if (!LayoutPossible(c)) {
+    c.SelectContour(remembered);
+    return;
+  }
+  const TBounds b = c.Bounds();
+  const int32_t n = Ceiling((b.MaxY - b.MinY) / 5.0);
+  int64_t area = 0;
+  for (int32_t i = 1; i <= n; ++i) {
+    const int32_t y = b.MinY + 5 * i;
+    FLinePoints.ClearContour();
+    ForEachContourEdge(c, [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+      int32_t x, yc;
+      if (CrossHorizontal(x, yc, 0, PlanWidth, y, x1, y1, x2, y2, true))
+        FLinePoints.AddPoint({x, yc});
+    });
+    FLinePoints.SortPoints('X');
+    for (int32_t k = 1; k < FLinePoints.PointCount(); ++k) {
+      TPlanPoint p, q;
+      FLinePoints.GetPoint(k - 1, p);
+      FLinePoints.GetPoint(k, q);
+      if (Distance(p.X, p.Y, q.X, q.Y) == 0) FLinePoints.DeletePoint(k - 1);
+    }
+    for (int32_t k = 1; k < FLinePoints.PointCount(); k += 2) {
+      TPlanPoint p, q;
+      FLinePoints.GetPoint(k - 1, p);
+      FLinePoints.GetPoint(k, q);
+      area += int64_t(Distance(p.X, p.Y, q.X, q.Y)) * 5;
+    }
+  }
+  s.Results().RealArea = Saturate(area);
+  c.SelectContour(remembered);
+}
