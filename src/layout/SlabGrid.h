@@ -2,24 +2,20 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "layout/EdgeIndex.h"
+#include "layout/GridPlacement.h"
 #include "layout/RunnerOffcuts.h"
 #include "layout/Tetris.h"
-#include "model/Contours.h"
 
 class TStorage;
-
-// The grid lines around the plan after snapping: the outer lines and the number of cells.
-struct TGridExtent {
-  int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-  int32_t Rows = 0, Columns = 0;
-};
 
 // Not a component: the tile-offset tool adds the plan box and the mouse on top of it and
 // overrides Storage, HasPlanBox and PlanWidth from its own references.
 class TSlabGrid {
 public:
-  TSlabGrid();
+  TSlabGrid() = default;
   virtual ~TSlabGrid() = default;
   TSlabGrid(const TSlabGrid&) = delete;
   TSlabGrid& operator=(const TSlabGrid&) = delete;
@@ -35,7 +31,8 @@ public:
   virtual int32_t PlanWidth() const { return FPlanWidth; }
   void SetPlanWidth(int32_t v); // 500..30000, as the plan box keeps it
 
-  // Each appends to the document's result stores; callers empty them first.
+  // Each appends to the document's result stores; callers empty them first. Each leaves the
+  // contour set's current contour as it found it.
   void LayTiles();
   void LayRunners();
   void MeasureArea();
@@ -43,15 +40,11 @@ public:
   TTetris& Tetris() { return FTetris; }
   TRunnerOffcuts& Offcuts() { return FOffcuts; }
 
-  // Snapping by SnapCorner and SnapSides, then the grid extent around the bounds.
-  TGridExtent PlaceGrid(TStorage& s) const;
-
 private:
   bool Ready() const { return Storage() && HasPlanBox(); }
+  void FindCutTiles(const TGridExtent& g, int32_t gw, int32_t gh);
   void ClassifyTiles(TStorage& s, const TGridExtent& g);
   void LayRunnerLine(TStorage& s, const TGridExtent& g, bool vertical, int32_t at, int32_t family);
-  void CutStretch(TStorage& s, bool vertical, int32_t at, int32_t from, int32_t to, int32_t family,
-                  int32_t length, int32_t anchor);
 
   TStorage* FStorage = nullptr;
   bool FSnapCorner = false;
@@ -59,6 +52,10 @@ private:
   int32_t FPlanWidth = 10000;
   TTetris FTetris;
   TRunnerOffcuts FOffcuts;
-  // Scratch point lists, used through their contour 1.
-  TContours FLinePoints, FRunnerSegments, FHorzEdges, FVertEdges;
+  TEdgeIndex FIndex;
+  // Working lists reused by every run.
+  std::vector<uint8_t> FCut;       // per cell, row-major: some edge cuts its tile
+  std::vector<int32_t> FLine;      // crossings along the current line
+  std::vector<TEdge> FOnLine;      // contour sides lying on the current line
+  std::vector<int32_t> FStretches; // accepted stretches, two ends each
 };
