@@ -63,6 +63,26 @@ TEST(Tetris, CollidingPieceLeavesSheetUnchanged) {
   EXPECT_EQ(sheet, before);
 }
 
+TEST(Tetris, OnlyTheTurnedPieceFitsBesideTheBase) {
+  // The base lies across all ten columns in rows 0..4 and is slid to rows 5..9; the other piece
+  // is five columns of ten rows, which collides unturned and fits in rows 0..4 once turned.
+  TCutSlab across, upright = Columns(5);
+  for (int32_t m = 0; m < 10; ++m)
+    for (int32_t n = 0; n < 5; ++n)
+      across.Cells[m][n] = 1;
+  TTetris t;
+  TSheet sheet{};
+  ASSERT_TRUE(t.TryPlace(sheet, SheetOf(across)));
+  for (int32_t m = 0; m < 10; ++m)
+    EXPECT_EQ(sheet[m][0] + sheet[m][9], 1) << m;
+  ASSERT_TRUE(t.TryPlace(sheet, SheetOf(upright)));
+  EXPECT_EQ(Occupied(sheet), 100);
+  t.Input().Add(upright);
+  t.Input().Add(across);
+  t.Pack();
+  EXPECT_EQ(t.UsedTiles, 1);
+}
+
 struct PackCase {
   const char* name;
   std::vector<int32_t> columns; // per cut tile, in list order; 0 = no inside cell
