@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&collector);
   std::printf("\n%-14s %14s %14s %10s %s\n", "plan", "reference ms", "program ms", "ratio",
               "same results");
-  double worst = 0;
+  double worst = -1;
   for (const TPlanCase& p : Plans) {
     const auto ref = collector.Times.find(std::string("Reference/") + p.name);
     const auto prog = collector.Times.find(std::string("Program/") + p.name);
@@ -111,7 +111,10 @@ int main(int argc, char** argv) {
                 SameResults(p.fill) ? "yes" : "NO");
     if (std::string(p.name) == "worst-case") worst = ratio;
   }
-  std::printf("speedup worst-case: %.1fx\n", worst);
+  if (worst < 0)
+    std::printf("speedup worst-case: not measured\n");
+  else
+    std::printf("speedup worst-case: %.1fx\n", worst);
   benchmark::Shutdown();
   return 0;
 }

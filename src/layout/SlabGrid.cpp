@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/TileClassification.h"
 #include "model/Storage.h"
 
 namespace {
@@ -30,7 +31,13 @@ void TSlabGrid::LayTiles() {
   if (LayoutPossible(c)) {
     const TGridExtent g = PlaceGrid(*s, FSnapCorner, FSnapSides);
     FIndex.Build(c);
-    ClassifyTiles(*s, g);
+    FindCutTiles(g, s->GridWidth(), s->GridHeight());
+    ClassifyTiles(
+        *s, FTetris, g,
+        [this, &g](int32_t r, int32_t col, const TSlabRect&) {
+          return FCut[static_cast<size_t>(r) * g.Columns + col] != 0;
+        },
+        [this](int32_t x, int32_t y) { return FIndex.Inside(x, y); });
   }
   c.SelectContour(remembered);
 }
@@ -70,39 +77,6 @@ void TSlabGrid::FindCutTiles(const TGridExtent& g, int32_t gw, int32_t gh) {
       }
     }
   }
-}
-
-void TSlabGrid::ClassifyTiles(TStorage& s, const TGridExtent& g) {
-  const int32_t gw = s.GridWidth(), gh = s.GridHeight(), intervals = s.Intervals();
-  const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / intervals);
-  const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / intervals);
-  FindCutTiles(g, gw, gh);
-  s.Results().SlabCount = 0;
-  int32_t whole = 0;
-  for (int32_t r = 0; r < g.Rows; ++r)
-    for (int32_t col = 0; col < g.Columns; ++col) {
-      const TSlabRect t = TileRect(g, r, col, gw, gh);
-      if (FCut[static_cast<size_t>(r) * g.Columns + col]) {
-        TCutSlab slab;
-        slab.Left = t.Left;
-        slab.Top = t.Top;
-        slab.Right = t.Right;
-        slab.Bottom = t.Bottom;
-        for (int32_t a = 0; a < intervals; ++a)
-          for (int32_t b = 0; b < intervals; ++b) {
-            const TPlanPoint p = CellCentre(t, b, a, cellW, cellH);
-            slab.Cells[b][a] = FIndex.Inside(p.X, p.Y) ? 1 : 0;
-          }
-        s.CutSlabs().Add(slab);
-        FTetris.Input().Add(slab);
-      } else if (FIndex.Inside(t.Left, t.Top) && FIndex.Inside(t.Left, t.Bottom) &&
-                 FIndex.Inside(t.Right, t.Bottom) && FIndex.Inside(t.Right, t.Top)) {
-        s.FullSlabs().Add(t);
-        ++whole;
-      }
-    }
-  FTetris.Pack();
-  s.Results().SlabCount = whole + FTetris.UsedTiles;
 }
 
 void TSlabGrid::LayRunners() {

@@ -43,7 +43,6 @@ public:
 private:
   bool Ready() const { return Storage() && HasPlanBox(); }
   void FindCutTiles(const TGridExtent& g, int32_t gw, int32_t gh);
-  void ClassifyTiles(TStorage& s, const TGridExtent& g);
   void LayRunnerLine(TStorage& s, const TGridExtent& g, bool vertical, int32_t at, int32_t family);
 
   TStorage* FStorage = nullptr;

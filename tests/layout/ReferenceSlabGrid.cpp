@@ -2,6 +2,7 @@
 // the even-odd test of the contour set for every point.
 #include "ReferenceSlabGrid.h"
 
+#include "layout/TileClassification.h"
 #include "model/Storage.h"
 
 TReferenceSlabGrid::TReferenceSlabGrid() {
@@ -20,40 +21,17 @@ void TReferenceSlabGrid::LayTiles() {
     return;
   }
   const TGridExtent g = PlaceGrid(s, SnapCorner, SnapSides);
-  const int32_t gw = s.GridWidth(), gh = s.GridHeight(), intervals = s.Intervals();
-  const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / intervals);
-  const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / intervals);
-  s.Results().SlabCount = 0;
-  int32_t whole = 0;
-  for (int32_t r = 0; r < g.Rows; ++r)
-    for (int32_t col = 0; col < g.Columns; ++col) {
-      const TSlabRect t = TileRect(g, r, col, gw, gh);
-      const int32_t mid = MiddleLine(t);
-      bool cut = false;
-      ForEachContourEdge(c, [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-        if (!cut) cut = EdgeCutsTile(t, mid, x1, y1, x2, y2);
-      });
-      if (cut) {
-        TCutSlab slab;
-        slab.Left = t.Left;
-        slab.Top = t.Top;
-        slab.Right = t.Right;
-        slab.Bottom = t.Bottom;
-        for (int32_t a = 0; a < intervals; ++a)
-          for (int32_t b = 0; b < intervals; ++b) {
-            const TPlanPoint p = CellCentre(t, b, a, cellW, cellH);
-            slab.Cells[b][a] = PointInContours(p.X, p.Y, c) ? 1 : 0;
-          }
-        s.CutSlabs().Add(slab);
-        FTetris.Input().Add(slab);
-      } else if (PointInContours(t.Left, t.Top, c) && PointInContours(t.Left, t.Bottom, c) &&
-                 PointInContours(t.Right, t.Bottom, c) && PointInContours(t.Right, t.Top, c)) {
-        s.FullSlabs().Add(t);
-        ++whole;
-      }
-    }
-  FTetris.Pack();
-  s.Results().SlabCount = whole + FTetris.UsedTiles;
+  ClassifyTiles(
+      s, FTetris, g,
+      [&c](int32_t, int32_t, const TSlabRect& t) {
+        const int32_t mid = MiddleLine(t);
+        bool cut = false;
+        ForEachContourEdge(c, [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+          if (!cut) cut = EdgeCutsTile(t, mid, x1, y1, x2, y2);
+        });
+        return cut;
+      },
+      [&c](int32_t x, int32_t y) { return PointInContours(x, y, c); });
   c.SelectContour(remembered);
 }
 

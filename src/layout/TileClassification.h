@@ -1,0 +1,53 @@
+// The tile classification loop, given how to tell a cut tile and a point inside the contours.
+#pragma once
+
+#include <cstdint>
+
+#include "layout/GridPlacement.h"
+#include "layout/Tetris.h"
+#include "model/Storage.h"
+
+// The record of a cut tile: cell (Column, Row) is set when the test finds its centre inside.
+template <class Inside>
+TCutSlab CutSlabOf(const TSlabRect& t, int32_t intervals, int32_t cellW, int32_t cellH,
+                   Inside&& inside) {
+  TCutSlab slab;
+  slab.Left = t.Left;
+  slab.Top = t.Top;
+  slab.Right = t.Right;
+  slab.Bottom = t.Bottom;
+  for (int32_t a = 0; a < intervals; ++a)
+    for (int32_t b = 0; b < intervals; ++b) {
+      const TPlanPoint p = CellCentre(t, b, a, cellW, cellH);
+      slab.Cells[b][a] = inside(p.X, p.Y) ? 1 : 0;
+    }
+  return slab;
+}
+
+// Every cell in row-major order: a cut tile gets its cells and goes to the packing too, an uncut
+// one is whole when its four corners are inside, tried in this order. Then the packing, and
+// SlabCount. IsCut(row, column, tile) and Inside(x, y) answer as the plain tests over all edges.
+template <class IsCut, class Inside>
+void ClassifyTiles(TStorage& s, TTetris& tetris, const TGridExtent& g, IsCut&& isCut,
+                   Inside&& inside) {
+  const int32_t gw = s.GridWidth(), gh = s.GridHeight(), intervals = s.Intervals();
+  const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / intervals);
+  const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / intervals);
+  s.Results().SlabCount = 0;
+  int32_t whole = 0;
+  for (int32_t r = 0; r < g.Rows; ++r)
+    for (int32_t col = 0; col < g.Columns; ++col) {
+      const TSlabRect t = TileRect(g, r, col, gw, gh);
+      if (isCut(r, col, t)) {
+        const TCutSlab slab = CutSlabOf(t, intervals, cellW, cellH, inside);
+        s.CutSlabs().Add(slab);
+        tetris.Input().Add(slab);
+      } else if (inside(t.Left, t.Top) && inside(t.Left, t.Bottom) && inside(t.Right, t.Bottom) &&
+                 inside(t.Right, t.Top)) {
+        s.FullSlabs().Add(t);
+        ++whole;
+      }
+    }
+  tetris.Pack();
+  s.Results().SlabCount = whole + tetris.UsedTiles;
+}
