@@ -7,32 +7,11 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "TestFiles.h"
 #include "model/Storage.h"
 #include "platform/BinaryFile.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-class TempDir {
-public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "kavelund-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::permissions(path, fs::perms::owner_all, ec);
-    fs::remove_all(path, ec);
-  }
-  std::string operator/(const std::string& name) const { return (path / name).string(); }
-  fs::path path;
-};
-
-std::vector<uint8_t> ReadAll(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void WriteAll(const std::string& name, const std::vector<int32_t>& words) {
   std::ofstream out(name, std::ios::binary);
@@ -45,16 +24,8 @@ void WriteAll(const std::string& name, const std::vector<int32_t>& words) {
 
 void AddRect(TStorage& s, int32_t n, int32_t l, int32_t t, int32_t r, int32_t b) {
   s.Contours().SelectContour(n);
-  for (TPlanPoint p : {TPlanPoint{l, t}, {r, t}, {r, b}, {l, b}, {l, t}}) s.Contours().AddPoint(p);
-}
-
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EInOutError& e) {
-    return e.what();
-  }
-  return "";
+  for (TPlanPoint p : {TPlanPoint{l, t}, {r, t}, {r, b}, {l, b}, {l, t}})
+    s.Contours().AddPoint(p);
 }
 
 TEST(Storage, DefaultsAsTheMainWindowGivesThem) {
@@ -113,8 +84,8 @@ TEST(Storage, AnyContourChangeDropsTheResults) {
   s.Results().SetBindCount(3, 7);
   s.Contours().SelectContour(1);
   s.Contours().AddPoint({1, 1});
-  EXPECT_EQ(s.FullSlabs().Count() + s.CutSlabs().Count() + s.Binds1().Count() +
-                s.Binds2().Count() + s.Binds3().Count(),
+  EXPECT_EQ(s.FullSlabs().Count() + s.CutSlabs().Count() + s.Binds1().Count() + s.Binds2().Count() +
+                s.Binds3().Count(),
             0);
   EXPECT_EQ(s.Results().SlabCount + s.Results().RealArea + s.Results().PerimeterLength +
                 s.Results().BindCount(3),
@@ -133,7 +104,8 @@ class PlanFileSizes : public testing::TestWithParam<SizeCase> {};
 TEST_P(PlanFileSizes, SizeAndByteExactRoundTrip) {
   TempDir dir;
   TStorage s;
-  for (int32_t n : GetParam().rectContours) AddRect(s, n, 10 * n, 20, 10 * n + 1220, 1240);
+  for (int32_t n : GetParam().rectContours)
+    AddRect(s, n, 10 * n, 20, 10 * n + 1220, 1240);
   s.SetXOffset(-3);
   s.SetYOffset(70000);
   s.Contours().SelectContour(2);
@@ -148,7 +120,8 @@ TEST_P(PlanFileSizes, SizeAndByteExactRoundTrip) {
   EXPECT_EQ(t.XOffset(), -3);
   EXPECT_EQ(t.YOffset(), 70000);
   EXPECT_EQ(t.Contours().CurrentContour(), 255);
-  for (int32_t n = 1; n <= 255; ++n) EXPECT_EQ(t.Contours().ContourCount(n), s.Contours().ContourCount(n));
+  for (int32_t n = 1; n <= 255; ++n)
+    EXPECT_EQ(t.Contours().ContourCount(n), s.Contours().ContourCount(n));
   t.SaveToFile(dir / "b.kdf");
   EXPECT_EQ(ReadAll(dir / "a.kdf"), ReadAll(dir / "b.kdf"));
 }
