@@ -24,7 +24,8 @@ int32_t TContours::FindFreeContour() const {
 
 size_t TContours::BlockStart() const {
   size_t s = 0;
-  for (int32_t n = 1; n < FCurrentContour; ++n) s += FContourCounts[n];
+  for (int32_t n = 1; n < FCurrentContour; ++n)
+    s += FContourCounts[n];
   return s;
 }
 
@@ -151,5 +152,6 @@ void TContours::SortPoints(char Axis) {
 
 void TContours::UpdateBounds() {
   FBounds = TBounds{};
-  for (int32_t i = 0; i < FContourCounts[0]; ++i) IncludeInBounds(FPoints[i]);
+  for (int32_t i = 0; i < FContourCounts[0]; ++i)
+    IncludeInBounds(FPoints[i]);
 }

@@ -20,10 +20,16 @@ void TStorage::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == TOperation::opRemove && AComponent == FReportBox) FReportBox = nullptr;
 }
 
-static int32_t ClampGrid(int32_t v) { return v < 10 ? 10 : (v > 2000 ? 2000 : v); }
+static int32_t ClampGrid(int32_t v) {
+  return v < 10 ? 10 : (v > 2000 ? 2000 : v);
+}
 
-void TStorage::SetGridWidth(int32_t v) { FGridWidth = ClampGrid(v); }
-void TStorage::SetGridHeight(int32_t v) { FGridHeight = ClampGrid(v); }
+void TStorage::SetGridWidth(int32_t v) {
+  FGridWidth = ClampGrid(v);
+}
+void TStorage::SetGridHeight(int32_t v) {
+  FGridHeight = ClampGrid(v);
+}
 
 void TStorage::SetXOffset(int32_t v) {
   if (v == FXOffset) return;

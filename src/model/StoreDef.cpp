@@ -5,5 +5,5 @@
 
 void TBinds::SortByLength() {
   std::stable_sort(FItems.begin(), FItems.end(),
-            [](const TBind& a, const TBind& b) { return a.Length < b.Length; });
+                   [](const TBind& a, const TBind& b) { return a.Length < b.Length; });
 }

@@ -13,11 +13,17 @@ struct TPlanPoint {
 };
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
-inline int32_t RoundHalfEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+inline int32_t RoundHalfEven(double v) {
+  return static_cast<int32_t>(std::nearbyint(v));
+}
 // Drops the fraction toward zero.
-inline int32_t Truncate(double v) { return static_cast<int32_t>(std::trunc(v)); }
+inline int32_t Truncate(double v) {
+  return static_cast<int32_t>(std::trunc(v));
+}
 // The smallest integer not below the value.
-inline int32_t Ceiling(double v) { return static_cast<int32_t>(std::ceil(v)); }
+inline int32_t Ceiling(double v) {
+  return static_cast<int32_t>(std::ceil(v));
+}
 
 int32_t MmToPixels(int32_t Mm, int32_t PixPerMetre);
 int32_t PixelsToMm(int32_t Pixels, int32_t PixPerMetre);

@@ -28,7 +28,9 @@ EInOutError FileErrorFromErrno(int err) {
   }
 }
 
-EInOutError ReadBeyondEnd() { return EInOutError("Read beyond end of file", 100); }
+EInOutError ReadBeyondEnd() {
+  return EInOutError("Read beyond end of file", 100);
+}
 
 TFileReader::TFileReader(const std::string& fileName) {
   FFile = std::fopen(fileName.c_str(), "rb");
@@ -135,7 +137,9 @@ void TFileWriter::WriteInt32(int32_t value) {
   WriteBytes(b, 4);
 }
 
-void TFileWriter::WriteByte(uint8_t value) { WriteBytes(&value, 1); }
+void TFileWriter::WriteByte(uint8_t value) {
+  WriteBytes(&value, 1);
+}
 
 void TFileWriter::Commit() {
   std::FILE* f = FFile;

@@ -9,7 +9,8 @@
 // The one file error of the program; its text is what the error box shows.
 class EInOutError : public std::runtime_error {
 public:
-  EInOutError(const std::string& message, int code) : std::runtime_error(message), ErrorCode(code) {}
+  EInOutError(const std::string& message, int code)
+      : std::runtime_error(message), ErrorCode(code) {}
   int ErrorCode;
 };
 

@@ -35,7 +35,8 @@ public:
       c->RemoveFreeNotificationOf(this);
       c->Notification(this, TOperation::opRemove);
     }
-    for (TComponent* c : FWatched) c->RemoveFreeNotification(this);
+    for (TComponent* c : FWatched)
+      c->RemoveFreeNotification(this);
   }
 
   // Asks this component to tell Receiver when it dies.
@@ -62,8 +63,7 @@ private:
 };
 
 // Sets a component reference and keeps the free notification in step with it.
-template <class T>
-void SetReference(TComponent* owner, T*& field, T* value) {
+template <class T> void SetReference(TComponent* owner, T*& field, T* value) {
   if (field == value) return;
   if (field) static_cast<TComponent*>(field)->RemoveFreeNotification(owner);
   field = value;

@@ -12,9 +12,15 @@ using TColor = uint32_t;
 constexpr TColor RGB(uint32_t r, uint32_t g, uint32_t b) {
   return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);
 }
-constexpr uint32_t GetRValue(TColor c) { return c & 0xFF; }
-constexpr uint32_t GetGValue(TColor c) { return (c >> 8) & 0xFF; }
-constexpr uint32_t GetBValue(TColor c) { return (c >> 16) & 0xFF; }
+constexpr uint32_t GetRValue(TColor c) {
+  return c & 0xFF;
+}
+constexpr uint32_t GetGValue(TColor c) {
+  return (c >> 8) & 0xFF;
+}
+constexpr uint32_t GetBValue(TColor c) {
+  return (c >> 16) & 0xFF;
+}
 
 constexpr TColor clBlack = RGB(0, 0, 0);
 constexpr TColor clWhite = RGB(255, 255, 255);

@@ -25,14 +25,16 @@ struct Recorder {
 
 void Fill(TContours& c, int32_t n, int32_t count, int32_t base) {
   c.SelectContour(n);
-  for (int32_t i = 0; i < count; ++i) c.AddPoint({base + i, base - i});
+  for (int32_t i = 0; i < count; ++i)
+    c.AddPoint({base + i, base - i});
 }
 
 std::vector<TPlanPoint> All(TContours& c) {
   int32_t keep = c.CurrentContour();
   c.SelectContour(0);
   std::vector<TPlanPoint> out(c.PointCount());
-  for (int32_t i = 0; i < c.PointCount(); ++i) c.GetPoint(i, out[i]);
+  for (int32_t i = 0; i < c.PointCount(); ++i)
+    c.GetPoint(i, out[i]);
   c.SelectContour(keep);
   return out;
 }
@@ -172,7 +174,8 @@ TEST(Contours, ClearingTheWholeSet) {
   EXPECT_EQ(r.changes[0].Kind, TChangeKind::ckClearAll);
   EXPECT_EQ(r.events, (std::vector<std::string>{"point", "change"}));
   EXPECT_EQ(c.Bounds(), (TBounds{999999999, 999999999, 0, 0}));
-  for (int32_t n = 0; n <= 255; ++n) EXPECT_EQ(c.ContourCount(n), 0);
+  for (int32_t n = 0; n <= 255; ++n)
+    EXPECT_EQ(c.ContourCount(n), 0);
   EXPECT_EQ(c.ActiveContour(), 5);
   EXPECT_EQ(c.CurrentContour(), 0);
 }
@@ -228,7 +231,8 @@ TEST(Contours, IncrementalBoundsEqualRecomputed) {
 TEST(Contours, SortPointsTouchesOnlyTheList) {
   TContours c;
   c.SelectContour(1);
-  for (int32_t v : {5, 1, 4, 2, 3}) c.AddPoint({v, 10 - v});
+  for (int32_t v : {5, 1, 4, 2, 3})
+    c.AddPoint({v, 10 - v});
   Recorder r(c);
   const TBounds bounds = c.Bounds();
   c.SortPoints('X');

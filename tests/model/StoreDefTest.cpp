@@ -27,10 +27,12 @@ TEST(Stores, CutSlabsIntervalsAcceptsOnly2To10) {
 
 TEST(Stores, BindsSortDeleteAndCopies) {
   TBinds b;
-  for (int32_t len : {300, 0, 1220, 5}) b.Add({0, 0, len, 0, len, false});
+  for (int32_t len : {300, 0, 1220, 5})
+    b.Add({0, 0, len, 0, len, false});
   b.SortByLength();
   std::vector<int32_t> lengths;
-  for (const auto& r : b.Items()) lengths.push_back(r.Length);
+  for (const auto& r : b.Items())
+    lengths.push_back(r.Length);
   EXPECT_EQ(lengths, (std::vector<int32_t>{0, 5, 300, 1220}));
   b.Delete(1);
   ASSERT_EQ(b.Count(), 3);
@@ -48,7 +50,8 @@ TEST(Stores, BindsSortDeleteAndCopies) {
 TEST(Stores, PricesDefaults) {
   TPrices p;
   const int32_t expected[] = {1000, 730, 1285, 1285, 3070};
-  for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(p.Price(i), expected[i]);
+  for (int32_t i = 0; i < 5; ++i)
+    EXPECT_EQ(p.Price(i), expected[i]);
   p.SetBindCost(1250);
   EXPECT_EQ(p.Price(0), 1250);
 }

@@ -22,7 +22,7 @@ struct ConversionCase {
 };
 
 TEST(Conversion, MmToPixelsRoundsHalfToEven) {
-  const ConversionCase cases[] = {{5, 100, 0},   {15, 100, 2},   {25, 100, 2},  {610, 100, 61},
+  const ConversionCase cases[] = {{5, 100, 0},    {15, 100, 2},     {25, 100, 2}, {610, 100, 61},
                                   {-15, 100, -2}, {1000, 500, 500}, {35, 100, 4}};
   for (const auto& c : cases)
     EXPECT_EQ(MmToPixels(c.value, c.ppm), c.expected) << c.value << " mm at " << c.ppm;
@@ -121,7 +121,8 @@ TEST(Plane, DistanceRounds) {
 
 void AddContour(TContours& c, int32_t n, std::initializer_list<TPlanPoint> pts) {
   c.SelectContour(n);
-  for (const auto& p : pts) c.AddPoint(p);
+  for (const auto& p : pts)
+    c.AddPoint(p);
 }
 
 TEST(Plane, PointInContoursEvenOdd) {
