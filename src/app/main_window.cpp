@@ -1,6 +1,8 @@
 // The main window: bars, menus, the commands behind every button and the start-up steps.
 #include "app/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -173,7 +175,8 @@ void TMainForm::BuildBars() {
   PlanSizeBox = new QComboBox(Panel2);
   PlanSizeBox->addItems(
       {"5 x 5 м.", "10 x 10 м.", "15 x 15 м.", "20 x 20 м.", "25 x 25 м.", "30 x 30 м."});
-  PlanSizeBox->setGeometry(x + 8, 4, 73, 23);
+  // 73 pixels unless the font needs more to show "30 x 30 м." whole.
+  PlanSizeBox->setGeometry(x + 8, 4, std::max(73, PlanSizeBox->sizeHint().width()), 23);
   PlanSizeBox->setCurrentIndex(-1);
   // The down state at start, without running any command.
   for (TToolBtn* b : {ShowCntrBtn, ShowFullSlabBtn, ShowFullBindBtn})
