@@ -523,9 +523,14 @@ void TMainForm::ShowHelp() {
     FHelpWindow->resize(640, 560);
     FHelpWindow->setOpenExternalLinks(false);
   }
-  QString page = FProgramDir + "/help/index.html";
-  if (!QFileInfo::exists(page)) page = FProgramDir + "/../share/kavelund/help/index.html";
-  FHelpWindow->setSource(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+  // Beside the program when run from the build, under share/ once installed.
+  const QString beside = FProgramDir + "/help/index.html";
+  const QString installed = FProgramDir + "/../share/kavelund/help/index.html";
+  const QString page = QFileInfo::exists(beside) ? beside : installed;
+  if (QFileInfo::exists(page))
+    FHelpWindow->setSource(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+  else
+    FHelpWindow->setHtml("<p>Справка не найдена: " + beside.toHtmlEscaped() + "</p>");
   FHelpWindow->show();
   FHelpWindow->raise();
 }

@@ -2,7 +2,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QWindow>
 #include <deque>
 #include <gtest/gtest.h>
@@ -288,6 +291,29 @@ TEST_F(MainWindow, PanelItemHidesTheBottomBar) {
   EXPECT_FALSE(w->Panel2->isVisible());
   w->PanelItem->trigger();
   EXPECT_TRUE(w->Panel2->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, HelpShowsItsStartPageAndAboutTheVersion) {
+  auto w = Open({}, KAVELUND_APP_DIR);
+  w->HelpItem->trigger();
+  ASSERT_NE(w->HelpWindow(), nullptr);
+  EXPECT_TRUE(w->HelpWindow()->isVisible());
+  EXPECT_TRUE(w->HelpWindow()->source().path().endsWith("/help/index.html"));
+  EXPECT_TRUE(w->HelpWindow()->toPlainText().contains("Смещение плитки"));
+
+  QStringList texts;
+  QTimer::singleShot(0, [&] {
+    for (QLabel* l : w->AboutBox()->findChildren<QLabel*>())
+      texts << l->text();
+    w->AboutBox()->accept();
+  });
+  w->AboutItem->trigger();
+  EXPECT_TRUE(texts.contains("Версия 1.2"));
+  EXPECT_TRUE(texts.contains("Кавелунд"));
 }
 
 } // namespace
