@@ -6,12 +6,20 @@
 #include <functional>
 #include <memory>
 
+#include "model/ParamsFile.h"
 #include "model/Storage.h"
+#include "platform/qt/QtPlanBoxView.h"
+#include "platform/qt/QtStatusBar.h"
+#include "tools/SlabGridTool.h"
+#include "view/PlanBox.h"
+#include "view/Plotter.h"
+#include "view/StepGrid.h"
+#include "view/ZoomIn.h"
+#include "view/ZoomOut.h"
 
 class QAction;
 class QComboBox;
 class QMenu;
-class QStatusBar;
 class QTextBrowser;
 class TToolBtn;
 
@@ -41,9 +49,19 @@ public:
   void ClearStorage();
   void WriteParamsFile(const QString& Path);
   void ReadParamsFile(const QString& Path);
+  // The 13 styles, the grid and the prices the parameters file stores.
+  TParamsTargets ParamsTargets(TGridParams& Grid);
 
+  // Declared before the tools, so the tools go first and find their references alive.
   TStorage Storage1;
-  QStatusBar* StatusBar1 = nullptr;
+  TPlanBox PlanBox1;
+  TQtStatusBar* StatusBar1 = nullptr;
+  TQtPlanBoxView* PlanView1 = nullptr; // the window that shows PlanBox1
+  TPlotter Plotter1;
+  TStepGrid StepGrid1;
+  TZoomIn ZoomIn1;
+  TZoomOut ZoomOut1;
+  TSlabGridTool SlabGrid1;
   QString CurrentFileName;
   TFileDialog OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2;
 
@@ -94,6 +112,12 @@ private:
   void StartNewPlan();
   void ActivateFirstContour();
   void LoadPlan(const std::string& path);
+  void SetUpComponents();
+  void ToolButton(TToolBtn* button, TToolItem& tool);
+  void DisplaySwitch(TToolBtn* button, TPlotterObjects member);
+  void Calculate(TToolBtn* button);
+  void SnapCorner(TToolBtn* button);
+  void PlotterActive(bool on);
   void FitPlanSize();
   void LayOut();
   void Redraw();
@@ -101,9 +125,9 @@ private:
 
   TMainFormHooks FHooks;
   QString FProgramDir;
-  QWidget* FPlanArea = nullptr;
   std::vector<std::pair<TToolBtn*, QAction*>> FTwins;
   QTextBrowser* FHelpWindow = nullptr;
   QDialog* FAboutBox = nullptr;
+  bool FPlotterOn = false;
   bool FClosing = false; // set by Exit, so the close request does not ask again
 };
