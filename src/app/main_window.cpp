@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -93,12 +94,33 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
   connect(ok, &QPushButton::clicked, FAboutBox, &QDialog::accept);
   about->addWidget(ok, 0, Qt::AlignCenter);
 
-  // The plotter draws while this window is the application's active one; another window of
-  // the application (a dialog) switches it off, leaving the application does not.
+  // The plotter draws while this window is the application's active one; a dialog of the
+  // application switches it off. The help window is the help viewer, not a dialog, and
+  // leaving the application altogether leaves the plan as it is.
   PlotterActive(true);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
-    if (!focus) return;
-    PlotterActive(focus == windowHandle());
+    const bool help = FHelpWindow && focus == FHelpWindow->windowHandle();
+    if (focus == windowHandle() || help || (!focus && !QApplication::activeModalWidget())) {
+      if (!FPlotterOn) {
+        PlotterActive(true);
+        Redraw();
+      }
+    } else if (focus) {
+      PlotterActive(false);
+      // Not every window system gives the focus back when a dialog closes.
+      connect(
+          focus, &QWindow::visibleChanged, this,
+          [this](bool visible) {
+            if (visible) return;
+            // Once the dialog has left the modal stack.
+            QTimer::singleShot(0, this, [this] {
+              if (FPlotterOn || QApplication::activeModalWidget()) return;
+              PlotterActive(true);
+              Redraw();
+            });
+          },
+          Qt::SingleShotConnection);
+    }
   });
 }
 

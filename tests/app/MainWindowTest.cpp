@@ -257,3 +257,25 @@ TEST_F(MainWindow, HelpShowsItsStartPageAndAboutTheVersion) {
 }
 
 } // namespace
+
+namespace {
+
+// The plotter paints while the window is active and steps aside while a dialog has the focus.
+TEST_F(MainWindow, DialogSwitchesThePlotterOff) {
+  auto w = Open();
+  w->activateWindow();
+  QApplication::processEvents();
+  const size_t painters = w->PlanBox1.PaintHandlers().size();
+  ASSERT_GE(painters, 1u);
+  size_t during = painters;
+  QTimer::singleShot(50, [&] {
+    during = w->PlanBox1.PaintHandlers().size();
+    w->AboutBox()->accept();
+  });
+  w->AboutItem->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(during, painters - 1);
+  EXPECT_EQ(w->PlanBox1.PaintHandlers().size(), painters);
+}
+
+} // namespace
