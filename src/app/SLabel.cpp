@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/QtGraphics.h"
+#include "platform/qt/QtColors.h"
 
 TTextShadow::TTextShadow() {
   MakeGradient();

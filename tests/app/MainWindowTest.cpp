@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -276,6 +278,35 @@ TEST_F(MainWindow, DialogSwitchesThePlotterOff) {
   QApplication::processEvents();
   EXPECT_EQ(during, painters - 1);
   EXPECT_EQ(w->PlanBox1.PaintHandlers().size(), painters);
+}
+
+} // namespace
+
+namespace {
+
+// Every menu in its order, separators as "-".
+TEST_F(MainWindow, MenusListTheirItemsInOrder) {
+  auto w = Open();
+  QStringList got;
+  for (QAction* menu : w->menuBar()->actions()) {
+    QStringList items;
+    for (QAction* a : menu->menu()->actions())
+      items << (a->isSeparator() ? "-" : a->text());
+    got << menu->text() + ": " + items.join(", ");
+  }
+  const QStringList want = {
+      "&Файл: Создать, Открыть, Сохранить, -, Отчет, -, Выход",
+      "&Вид: &Панель, -, Контур, Резанные плитки, Целые плитки, Направляющие 3,65 м., "
+      "Направляющие 1,22 м., Направляющие 0,61 м., Целые направляющие, -, Привязка к углу, "
+      "Привязка к сторонам, -, Увеличение, Уменьшение",
+      "&Инструменты: Отменить действие, Восстановить действие, -, Сетка, -, Увеличение, "
+      "Уменьшение, -, Произвольный контур, Прямоугольный контур, Эллиптический контур, -, "
+      "Подсчет, -, Выделение контура, Удаление контура, Вращение контура, Поворот влево, "
+      "Поворот вправо, Перемещение контура, -, Добавление точки, Изменение точки, Удаление "
+      "точки",
+      "&Параметры: Изменить параметры, Сохранить параметры, Загрузить параметры",
+      "П&омощь: Справка, О программе..."};
+  EXPECT_EQ(got, want);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // pixel, inverting figures that restore the picture when drawn twice, hatches and text.
 #include "platform/qt/QtCanvas.h"
 
+#include "platform/qt/QtColors.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 
@@ -11,33 +13,6 @@
 #include <utility>
 
 namespace {
-
-QColor ToQColor(TColor c) {
-  return QColor(static_cast<int>(GetRValue(c)), static_cast<int>(GetGValue(c)),
-                static_cast<int>(GetBValue(c)));
-}
-
-Qt::BrushStyle ToQBrushStyle(TBrushStyle s) {
-  switch (s) {
-  case TBrushStyle::bsSolid:
-    return Qt::SolidPattern;
-  case TBrushStyle::bsClear:
-    return Qt::NoBrush;
-  case TBrushStyle::bsHorizontal:
-    return Qt::HorPattern;
-  case TBrushStyle::bsVertical:
-    return Qt::VerPattern;
-  case TBrushStyle::bsFDiagonal:
-    return Qt::FDiagPattern;
-  case TBrushStyle::bsBDiagonal:
-    return Qt::BDiagPattern;
-  case TBrushStyle::bsCross:
-    return Qt::CrossPattern;
-  case TBrushStyle::bsDiagCross:
-    return Qt::DiagCrossPattern;
-  }
-  return Qt::SolidPattern;
-}
 
 // The pixels from A toward B, B itself left out.
 void AppendLine(std::vector<QPoint>& out, QPoint a, QPoint b) {

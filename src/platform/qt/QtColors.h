@@ -1,4 +1,4 @@
-// Conversions of the platform's colour and brush values into Qt's, for the app's own widgets.
+// The platform's colours and brush styles in Qt's terms, for the canvas and the widgets.
 #pragma once
 
 #include <QBrush>
@@ -7,14 +7,16 @@
 #include "platform/Graphics.h"
 
 inline QColor ToQColor(TColor c) {
-  return QColor(int(GetRValue(c)), int(GetGValue(c)), int(GetBValue(c)));
+  return QColor(static_cast<int>(GetRValue(c)), static_cast<int>(GetGValue(c)),
+                static_cast<int>(GetBValue(c)));
 }
 
 inline TColor FromQColor(const QColor& c) {
-  return RGB(uint32_t(c.red()), uint32_t(c.green()), uint32_t(c.blue()));
+  return RGB(static_cast<uint32_t>(c.red()), static_cast<uint32_t>(c.green()),
+             static_cast<uint32_t>(c.blue()));
 }
 
-inline Qt::BrushStyle ToQtBrushStyle(TBrushStyle s) {
+inline Qt::BrushStyle ToQBrushStyle(TBrushStyle s) {
   switch (s) {
   case TBrushStyle::bsSolid:
     return Qt::SolidPattern;
@@ -37,5 +39,5 @@ inline Qt::BrushStyle ToQtBrushStyle(TBrushStyle s) {
 }
 
 inline QBrush ToQBrush(const TBrush& b) {
-  return QBrush(ToQColor(b.Color()), ToQtBrushStyle(b.Style()));
+  return QBrush(ToQColor(b.Color()), ToQBrushStyle(b.Style()));
 }
