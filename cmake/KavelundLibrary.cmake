@@ -1,8 +1,12 @@
 # A layer library from the sources of the folder it is called in; a folder that has no
 # sources yet gives an interface library, so the layers can be linked before they are filled.
+# EXCLUDE: a regular expression of sources that belong elsewhere (a program's main file).
 function(kavelund_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

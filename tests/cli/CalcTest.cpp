@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "TempDir.h"
+#include "TestFiles.h"
 #include "model/Storage.h"
 
 namespace fs = std::filesystem;

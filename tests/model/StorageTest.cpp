@@ -7,18 +7,11 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "TempDir.h"
+#include "TestFiles.h"
 #include "model/Storage.h"
 #include "platform/BinaryFile.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::vector<uint8_t> ReadAll(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void WriteAll(const std::string& name, const std::vector<int32_t>& words) {
   std::ofstream out(name, std::ios::binary);
@@ -33,15 +26,6 @@ void AddRect(TStorage& s, int32_t n, int32_t l, int32_t t, int32_t r, int32_t b)
   s.Contours().SelectContour(n);
   for (TPlanPoint p : {TPlanPoint{l, t}, {r, t}, {r, b}, {l, b}, {l, t}})
     s.Contours().AddPoint(p);
-}
-
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EInOutError& e) {
-    return e.what();
-  }
-  return "";
 }
 
 TEST(Storage, DefaultsAsTheMainWindowGivesThem) {

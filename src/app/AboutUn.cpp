@@ -1,0 +1,25 @@
+// The about box's picture and lines.
+#include "app/AboutUn.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/Icons.h"
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("О программе");
+  auto* column = new QVBoxLayout(this);
+  auto* picture = new QLabel;
+  picture->setPixmap(ProgramIcon(64));
+  picture->setAlignment(Qt::AlignCenter);
+  column->addWidget(picture);
+  for (const char* line : {"Кавелунд", "подвесных потолков", "Версия 1.2"}) {
+    auto* text = new QLabel(QString::fromUtf8(line));
+    text->setAlignment(Qt::AlignCenter);
+    column->addWidget(text);
+  }
+  auto* ok = new QPushButton("Ok");
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  column->addWidget(ok, 0, Qt::AlignCenter);
+}

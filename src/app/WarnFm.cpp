@@ -1,0 +1,74 @@
+// The question dialog's form, its buttons and keys.
+#include "app/WarnFm.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "app/SLabel.h"
+
+TWarnDlgHook WarnDlgHook;
+
+namespace {
+// The answer of the dialog on screen; only one exists at a time.
+uint8_t WarnResult = wrClosed;
+} // namespace
+
+TWarnForm::TWarnForm(QWidget* parent) : QDialog(parent) {
+  setWindowTitle("WarnForm");
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowTitleHint);
+  setFixedSize(292, 80);
+  QFont f("MS Sans Serif");
+  f.setPixelSize(11);
+  setFont(f);
+
+  SLabel1 = new TSLabel(this);
+  SLabel1->setGeometry(0, 0, 292, 41);
+  SLabel1->BkGrBrush().SetColor(clSilver);
+  SLabel1->SetBorderStyle(TLabelBorder::bsLowered);
+  SLabel1->SetHorizAlign(THorizAlign::haCenter);
+  SLabel1->SetVertAlign(TVertAlign::vaCenter);
+  QFont lf("MS Sans Serif");
+  lf.setPixelSize(20);
+  SLabel1->setFont(lf);
+
+  struct {
+    QPushButton*& button;
+    const char* caption;
+    int x;
+    uint8_t answer;
+  } buttons[] = {
+      {Button1, "Да", 13, wrYes}, {Button2, "Нет", 103, wrNo}, {Button3, "Отмена", 193, wrCancel}};
+  for (auto& b : buttons) {
+    b.button = new QPushButton(QString::fromUtf8(b.caption), this);
+    b.button->setGeometry(b.x, 45, 86, 32);
+    b.button->setAutoDefault(true);
+    const uint8_t answer = b.answer;
+    connect(b.button, &QPushButton::clicked, this, [this, answer] {
+      WarnResult = answer;
+      accept();
+    });
+  }
+  setTabOrder(Button1, Button2);
+  setTabOrder(Button2, Button3);
+  Button1->setFocus();
+}
+
+// Escape answers "Нет", as the button would; the dialog's own Escape handling is not used.
+void TWarnForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    Button2->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+uint8_t WarnDlg(const QString& Caption, const QString& Text) {
+  if (WarnDlgHook) return WarnDlgHook(Caption, Text);
+  WarnResult = wrClosed;
+  TWarnForm form;
+  form.setWindowTitle(Caption);
+  form.SLabel1->SetCaption(Text);
+  form.exec();
+  return WarnResult;
+}

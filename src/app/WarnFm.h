@@ -1,0 +1,35 @@
+// The question dialog: Да / Нет / Отмена, and WarnDlg that shows it and returns the answer.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+
+class QPushButton;
+class TSLabel;
+
+// Answer codes.
+constexpr uint8_t wrClosed = 0; // closed without a button
+constexpr uint8_t wrYes = 1;
+constexpr uint8_t wrNo = 2; // also the Escape key
+constexpr uint8_t wrCancel = 3;
+
+class TWarnForm : public QDialog {
+  Q_OBJECT
+public:
+  explicit TWarnForm(QWidget* parent = nullptr);
+  TSLabel* SLabel1;
+  QPushButton* Button1;
+  QPushButton* Button2;
+  QPushButton* Button3;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// When set, WarnDlg asks this instead of showing the form; tests script their answers here.
+using TWarnDlgHook = std::function<uint8_t(const QString& Caption, const QString& Text)>;
+extern TWarnDlgHook WarnDlgHook;
+
+// Shows the question modally and returns the answer code.
+uint8_t WarnDlg(const QString& Caption, const QString& Text);

@@ -1,0 +1,18 @@
+// The kavelund program: the application title, the main window and the event loop.
+#include <QApplication>
+
+#include "app/Icons.h"
+#include "app/main_window.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  // The program's name for the desktop; a display name would be added to every window title.
+  QApplication::setApplicationName("Кавелунд");
+  QGuiApplication::setDesktopFileName("kavelund");
+  QApplication::setWindowIcon(QIcon(ProgramIcon(64)));
+  QStringList args = QApplication::arguments();
+  args.removeFirst();
+  TMainForm window(args, QApplication::applicationDirPath());
+  window.show();
+  return QApplication::exec();
+}

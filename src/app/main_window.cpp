@@ -1,0 +1,589 @@
+// The main window: bars, menus, the commands behind every button and the start-up steps.
+#include "app/main_window.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "app/AboutUn.h"
+#include "app/Icons.h"
+#include "app/ToolBtn.h"
+#include "app/WarnFm.h"
+#include "model/ParamsFile.h"
+#include "platform/BinaryFile.h"
+
+namespace {
+
+const QString Caption = "Кавелунд подвесных потолков";
+const QString WarnCaption = "Предупреждение";
+const QString SaveQuestion = "Сохранить изменения в файле ?";
+
+// The Qt form of a filter written as "Name|*.ext|Name|*.*".
+QString QtFilter(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString pattern = parts[i + 1];
+    if (pattern == "*.*") pattern = "*"; // every file, also those without an extension
+    out << parts[i] + " (" + pattern + ")";
+  }
+  return out.join(";;");
+}
+
+} // namespace
+
+TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFormHooks Hooks)
+    : FHooks(std::move(Hooks)), FProgramDir(ProgramDir) {
+  setWindowTitle(Caption);
+  setWindowIcon(QIcon(ProgramIcon(64)));
+  resize(718, 500);
+  OpenDialog1 = SaveDialog1 = {"kdf", "Plan", "Kavelund Data Files|*.kdf|All Files|*.*"};
+  OpenDialog2 = SaveDialog2 = {"kpm", "Default", "Kavelund Parameters|*.kpm|All Files|*.*"};
+
+  BuildBars();
+  BuildMenus();
+  SetUpComponents();
+  WireCommands();
+
+  // Key preview: the window sees every key before the focused control does.
+  create();
+  windowHandle()->installEventFilter(this);
+
+  const QString defaults = FProgramDir + "/Default.kpm";
+  if (QFileInfo::exists(defaults)) ReadParamsFile(defaults);
+  PlanSizeBox->setCurrentIndex(1);
+  CurrentFileName = "Plan.kdf";
+  SetTitle();
+  if (!Args.isEmpty()) {
+    // A path with spaces arrives as several arguments.
+    const QString path = Args.join(' ');
+    CurrentFileName = QFileInfo(Args.last()).fileName();
+    SetTitle();
+    LoadPlan(path.toStdString());
+  }
+
+  FAboutBox = new TAboutBox(this);
+
+  // The plotter draws while this window is the application's active one; a dialog of the
+  // application switches it off. The help window is the help viewer, not a dialog, and
+  // leaving the application altogether leaves the plan as it is.
+  PlotterActive(true);
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+    const bool help = FHelpWindow && focus == FHelpWindow->windowHandle();
+    if (focus == windowHandle() || help || (!focus && !QApplication::activeModalWidget())) {
+      if (!FPlotterOn) {
+        PlotterActive(true);
+        Redraw();
+      }
+    } else if (focus) {
+      PlotterActive(false);
+      // Not every window system gives the focus back when a dialog closes.
+      connect(
+          focus, &QWindow::visibleChanged, this,
+          [this](bool visible) {
+            if (visible) return;
+            // Once the dialog has left the modal stack.
+            QTimer::singleShot(0, this, [this] {
+              if (FPlotterOn || QApplication::activeModalWidget()) return;
+              PlotterActive(true);
+              Redraw();
+            });
+          },
+          Qt::SingleShotConnection);
+    }
+  });
+}
+
+TMainForm::~TMainForm() {
+  // The tools and the plan box go before the widgets that show them.
+  Plotter1.Deactivate();
+  SlabGrid1.SetStatusBar(nullptr);
+  PlanBox1.SetStatusBar(nullptr);
+  PlanBox1.SetHost(nullptr);
+}
+
+TToolBtn* TMainForm::AddButton(QWidget* bar, int x, int size, const char* picture, int group,
+                               const char* hint) {
+  auto* b = new TToolBtn(bar);
+  const int side = size == 24 ? 30 : 25;
+  b->setGeometry(x, (bar->height() - side) / 2, side, side);
+  b->SetFlat(false);
+  b->SetGroupIndex(group);
+  b->setToolTip(QString::fromUtf8(hint));
+  const QPixmap face = ButtonFace(picture, size);
+  b->SetFaceEnable(face);
+  b->SetFaceDisable(DisabledFace(face));
+  return b;
+}
+
+void TMainForm::BuildBars() {
+  auto* central = new QWidget;
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  ToolPanel1 = new QWidget;
+  ToolPanel1->setFixedHeight(38);
+  Panel2 = new QWidget;
+  Panel2->setFixedHeight(31);
+  PlanView1 = new TQtPlanBoxView;
+  column->addWidget(ToolPanel1);
+  column->addWidget(PlanView1, 1);
+  column->addWidget(Panel2);
+  setCentralWidget(central);
+  StatusBar1 = new TQtStatusBar;
+  StatusBar1->setSizeGripEnabled(false);
+  setStatusBar(StatusBar1);
+
+  int x = 2;
+  auto top = [&](const char* picture, int group, const char* hint) {
+    TToolBtn* b = AddButton(ToolPanel1, x, 24, picture, group, hint);
+    x += 32;
+    return b;
+  };
+  NewBtn = top("new", 2, "Создание нового файла");
+  LoadBtn = top("open", 2, "Загрузка файла");
+  SaveBtn = top("save", 2, "Сохранение файла");
+  RprtBtn = top("report", 2, "Отчет");
+  GridBtn = top("grid", 1, "Сетка");
+  ZoomInBtn = top("zoomin", 2, "Увеличение");
+  ZoomOutBtn = top("zoomout", 2, "Уменьшение");
+  PolyCntrBtn = top("polycntr", 2, "Произвольный контур");
+  RectCntrBtn = top("rectcntr", 2, "Прямоугольный контур");
+  ElpsCntrBtn = top("elpscntr", 2, "Эллиптический контур");
+  CalcBtn = top("calc", 2, "Смещение плитки");
+  UndoBtn = top("undo", 4, "Отменить действие");
+  RedoBtn = top("redo", 4, "Восстановить действие");
+  SlctCntrBtn = top("slctcntr", 2, "Выделение контура");
+  DelCntrBtn = top("delcntr", 2, "Удаление контура");
+  RottCntrBtn = top("rottcntr", 2, "Вращение контура");
+  LeftRtBtn = top("leftrt", 2, "Поворот влево");
+  RightRtBtn = top("rightrt", 2, "Поворот вправо");
+  MoveCntrBtn = top("movecntr", 2, "Перемещение контура");
+  AddPntBtn = top("addpnt", 2, "Добавление точки");
+  ChngPntsBtn = top("chngpnts", 2, "Изменение точки");
+  DelPntBtn = top("delpnt", 2, "Удаление точки");
+
+  x = 2;
+  auto bottom = [&](const char* picture, int group, const char* hint) {
+    TToolBtn* b = AddButton(Panel2, x, 23, picture, group, hint);
+    x += 27;
+    return b;
+  };
+  ShowCntrBtn = bottom("showcntr", 0, "Отрисовка контура");
+  ShowCutSlabBtn = bottom("showcutslab", 0, "Отрисовка резанных плиток");
+  ShowFullSlabBtn = bottom("showfullslab", 0, "Отрисовка целых плиток");
+  ShowBind1Btn = bottom("showbind1", 0, "Отрисовка обрезков от 3,65 м.");
+  ShowBind2Btn = bottom("showbind2", 0, "Отрисовка обрезков от 1,22 м.");
+  ShowBind3Btn = bottom("showbind3", 0, "Отрисовка обрезков от 0,61 м.");
+  ShowFullBindBtn = bottom("showfullbind", 0, "Отрисовка целых направляющих");
+  x += 8;
+  SnapCornerBtn = bottom("snapcorner", 3, "Привязка плитки к верхнему левому краю");
+  SnapSidesBtn = bottom("snapsides", 3, "Привязка плитки к сторонам");
+  PlanSizeBox = new QComboBox(Panel2);
+  PlanSizeBox->addItems(
+      {"5 x 5 м.", "10 x 10 м.", "15 x 15 м.", "20 x 20 м.", "25 x 25 м.", "30 x 30 м."});
+  // 73 pixels unless the font needs more to show "30 x 30 м." whole.
+  PlanSizeBox->setGeometry(x + 8, 4, std::max(73, PlanSizeBox->sizeHint().width()), 23);
+  PlanSizeBox->setCurrentIndex(-1);
+  // The down state at start, without running any command.
+  for (TToolBtn* b : {ShowCntrBtn, ShowFullSlabBtn, ShowFullBindBtn})
+    b->SetDown(true);
+}
+
+QAction* TMainForm::AddTwin(QMenu* menu, TToolBtn* button, const char* text, bool tool) {
+  QAction* item = menu->addAction(QString::fromUtf8(text));
+  FTwins.emplace_back(button, item);
+  if (tool) {
+    // The item sets its button to the opposite of its own mark; Qt has flipped the mark
+    // already, so the new mark is the wanted state.
+    item->setCheckable(true);
+    item->setChecked(button->Down());
+    connect(item, &QAction::triggered, this, [button, item](bool checked) {
+      button->SetDown(checked);
+      item->setChecked(button->Down());
+    });
+  } else {
+    connect(item, &QAction::triggered, this, [button] { button->SetDown(true); });
+  }
+  return item;
+}
+
+QAction* TMainForm::MenuOf(TToolBtn* Button) const {
+  for (const auto& [b, item] : FTwins)
+    if (b == Button) return item;
+  return nullptr;
+}
+
+void TMainForm::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  QMenu* file = bar->addMenu("&Файл");
+  AddTwin(file, NewBtn, "Создать", false);
+  AddTwin(file, LoadBtn, "Открыть", false);
+  AddTwin(file, SaveBtn, "Сохранить", false);
+  file->addSeparator();
+  AddTwin(file, RprtBtn, "Отчет", false);
+  file->addSeparator();
+  ExitItem = file->addAction("Выход");
+
+  QMenu* view = bar->addMenu("&Вид");
+  PanelItem = view->addAction("&Панель");
+  PanelItem->setCheckable(true);
+  PanelItem->setChecked(true);
+  view->addSeparator();
+  AddTwin(view, ShowCntrBtn, "Контур", true);
+  AddTwin(view, ShowCutSlabBtn, "Резанные плитки", true);
+  AddTwin(view, ShowFullSlabBtn, "Целые плитки", true);
+  AddTwin(view, ShowBind1Btn, "Направляющие 3,65 м.", true);
+  AddTwin(view, ShowBind2Btn, "Направляющие 1,22 м.", true);
+  AddTwin(view, ShowBind3Btn, "Направляющие 0,61 м.", true);
+  AddTwin(view, ShowFullBindBtn, "Целые направляющие", true);
+  view->addSeparator();
+  AddTwin(view, SnapCornerBtn, "Привязка к углу", true);
+  AddTwin(view, SnapSidesBtn, "Привязка к сторонам", true);
+  view->addSeparator();
+  ZoomInItem = view->addAction("Увеличение");
+  ZoomInItem->setShortcut(QKeySequence("Ctrl+I"));
+  ZoomOutItem = view->addAction("Уменьшение");
+  ZoomOutItem->setShortcut(QKeySequence("Ctrl+U"));
+
+  QMenu* tools = bar->addMenu("&Инструменты");
+  AddTwin(tools, UndoBtn, "Отменить действие", false)->setShortcut(QKeySequence("Ctrl+Z"));
+  AddTwin(tools, RedoBtn, "Восстановить действие", false)->setShortcut(QKeySequence("Ctrl+Y"));
+  tools->addSeparator();
+  AddTwin(tools, GridBtn, "Сетка", true);
+  tools->addSeparator();
+  AddTwin(tools, ZoomInBtn, "Увеличение", true);
+  AddTwin(tools, ZoomOutBtn, "Уменьшение", true);
+  tools->addSeparator();
+  AddTwin(tools, PolyCntrBtn, "Произвольный контур", true);
+  AddTwin(tools, RectCntrBtn, "Прямоугольный контур", true);
+  AddTwin(tools, ElpsCntrBtn, "Эллиптический контур", true);
+  tools->addSeparator();
+  AddTwin(tools, CalcBtn, "Подсчет", true);
+  tools->addSeparator();
+  AddTwin(tools, SlctCntrBtn, "Выделение контура", true);
+  AddTwin(tools, DelCntrBtn, "Удаление контура", false);
+  AddTwin(tools, RottCntrBtn, "Вращение контура", true);
+  AddTwin(tools, LeftRtBtn, "Поворот влево", false);
+  AddTwin(tools, RightRtBtn, "Поворот вправо", false);
+  AddTwin(tools, MoveCntrBtn, "Перемещение контура", true);
+  tools->addSeparator();
+  AddTwin(tools, AddPntBtn, "Добавление точки", true);
+  AddTwin(tools, ChngPntsBtn, "Изменение точки", true);
+  AddTwin(tools, DelPntBtn, "Удаление точки", true);
+
+  QMenu* params = bar->addMenu("&Параметры");
+  OptionsItem = params->addAction("Изменить параметры");
+  SaveParamsItem = params->addAction("Сохранить параметры");
+  LoadParamsItem = params->addAction("Загрузить параметры");
+
+  QMenu* help = bar->addMenu("П&омощь");
+  HelpItem = help->addAction("Справка");
+  AboutItem = help->addAction("О программе...");
+}
+
+void TMainForm::WireCommands() {
+  // A one-shot button does its work on the way down and puts itself up again.
+  auto oneShot = [this](TToolBtn* b, void (TMainForm::*work)()) {
+    b->OnChange = [this, work](TToolBtn* s) {
+      if (!s->Down()) return;
+      (this->*work)();
+      s->SetDown(false);
+    };
+  };
+  oneShot(NewBtn, &TMainForm::DoNew);
+  oneShot(LoadBtn, &TMainForm::DoOpen);
+  oneShot(SaveBtn, &TMainForm::DoSave);
+  oneShot(DelCntrBtn, &TMainForm::DoDeleteContour);
+
+  GridBtn->OnChange = [this](TToolBtn* b) {
+    if (b->Down())
+      StepGrid1.Activate();
+    else
+      StepGrid1.Deactivate();
+    Redraw();
+    MenuOf(b)->setChecked(b->Down());
+  };
+  ToolButton(ZoomInBtn, ZoomIn1);
+  ToolButton(ZoomOutBtn, ZoomOut1);
+  CalcBtn->OnChange = [this](TToolBtn* b) { Calculate(b); };
+  SnapCornerBtn->OnChange = [this](TToolBtn* b) { SnapCorner(b); };
+  SnapSidesBtn->OnChange = [this](TToolBtn* b) {
+    SlabGrid1.SetSnapSides(b->Down());
+    MenuOf(b)->setChecked(b->Down());
+  };
+  DisplaySwitch(ShowCntrBtn, poContours);
+  DisplaySwitch(ShowCutSlabBtn, poCutSlabs);
+  DisplaySwitch(ShowFullSlabBtn, poFullSlabs);
+  DisplaySwitch(ShowBind1Btn, poBind1);
+  DisplaySwitch(ShowBind2Btn, poBind2);
+  DisplaySwitch(ShowBind3Btn, poBind3);
+  DisplaySwitch(ShowFullBindBtn, poFullBind);
+
+  connect(PlanSizeBox, &QComboBox::activated, this, [this](int i) {
+    PlanBox1.SetPlanWidth(5000 * (i + 1));
+    PlanBox1.SetPlanHeight(PlanBox1.PlanWidth());
+  });
+  connect(ZoomInItem, &QAction::triggered, this,
+          [this] { PlanBox1.SetPixPerMetre(PlanBox1.PixPerMetre() * 2); });
+  connect(ZoomOutItem, &QAction::triggered, this,
+          [this] { PlanBox1.SetPixPerMetre(PlanBox1.PixPerMetre() / 2); });
+
+  // Tools that later versions bring: in place, but off.
+  for (TToolBtn* b :
+       {RprtBtn, PolyCntrBtn, RectCntrBtn, ElpsCntrBtn, UndoBtn, RedoBtn, SlctCntrBtn, RottCntrBtn,
+        LeftRtBtn, RightRtBtn, MoveCntrBtn, AddPntBtn, ChngPntsBtn, DelPntBtn}) {
+    b->setEnabled(false);
+    MenuOf(b)->setEnabled(false);
+  }
+  OptionsItem->setEnabled(false);
+
+  connect(ExitItem, &QAction::triggered, this, &TMainForm::DoExit);
+  connect(PanelItem, &QAction::triggered, this,
+          [this](bool checked) { Panel2->setVisible(checked); });
+  connect(HelpItem, &QAction::triggered, this, &TMainForm::ShowHelp);
+  connect(AboutItem, &QAction::triggered, this, [this] { FAboutBox->exec(); });
+  connect(SaveParamsItem, &QAction::triggered, this, [this] {
+    const QString path = AskPath(SaveDialog2, true);
+    if (!path.isEmpty()) WriteParamsFile(path);
+  });
+  connect(LoadParamsItem, &QAction::triggered, this, [this] {
+    const QString path = AskPath(OpenDialog2, false);
+    if (!path.isEmpty()) ReadParamsFile(path);
+  });
+}
+
+void TMainForm::SetTitle() {
+  setWindowTitle(Caption + " - " + CurrentFileName);
+}
+
+void TMainForm::ShowError(const QString& message) {
+  if (FHooks.ErrorBox) {
+    FHooks.ErrorBox(message);
+    return;
+  }
+  QMessageBox::critical(this, QApplication::applicationName(), message);
+}
+
+QString TMainForm::AskPath(const TFileDialog& dialog, bool save) {
+  if (FHooks.FileDialog) return FHooks.FileDialog(dialog, save);
+  QFileDialog d(this);
+  d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  d.setDefaultSuffix(dialog.DefaultExt);
+  d.setNameFilter(QtFilter(dialog.Filter));
+  d.selectFile(dialog.FileName);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  return d.selectedFiles().first();
+}
+
+// Runs one step of a file command; a file error shows the error box and ends the command.
+bool TMainForm::FileCommand(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const EInOutError& e) {
+    ShowError(QString::fromStdString(e.what()));
+    return false;
+  }
+}
+
+uint8_t TMainForm::AskSave() {
+  return WarnDlg(WarnCaption, SaveQuestion);
+}
+
+void TMainForm::ClearStorage() {
+  TContours& c = Storage1.Contours();
+  c.SelectContour(0);
+  c.ClearContour();
+  Storage1.FullSlabs().Clear();
+  Storage1.CutSlabs().Clear();
+  Storage1.Binds1().Clear();
+  Storage1.Binds2().Clear();
+  Storage1.Binds3().Clear();
+  Storage1.SetXOffset(0);
+  Storage1.SetYOffset(0);
+}
+
+void TMainForm::StartNewPlan() {
+  ClearStorage();
+  CurrentFileName = "Plan.kdf";
+  SetTitle();
+  Storage1.Saved = true;
+  Storage1.Contours().SelectContour(0);
+  Storage1.Contours().SetActiveContour(0);
+  Redraw();
+}
+
+void TMainForm::DoNew() {
+  if (Storage1.Saved) {
+    StartNewPlan();
+    return;
+  }
+  switch (AskSave()) {
+  case wrYes:
+    SaveBtn->SetDown(true);
+    if (Storage1.Saved) StartNewPlan();
+    break;
+  case wrNo:
+    StartNewPlan();
+    break;
+  default:
+    break;
+  }
+}
+
+// The first contour with points becomes current and active; without any, contour 255.
+void TMainForm::ActivateFirstContour() {
+  TContours& c = Storage1.Contours();
+  int32_t n = 1;
+  c.SelectContour(n);
+  while (c.PointCount() == 0 && n < TContours::MaxContour)
+    c.SelectContour(++n);
+  c.SetActiveContour(n);
+}
+
+void TMainForm::DoOpen() {
+  if (!Storage1.Saved) {
+    switch (AskSave()) {
+    case wrYes:
+      SaveBtn->SetDown(true);
+      break;
+    case wrNo:
+      Storage1.Saved = true;
+      break;
+    default:
+      break;
+    }
+  }
+  if (!Storage1.Saved) return;
+  const QString path = AskPath(OpenDialog1, false);
+  if (path.isEmpty()) return;
+  ClearStorage();
+  if (!FileCommand([&] { Storage1.LoadFromFile(path.toStdString()); })) return;
+  CurrentFileName = QFileInfo(path).fileName();
+  SetTitle();
+  FitPlanSize();
+  LayOut();
+  Storage1.Saved = true;
+  ActivateFirstContour();
+  Redraw();
+}
+
+void TMainForm::DoSave() {
+  TFileDialog dialog = SaveDialog1;
+  dialog.FileName = CurrentFileName;
+  const QString path = AskPath(dialog, true);
+  if (path.isEmpty()) return;
+  if (!FileCommand([&] { Storage1.SaveToFile(path.toStdString()); })) return;
+  CurrentFileName = QFileInfo(path).fileName();
+  SetTitle();
+  Storage1.Saved = true;
+}
+
+void TMainForm::DoDeleteContour() {
+  TContours& c = Storage1.Contours();
+  if (c.PointCount() == 0) return;
+  if (WarnDlg(WarnCaption, "Удалить выделенный контур ?") != wrYes) return;
+  c.ClearContour();
+  ActivateFirstContour();
+  c.SelectContour(c.ActiveContour());
+  Redraw();
+}
+
+void TMainForm::DoExit() {
+  if (!Storage1.Saved) {
+    switch (AskSave()) {
+    case wrYes:
+      SaveBtn->SetDown(true);
+      if (!Storage1.Saved) return;
+      break;
+    case wrCancel:
+      return;
+    default:
+      break; // "Нет" and a closed dialog both close
+    }
+  }
+  FClosing = true;
+  close();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (FClosing || Storage1.Saved) {
+    event->accept();
+    return;
+  }
+  bool close = false;
+  switch (AskSave()) {
+  case wrYes:
+    SaveBtn->SetDown(true);
+    close = Storage1.Saved;
+    break;
+  case wrNo:
+    close = true;
+    break;
+  default:
+    break; // a closed dialog or "Отмена" keeps the window open
+  }
+  if (close)
+    event->accept();
+  else
+    event->ignore();
+}
+
+// The Delete key presses the delete button and still goes on to the focused control.
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete)
+    DelCntrBtn->SetDown(true);
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::LoadPlan(const std::string& path) {
+  if (!FileCommand([&] { Storage1.LoadFromFile(path); })) return;
+  FitPlanSize();
+  LayOut();
+  Storage1.Saved = true;
+  ActivateFirstContour();
+}
+
+void TMainForm::ShowHelp() {
+  if (!FHelpWindow) {
+    FHelpWindow = new QTextBrowser(this);
+    FHelpWindow->setWindowFlag(Qt::Window);
+    FHelpWindow->setWindowTitle("Кавелунд — справка");
+    FHelpWindow->resize(640, 560);
+    FHelpWindow->setOpenExternalLinks(false);
+  }
+  // Beside the program when run from the build, under share/ once installed.
+  const QString beside = FProgramDir + "/help/index.html";
+  const QString installed = FProgramDir + "/../share/kavelund/help/index.html";
+  const QString page = QFileInfo::exists(beside) ? beside : installed;
+  if (QFileInfo::exists(page))
+    FHelpWindow->setSource(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+  else
+    FHelpWindow->setHtml("<p>Справка не найдена: " + beside.toHtmlEscaped() + "</p>");
+  FHelpWindow->show();
+  FHelpWindow->raise();
+}
+
+void TMainForm::Redraw() {
+  PlanBox1.Redraw();
+}

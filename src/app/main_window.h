@@ -1,0 +1,133 @@
+// TMainForm: the main window with its bars, menus, file commands and the tools it switches.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "model/ParamsFile.h"
+#include "model/Storage.h"
+#include "platform/qt/QtPlanBoxView.h"
+#include "platform/qt/QtStatusBar.h"
+#include "tools/SlabGridTool.h"
+#include "view/PlanBox.h"
+#include "view/Plotter.h"
+#include "view/StepGrid.h"
+#include "view/ZoomIn.h"
+#include "view/ZoomOut.h"
+
+class QAction;
+class QComboBox;
+class QMenu;
+class QTextBrowser;
+class TToolBtn;
+
+// What a file dialog offers: default extension, file name and the filter.
+struct TFileDialog {
+  QString DefaultExt;
+  QString FileName;
+  QString Filter;
+};
+
+// Where the main window asks the user for a path or shows a file error. Tests replace these;
+// an empty path means the dialog was cancelled.
+struct TMainFormHooks {
+  std::function<QString(const TFileDialog& Dialog, bool Save)> FileDialog;
+  std::function<void(const QString& Message)> ErrorBox;
+};
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+public:
+  // Args: the command-line arguments after the program's name; ProgramDir: where
+  // "Default.kpm" and the help are looked for.
+  TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFormHooks Hooks = {});
+  ~TMainForm() override;
+
+  // Empties the plan: contours, results and offsets.
+  void ClearStorage();
+  void WriteParamsFile(const QString& Path);
+  void ReadParamsFile(const QString& Path);
+  // The 13 styles, the grid and the prices the parameters file stores.
+  TParamsTargets ParamsTargets(TGridParams& Grid);
+
+  // Declared before the tools, so the tools go first and find their references alive.
+  TStorage Storage1;
+  TPlanBox PlanBox1;
+  TQtStatusBar* StatusBar1 = nullptr;
+  TQtPlanBoxView* PlanView1 = nullptr; // the window that shows PlanBox1
+  TPlotter Plotter1;
+  TStepGrid StepGrid1;
+  TZoomIn ZoomIn1;
+  TZoomOut ZoomOut1;
+  TSlabGridTool SlabGrid1;
+  QString CurrentFileName;
+  TFileDialog OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2;
+
+  QWidget* ToolPanel1 = nullptr;
+  QWidget* Panel2 = nullptr;
+  QComboBox* PlanSizeBox = nullptr;
+
+  // Top bar, left to right.
+  TToolBtn *NewBtn, *LoadBtn, *SaveBtn, *RprtBtn, *GridBtn, *ZoomInBtn, *ZoomOutBtn, *PolyCntrBtn,
+      *RectCntrBtn, *ElpsCntrBtn, *CalcBtn, *UndoBtn, *RedoBtn, *SlctCntrBtn, *DelCntrBtn,
+      *RottCntrBtn, *LeftRtBtn, *RightRtBtn, *MoveCntrBtn, *AddPntBtn, *ChngPntsBtn, *DelPntBtn;
+  // Bottom bar, left to right.
+  TToolBtn *ShowCntrBtn, *ShowCutSlabBtn, *ShowFullSlabBtn, *ShowBind1Btn, *ShowBind2Btn,
+      *ShowBind3Btn, *ShowFullBindBtn, *SnapCornerBtn, *SnapSidesBtn;
+
+  // The menu twin of each button, and the items without one.
+  QAction* MenuOf(TToolBtn* Button) const;
+  QAction *ExitItem, *PanelItem, *ZoomInItem, *ZoomOutItem, *OptionsItem, *SaveParamsItem,
+      *LoadParamsItem, *HelpItem, *AboutItem;
+
+  // The help window, once it has been asked for.
+  QTextBrowser* HelpWindow() const { return FHelpWindow; }
+  QDialog* AboutBox() const { return FAboutBox; }
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  TToolBtn* AddButton(QWidget* bar, int x, int size, const char* picture, int group,
+                      const char* hint);
+  QAction* AddTwin(QMenu* menu, TToolBtn* button, const char* text, bool tool);
+  void BuildBars();
+  void BuildMenus();
+  void WireCommands();
+
+  void SetTitle();
+  void ShowError(const QString& message);
+  QString AskPath(const TFileDialog& dialog, bool save);
+  bool FileCommand(const std::function<void()>& step);
+  uint8_t AskSave();
+
+  void DoNew();
+  void DoOpen();
+  void DoSave();
+  void DoDeleteContour();
+  void DoExit();
+  void StartNewPlan();
+  void ActivateFirstContour();
+  void LoadPlan(const std::string& path);
+  void SetUpComponents();
+  void ToolButton(TToolBtn* button, TToolItem& tool);
+  void DisplaySwitch(TToolBtn* button, TPlotterObjects member);
+  void Calculate(TToolBtn* button);
+  void SnapCorner(TToolBtn* button);
+  void PlotterActive(bool on);
+  void FitPlanSize();
+  void LayOut();
+  void Redraw();
+  void ShowHelp();
+
+  TMainFormHooks FHooks;
+  QString FProgramDir;
+  std::vector<std::pair<TToolBtn*, QAction*>> FTwins;
+  QTextBrowser* FHelpWindow = nullptr;
+  QDialog* FAboutBox = nullptr;
+  bool FPlotterOn = false;
+  bool FClosing = false; // set by Exit, so the close request does not ask again
+};

@@ -1,0 +1,186 @@
+// The main window's side of the plan view and the layout: component settings, tool and
+// display switches, the tile-offset commands, plan size and the parameters file.
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLocale>
+
+#include "app/ToolBtn.h"
+#include "app/main_window.h"
+#include "model/ParamsFile.h"
+
+void TMainForm::SetUpComponents() {
+  PlanBox1.SetHost(PlanView1);
+  PlanBox1.SetStatusBar(StatusBar1);
+  PlanBox1.SetPlanWidth(10000);
+  PlanBox1.SetPlanHeight(10000);
+  PlanBox1.SetPlanLeft(5);
+  PlanBox1.SetPlanTop(5);
+
+  Plotter1.SetPlanBox(&PlanBox1);
+  Plotter1.SetStorage(&Storage1);
+  Plotter1.SetTopMethods(false);
+  Plotter1.SetObjects(poContours | poFullSlabs | poFullBind);
+  CopyContourStyle(Storage1.ContourStyle(), Plotter1.ContourStyle());
+  const std::pair<TBindStyle*, TColor> binds[] = {{&Plotter1.Bind1Style(), RGB(0, 128, 255)},
+                                                  {&Plotter1.Bind2Style(), clRed},
+                                                  {&Plotter1.Bind3Style(), RGB(0, 128, 64)}};
+  for (auto [style, color] : binds) {
+    style->LineStyle().SetColor(color);
+    style->NodeStyle().Pen().SetColor(clPurple);
+    style->NodeStyle().SetSize(2);
+    style->NodeStyle().SetShape(TNodeShape::nsRectangle);
+  }
+  Plotter1.Slab1Style().Brush().SetColor(clRed);
+  Plotter1.Slab1Style().Brush().SetStyle(TBrushStyle::bsDiagCross);
+  Plotter1.Slab2Style().Pen().SetColor(clWhite);
+  Plotter1.Slab2Style().Pen().SetWidth(0);
+  Plotter1.Slab2Style().Brush().SetColor(clGreen);
+  Plotter1.Slab3Style().Pen().SetColor(clWhite);
+  Plotter1.Slab3Style().Pen().SetWidth(0);
+  Plotter1.Slab3Style().Brush().SetColor(RGB(128, 128, 255));
+
+  StepGrid1.SetPlanBox(&PlanBox1);
+  StepGrid1.SetTopMethods(true);
+  StepGrid1.SetGridColor(clBlue);
+  StepGrid1.SetGridSize(610);
+  StepGrid1.SetSnapToGrid(true);
+  StepGrid1.SetSoftSnap(true);
+  StepGrid1.SetInvisible(false);
+
+  ZoomIn1.SetPlanBox(&PlanBox1);
+  ZoomIn1.SetTopMethods(false);
+  ZoomIn1.SetZoom(2.0);
+  ZoomOut1.SetPlanBox(&PlanBox1);
+  ZoomOut1.SetTopMethods(true);
+  ZoomOut1.SetZoom(2.0);
+
+  SlabGrid1.SetPlanBox(&PlanBox1);
+  SlabGrid1.SetStorage(&Storage1);
+  SlabGrid1.SetStatusBar(StatusBar1);
+  SlabGrid1.SetTopMethods(false);
+  SlabGrid1.SetSnapCorner(false);
+  SlabGrid1.SetSnapSides(false);
+  SlabGrid1.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+}
+
+void TMainForm::PlotterActive(bool on) {
+  if (on == FPlotterOn) return;
+  FPlotterOn = on;
+  if (on)
+    Plotter1.Activate();
+  else
+    Plotter1.Deactivate();
+}
+
+// A tool button switches its tool on going down and off going up; its menu twin shows it.
+void TMainForm::ToolButton(TToolBtn* button, TToolItem& tool) {
+  button->OnChange = [this, &tool](TToolBtn* b) {
+    if (b->Down())
+      tool.Activate();
+    else
+      tool.Deactivate();
+    MenuOf(b)->setChecked(b->Down());
+  };
+}
+
+void TMainForm::DisplaySwitch(TToolBtn* button, TPlotterObjects member) {
+  button->OnChange = [this, member](TToolBtn* b) {
+    const TPlotterObjects objects = Plotter1.Objects();
+    Plotter1.SetObjects(b->Down() ? objects | member : objects & ~member);
+    MenuOf(b)->setChecked(b->Down());
+    Redraw();
+  };
+}
+
+// Down: the tile-offset tool goes on; with the corner snap it lays the plan out at once and
+// lets the button up again.
+void TMainForm::Calculate(TToolBtn* button) {
+  if (button->Down()) {
+    SlabGrid1.Activate();
+    if (SlabGrid1.SnapCorner()) {
+      ClearLayout(Storage1);
+      SlabGrid1.LayRunners();
+      SlabGrid1.LayTiles();
+      Redraw();
+      button->SetDown(false);
+    }
+  } else {
+    SlabGrid1.Deactivate();
+  }
+  MenuOf(button)->setChecked(button->Down());
+}
+
+void TMainForm::SnapCorner(TToolBtn* button) {
+  if (button->Down()) {
+    CalcBtn->SetDown(false);
+    SlabGrid1.SetSnapCorner(true);
+    CalcBtn->SetDown(true);
+  } else {
+    SlabGrid1.SetSnapCorner(false);
+  }
+  MenuOf(button)->setChecked(button->Down());
+}
+
+namespace {
+
+// The grid tool as the parameters file sees it.
+class TStepGridParams : public TGridParams {
+public:
+  explicit TStepGridParams(TStepGrid& grid) : FGrid(grid) {}
+  int32_t GridSize() const override { return FGrid.GridSize(); }
+  bool Invisible() const override { return FGrid.Invisible(); }
+  bool SnapToGrid() const override { return FGrid.SnapToGrid(); }
+  bool SoftSnap() const override { return FGrid.SoftSnap(); }
+  TColor GridColor() const override { return FGrid.GridColor(); }
+  void SetGridSize(int32_t v) override { FGrid.SetGridSize(v); }
+  void SetInvisible(bool v) override { FGrid.SetInvisible(v); }
+  void SetSnapToGrid(bool v) override { FGrid.SetSnapToGrid(v); }
+  void SetSoftSnap(bool v) override { FGrid.SetSoftSnap(v); }
+  void SetGridColor(TColor v) override { FGrid.SetGridColor(v); }
+
+private:
+  TStepGrid& FGrid;
+};
+
+} // namespace
+
+TParamsTargets TMainForm::ParamsTargets(TGridParams& Grid) {
+  TStorage& s = Storage1;
+  TPlotter& p = Plotter1;
+  return {p.ContourStyle(), s.ContourStyle(), p.Slab1Style(), p.Slab2Style(), p.Slab3Style(),
+          s.Slab1Style(),   s.Slab2Style(),   p.Bind1Style(), p.Bind2Style(), p.Bind3Style(),
+          s.Bind1Style(),   s.Bind2Style(),   s.Bind3Style(), Grid,           s.Prices()};
+}
+
+void TMainForm::WriteParamsFile(const QString& Path) {
+  TStepGridParams grid(StepGrid1);
+  FileCommand([&] { ::WriteParamsFile(Path.toStdString(), ParamsTargets(grid)); });
+}
+
+void TMainForm::ReadParamsFile(const QString& Path) {
+  TStepGridParams grid(StepGrid1);
+  FileCommand([&] { ::ReadParamsFile(Path.toStdString(), ParamsTargets(grid)); });
+}
+
+// A plan larger than the plan box would be cut off on screen and in the area measurement,
+// which stops at the plan's width: take the smallest plan size that holds every point.
+void TMainForm::FitPlanSize() {
+  int32_t extent = 0;
+  for (const TPlanPoint& p : Storage1.Contours().Points())
+    extent = std::max({extent, p.X, p.Y});
+  if (extent <= PlanBox1.PlanWidth() && extent <= PlanBox1.PlanHeight()) return;
+  int i = 0;
+  while (i < 5 && 5000 * (i + 1) < extent)
+    ++i;
+  PlanSizeBox->setCurrentIndex(i);
+  PlanBox1.SetPlanWidth(5000 * (i + 1));
+  PlanBox1.SetPlanHeight(PlanBox1.PlanWidth());
+}
+
+void TMainForm::LayOut() {
+  SlabGrid1.LayTiles();
+  SlabGrid1.LayRunners();
+}

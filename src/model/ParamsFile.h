@@ -1,0 +1,51 @@
+// The parameters file: screen and print styles, grid settings and prices as a 791-byte image.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/PlotDef.h"
+#include "model/StoreDef.h"
+
+// The background grid's settings as the parameters file sees them; the grid tool's own
+// setters do the clamping and the redraws.
+class TGridParams {
+public:
+  virtual ~TGridParams() = default;
+  virtual int32_t GridSize() const = 0;
+  virtual bool Invisible() const = 0;
+  virtual bool SnapToGrid() const = 0;
+  virtual bool SoftSnap() const = 0;
+  virtual TColor GridColor() const = 0;
+  virtual void SetGridSize(int32_t v) = 0;
+  virtual void SetInvisible(bool v) = 0;
+  virtual void SetSnapToGrid(bool v) = 0;
+  virtual void SetSoftSnap(bool v) = 0;
+  virtual void SetGridColor(TColor v) = 0;
+};
+
+// Everything the file stores, in file order.
+struct TParamsTargets {
+  TContourStyle& ScreenContour;
+  TContourStyle& PrintContour;
+  TSlabStyle& ScreenSlab1; // whole tile
+  TSlabStyle& ScreenSlab2; // cut-tile cells inside the contour
+  TSlabStyle& ScreenSlab3; // cut-tile cells outside the contour
+  TSlabStyle& PrintSlab1;  // cut tile
+  TSlabStyle& PrintSlab2;  // whole tile
+  TBindStyle& ScreenBind1;
+  TBindStyle& ScreenBind2;
+  TBindStyle& ScreenBind3;
+  TBindStyle& PrintBind1;
+  TBindStyle& PrintBind2;
+  TBindStyle& PrintBind3;
+  TGridParams& Grid;
+  TPrices& Prices;
+};
+
+constexpr int32_t ParamsFileSize = 791;
+
+// Both throw EInOutError. Reading applies every field as soon as it is read, so a short file
+// leaves the fields before the failure applied and the ones after it untouched.
+void WriteParamsFile(const std::string& Path, const TParamsTargets& Targets);
+void ReadParamsFile(const std::string& Path, const TParamsTargets& Targets);

@@ -1,0 +1,360 @@
+// The QImage canvas: rectangles without their right and bottom edge, lines without their last
+// pixel, inverting figures that restore the picture when drawn twice, hatches and text.
+#include "platform/qt/QtCanvas.h"
+
+#include "platform/qt/QtColors.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// The pixels from A toward B, B itself left out.
+void AppendLine(std::vector<QPoint>& out, QPoint a, QPoint b) {
+  const int dx = std::abs(b.x() - a.x()), sx = a.x() < b.x() ? 1 : -1;
+  const int dy = -std::abs(b.y() - a.y()), sy = a.y() < b.y() ? 1 : -1;
+  int err = dx + dy;
+  int x = a.x(), y = a.y();
+  while (x != b.x() || y != b.y()) {
+    out.emplace_back(x, y);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+bool IsScreenFormat(QImage::Format f) {
+  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+         f == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
+TQtCanvas::TQtCanvas(QImage* Image) {
+  SetImage(Image);
+}
+
+TQtCanvas::~TQtCanvas() {
+  Release();
+}
+
+void TQtCanvas::SetImage(QImage* Image) {
+  Release();
+  FImage = Image;
+  if (FImage && !FImage->isNull() && !IsScreenFormat(FImage->format()))
+    *FImage = FImage->convertToFormat(QImage::Format_RGB32);
+}
+
+void TQtCanvas::SetOrigin(QPoint Origin) {
+  if (Origin == FOrigin) return;
+  Release();
+  FOrigin = Origin;
+}
+
+void TQtCanvas::SetClip(const TRect& Clip) {
+  if (FClipped && Clip == FClip) return;
+  Release();
+  FClipped = true;
+  FClip = Clip;
+}
+
+void TQtCanvas::ClearClip() {
+  if (!FClipped) return;
+  Release();
+  FClipped = false;
+}
+
+void TQtCanvas::Release() {
+  if (FPainter.isActive()) FPainter.end();
+}
+
+QRect TQtCanvas::DeviceClip() const {
+  if (!FImage) return {};
+  QRect r = FImage->rect();
+  if (FClipped)
+    r &= QRect(QPoint(FClip.Left, FClip.Top), QPoint(FClip.Right - 1, FClip.Bottom - 1))
+             .translated(FOrigin);
+  return r;
+}
+
+TRect TQtCanvas::ClipRect() const {
+  const QRect r = DeviceClip().translated(-FOrigin);
+  if (r.isEmpty()) return {};
+  return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
+QPainter& TQtCanvas::Painter() {
+  if (!FPainter.isActive()) {
+    FPainter.begin(FImage);
+    if (FClipped) FPainter.setClipRect(DeviceClip());
+    FPainter.translate(FOrigin);
+  }
+  return FPainter;
+}
+
+// Inverting figures are first painted as a coverage mask, then every covered pixel is
+// inverted once: a figure whose fill and outline overlap still restores the picture when drawn
+// a second time.
+template <class F> void TQtCanvas::Draw(const QRect& Bounds, F&& Render) {
+  if (!FImage || FImage->isNull()) return;
+  const QRect area = Bounds.translated(FOrigin) & DeviceClip();
+  if (area.isEmpty()) return;
+  if (Pen().Mode() == TPenMode::pmCopy) {
+    Render(Painter(), false);
+  } else {
+    Release();
+    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+      QPainter m(&mask);
+      m.translate(FOrigin - area.topLeft());
+      Render(m, true);
+    }
+    for (int y = 0; y < area.height(); ++y) {
+      const QRgb* from = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+      QRgb* to = reinterpret_cast<QRgb*>(FImage->scanLine(area.top() + y)) + area.left();
+      for (int x = 0; x < area.width(); ++x)
+        if (qAlpha(from[x]) != 0) to[x] ^= 0x00FFFFFFu;
+    }
+  }
+  if (OnDrawn) OnDrawn(area);
+}
+
+bool TQtCanvas::PenVisible() const {
+  return Pen().Style() != TPenStyle::psClear;
+}
+
+std::vector<int> TQtCanvas::DashPattern() const {
+  switch (Pen().Style()) {
+  case TPenStyle::psDash:
+    return {18, 6};
+  case TPenStyle::psDot:
+    return {3, 3};
+  case TPenStyle::psDashDot:
+    return {9, 6, 3, 6};
+  case TPenStyle::psDashDotDot:
+    return {9, 3, 3, 3, 3, 3};
+  default:
+    return {};
+  }
+}
+
+QPen TQtCanvas::MakePen(bool Mask) const {
+  if (!PenVisible()) return QPen(Qt::NoPen);
+  QPen pen(Mask ? QColor(Qt::black) : ToQColor(Pen().Color()));
+  if (ThinPen()) {
+    pen.setWidth(0);
+    pen.setCapStyle(Qt::FlatCap);
+    const std::vector<int> dashes = DashPattern();
+    if (!dashes.empty()) pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+  } else {
+    // Wide pens draw solid, with round ends.
+    pen.setWidth(Pen().Width());
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+  }
+  return pen;
+}
+
+QBrush TQtCanvas::MakeBrush(bool Mask) const {
+  return QBrush(Mask ? QColor(Qt::black) : ToQColor(Brush().Color()),
+                ToQBrushStyle(Brush().Style()));
+}
+
+void TQtCanvas::ThinPixels(QPainter& P, bool Mask, const std::vector<QPoint>& Path) {
+  const std::vector<int> dashes = DashPattern();
+  QPen pen(Mask ? QColor(Qt::black) : ToQColor(Pen().Color()), 0);
+  P.setPen(pen);
+  if (dashes.empty()) {
+    P.drawPoints(Path.data(), static_cast<int>(Path.size()));
+    return;
+  }
+  int period = 0;
+  for (int d : dashes)
+    period += d;
+  std::vector<QPoint> on;
+  on.reserve(Path.size());
+  for (size_t i = 0; i < Path.size(); ++i) {
+    int at = static_cast<int>(i % static_cast<size_t>(period));
+    for (size_t k = 0; k < dashes.size(); ++k) {
+      if (at < dashes[k]) {
+        if (k % 2 == 0) on.push_back(Path[i]);
+        break;
+      }
+      at -= dashes[k];
+    }
+  }
+  P.drawPoints(on.data(), static_cast<int>(on.size()));
+}
+
+void TQtCanvas::DrawLine(TPoint From, TPoint To) {
+  if (!PenVisible() || From == To) return;
+  const QPoint a(From.X, From.Y), b(To.X, To.Y);
+  const int m = ThinPen() ? 0 : Pen().Width();
+  const QRect bounds = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                             QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                           .adjusted(-m, -m, m, m);
+  Draw(bounds, [&](QPainter& p, bool mask) {
+    if (!ThinPen()) {
+      p.setPen(MakePen(mask));
+      p.drawLine(a, b);
+      return;
+    }
+    if (DashPattern().empty() && (a.x() == b.x() || a.y() == b.y())) {
+      // Straight solid lines, the common case, as one filled strip.
+      const QPoint last = b - QPoint(a.x() < b.x() ? 1 : (a.x() > b.x() ? -1 : 0),
+                                     a.y() < b.y() ? 1 : (a.y() > b.y() ? -1 : 0));
+      p.fillRect(QRect(QPoint(std::min(a.x(), last.x()), std::min(a.y(), last.y())),
+                       QPoint(std::max(a.x(), last.x()), std::max(a.y(), last.y()))),
+                 mask ? QColor(Qt::black) : ToQColor(Pen().Color()));
+      return;
+    }
+    std::vector<QPoint> path;
+    AppendLine(path, a, b);
+    ThinPixels(p, mask, path);
+  });
+}
+
+void TQtCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+  if (X2 < X1) std::swap(X1, X2);
+  if (Y2 < Y1) std::swap(Y1, Y2);
+  if (X1 == X2 || Y1 == Y2) return;
+  const bool fill = Brush().Style() != TBrushStyle::bsClear;
+  const bool outline = PenVisible();
+  if (!fill && !outline) return;
+  const QRect area(X1, Y1, X2 - X1, Y2 - Y1);
+  const int w = Pen().Width();
+  const bool inside = Pen().Style() == TPenStyle::psInsideFrame;
+  const int m = (ThinPen() || inside) ? 0 : w / 2 + 1;
+  Draw(area.adjusted(-m, -m, m, m), [&](QPainter& p, bool mask) {
+    if (fill) p.fillRect(area, MakeBrush(mask));
+    if (!outline) return;
+    if (!ThinPen()) {
+      p.setPen(MakePen(mask));
+      p.setBrush(Qt::NoBrush);
+      const qreal inset = inside ? (w - 1) / 2.0 : 0.0;
+      p.drawRect(QRectF(X1 + 0.5, Y1 + 0.5, X2 - X1 - 1, Y2 - Y1 - 1)
+                     .adjusted(inset, inset, -inset, -inset));
+      return;
+    }
+    const int r = X2 - 1, b = Y2 - 1;
+    if (DashPattern().empty()) {
+      const QColor c = mask ? QColor(Qt::black) : ToQColor(Pen().Color());
+      p.fillRect(QRect(QPoint(X1, Y1), QPoint(r, Y1)), c);
+      p.fillRect(QRect(QPoint(X1, b), QPoint(r, b)), c);
+      p.fillRect(QRect(QPoint(X1, Y1), QPoint(X1, b)), c);
+      p.fillRect(QRect(QPoint(r, Y1), QPoint(r, b)), c);
+      return;
+    }
+    // Round the frame once, so the dashes run on around the corners.
+    std::vector<QPoint> path;
+    if (r == X1) {
+      AppendLine(path, QPoint(X1, Y1), QPoint(X1, b + 1));
+    } else if (b == Y1) {
+      AppendLine(path, QPoint(X1, Y1), QPoint(r + 1, Y1));
+    } else {
+      AppendLine(path, QPoint(X1, Y1), QPoint(r, Y1));
+      AppendLine(path, QPoint(r, Y1), QPoint(r, b));
+      AppendLine(path, QPoint(r, b), QPoint(X1, b));
+      AppendLine(path, QPoint(X1, b), QPoint(X1, Y1));
+    }
+    ThinPixels(p, mask, path);
+  });
+}
+
+void TQtCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+  if (X2 < X1) std::swap(X1, X2);
+  if (Y2 < Y1) std::swap(Y1, Y2);
+  if (X1 == X2 || Y1 == Y2) return;
+  const bool fill = Brush().Style() != TBrushStyle::bsClear;
+  const bool outline = PenVisible();
+  if (!fill && !outline) return;
+  const int w = Pen().Width();
+  const bool inside = Pen().Style() == TPenStyle::psInsideFrame;
+  const int m = (ThinPen() || inside) ? 0 : w / 2 + 1;
+  Draw(QRect(X1, Y1, X2 - X1, Y2 - Y1).adjusted(-m, -m, m, m), [&](QPainter& p, bool mask) {
+    p.setBrush(fill ? MakeBrush(mask) : QBrush(Qt::NoBrush));
+    if (!outline) {
+      p.setPen(Qt::NoPen);
+      p.drawEllipse(QRect(X1, Y1, X2 - X1, Y2 - Y1));
+    } else if (ThinPen()) {
+      p.setPen(MakePen(mask));
+      p.drawEllipse(QRect(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1));
+    } else {
+      p.setPen(MakePen(mask));
+      const qreal inset = inside ? (w - 1) / 2.0 : 0.0;
+      p.drawEllipse(QRectF(X1 + 0.5, Y1 + 0.5, X2 - X1 - 1, Y2 - Y1 - 1)
+                        .adjusted(inset, inset, -inset, -inset));
+    }
+  });
+}
+
+const QFont& TQtCanvas::CurrentFont() {
+  const TFont& f = Font();
+  const std::string key = f.Name() + '\n' + std::to_string(f.Height()) + '\n' +
+                          std::to_string(f.Style()) + '\n' +
+                          std::to_string(static_cast<int>(f.Pitch()));
+  if (key == FFontKey) return FFont;
+  FFontKey = key;
+  QFont q(QString::fromStdString(f.Name()));
+  // Negative heights give the character height, positive ones the whole cell's.
+  const int h = f.Height() == 0 ? -11 : f.Height();
+  q.setPixelSize(std::abs(h));
+  if (h > 0) {
+    const QFontMetrics m(q);
+    const int cell = m.ascent() + m.descent();
+    if (cell > 0) q.setPixelSize(std::max(1, h * h / cell));
+  }
+  q.setBold((f.Style() & fsBold) != 0);
+  q.setItalic((f.Style() & fsItalic) != 0);
+  q.setUnderline((f.Style() & fsUnderline) != 0);
+  q.setStrikeOut((f.Style() & fsStrikeOut) != 0);
+  if (f.Pitch() == TFontPitch::fpFixed) {
+    q.setFixedPitch(true);
+    q.setStyleHint(QFont::Monospace);
+  }
+  // The character set needs nothing: the text is Unicode throughout.
+  FFont = q;
+  return FFont;
+}
+
+// Fonts need the application object; without one text has no size and is not drawn.
+int32_t TQtCanvas::TextWidth(const std::string& Text) {
+  if (!QGuiApplication::instance()) return 0;
+  return QFontMetrics(CurrentFont()).horizontalAdvance(QString::fromStdString(Text));
+}
+
+// The height of the font's cell, the same for every text.
+int32_t TQtCanvas::TextHeight(const std::string&) {
+  if (!QGuiApplication::instance()) return 0;
+  return QFontMetrics(CurrentFont()).height();
+}
+
+void TQtCanvas::DrawText(int32_t X, int32_t Y, const std::string& Text) {
+  if (!QGuiApplication::instance() || Text.empty()) return;
+  const QString s = QString::fromStdString(Text);
+  const QFont& font = CurrentFont();
+  const QFontMetrics m(font);
+  const QRect box(X, Y, m.horizontalAdvance(s), m.height());
+  const bool opaque = Brush().Style() == TBrushStyle::bsSolid;
+  // Italic and overhanging glyphs may reach a little past the advance.
+  Draw(box.adjusted(-box.height(), 0, box.height(), 0), [&](QPainter& p, bool mask) {
+    if (opaque) p.fillRect(box, mask ? QColor(Qt::black) : ToQColor(Brush().Color()));
+    QFont f = font;
+    if (mask) f.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(f);
+    p.setPen(mask ? QColor(Qt::black) : ToQColor(Font().Color()));
+    p.drawText(X, Y + m.ascent(), s);
+  });
+}

@@ -1,0 +1,73 @@
+// The canvas over a QImage: the toolkit's drawing conventions, kept here and nowhere else.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+// Draws on a 32-bit image (other formats are converted when the image is given). Canvas point
+// (0, 0) lies at image pixel Origin, and nothing is drawn outside the clip rectangle or the
+// image, so a canvas can stand for a large surface of which the image shows only a part.
+//
+// The painter stays open between figures for speed; call Release before the image is read,
+// shown, resized or given to another painter.
+class TQtCanvas : public TCanvas {
+public:
+  explicit TQtCanvas(QImage* Image = nullptr);
+  ~TQtCanvas() override;
+
+  QImage* Image() const { return FImage; }
+  void SetImage(QImage* Image);
+  QPoint Origin() const { return FOrigin; }
+  void SetOrigin(QPoint Origin);
+  // In canvas coordinates; without a clip the whole image can be drawn on.
+  void SetClip(const TRect& Clip);
+  void ClearClip();
+  void Release();
+
+  // Told of every image area a figure may have changed, in image pixels.
+  std::function<void(const QRect& Area)> OnDrawn;
+
+  void Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override;
+  void Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override;
+  int32_t TextWidth(const std::string& Text) override;
+  int32_t TextHeight(const std::string& Text) override;
+  TRect ClipRect() const override;
+
+protected:
+  void DrawLine(TPoint From, TPoint To) override;
+  void DrawText(int32_t X, int32_t Y, const std::string& Text) override;
+
+private:
+  // Draws a figure whose pixels lie inside Bounds (canvas coordinates). Render paints it on the
+  // painter it is given; Mask is true when it paints the coverage of an inverting figure, in
+  // which case colours do not matter and nothing may be blended.
+  template <class F> void Draw(const QRect& Bounds, F&& Render);
+  QPainter& Painter();
+  QRect DeviceClip() const;
+
+  QPen MakePen(bool Mask) const;
+  QBrush MakeBrush(bool Mask) const;
+  const QFont& CurrentFont();
+  bool ThinPen() const { return Pen().Width() <= 1; }
+  bool PenVisible() const;
+  // The dash pattern of a thin pen, in pixels on and off; empty for a solid line.
+  std::vector<int> DashPattern() const;
+  // Thin lines are set pixel by pixel, so the last pixel is left out whatever the direction.
+  void ThinPixels(QPainter& P, bool Mask, const std::vector<QPoint>& Path);
+
+  QImage* FImage = nullptr;
+  QPoint FOrigin;
+  bool FClipped = false;
+  TRect FClip;
+  QPainter FPainter;
+  QFont FFont;
+  std::string FFontKey;
+};

@@ -1,0 +1,219 @@
+// Qt events into plain plan box calls, and the visible image painted back through the client.
+#include "platform/qt/QtPlanBoxView.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+TShiftState ShiftOf(const QMouseEvent* e) {
+  TShiftState s = 0;
+  const Qt::KeyboardModifiers m = e->modifiers();
+  if (m & Qt::ShiftModifier) s |= ssShift;
+  if (m & Qt::AltModifier) s |= ssAlt;
+  if (m & Qt::ControlModifier) s |= ssCtrl;
+  const Qt::MouseButtons b = e->buttons();
+  if (b & Qt::LeftButton) s |= ssLeft;
+  if (b & Qt::RightButton) s |= ssRight;
+  if (b & Qt::MiddleButton) s |= ssMiddle;
+  return s;
+}
+
+bool ButtonOf(Qt::MouseButton b, TMouseButton& out) {
+  switch (b) {
+  case Qt::LeftButton:
+    out = TMouseButton::mbLeft;
+    return true;
+  case Qt::RightButton:
+    out = TMouseButton::mbRight;
+    return true;
+  case Qt::MiddleButton:
+    out = TMouseButton::mbMiddle;
+    return true;
+  default:
+    return false;
+  }
+}
+
+} // namespace
+
+TQtPlanBoxView::TQtPlanBoxView(QWidget* Parent) : QAbstractScrollArea(Parent) {
+  viewport()->setMouseTracking(true);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  FCanvas.OnDrawn = [this](const QRect&) {
+    if (FUpdateAsked) return;
+    FUpdateAsked = true;
+    viewport()->update();
+  };
+  FImage = QImage(viewport()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  FCanvas.SetImage(&FImage);
+  Layout();
+}
+
+TQtPlanBoxView::~TQtPlanBoxView() {
+  FCanvas.Release();
+  if (FClient) FClient->HostDestroyed();
+}
+
+void TQtPlanBoxView::SetClient(TPlanBoxClient* Client) {
+  FClient = Client;
+  Invalidate();
+}
+
+void TQtPlanBoxView::SetSurfaceBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
+  FLeft = Left;
+  FTop = Top;
+  FSurfaceWidth = Width;
+  FSurfaceHeight = Height;
+  Layout();
+}
+
+void TQtPlanBoxView::Invalidate() {
+  FStale = true;
+  viewport()->update();
+}
+
+QPoint TQtPlanBoxView::SurfaceOrigin() const {
+  return {FLeft - horizontalScrollBar()->value(), FTop - verticalScrollBar()->value()};
+}
+
+// The scroll range reaches the surface's right and bottom edge, as a scroll box's does.
+void TQtPlanBoxView::Layout() {
+  const QSize view = viewport()->size();
+  FOwnScroll = true;
+  horizontalScrollBar()->setRange(0, std::max(0, FLeft + FSurfaceWidth - view.width()));
+  horizontalScrollBar()->setPageStep(std::max(1, view.width()));
+  horizontalScrollBar()->setSingleStep(16);
+  verticalScrollBar()->setRange(0, std::max(0, FTop + FSurfaceHeight - view.height()));
+  verticalScrollBar()->setPageStep(std::max(1, view.height()));
+  verticalScrollBar()->setSingleStep(16);
+  FOwnScroll = false;
+  FCanvas.SetOrigin(SurfaceOrigin());
+  FCanvas.SetClip({0, 0, FSurfaceWidth, FSurfaceHeight});
+  Invalidate();
+}
+
+int32_t TQtPlanBoxView::ScrollPos(TScrollBarKind Kind) const {
+  return Kind == TScrollBarKind::sbHorizontal ? horizontalScrollBar()->value()
+                                              : verticalScrollBar()->value();
+}
+
+void TQtPlanBoxView::SetScrollPos(TScrollBarKind Kind, int32_t Pos) {
+  FOwnScroll = true;
+  (Kind == TScrollBarKind::sbHorizontal ? horizontalScrollBar() : verticalScrollBar())
+      ->setValue(Pos);
+  FOwnScroll = false;
+}
+
+void TQtPlanBoxView::scrollContentsBy(int Dx, int Dy) {
+  FCanvas.SetOrigin(SurfaceOrigin());
+  Invalidate();
+  if (FOwnScroll || !FClient) return;
+  if (Dx != 0) FClient->HostScrolled(TScrollBarKind::sbHorizontal);
+  if (Dy != 0) FClient->HostScrolled(TScrollBarKind::sbVertical);
+}
+
+TRect TQtPlanBoxView::ClientRect() const {
+  return {0, 0, viewport()->width(), viewport()->height()};
+}
+
+TPoint TQtPlanBoxView::CursorPos() const {
+  const QPoint p = QCursor::pos();
+  return {p.x(), p.y()};
+}
+
+TPoint TQtPlanBoxView::ClientToScreen(TPoint P) const {
+  const QPoint s = viewport()->mapToGlobal(QPoint(P.X, P.Y));
+  return {s.x(), s.y()};
+}
+
+TPoint TQtPlanBoxView::ScreenToClient(TPoint P) const {
+  const QPoint c = viewport()->mapFromGlobal(QPoint(P.X, P.Y));
+  return {c.x(), c.y()};
+}
+
+// What lies outside the surface shows the window's own colour.
+void TQtPlanBoxView::PaintNow() {
+  FStale = false;
+  FCanvas.Release();
+  FImage.fill(palette().color(QPalette::Window));
+  if (FClient) FClient->HostPaint();
+}
+
+QImage TQtPlanBoxView::VisibleImage() {
+  if (FStale) PaintNow();
+  FCanvas.Release();
+  return FImage;
+}
+
+void TQtPlanBoxView::paintEvent(QPaintEvent*) {
+  if (FStale) PaintNow();
+  FCanvas.Release();
+  FUpdateAsked = false;
+  QPainter p(viewport());
+  p.drawImage(0, 0, FImage);
+}
+
+void TQtPlanBoxView::resizeEvent(QResizeEvent* Event) {
+  QAbstractScrollArea::resizeEvent(Event);
+  FCanvas.Release();
+  FImage = QImage(viewport()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  FCanvas.SetImage(&FImage);
+  Layout();
+}
+
+bool TQtPlanBoxView::OverSurface(QPoint ViewportPos) const {
+  const QPoint s = ViewportPos - SurfaceOrigin();
+  return s.x() >= 0 && s.y() >= 0 && s.x() < FSurfaceWidth && s.y() < FSurfaceHeight;
+}
+
+void TQtPlanBoxView::Press(QMouseEvent* Event, TShiftState Extra) {
+  TMouseButton button;
+  const QPoint v = Event->position().toPoint();
+  if (!ButtonOf(Event->button(), button)) return;
+  // Only a press on the surface belongs to it; the surface then keeps the mouse until every
+  // button is up, wherever the pointer goes.
+  if (!FCaptured && !OverSurface(v)) return;
+  FCaptured = true;
+  if (!FClient) return;
+  const QPoint s = v - SurfaceOrigin();
+  FClient->HostMouseDown(button, ShiftOf(Event) | Extra, s.x(), s.y());
+}
+
+void TQtPlanBoxView::mousePressEvent(QMouseEvent* Event) {
+  Press(Event, 0);
+}
+
+void TQtPlanBoxView::mouseDoubleClickEvent(QMouseEvent* Event) {
+  Press(Event, ssDouble);
+}
+
+void TQtPlanBoxView::mouseReleaseEvent(QMouseEvent* Event) {
+  TMouseButton button;
+  if (!FCaptured || !ButtonOf(Event->button(), button)) return;
+  if (Event->buttons() == Qt::NoButton) FCaptured = false;
+  if (!FClient) return;
+  const QPoint s = Event->position().toPoint() - SurfaceOrigin();
+  FClient->HostMouseUp(button, ShiftOf(Event), s.x(), s.y());
+}
+
+void TQtPlanBoxView::mouseMoveEvent(QMouseEvent* Event) {
+  const QPoint v = Event->position().toPoint();
+  if (!FClient || !(FCaptured || (Event->buttons() == Qt::NoButton && OverSurface(v)))) return;
+  const QPoint s = v - SurfaceOrigin();
+  FClient->HostMouseMove(ShiftOf(Event), s.x(), s.y());
+}
+
+void TQtPlanBoxView::enterEvent(QEnterEvent* Event) {
+  QAbstractScrollArea::enterEvent(Event);
+  if (FClient) FClient->HostMouseEnter();
+}
+
+void TQtPlanBoxView::leaveEvent(QEvent* Event) {
+  QAbstractScrollArea::leaveEvent(Event);
+  if (FClient) FClient->HostMouseLeave();
+}

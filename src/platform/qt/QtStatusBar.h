@@ -1,0 +1,28 @@
+// The status bar on QStatusBar: a row of fixed-width panels.
+#pragma once
+
+#include <QLabel>
+#include <QStatusBar>
+
+#include <vector>
+
+#include "platform/StatusBar.h"
+
+class TQtStatusBar : public QStatusBar, public TStatusBar {
+public:
+  explicit TQtStatusBar(QWidget* Parent = nullptr);
+
+  int32_t PanelCount() const override;
+  void AddPanel() override;
+  void DeletePanel(int32_t Index) override;
+  int32_t PanelWidth(int32_t Index) const override;
+  void SetPanelWidth(int32_t Index, int32_t Width) override;
+  std::string PanelText(int32_t Index) const override;
+  void SetPanelText(int32_t Index, const std::string& Text) override;
+  int32_t TextWidth(const std::string& Text) const override;
+
+private:
+  QLabel* Panel(int32_t Index) const;
+
+  std::vector<QLabel*> FPanels;
+};

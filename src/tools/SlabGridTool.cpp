@@ -1,0 +1,177 @@
+// The tile-offset tool's drag, grid preview, status panels and layout on release.
+#include "tools/SlabGridTool.h"
+
+#include "layout/ReportTable.h"
+#include "model/Storage.h"
+#include "model/TypesDef.h"
+
+namespace {
+
+// The panel templates; the "+++" leaves a margin.
+const char* const PanelTemplates[4] = {"Отступ слева: 3000 см.+++", "Отступ справа: 3000 см.+++",
+                                       "Плиток: 1000,00 м2.+++", "Направляющих: 10000 м/п.+++"};
+
+} // namespace
+
+void ClearLayout(TStorage& Storage) {
+  TResultStorage& r = Storage.Results();
+  r.SlabCount = 0;
+  r.PerimeterLength = 0;
+  for (int32_t i = 1; i <= 3; ++i)
+    r.SetBindCount(i, 0);
+  Storage.CutSlabs().Clear();
+  Storage.FullSlabs().Clear();
+  Storage.Binds1().Clear();
+  Storage.Binds2().Clear();
+  Storage.Binds3().Clear();
+}
+
+int32_t ShiftOffset(int32_t Offset, int32_t Delta, int32_t Grid) {
+  int32_t v = Offset + Delta;
+  v -= v / Grid * Grid; // C++ division truncates, as Trunc does
+  if (v < 0) v += Grid;
+  return v;
+}
+
+TSlabGridTool::TSlabGridTool() {
+  FHooks = HookBit(TToolHook::thMouseDown) | HookBit(TToolHook::thMouseUp) |
+           HookBit(TToolHook::thMouseMove);
+}
+
+TSlabGridTool::~TSlabGridTool() {
+  SetReference(this, FStatusBar, static_cast<TStatusBar*>(nullptr));
+}
+
+void TSlabGridTool::Notification(TComponent* AComponent, TOperation Operation) {
+  TToolItem::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && AComponent == FStatusBar) FStatusBar = nullptr;
+}
+
+std::string TSlabGridTool::LeftText() const {
+  return "Отступ слева: " + std::to_string(Storage()->XOffset() / 10) + " см.";
+}
+
+std::string TSlabGridTool::TopText() const {
+  return "Отступ сверху: " + std::to_string(Storage()->YOffset() / 10) + " см.";
+}
+
+// The tiled area in square metres, two decimals, cut off.
+std::string TSlabGridTool::SlabText() const {
+  TStorage& s = *Storage();
+  const int64_t area =
+      int64_t(s.Results().SlabCount) * s.GridWidth() * s.GridHeight() / 10000; // hundredths
+  return "Плиток: " + FormatGeneral(double(area) / 100, DecimalSeparator) + " м2.";
+}
+
+// The runner length in metres, one decimal, cut off.
+std::string TSlabGridTool::BindText() const {
+  TStorage& s = *Storage();
+  const TBindsLength& l = s.BindsLength();
+  const int64_t mm = int64_t(s.Results().BindCount(1)) * l.Bind1() +
+                     int64_t(s.Results().BindCount(2)) * l.Bind2() +
+                     int64_t(s.Results().BindCount(3)) * l.Bind3();
+  return "Направляющих: " + FormatGeneral(double(mm / 100) / 10, DecimalSeparator) + " м/п.";
+}
+
+void TSlabGridTool::WriteOffsetPanels() {
+  if (!FStatusBar || !Storage()) return;
+  FStatusBar->SetPanelText(FFirstPanel, LeftText());
+  FStatusBar->SetPanelText(FFirstPanel + 1, TopText());
+}
+
+void TSlabGridTool::WriteTotalPanels() {
+  if (!FStatusBar || !Storage()) return;
+  FStatusBar->SetPanelText(FFirstPanel + 2, SlabText());
+  FStatusBar->SetPanelText(FFirstPanel + 3, BindText());
+}
+
+void TSlabGridTool::Activate() {
+  TToolItem::Activate();
+  if (FStatusBar) {
+    FFirstPanel = FStatusBar->PanelCount();
+    for (int32_t i = 0; i < 4; ++i) {
+      FStatusBar->AddPanel();
+      FStatusBar->SetPanelWidth(FFirstPanel + i, FStatusBar->TextWidth(PanelTemplates[i]));
+    }
+  }
+  if (Storage()) {
+    FSavedContour = Storage()->Contours().CurrentContour();
+    WriteOffsetPanels();
+    WriteTotalPanels();
+  }
+}
+
+void TSlabGridTool::Deactivate() {
+  TToolItem::Deactivate();
+  if (FStatusBar)
+    for (int32_t i = 0; i < 4; ++i)
+      FStatusBar->DeletePanel(FFirstPanel);
+  if (Storage()) Storage()->Contours().SelectContour(FSavedContour);
+}
+
+void TSlabGridTool::MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
+                              int32_t& Y) {
+  TToolItem::MouseDown(Sender, Button, Shift, X, Y);
+  if (Button != TMouseButton::mbLeft) return;
+  FDragging = true;
+  FLastX = X;
+  FLastY = Y;
+  DrawGridLines();
+  // The old layout stays on screen until the release; only the results go.
+  if (Storage()) ClearLayout(*Storage());
+}
+
+void TSlabGridTool::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_t& Y) {
+  TToolItem::MouseMove(Sender, Shift, X, Y);
+  if (!FDragging) return;
+  DrawGridLines();
+  if (TStorage* s = Storage()) {
+    s->SetXOffset(ShiftOffset(s->XOffset(), X - FLastX, s->GridWidth()));
+    s->SetYOffset(ShiftOffset(s->YOffset(), Y - FLastY, s->GridHeight()));
+  }
+  FLastX = X;
+  FLastY = Y;
+  DrawGridLines();
+}
+
+void TSlabGridTool::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
+                            int32_t& Y) {
+  TToolItem::MouseUp(Sender, Button, Shift, X, Y);
+  if (!FDragging) return;
+  FDragging = false;
+  DrawGridLines();
+  LayRunners();
+  LayTiles();
+  if (PlanBox()) PlanBox()->Redraw();
+  WriteTotalPanels();
+}
+
+void TSlabGridTool::DrawGridLines() {
+  TPlanBox* box = PlanBox();
+  TStorage* s = Storage();
+  if (!box || !s) return;
+  TCanvas& c = box->Canvas();
+  const int32_t ppm = box->PixPerMetre();
+  auto px = [ppm](int64_t mm) { return MmToPixels(static_cast<int32_t>(mm), ppm); };
+  const int32_t w = box->PlanWidth(), h = box->PlanHeight();
+  c.Pen().SetMode(TPenMode::pmNot);
+  c.Pen().SetStyle(TPenStyle::psSolid);
+  c.Pen().SetWidth(1);
+  const int32_t rows = RoundHalfEven(double(h) / s->GridHeight());
+  for (int32_t i = 0; i <= rows; ++i) {
+    const int32_t y = px(int64_t(i) * s->GridHeight() + s->YOffset());
+    c.MoveTo(0, y);
+    c.LineTo(px(w), y);
+  }
+  const int32_t columns = RoundHalfEven(double(w) / s->GridWidth());
+  for (int32_t i = 0; i <= columns; ++i) {
+    const int32_t x = px(int64_t(i) * s->GridWidth() + s->XOffset());
+    c.MoveTo(x, 0);
+    c.LineTo(x, px(h));
+  }
+  c.Pen().SetMode(TPenMode::pmCopy);
+  c.Pen().SetColor(clBlack);
+  c.Brush().SetStyle(TBrushStyle::bsClear);
+  c.Rectangle(0, 0, px(w), px(h));
+  WriteOffsetPanels();
+}

@@ -1,0 +1,258 @@
+// The plan box: setters with their clamping, the status panel and the dispatch to the handlers.
+#include "view/PlanBox.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/TypesDef.h"
+
+namespace {
+
+template <class R> void AddHandler(std::vector<R*>& list, R* record, bool atFront) {
+  if (atFront)
+    list.insert(list.begin(), record);
+  else
+    list.push_back(record);
+}
+
+template <class R> void RemoveHandler(std::vector<R*>& list, R* record) {
+  auto it = std::find(list.begin(), list.end(), record);
+  if (it != list.end()) list.erase(it);
+}
+
+// Calls the handlers present when the dispatch starts, in order. A handler must not change the
+// list it is called from; if one does, the dispatch still stays inside the list.
+template <class R, class... A> void Dispatch(const std::vector<R*>& list, A&&... args) {
+  const size_t count = list.size();
+  for (size_t i = 0; i < count && i < list.size(); ++i) {
+    R* r = list[i];
+    if (r && r->Handler) r->Handler(args...);
+  }
+}
+
+std::string PositionText(int32_t X, int32_t Y) {
+  // Whole centimetres, the fraction cut off toward zero.
+  return "X: " + std::to_string(X / 10) + " см., Y: " + std::to_string(Y / 10) + " см.";
+}
+
+} // namespace
+
+int32_t TPaintBox::Left() const {
+  return FOwner.PlanLeft() - FOwner.HorzScrollPos();
+}
+int32_t TPaintBox::Top() const {
+  return FOwner.PlanTop() - FOwner.VertScrollPos();
+}
+int32_t TPaintBox::Width() const {
+  return FOwner.SurfaceWidth();
+}
+int32_t TPaintBox::Height() const {
+  return FOwner.SurfaceHeight();
+}
+TCanvas& TPaintBox::Canvas() {
+  return FOwner.Canvas();
+}
+
+TPlanBox::TPlanBox() = default;
+
+TPlanBox::~TPlanBox() {
+  if (FHost) FHost->SetClient(nullptr);
+}
+
+void TPlanBox::SetHost(TPlanBoxHost* Host) {
+  if (Host == FHost) return;
+  if (FHost) FHost->SetClient(nullptr);
+  FHost = Host;
+  if (FHost) {
+    FHost->SetClient(this);
+    PlaceSurface();
+  }
+}
+
+void TPlanBox::Notification(TComponent* AComponent, TOperation Operation) {
+  if (Operation == TOperation::opRemove && AComponent == FStatusBar) FStatusBar = nullptr;
+}
+
+void TPlanBox::SetStatusBar(TStatusBar* Bar) {
+  if (Bar == FStatusBar) return;
+  if (FStatusBar) FStatusBar->DeletePanel(FStatusPanelIndex);
+  SetReference(this, FStatusBar, Bar);
+  if (!FStatusBar) return;
+  FStatusPanelIndex = FStatusBar->PanelCount();
+  FStatusBar->AddPanel();
+  FStatusBar->SetPanelWidth(FStatusPanelIndex,
+                            FStatusBar->TextWidth("X: 3000 см., Y: 3000 см.+++"));
+  FStatusBar->SetPanelText(FStatusPanelIndex, "X: 0 см., Y: 0 см.");
+}
+
+int32_t TPlanBox::SurfaceWidth() const {
+  return MmToPixels(FPlanWidth, FPixPerMetre);
+}
+int32_t TPlanBox::SurfaceHeight() const {
+  return MmToPixels(FPlanHeight, FPixPerMetre);
+}
+
+// Resizing or moving the surface makes the window paint it again.
+void TPlanBox::PlaceSurface() {
+  if (!FHost) return;
+  FHost->SetSurfaceBounds(FPlanLeft, FPlanTop, SurfaceWidth(), SurfaceHeight());
+  FHost->Invalidate();
+}
+
+void TPlanBox::SetPixPerMetre(int32_t Value) {
+  Value = std::clamp(Value, 10, 500);
+  if (Value == FPixPerMetre) return;
+  FPixPerMetre = Value;
+  PlaceSurface();
+}
+
+void TPlanBox::SetPlanWidth(int32_t Value) {
+  Value = std::clamp(Value, 500, 30000);
+  if (Value == FPlanWidth) return;
+  FPlanWidth = Value;
+  PlaceSurface();
+}
+
+void TPlanBox::SetPlanHeight(int32_t Value) {
+  Value = std::clamp(Value, 500, 30000);
+  if (Value == FPlanHeight) return;
+  FPlanHeight = Value;
+  PlaceSurface();
+}
+
+void TPlanBox::SetPlanLeft(int32_t Value) {
+  Value = std::max(Value, 0);
+  if (Value == FPlanLeft) return;
+  FPlanLeft = Value;
+  PlaceSurface();
+}
+
+void TPlanBox::SetPlanTop(int32_t Value) {
+  Value = std::max(Value, 0);
+  if (Value == FPlanTop) return;
+  FPlanTop = Value;
+  PlaceSurface();
+}
+
+int32_t TPlanBox::HorzScrollPos() const {
+  return FHost ? FHost->ScrollPos(TScrollBarKind::sbHorizontal) : 0;
+}
+void TPlanBox::SetHorzScrollPos(int32_t Pos) {
+  if (FHost) FHost->SetScrollPos(TScrollBarKind::sbHorizontal, Pos);
+}
+int32_t TPlanBox::VertScrollPos() const {
+  return FHost ? FHost->ScrollPos(TScrollBarKind::sbVertical) : 0;
+}
+void TPlanBox::SetVertScrollPos(int32_t Pos) {
+  if (FHost) FHost->SetScrollPos(TScrollBarKind::sbVertical, Pos);
+}
+
+int32_t TPlanBox::Width() const {
+  return FHost ? FHost->Width() : 100;
+}
+int32_t TPlanBox::Height() const {
+  return FHost ? FHost->Height() : 100;
+}
+TRect TPlanBox::ClientRect() const {
+  return FHost ? FHost->ClientRect() : TRect{0, 0, 100, 100};
+}
+TPoint TPlanBox::CursorPos() const {
+  return FHost ? FHost->CursorPos() : TPoint{};
+}
+TPoint TPlanBox::ClientToScreen(TPoint P) const {
+  return FHost ? FHost->ClientToScreen(P) : P;
+}
+TPoint TPlanBox::ScreenToClient(TPoint P) const {
+  return FHost ? FHost->ScreenToClient(P) : P;
+}
+
+void TPlanBox::Redraw() {
+  TCanvas& c = Canvas();
+  c.Pen().SetColor(clBlack);
+  c.Pen().SetMode(TPenMode::pmCopy);
+  c.Pen().SetStyle(TPenStyle::psSolid);
+  c.Pen().SetWidth(1);
+  c.Brush().SetColor(clWhite);
+  c.Brush().SetStyle(TBrushStyle::bsSolid);
+  c.Rectangle(0, 0, SurfaceWidth(), SurfaceHeight());
+  Dispatch(FPaintHandlers, &FPaintBox, c);
+}
+
+void TPlanBox::DispatchMouse(std::vector<TMouseRecord*>& List, TMouseButton Button,
+                             TShiftState Shift, int32_t X, int32_t Y) {
+  int32_t mx = PixelsToMm(X, FPixPerMetre);
+  int32_t my = PixelsToMm(Y, FPixPerMetre);
+  Dispatch(List, &FPaintBox, Button, Shift, mx, my);
+}
+
+void TPlanBox::HostMouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+  DispatchMouse(FMouseDownHandlers, Button, Shift, X, Y);
+}
+
+void TPlanBox::HostMouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+  DispatchMouse(FMouseUpHandlers, Button, Shift, X, Y);
+}
+
+void TPlanBox::HostMouseMove(TShiftState Shift, int32_t X, int32_t Y) {
+  int32_t mx = PixelsToMm(X, FPixPerMetre);
+  int32_t my = PixelsToMm(Y, FPixPerMetre);
+  // Written before any handler runs, so it shows the position before snapping.
+  if (FStatusBar) FStatusBar->SetPanelText(FStatusPanelIndex, PositionText(mx, my));
+  Dispatch(FMouseMoveHandlers, &FPaintBox, Shift, mx, my);
+}
+
+void TPlanBox::DispatchPosition(std::vector<TMousePosRecord*>& List) {
+  const TPoint p = CursorPos();
+  int32_t mx = PixelsToMm(p.X, FPixPerMetre);
+  int32_t my = PixelsToMm(p.Y, FPixPerMetre);
+  Dispatch(List, static_cast<TObject*>(this), mx, my);
+}
+
+void TPlanBox::HostMouseEnter() {
+  DispatchPosition(FMouseEnterHandlers);
+}
+void TPlanBox::HostMouseLeave() {
+  DispatchPosition(FMouseLeaveHandlers);
+}
+
+void TPlanBox::HostScrolled(TScrollBarKind Kind) {
+  Fire(Kind == TScrollBarKind::sbHorizontal ? OnHorzScroll : OnVertScroll, this);
+}
+
+void TPlanBox::AddMouseDownHandler(TMouseRecord* Record, bool AtFront) {
+  AddHandler(FMouseDownHandlers, Record, AtFront);
+}
+void TPlanBox::AddMouseUpHandler(TMouseRecord* Record, bool AtFront) {
+  AddHandler(FMouseUpHandlers, Record, AtFront);
+}
+void TPlanBox::AddMouseMoveHandler(TMouseMoveRecord* Record, bool AtFront) {
+  AddHandler(FMouseMoveHandlers, Record, AtFront);
+}
+void TPlanBox::AddMouseEnterHandler(TMousePosRecord* Record, bool AtFront) {
+  AddHandler(FMouseEnterHandlers, Record, AtFront);
+}
+void TPlanBox::AddMouseLeaveHandler(TMousePosRecord* Record, bool AtFront) {
+  AddHandler(FMouseLeaveHandlers, Record, AtFront);
+}
+void TPlanBox::AddPaintHandler(TPaintRecord* Record, bool AtFront) {
+  AddHandler(FPaintHandlers, Record, AtFront);
+}
+
+void TPlanBox::RemoveMouseDownHandler(TMouseRecord* Record) {
+  RemoveHandler(FMouseDownHandlers, Record);
+}
+void TPlanBox::RemoveMouseUpHandler(TMouseRecord* Record) {
+  RemoveHandler(FMouseUpHandlers, Record);
+}
+void TPlanBox::RemoveMouseMoveHandler(TMouseMoveRecord* Record) {
+  RemoveHandler(FMouseMoveHandlers, Record);
+}
+void TPlanBox::RemoveMouseEnterHandler(TMousePosRecord* Record) {
+  RemoveHandler(FMouseEnterHandlers, Record);
+}
+void TPlanBox::RemoveMouseLeaveHandler(TMousePosRecord* Record) {
+  RemoveHandler(FMouseLeaveHandlers, Record);
+}
+void TPlanBox::RemovePaintHandler(TPaintRecord* Record) {
+  RemoveHandler(FPaintHandlers, Record);
+}

@@ -1,0 +1,153 @@
+// The plan box: the scrolling view of the plan, its pixel-to-millimetre conversion and the
+// six handler lists through which the tools see the mouse and paint.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Component.h"
+#include "platform/Input.h"
+#include "platform/PlanBoxHost.h"
+#include "platform/StatusBar.h"
+
+// Positions reach the handlers in millimetres by reference: a handler may change them for the
+// handlers after it.
+using TMouseHandler = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift,
+                                         int32_t& X, int32_t& Y)>;
+using TMouseMoveHandler =
+    std::function<void(TObject* Sender, TShiftState Shift, int32_t& X, int32_t& Y)>;
+using TMousePosHandler = std::function<void(TObject* Sender, int32_t& X, int32_t& Y)>;
+using TPaintHandler = std::function<void(TObject* Sender, TCanvas& Canvas)>;
+
+// One bound operation. Its owner keeps it; the lists refer to it and find it again by address.
+template <class F> struct THandlerRecord { F Handler; };
+using TMouseRecord = THandlerRecord<TMouseHandler>;
+using TMouseMoveRecord = THandlerRecord<TMouseMoveHandler>;
+using TMousePosRecord = THandlerRecord<TMousePosHandler>;
+using TPaintRecord = THandlerRecord<TPaintHandler>;
+
+class TPlanBox;
+
+// The drawing surface inside the plan box. Its pixel (0, 0) is the model point (0 mm, 0 mm).
+// It is the sender of the mouse and paint events.
+class TPaintBox : public TObject {
+public:
+  explicit TPaintBox(TPlanBox& Owner) : FOwner(Owner) {}
+  // Position in the plan box's client area: the margin minus the scroll position.
+  int32_t Left() const;
+  int32_t Top() const;
+  int32_t Width() const;
+  int32_t Height() const;
+  TCanvas& Canvas();
+
+private:
+  TPlanBox& FOwner;
+};
+
+class TPlanBox : public TComponent, private TPlanBoxClient {
+public:
+  TPlanBox();
+  ~TPlanBox() override;
+
+  // The window that shows the plan box; without one the box keeps its settings, its canvas
+  // draws nothing and the scroll positions stay 0.
+  TPlanBoxHost* Host() const { return FHost; }
+  void SetHost(TPlanBoxHost* Host);
+
+  TStatusBar* StatusBar() const { return FStatusBar; }
+  void SetStatusBar(TStatusBar* Bar);
+  int32_t StatusPanelIndex() const { return FStatusPanelIndex; }
+
+  int32_t PixPerMetre() const { return FPixPerMetre; }
+  void SetPixPerMetre(int32_t Value); // 10..500
+  int32_t PlanLeft() const { return FPlanLeft; }
+  void SetPlanLeft(int32_t Value); // pixels, at least 0
+  int32_t PlanTop() const { return FPlanTop; }
+  void SetPlanTop(int32_t Value);
+  int32_t PlanWidth() const { return FPlanWidth; }
+  void SetPlanWidth(int32_t Value); // mm, 500..30000
+  int32_t PlanHeight() const { return FPlanHeight; }
+  void SetPlanHeight(int32_t Value);
+
+  TCanvas& Canvas() { return FHost ? FHost->SurfaceCanvas() : FNoCanvas; }
+  TPaintBox& PaintBox() { return FPaintBox; }
+  int32_t SurfaceWidth() const;
+  int32_t SurfaceHeight() const;
+
+  int32_t HorzScrollPos() const;
+  void SetHorzScrollPos(int32_t Pos);
+  int32_t VertScrollPos() const;
+  void SetVertScrollPos(int32_t Pos);
+
+  // Outer size and client rectangle in pixels; 100 x 100 without a host.
+  int32_t Width() const;
+  int32_t Height() const;
+  TRect ClientRect() const;
+  TPoint CursorPos() const; // screen pixels
+  TPoint ClientToScreen(TPoint P) const;
+  TPoint ScreenToClient(TPoint P) const;
+
+  TNotifyEvent OnHorzScroll;
+  TNotifyEvent OnVertScroll;
+
+  // Paints the whole surface now: the white framed plan, then every paint handler in order.
+  void Redraw();
+
+  void AddMouseDownHandler(TMouseRecord* Record, bool AtFront);
+  void AddMouseUpHandler(TMouseRecord* Record, bool AtFront);
+  void AddMouseMoveHandler(TMouseMoveRecord* Record, bool AtFront);
+  void AddMouseEnterHandler(TMousePosRecord* Record, bool AtFront);
+  void AddMouseLeaveHandler(TMousePosRecord* Record, bool AtFront);
+  void AddPaintHandler(TPaintRecord* Record, bool AtFront);
+  // Each removes the first entry that refers to the record, if there is one.
+  void RemoveMouseDownHandler(TMouseRecord* Record);
+  void RemoveMouseUpHandler(TMouseRecord* Record);
+  void RemoveMouseMoveHandler(TMouseMoveRecord* Record);
+  void RemoveMouseEnterHandler(TMousePosRecord* Record);
+  void RemoveMouseLeaveHandler(TMousePosRecord* Record);
+  void RemovePaintHandler(TPaintRecord* Record);
+
+  const std::vector<TMouseRecord*>& MouseDownHandlers() const { return FMouseDownHandlers; }
+  const std::vector<TMouseRecord*>& MouseUpHandlers() const { return FMouseUpHandlers; }
+  const std::vector<TMouseMoveRecord*>& MouseMoveHandlers() const { return FMouseMoveHandlers; }
+  const std::vector<TMousePosRecord*>& MouseEnterHandlers() const { return FMouseEnterHandlers; }
+  const std::vector<TMousePosRecord*>& MouseLeaveHandlers() const { return FMouseLeaveHandlers; }
+  const std::vector<TPaintRecord*>& PaintHandlers() const { return FPaintHandlers; }
+
+protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+  void HostMouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
+  void HostMouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
+  void HostMouseMove(TShiftState Shift, int32_t X, int32_t Y) override;
+  void HostMouseEnter() override;
+  void HostMouseLeave() override;
+  void HostPaint() override { Redraw(); }
+  void HostScrolled(TScrollBarKind Kind) override;
+  void HostDestroyed() override { FHost = nullptr; }
+
+  void DispatchMouse(std::vector<TMouseRecord*>& List, TMouseButton Button, TShiftState Shift,
+                     int32_t X, int32_t Y);
+  void DispatchPosition(std::vector<TMousePosRecord*>& List);
+  void PlaceSurface();
+
+  TPlanBoxHost* FHost = nullptr;
+  TNullCanvas FNoCanvas;
+  TPaintBox FPaintBox{*this};
+  TStatusBar* FStatusBar = nullptr;
+  int32_t FStatusPanelIndex = 0;
+  int32_t FPixPerMetre = 100;
+  int32_t FPlanLeft = 5;
+  int32_t FPlanTop = 5;
+  int32_t FPlanWidth = 5000;
+  int32_t FPlanHeight = 5000;
+  std::vector<TMouseRecord*> FMouseDownHandlers;
+  std::vector<TMouseRecord*> FMouseUpHandlers;
+  std::vector<TMouseMoveRecord*> FMouseMoveHandlers;
+  std::vector<TMousePosRecord*> FMouseEnterHandlers;
+  std::vector<TMousePosRecord*> FMouseLeaveHandlers;
+  std::vector<TPaintRecord*> FPaintHandlers;
+};

@@ -1,0 +1,297 @@
+// The main window's tool and view commands, the tile-offset tool and the parameters file.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+#include "app/ToolBtn.h"
+
+namespace {
+
+using Commands = MainWindow;
+
+// How many tools listen to mouse presses: each tool on adds one.
+size_t PressListeners(TMainForm& w) {
+  return w.PlanBox1.MouseDownHandlers().size();
+}
+
+TEST_F(Commands, OneToolOfGroupTwoAtATime) {
+  auto w = Open();
+  const size_t none = PressListeners(*w);
+  w->ZoomInBtn->SetDown(true);
+  EXPECT_GT(PressListeners(*w), none);
+  EXPECT_TRUE(w->MenuOf(w->ZoomInBtn)->isChecked());
+  w->MenuOf(w->ZoomOutBtn)->trigger();
+  w->CalcBtn->SetDown(true);
+  EXPECT_FALSE(w->ZoomInBtn->Down());
+  EXPECT_FALSE(w->ZoomOutBtn->Down());
+  EXPECT_FALSE(w->MenuOf(w->ZoomInBtn)->isChecked());
+  EXPECT_FALSE(w->MenuOf(w->ZoomOutBtn)->isChecked());
+  EXPECT_EQ(PressListeners(*w), none + 1); // the tile-offset tool alone
+  // The grid is a switch of its own group and stays on beside a tool.
+  w->GridBtn->SetDown(true);
+  EXPECT_TRUE(w->CalcBtn->Down());
+  EXPECT_TRUE(w->MenuOf(w->GridBtn)->isChecked());
+}
+
+TEST_F(Commands, OneShotCommandSwitchesTheToolOff) {
+  auto w = Open();
+  const size_t none = PressListeners(*w);
+  const int panels = w->StatusBar1->PanelCount();
+  w->CalcBtn->SetDown(true);
+  EXPECT_EQ(w->StatusBar1->PanelCount(), panels + 4);
+  w->SaveBtn->SetDown(true); // the save dialog is cancelled; the tool is off all the same
+  EXPECT_FALSE(w->CalcBtn->Down());
+  EXPECT_FALSE(w->MenuOf(w->CalcBtn)->isChecked());
+  EXPECT_EQ(PressListeners(*w), none);
+  EXPECT_EQ(w->StatusBar1->PanelCount(), panels);
+}
+
+TEST_F(Commands, DisplaySwitchesChangeThePlotterObjects) {
+  auto w = Open();
+  const std::pair<TToolBtn*, TPlotterObjects> switches[] = {
+      {w->ShowCntrBtn, poContours},      {w->ShowCutSlabBtn, poCutSlabs},
+      {w->ShowFullSlabBtn, poFullSlabs}, {w->ShowBind1Btn, poBind1},
+      {w->ShowBind2Btn, poBind2},        {w->ShowBind3Btn, poBind3},
+      {w->ShowFullBindBtn, poFullBind}};
+  EXPECT_EQ(w->Plotter1.Objects(), poContours | poFullSlabs | poFullBind);
+  for (auto [button, bit] : switches) {
+    const TPlotterObjects before = w->Plotter1.Objects();
+    w->MenuOf(button)->trigger();
+    EXPECT_EQ(w->Plotter1.Objects(), before ^ bit);
+    EXPECT_EQ(button->Down(), (before & bit) == 0);
+    EXPECT_EQ(w->MenuOf(button)->isChecked(), button->Down());
+    button->SetDown(!button->Down());
+    EXPECT_EQ(w->Plotter1.Objects(), before);
+  }
+}
+
+TEST_F(Commands, ZoomItemsAreClampedByThePlanBox) {
+  auto w = Open();
+  const struct {
+    int32_t from;
+    bool in;
+    int32_t to;
+  } cases[] = {{100, true, 200}, {300, true, 500}, {15, false, 10}, {101, false, 50}};
+  for (const auto& c : cases) {
+    w->PlanBox1.SetPixPerMetre(c.from);
+    (c.in ? w->ZoomInItem : w->ZoomOutItem)->trigger();
+    EXPECT_EQ(w->PlanBox1.PixPerMetre(), c.to) << c.from;
+  }
+}
+
+TEST_F(Commands, PlanSizeListSetsBothSides) {
+  auto w = Open();
+  w->PlanSizeBox->setCurrentIndex(3);
+  w->PlanSizeBox->activated(3);
+  EXPECT_EQ(w->PlanBox1.PlanWidth(), 20000);
+  EXPECT_EQ(w->PlanBox1.PlanHeight(), 20000);
+}
+
+// Opening a plan beyond the plan size takes the smallest size that holds it.
+TEST_F(Commands, OpenFitsThePlanSizeToThePlan) {
+  const struct {
+    int32_t extent;
+    int index;
+  } cases[] = {{9000, 1}, {12000, 2}, {30000, 5}};
+  for (const auto& c : cases) {
+    TStorage s;
+    AddRect(s, 1, 100, 100, c.extent, 600);
+    s.SaveToFile(dir / "wide.kdf");
+    auto w = Open();
+    paths = {QString::fromStdString(dir / "wide.kdf")};
+    w->LoadBtn->SetDown(true);
+    EXPECT_EQ(w->PlanSizeBox->currentIndex(), c.index) << c.extent;
+    EXPECT_EQ(w->PlanBox1.PlanWidth(), 5000 * (c.index + 1));
+    EXPECT_EQ(w->PlanBox1.PlanHeight(), 5000 * (c.index + 1));
+  }
+}
+
+TEST_F(Commands, OpenLaysThePlanOut) {
+  WritePlan(dir / "room.kdf", {1});
+  auto w = Open();
+  paths = {QString::fromStdString(dir / "room.kdf")};
+  w->LoadBtn->SetDown(true);
+  EXPECT_GT(w->Storage1.FullSlabs().Count(), 0);
+  EXPECT_GT(w->Storage1.Results().PerimeterLength, 0);
+  EXPECT_TRUE(w->Storage1.Saved);
+}
+
+// The tile-offset tool, driven in millimetres as the plan box hands the mouse on.
+struct TileOffset : MainWindow {
+  void SetUp() override {
+    w = Open();
+    w->SlabGrid1.DecimalSeparator = ",";
+    w->CalcBtn->SetDown(true);
+  }
+  void Press(TMouseButton b, int32_t x, int32_t y) { w->SlabGrid1.MouseDown(nullptr, b, 0, x, y); }
+  void Move(int32_t x, int32_t y) { w->SlabGrid1.MouseMove(nullptr, 0, x, y); }
+  void Release(TMouseButton b, int32_t x, int32_t y) { w->SlabGrid1.MouseUp(nullptr, b, 0, x, y); }
+  std::string Panel(int i) { return w->StatusBar1->PanelText(w->SlabGrid1.FirstPanel() + i); }
+  std::unique_ptr<TMainForm> w;
+};
+
+TEST_F(TileOffset, DragKeepsTheOffsetsInsideOneTile) {
+  const struct {
+    int32_t dx, dy, x, y;
+  } cases[] = {{700, 0, 90, 0}, {-100, 0, 510, 0}, {0, 1300, 0, 80}, {-610, -611, 0, 609}};
+  for (const auto& c : cases) {
+    w->Storage1.SetXOffset(0);
+    w->Storage1.SetYOffset(0);
+    w->Storage1.Saved = true;
+    Press(TMouseButton::mbLeft, 2000, 2000);
+    Move(2000 + c.dx / 2, 2000 + c.dy / 2);
+    Move(2000 + c.dx, 2000 + c.dy);
+    EXPECT_EQ(w->Storage1.XOffset(), c.x) << c.dx;
+    EXPECT_EQ(w->Storage1.YOffset(), c.y) << c.dy;
+    EXPECT_EQ(w->Storage1.Saved, c.x == 0 && c.y == 0);
+    EXPECT_EQ(Panel(0), "Отступ слева: " + std::to_string(c.x / 10) + " см.");
+    Release(TMouseButton::mbLeft, 2000 + c.dx, 2000 + c.dy);
+  }
+}
+
+TEST_F(TileOffset, PressDropsTheLayoutAndAnyReleaseLaysItOut) {
+  AddRect(w->Storage1, 1, 500, 500, 4000, 3000);
+  w->SlabGrid1.LayTiles();
+  w->SlabGrid1.LayRunners();
+  const int32_t slabs = w->Storage1.Results().SlabCount;
+  ASSERT_GT(slabs, 0);
+  Press(TMouseButton::mbRight, 1000, 1000); // the right button does nothing
+  EXPECT_FALSE(w->SlabGrid1.Dragging());
+  EXPECT_EQ(w->Storage1.Results().SlabCount, slabs);
+  Press(TMouseButton::mbLeft, 1000, 1000);
+  EXPECT_TRUE(w->SlabGrid1.Dragging());
+  EXPECT_EQ(w->Storage1.Results().SlabCount, 0);
+  EXPECT_EQ(w->Storage1.FullSlabs().Count(), 0);
+  Release(TMouseButton::mbRight, 1000, 1000);
+  EXPECT_FALSE(w->SlabGrid1.Dragging());
+  EXPECT_EQ(w->Storage1.Results().SlabCount, slabs);
+  EXPECT_EQ(Panel(2).rfind("Плиток: ", 0), 0u);
+}
+
+TEST_F(TileOffset, PanelsShowOffsetsAreaAndRunnerLength) {
+  EXPECT_EQ(w->SlabGrid1.FirstPanel(), 1); // after the plan box's position panel
+  EXPECT_EQ(w->StatusBar1->PanelCount(), 5);
+  Release(TMouseButton::mbLeft, 0, 0); // no drag: nothing happens
+  Press(TMouseButton::mbLeft, 0, 0);
+  Release(TMouseButton::mbLeft, 0, 0); // a plan without contours lays out nothing
+  EXPECT_EQ(Panel(2), "Плиток: 0 м2.");
+  EXPECT_EQ(Panel(3), "Направляющих: 0 м/п.");
+  w->Storage1.SetXOffset(1234);
+  w->Storage1.SetYOffset(99);
+  w->Storage1.Results().SlabCount = 4;
+  w->Storage1.Results().SetBindCount(2, 9);
+  w->Storage1.Results().SetBindCount(3, 6);
+  EXPECT_EQ(w->SlabGrid1.LeftText(), "Отступ слева: 123 см.");
+  EXPECT_EQ(w->SlabGrid1.TopText(), "Отступ сверху: 9 см.");
+  EXPECT_EQ(w->SlabGrid1.SlabText(), "Плиток: 1,48 м2.");
+  EXPECT_EQ(w->SlabGrid1.BindText(), "Направляющих: 14,6 м/п.");
+  w->CalcBtn->SetDown(false);
+  EXPECT_EQ(w->StatusBar1->PanelCount(), 1);
+}
+
+TEST_F(TileOffset, DeactivatingRestoresTheCurrentContour) {
+  AddRect(w->Storage1, 1, 500, 500, 4000, 3000);
+  w->CalcBtn->SetDown(false);
+  w->Storage1.Contours().SelectContour(7);
+  w->CalcBtn->SetDown(true);
+  Press(TMouseButton::mbLeft, 0, 0);
+  Release(TMouseButton::mbLeft, 0, 0); // the layout walks the contours
+  w->CalcBtn->SetDown(false);
+  EXPECT_EQ(w->Storage1.Contours().CurrentContour(), 7);
+}
+
+TEST_F(Commands, SnapCornerLaysOutAtOnceAndSnapSidesReleasesIt) {
+  auto w = Open();
+  AddRect(w->Storage1, 1, 1300, 700, 5000, 4000);
+  w->ZoomInBtn->SetDown(true);
+  w->SnapCornerBtn->SetDown(true);
+  EXPECT_FALSE(w->ZoomInBtn->Down());
+  EXPECT_FALSE(w->CalcBtn->Down());
+  EXPECT_EQ(w->StatusBar1->PanelCount(), 1); // the tool is off again
+  EXPECT_TRUE(w->SlabGrid1.SnapCorner());
+  EXPECT_TRUE(w->MenuOf(w->SnapCornerBtn)->isChecked());
+  EXPECT_EQ(w->Storage1.XOffset(), 80);
+  EXPECT_EQ(w->Storage1.YOffset(), 90);
+  const int32_t slabs = w->Storage1.Results().SlabCount;
+  EXPECT_GT(slabs, 0);
+
+  w->Storage1.Results().SlabCount = -1; // a marker: nothing may lay out now
+  w->MenuOf(w->SnapSidesBtn)->trigger();
+  EXPECT_FALSE(w->SnapCornerBtn->Down());
+  EXPECT_FALSE(w->SlabGrid1.SnapCorner());
+  EXPECT_FALSE(w->MenuOf(w->SnapCornerBtn)->isChecked());
+  EXPECT_TRUE(w->SlabGrid1.SnapSides());
+  EXPECT_EQ(w->Storage1.Results().SlabCount, -1);
+}
+
+TEST_F(Commands, ParametersFileRoundTripAndGridClamping) {
+  auto w = Open();
+  w->StepGrid1.SetGridSize(450);
+  w->Plotter1.Slab1Style().Brush().SetColor(RGB(1, 2, 3));
+  w->Storage1.Prices().SetPrice(4, 2500);
+  paths = {QString::fromStdString(dir / "p.kpm")};
+  w->SaveParamsItem->trigger();
+  EXPECT_EQ(dialogs, QStringList{"save:Default"});
+  auto bytes = ReadAll(dir / "p.kpm");
+  ASSERT_EQ(bytes.size(), 791u);
+
+  const struct { int32_t stored, read; } sizes[] = {{5, 10}, {5000, 1000}, {450, 450}};
+  for (const auto& c : sizes) {
+    for (int i = 0; i < 4; ++i)
+      bytes[764 + i] = uint8_t(uint32_t(c.stored) >> (8 * i));
+    WriteBytes(dir / "q.kpm", bytes);
+    auto fresh = Open();
+    AddRect(fresh->Storage1, 2, 0, 0, 700, 700);
+    fresh->Storage1.SetXOffset(33);
+    fresh->Storage1.Prices().CornerFactor = 123;
+    paths = {QString::fromStdString(dir / "q.kpm")};
+    fresh->LoadParamsItem->trigger();
+    EXPECT_EQ(fresh->StepGrid1.GridSize(), c.read) << c.stored;
+    EXPECT_EQ(fresh->Plotter1.Slab1Style().Brush().Color(), RGB(1, 2, 3));
+    EXPECT_EQ(fresh->Storage1.Prices().Price(4), 2500);
+    // Neither the plan, nor the offsets, nor the corner factor are in the file.
+    EXPECT_EQ(fresh->Storage1.Contours().ContourCount(2), 5);
+    EXPECT_EQ(fresh->Storage1.XOffset(), 33);
+    EXPECT_EQ(fresh->Storage1.Prices().CornerFactor, 123);
+  }
+  EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(Commands, DefaultParametersAreReadAtStart) {
+  {
+    auto w = Open();
+    w->Storage1.Prices().CeilingCost = 7777;
+    w->WriteParamsFile(QString::fromStdString(dir / "Default.kpm"));
+  }
+  auto w = Open();
+  EXPECT_EQ(w->Storage1.Prices().CeilingCost, 7777);
+  EXPECT_TRUE(errors.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The grid preview is drawn inverting over the picture and taken away by the release.
+TEST_F(TileOffset, PreviewInvertsTheGridLines) {
+  w->resize(900, 700);
+  QApplication::processEvents();
+  const QImage before = w->PlanView1->VisibleImage();
+  const QPoint onLine(5 + 61, 5 + 150), offLine(5 + 90, 5 + 150); // 610 mm at 100 px/m
+  ASSERT_EQ(before.pixel(onLine), qRgb(255, 255, 255));
+  Press(TMouseButton::mbLeft, 1000, 1500);
+  const QImage dragged = w->PlanView1->VisibleImage();
+  EXPECT_EQ(dragged.pixel(onLine), qRgb(0, 0, 0));
+  EXPECT_EQ(dragged.pixel(offLine), qRgb(255, 255, 255));
+  Move(1300, 1500); // 300 mm to the right: the line moves 30 pixels
+  const QImage moved = w->PlanView1->VisibleImage();
+  EXPECT_EQ(moved.pixel(onLine), qRgb(255, 255, 255));
+  EXPECT_EQ(moved.pixel(onLine + QPoint(30, 0)), qRgb(0, 0, 0));
+  Release(TMouseButton::mbLeft, 1300, 1500);
+  EXPECT_EQ(w->PlanView1->VisibleImage().pixel(onLine + QPoint(30, 0)), qRgb(255, 255, 255));
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// The scripted user of the main window tests: answers, file dialog paths, and what was shown.
+#pragma once
+
+#include <QApplication>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "QtPrinters.h"
+#include "TestFiles.h"
+#include "app/WarnFm.h"
+#include "app/main_window.h"
+
+inline void AddRect(TStorage& s, int32_t n, int32_t l, int32_t t, int32_t r, int32_t b) {
+  s.Contours().SelectContour(n);
+  for (TPlanPoint p : {TPlanPoint{l, t}, {r, t}, {r, b}, {l, b}, {l, t}})
+    s.Contours().AddPoint(p);
+}
+
+// A plan file with rectangles in the contours given.
+inline void WritePlan(const std::string& path, std::initializer_list<int32_t> contours) {
+  TStorage s;
+  for (int32_t n : contours)
+    AddRect(s, n, 1000, 1000, 3000 + 100 * n, 2500);
+  s.SaveToFile(path);
+}
+
+// Scripts the user: answers to questions, paths for the file dialogs, and records what the
+// window asked and showed.
+class MainWindow : public testing::Test {
+protected:
+  MainWindow() {
+    WarnDlgHook = [this](const QString& caption, const QString& text) -> uint8_t {
+      asked << caption + "|" + text;
+      if (answers.empty()) {
+        ADD_FAILURE() << "unexpected question " << text.toStdString();
+        return wrCancel;
+      }
+      uint8_t a = answers.front();
+      answers.pop_front();
+      return a;
+    };
+  }
+  ~MainWindow() override { WarnDlgHook = nullptr; }
+
+  std::unique_ptr<TMainForm> Open(const QStringList& args = {}, const QString& programDir = {}) {
+    TMainFormHooks hooks;
+    hooks.FileDialog = [this](const TFileDialog& d, bool save) {
+      dialogs << (save ? "save:" : "open:") + d.FileName;
+      if (paths.empty()) return QString();
+      QString p = paths.front();
+      paths.pop_front();
+      return p;
+    };
+    hooks.ErrorBox = [this](const QString& m) { errors << m; };
+    auto w = std::make_unique<TMainForm>(
+        args, programDir.isEmpty() ? QString::fromStdString(dir.path.string()) : programDir, hooks);
+    w->show();
+    return w;
+  }
+
+  // Makes the plan of w unsaved, with one contour.
+  static void Modify(TMainForm& w) {
+    AddRect(w.Storage1, 1, 0, 0, 1000, 1000);
+    ASSERT_FALSE(w.Storage1.Saved);
+  }
+
+  TempDir dir;
+  std::deque<uint8_t> answers;
+  std::deque<QString> paths; // an empty string cancels the dialog
+  QStringList asked, dialogs, errors;
+};

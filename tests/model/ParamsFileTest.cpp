@@ -1,0 +1,273 @@
+// The parameters file: field places, round trip of all 77 fields, short and odd files.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TestFiles.h"
+#include "model/ParamsFile.h"
+
+namespace {
+
+// A grid that keeps what it is given; the real grid tool's clamping is tested with the window.
+class TPlainGrid : public TGridParams {
+public:
+  int32_t GridSize() const override { return Size; }
+  bool Invisible() const override { return Hidden; }
+  bool SnapToGrid() const override { return Snap; }
+  bool SoftSnap() const override { return Soft; }
+  TColor GridColor() const override { return Color; }
+  void SetGridSize(int32_t v) override { Size = v; }
+  void SetInvisible(bool v) override { Hidden = v; }
+  void SetSnapToGrid(bool v) override { Snap = v; }
+  void SetSoftSnap(bool v) override { Soft = v; }
+  void SetGridColor(TColor v) override { Color = v; }
+  int32_t Size = 250;
+  bool Hidden = false, Snap = false, Soft = false;
+  TColor Color = clBlack;
+};
+
+struct TParamsSet {
+  TContourStyle Contour[2];
+  TSlabStyle Slab[5];
+  TBindStyle Bind[6];
+  TPlainGrid Grid;
+  TPrices Prices;
+  TParamsTargets Targets() {
+    return {Contour[0], Contour[1], Slab[0], Slab[1], Slab[2], Slab[3], Slab[4], Bind[0],
+            Bind[1],    Bind[2],    Bind[3], Bind[4], Bind[5], Grid,    Prices};
+  }
+};
+
+// Every stored value of a set, in file order; a pen record gives three numbers, a brush two.
+class TFields {
+public:
+  explicit TFields(TParamsSet& s) {
+    for (TContourStyle& c : s.Contour) {
+      Pen(c.LineStyle());
+      Pen(c.SelectedStyle());
+      for (TNodeStyle* n : {&c.FirstNode(), &c.MidNode(), &c.LastNode()}) {
+        Brush(n->Brush());
+        Pen(n->Pen());
+        Node(*n);
+      }
+    }
+    for (TSlabStyle& t : s.Slab) {
+      Pen(t.Pen());
+      Brush(t.Brush());
+    }
+    for (TBindStyle& b : s.Bind) {
+      Pen(b.LineStyle());
+      Pen(b.NodeStyle().Pen());
+      Brush(b.NodeStyle().Brush());
+      Node(b.NodeStyle());
+    }
+    Values.insert(Values.end(), {s.Grid.Size, s.Grid.Hidden, s.Grid.Snap, s.Grid.Soft,
+                                 int64_t(s.Grid.Color), s.Prices.CeilingCost, s.Prices.BindCost(),
+                                 s.Prices.CornerCost, s.Prices.Price(4)});
+  }
+  std::vector<int64_t> Values;
+
+private:
+  void Pen(const TPen& p) {
+    Values.insert(Values.end(), {int64_t(p.Color()), p.Width(), int64_t(p.Style())});
+  }
+  void Brush(const TBrush& b) {
+    Values.insert(Values.end(), {int64_t(b.Color()), int64_t(b.Style())});
+  }
+  void Node(const TNodeStyle& n) { Values.insert(Values.end(), {int64_t(n.Shape()), n.Size()}); }
+};
+
+// Gives every field of the set a value of its own that differs from the defaults.
+void FillDistinct(TParamsSet& s) {
+  uint32_t k = 1;
+  auto pen = [&k](TPen& p) {
+    p.SetColor(RGB(k, k * 3, k * 7));
+    p.SetWidth(int(k % 4));
+    p.SetStyle(TPenStyle(k % 7));
+    ++k;
+  };
+  auto brush = [&k](TBrush& b) {
+    b.SetColor(RGB(k * 5, k, k * 2));
+    b.SetStyle(TBrushStyle(k % 8));
+    ++k;
+  };
+  auto node = [&](TNodeStyle& n, bool penFirst) {
+    if (penFirst) pen(n.Pen());
+    brush(n.Brush());
+    if (!penFirst) pen(n.Pen());
+    n.SetShape(k % 2 ? TNodeShape::nsEllipse : TNodeShape::nsRectangle);
+    n.SetSize(int32_t(k++ % 5 + 1));
+  };
+  for (TContourStyle& c : s.Contour) {
+    pen(c.LineStyle());
+    pen(c.SelectedStyle());
+    for (TNodeStyle* n : {&c.FirstNode(), &c.MidNode(), &c.LastNode()})
+      node(*n, false);
+  }
+  for (TSlabStyle& t : s.Slab) {
+    pen(t.Pen());
+    brush(t.Brush());
+  }
+  for (TBindStyle& b : s.Bind) {
+    pen(b.LineStyle());
+    node(b.NodeStyle(), true);
+  }
+  s.Grid.Size = 470;
+  s.Grid.Hidden = true;
+  s.Grid.Snap = true;
+  s.Grid.Soft = true;
+  s.Grid.Color = RGB(1, 2, 3);
+  s.Prices.CeilingCost = 123456;
+  s.Prices.SetBindCost(-7);
+  s.Prices.CornerCost = 999;
+  s.Prices.SetPrice(4, 2345);
+}
+
+uint32_t Int32At(const std::vector<uint8_t>& b, size_t at) {
+  return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
+         uint32_t(b[at + 3]) << 24;
+}
+
+TEST(ParamsFile, RoundTripRestoresAllFields) {
+  TempDir dir;
+  TParamsSet written;
+  FillDistinct(written);
+  WriteParamsFile(dir / "p.kpm", written.Targets());
+  EXPECT_EQ(ReadAll(dir / "p.kpm").size(), 791u);
+
+  TParamsSet read;
+  ASSERT_NE(TFields(read).Values, TFields(written).Values);
+  ReadParamsFile(dir / "p.kpm", read.Targets());
+  EXPECT_EQ(TFields(read).Values, TFields(written).Values);
+}
+
+// A round trip cannot see two blocks swapped on both sides; fixed places can.
+TEST(ParamsFile, FieldsStandAtTheirPlaces) {
+  TempDir dir;
+  TParamsSet s;
+  s.Contour[0].FirstNode().Brush().SetColor(0x111111);
+  s.Contour[0].FirstNode().Pen().SetColor(0x222222);
+  s.Contour[0].FirstNode().SetSize(4);
+  s.Contour[1].LineStyle().SetWidth(3);
+  s.Slab[2].Brush().SetStyle(TBrushStyle::bsCross);
+  s.Bind[0].NodeStyle().Pen().SetColor(0x333333);
+  s.Bind[0].NodeStyle().Brush().SetColor(0x444444);
+  s.Bind[5].NodeStyle().SetShape(TNodeShape::nsEllipse);
+  s.Grid.Size = 300;
+  s.Grid.Soft = true;
+  s.Grid.Color = 0x555555;
+  s.Prices.CeilingCost = 5401;
+  s.Prices.SetBindCost(1001);
+  s.Prices.CornerCost = 1002;
+  s.Prices.SetPrice(4, 3071);
+  WriteParamsFile(dir / "p.kpm", s.Targets());
+  auto b = ReadAll(dir / "p.kpm");
+  ASSERT_EQ(b.size(), 791u);
+  EXPECT_EQ(Int32At(b, 32 + 4), 0x111111u);       // first node: brush record first
+  EXPECT_EQ(Int32At(b, 48 + 4), 0x222222u);       // then its pen
+  EXPECT_EQ(Int32At(b, 65), 4u);                  // shape byte at 64, size behind it
+  EXPECT_EQ(Int32At(b, 143 + 8), 3u);             // print contour line width
+  EXPECT_EQ(b[350 + 16 + 12], 6);                 // screen cut tile outside: brush style cross
+  EXPECT_EQ(Int32At(b, 446 + 16 + 4), 0x333333u); // runner node: pen before brush
+  EXPECT_EQ(Int32At(b, 446 + 32 + 4), 0x444444u);
+  EXPECT_EQ(b[711 + 48], 1); // print runner 0,61 node shape
+  EXPECT_EQ(Int32At(b, 764), 300u);
+  EXPECT_EQ(b[770], 1);
+  EXPECT_EQ(Int32At(b, 771), 0x555555u);
+  EXPECT_EQ(Int32At(b, 775), 5401u);
+  EXPECT_EQ(Int32At(b, 779), 1001u);
+  EXPECT_EQ(Int32At(b, 783), 1002u);
+  EXPECT_EQ(Int32At(b, 787), 3071u);
+}
+
+TEST(ParamsFile, ShortFileKeepsWhatWasReadAndTheRest) {
+  TempDir dir;
+  TParamsSet written;
+  FillDistinct(written);
+  WriteParamsFile(dir / "p.kpm", written.Targets());
+  auto bytes = ReadAll(dir / "p.kpm");
+  bytes.resize(790);
+  WriteBytes(dir / "short.kpm", bytes);
+
+  TParamsSet read;
+  EXPECT_EQ(ErrorOf([&] { ReadParamsFile(dir / "short.kpm", read.Targets()); }),
+            "Read beyond end of file");
+  auto got = TFields(read).Values, want = TFields(written).Values;
+  EXPECT_EQ(got.back(), 3070); // the runner norm keeps its value
+  got.pop_back();
+  want.pop_back();
+  EXPECT_EQ(got, want);
+}
+
+// A record cut in the middle is not applied in part.
+TEST(ParamsFile, CutRecordIsNotApplied) {
+  TempDir dir;
+  TParamsSet written;
+  written.Contour[0].LineStyle().SetColor(clRed);
+  written.Contour[0].SelectedStyle().SetColor(clGreen);
+  WriteParamsFile(dir / "p.kpm", written.Targets());
+  auto bytes = ReadAll(dir / "p.kpm");
+  bytes.resize(16 + 8);
+  WriteBytes(dir / "short.kpm", bytes);
+  TParamsSet read;
+  EXPECT_EQ(ErrorOf([&] { ReadParamsFile(dir / "short.kpm", read.Targets()); }),
+            "Read beyond end of file");
+  EXPECT_EQ(read.Contour[0].LineStyle().Color(), clRed);
+  EXPECT_EQ(read.Contour[0].SelectedStyle().Color(), clBlue);
+}
+
+TEST(ParamsFile, FileErrorsCarryThePlatformMessage) {
+  TempDir dir;
+  TParamsSet s;
+  EXPECT_EQ(ErrorOf([&] { ReadParamsFile(dir / "none.kpm", s.Targets()); }), "File not found");
+  EXPECT_EQ(ErrorOf([&] { WriteParamsFile(dir / "no/such/p.kpm", s.Targets()); }),
+            "File not found");
+}
+
+// Node sizes go through the style's setter; bytes without data and a longer tail are ignored.
+TEST(ParamsFile, ReadingClampsNodeSizesAndIgnoresPadding) {
+  TempDir dir;
+  TParamsSet s;
+  WriteParamsFile(dir / "p.kpm", s.Targets());
+  auto bytes = ReadAll(dir / "p.kpm");
+  for (size_t at : {0u, 13u, 14u, 15u, 32u + 8u})
+    bytes[at] = 0xFF; // no-data bytes
+  bytes[65] = 0;      // screen contour first node size 0
+  bytes[102] = 9;     // its middle node size 9
+  bytes.push_back(0xAB);
+  WriteBytes(dir / "odd.kpm", bytes);
+
+  TParamsSet read;
+  read.Contour[0].FirstNode().SetSize(3);
+  ReadParamsFile(dir / "odd.kpm", read.Targets());
+  EXPECT_EQ(read.Contour[0].FirstNode().Size(), 1);
+  EXPECT_EQ(read.Contour[0].MidNode().Size(), 5);
+  TParamsSet plain;
+  plain.Contour[0].FirstNode().SetSize(1);
+  plain.Contour[0].MidNode().SetSize(5);
+  EXPECT_EQ(TFields(read).Values, TFields(plain).Values);
+}
+
+// A style byte of no known value leaves the attribute as it was instead of a bad enum.
+TEST(ParamsFile, UnknownStyleBytesKeepTheAttribute) {
+  TempDir dir;
+  TParamsSet s;
+  WriteParamsFile(dir / "p.kpm", s.Targets());
+  auto bytes = ReadAll(dir / "p.kpm");
+  bytes[12] = 7;      // screen contour line: pen style 7
+  bytes[32 + 12] = 8; // first node brush: fill style 8
+  bytes[64] = 2;      // first node shape 2
+  bytes[65] = 2;      // size still read after the odd shape
+  WriteBytes(dir / "odd.kpm", bytes);
+  TParamsSet read;
+  read.Contour[0].LineStyle().SetStyle(TPenStyle::psDot);
+  read.Contour[0].FirstNode().Brush().SetStyle(TBrushStyle::bsCross);
+  read.Contour[0].FirstNode().SetShape(TNodeShape::nsEllipse);
+  ReadParamsFile(dir / "odd.kpm", read.Targets());
+  EXPECT_EQ(read.Contour[0].LineStyle().Style(), TPenStyle::psDot);
+  EXPECT_EQ(read.Contour[0].FirstNode().Brush().Style(), TBrushStyle::bsCross);
+  EXPECT_EQ(read.Contour[0].FirstNode().Shape(), TNodeShape::nsEllipse);
+  EXPECT_EQ(read.Contour[0].FirstNode().Size(), 2);
+}
+
+} // namespace
