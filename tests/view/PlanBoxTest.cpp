@@ -12,43 +12,6 @@
 
 namespace {
 
-// Notes every event it sees; may move X by Shift mm for the handlers after it.
-class Recorder : public TToolItem {
-public:
-  Recorder(std::string name, std::vector<std::string>& log, bool top = false)
-      : FName(std::move(name)), FLog(log) {
-    FHooks = 0x3F;
-    FTopMethods = top;
-  }
-  void MouseDown(TObject* s, TMouseButton b, TShiftState sh, int32_t& x, int32_t& y) override {
-    TToolItem::MouseDown(s, b, sh, x, y);
-    Note("down", x, y);
-  }
-  void MouseMove(TObject* s, TShiftState sh, int32_t& x, int32_t& y) override {
-    TToolItem::MouseMove(s, sh, x, y);
-    Note("move", x, y);
-  }
-  void MouseEnter(TObject* s, int32_t& x, int32_t& y) override {
-    TToolItem::MouseEnter(s, x, y);
-    sender = s;
-    Note("enter", x, y);
-  }
-  void Paint(TObject* s, TCanvas& c) override {
-    TToolItem::Paint(s, c);
-    FLog.push_back(FName + " paint");
-  }
-  int32_t shift = 0;
-  TObject* sender = nullptr;
-
-private:
-  void Note(const char* what, int32_t& x, int32_t y) {
-    FLog.push_back(FName + " " + what + " " + std::to_string(x) + "," + std::to_string(y));
-    x += shift;
-  }
-  std::string FName;
-  std::vector<std::string>& FLog;
-};
-
 struct PlanBoxTest : ::testing::Test {
   FakeHost host;
   TPlanBox box;

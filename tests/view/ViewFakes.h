@@ -8,12 +8,15 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/PlanBoxHost.h"
 #include "platform/StatusBar.h"
 #include "platform/qt/QtCanvas.h"
+#include "view/ToolItem.h"
 
 // Fonts and widgets need the application object; one serves the whole test program.
 inline void EnsureApp() {
@@ -32,10 +35,10 @@ inline QRgb Rgb(TColor c) {
               static_cast<int>(GetBValue(c)));
 }
 
-// Writes the image beside the test's output when the running test has failed, so the pixels
-// can be looked at.
+// Writes the image beside the test's output when the running test has failed (or always, with
+// KAVELUND_KEEP_IMAGES set), so the pixels can be looked at.
 inline void KeepIfFailed(const QImage& image, const std::string& what = "actual") {
-  if (!::testing::Test::HasFailure()) return;
+  if (!::testing::Test::HasFailure() && !std::getenv("KAVELUND_KEEP_IMAGES")) return;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "." + info->name() + "." + what;
   std::replace(name.begin(), name.end(), '/', '_');
@@ -152,4 +155,45 @@ public:
     return 7 * static_cast<int32_t>(QString::fromStdString(t).size());
   }
   std::vector<Panel> panels;
+};
+
+// Notes every event it sees; moves X by `shift` mm for the handlers after it.
+class Recorder : public TToolItem {
+public:
+  Recorder(std::string name, std::vector<std::string>& log, bool top = false)
+      : FName(std::move(name)), FLog(log) {
+    FHooks = 0x3F;
+    FTopMethods = top;
+  }
+  void MouseDown(TObject* s, TMouseButton b, TShiftState sh, int32_t& x, int32_t& y) override {
+    TToolItem::MouseDown(s, b, sh, x, y);
+    Note("down", x, y);
+  }
+  void MouseUp(TObject* s, TMouseButton b, TShiftState sh, int32_t& x, int32_t& y) override {
+    TToolItem::MouseUp(s, b, sh, x, y);
+    Note("up", x, y);
+  }
+  void MouseMove(TObject* s, TShiftState sh, int32_t& x, int32_t& y) override {
+    TToolItem::MouseMove(s, sh, x, y);
+    Note("move", x, y);
+  }
+  void MouseEnter(TObject* s, int32_t& x, int32_t& y) override {
+    TToolItem::MouseEnter(s, x, y);
+    sender = s;
+    Note("enter", x, y);
+  }
+  void Paint(TObject* s, TCanvas& c) override {
+    TToolItem::Paint(s, c);
+    FLog.push_back(FName + " paint");
+  }
+  int32_t shift = 0;
+  TObject* sender = nullptr;
+
+private:
+  void Note(const char* what, int32_t& x, int32_t y) {
+    FLog.push_back(FName + " " + what + " " + std::to_string(x) + "," + std::to_string(y));
+    x += shift;
+  }
+  std::string FName;
+  std::vector<std::string>& FLog;
 };
