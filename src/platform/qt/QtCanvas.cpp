@@ -251,77 +251,74 @@ void TQtCanvas::DrawLine(TPoint From, TPoint To) {
   });
 }
 
-void TQtCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+bool TQtCanvas::FigureBox(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, QRect& Area,
+                          QRect& Bounds) const {
   if (X2 < X1) std::swap(X1, X2);
   if (Y2 < Y1) std::swap(Y1, Y2);
-  if (X1 == X2 || Y1 == Y2) return;
-  const bool fill = Brush().Style() != TBrushStyle::bsClear;
-  const bool outline = PenVisible();
-  if (!fill && !outline) return;
-  const QRect area(X1, Y1, X2 - X1, Y2 - Y1);
-  const int w = Pen().Width();
-  const bool inside = Pen().Style() == TPenStyle::psInsideFrame;
-  const int m = (ThinPen() || inside) ? 0 : w / 2 + 1;
-  Draw(area.adjusted(-m, -m, m, m), [&](QPainter& p, bool mask) {
-    if (fill) p.fillRect(area, MakeBrush(mask));
-    if (!outline) return;
+  if (X1 == X2 || Y1 == Y2) return false;
+  if (Brush().Style() == TBrushStyle::bsClear && !PenVisible()) return false;
+  Area = QRect(X1, Y1, X2 - X1, Y2 - Y1);
+  const int m =
+      (ThinPen() || Pen().Style() == TPenStyle::psInsideFrame) ? 0 : Pen().Width() / 2 + 1;
+  Bounds = Area.adjusted(-m, -m, m, m);
+  return true;
+}
+
+QRectF TQtCanvas::WidePath(const QRect& Area) const {
+  const qreal inset = Pen().Style() == TPenStyle::psInsideFrame ? (Pen().Width() - 1) / 2.0 : 0.0;
+  return QRectF(Area.left() + 0.5, Area.top() + 0.5, Area.width() - 1, Area.height() - 1)
+      .adjusted(inset, inset, -inset, -inset);
+}
+
+void TQtCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+  QRect area, bounds;
+  if (!FigureBox(X1, Y1, X2, Y2, area, bounds)) return;
+  Draw(bounds, [&](QPainter& p, bool mask) {
+    if (Brush().Style() != TBrushStyle::bsClear) p.fillRect(area, MakeBrush(mask));
+    if (!PenVisible()) return;
     if (!ThinPen()) {
       p.setPen(MakePen(mask));
       p.setBrush(Qt::NoBrush);
-      const qreal inset = inside ? (w - 1) / 2.0 : 0.0;
-      p.drawRect(QRectF(X1 + 0.5, Y1 + 0.5, X2 - X1 - 1, Y2 - Y1 - 1)
-                     .adjusted(inset, inset, -inset, -inset));
+      p.drawRect(WidePath(area));
       return;
     }
-    const int r = X2 - 1, b = Y2 - 1;
+    const int l = area.left(), t = area.top(), r = area.right(), b = area.bottom();
     if (DashPattern().empty()) {
       const QColor c = mask ? QColor(Qt::black) : ToQColor(Pen().Color());
-      p.fillRect(QRect(QPoint(X1, Y1), QPoint(r, Y1)), c);
-      p.fillRect(QRect(QPoint(X1, b), QPoint(r, b)), c);
-      p.fillRect(QRect(QPoint(X1, Y1), QPoint(X1, b)), c);
-      p.fillRect(QRect(QPoint(r, Y1), QPoint(r, b)), c);
+      p.fillRect(QRect(QPoint(l, t), QPoint(r, t)), c);
+      p.fillRect(QRect(QPoint(l, b), QPoint(r, b)), c);
+      p.fillRect(QRect(QPoint(l, t), QPoint(l, b)), c);
+      p.fillRect(QRect(QPoint(r, t), QPoint(r, b)), c);
       return;
     }
     // Round the frame once, so the dashes run on around the corners.
     std::vector<QPoint> path;
-    if (r == X1) {
-      AppendLine(path, QPoint(X1, Y1), QPoint(X1, b + 1));
-    } else if (b == Y1) {
-      AppendLine(path, QPoint(X1, Y1), QPoint(r + 1, Y1));
+    if (r == l) {
+      AppendLine(path, QPoint(l, t), QPoint(l, b + 1));
+    } else if (b == t) {
+      AppendLine(path, QPoint(l, t), QPoint(r + 1, t));
     } else {
-      AppendLine(path, QPoint(X1, Y1), QPoint(r, Y1));
-      AppendLine(path, QPoint(r, Y1), QPoint(r, b));
-      AppendLine(path, QPoint(r, b), QPoint(X1, b));
-      AppendLine(path, QPoint(X1, b), QPoint(X1, Y1));
+      AppendLine(path, QPoint(l, t), QPoint(r, t));
+      AppendLine(path, QPoint(r, t), QPoint(r, b));
+      AppendLine(path, QPoint(r, b), QPoint(l, b));
+      AppendLine(path, QPoint(l, b), QPoint(l, t));
     }
     ThinPixels(p, mask, path);
   });
 }
 
 void TQtCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
-  if (X2 < X1) std::swap(X1, X2);
-  if (Y2 < Y1) std::swap(Y1, Y2);
-  if (X1 == X2 || Y1 == Y2) return;
-  const bool fill = Brush().Style() != TBrushStyle::bsClear;
-  const bool outline = PenVisible();
-  if (!fill && !outline) return;
-  const int w = Pen().Width();
-  const bool inside = Pen().Style() == TPenStyle::psInsideFrame;
-  const int m = (ThinPen() || inside) ? 0 : w / 2 + 1;
-  Draw(QRect(X1, Y1, X2 - X1, Y2 - Y1).adjusted(-m, -m, m, m), [&](QPainter& p, bool mask) {
-    p.setBrush(fill ? MakeBrush(mask) : QBrush(Qt::NoBrush));
-    if (!outline) {
-      p.setPen(Qt::NoPen);
-      p.drawEllipse(QRect(X1, Y1, X2 - X1, Y2 - Y1));
-    } else if (ThinPen()) {
-      p.setPen(MakePen(mask));
-      p.drawEllipse(QRect(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1));
-    } else {
-      p.setPen(MakePen(mask));
-      const qreal inset = inside ? (w - 1) / 2.0 : 0.0;
-      p.drawEllipse(QRectF(X1 + 0.5, Y1 + 0.5, X2 - X1 - 1, Y2 - Y1 - 1)
-                        .adjusted(inset, inset, -inset, -inset));
-    }
+  QRect area, bounds;
+  if (!FigureBox(X1, Y1, X2, Y2, area, bounds)) return;
+  Draw(bounds, [&](QPainter& p, bool mask) {
+    p.setBrush(Brush().Style() != TBrushStyle::bsClear ? MakeBrush(mask) : QBrush(Qt::NoBrush));
+    p.setPen(MakePen(mask));
+    if (!PenVisible())
+      p.drawEllipse(area);
+    else if (ThinPen())
+      p.drawEllipse(area.adjusted(0, 0, -1, -1)); // the outline's pixels end inside the box
+    else
+      p.drawEllipse(WidePath(area));
   });
 }
 

@@ -51,6 +51,11 @@ private:
   // which case colours do not matter and nothing may be blended.
   template <class F> void Draw(const QRect& Bounds, F&& Render);
   QPainter& Painter();
+  // The box of a rectangle or ellipse with its corners in order, and the pixels its figure may
+  // reach; false when nothing would show.
+  bool FigureBox(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, QRect& Area, QRect& Bounds) const;
+  // The path a wide pen follows round a box: through its edge pixels, or inside for psInsideFrame.
+  QRectF WidePath(const QRect& Area) const;
   QRect DeviceClip() const;
 
   QPen MakePen(bool Mask) const;
