@@ -113,4 +113,21 @@ TEST_F(StepGridTest, DotsOnTheInnerGridPoints) {
   EXPECT_EQ(CountOf(host.Snapshot(), Rgb(clBlue)), 0);
 }
 
+// Only the visible dots are drawn, those cut by the edge included: in a 92-pixel view the
+// dots at 30 and 61 show whole and the one at 92 shows its left column only.
+TEST(StepGrid, DotsAtTheEdgeOfTheVisiblePart) {
+  FakeHost host(92, 92);
+  TPlanBox box;
+  box.SetHost(&host);
+  box.SetPixPerMetre(50);
+  box.SetPlanWidth(10000);
+  box.SetPlanHeight(10000);
+  TStepGrid grid;
+  grid.SetPlanBox(&box);
+  grid.SetGridColor(clBlue);
+  grid.Activate();
+  box.Redraw();
+  EXPECT_EQ(CountOf(host.Snapshot(), Rgb(clBlue)), (2 + 2 + 1) * (2 + 2 + 1));
+}
+
 } // namespace
