@@ -13,8 +13,7 @@
 namespace {
 
 QColor ToQColor(TColor c) {
-  return QColor(static_cast<int>(GetRValue(c)), static_cast<int>(GetGValue(c)),
-                static_cast<int>(GetBValue(c)));
+  return QColor(QRgb(0xFF000000u | GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c)));
 }
 
 Qt::BrushStyle ToQBrushStyle(TBrushStyle s) {
@@ -79,12 +78,14 @@ void TQtCanvas::SetImage(QImage* Image) {
   FImage = Image;
   if (FImage && !FImage->isNull() && !IsScreenFormat(FImage->format()))
     *FImage = FImage->convertToFormat(QImage::Format_RGB32);
+  UpdateClip();
 }
 
 void TQtCanvas::SetOrigin(QPoint Origin) {
   if (Origin == FOrigin) return;
   Release();
   FOrigin = Origin;
+  UpdateClip();
 }
 
 void TQtCanvas::SetClip(const TRect& Clip) {
@@ -92,29 +93,38 @@ void TQtCanvas::SetClip(const TRect& Clip) {
   Release();
   FClipped = true;
   FClip = Clip;
+  UpdateClip();
 }
 
 void TQtCanvas::ClearClip() {
   if (!FClipped) return;
   Release();
   FClipped = false;
+  UpdateClip();
 }
 
 void TQtCanvas::Release() {
   if (FPainter.isActive()) FPainter.end();
 }
 
-QRect TQtCanvas::DeviceClip() const {
-  if (!FImage) return {};
-  QRect r = FImage->rect();
+void TQtCanvas::UpdateClip() {
+  FDeviceClip = FImage ? FImage->rect() : QRect();
   if (FClipped)
-    r &= QRect(QPoint(FClip.Left, FClip.Top), QPoint(FClip.Right - 1, FClip.Bottom - 1))
-             .translated(FOrigin);
-  return r;
+    FDeviceClip &= QRect(QPoint(FClip.Left, FClip.Top), QPoint(FClip.Right - 1, FClip.Bottom - 1))
+                       .translated(FOrigin);
+}
+
+// Inverting figures ignore the colours: their mask is painted black.
+QColor TQtCanvas::PenColour(bool Mask) const {
+  return Mask ? QColor(Qt::black) : ToQColor(Pen().Color());
+}
+
+QColor TQtCanvas::BrushColour(bool Mask) const {
+  return Mask ? QColor(Qt::black) : ToQColor(Brush().Color());
 }
 
 TRect TQtCanvas::ClipRect() const {
-  const QRect r = DeviceClip().translated(-FOrigin);
+  const QRect r = FDeviceClip.translated(-FOrigin);
   if (r.isEmpty()) return {};
   return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
@@ -122,7 +132,7 @@ TRect TQtCanvas::ClipRect() const {
 QPainter& TQtCanvas::Painter() {
   if (!FPainter.isActive()) {
     FPainter.begin(FImage);
-    if (FClipped) FPainter.setClipRect(DeviceClip());
+    if (FClipped) FPainter.setClipRect(FDeviceClip);
     FPainter.translate(FOrigin);
   }
   return FPainter;
@@ -133,7 +143,7 @@ QPainter& TQtCanvas::Painter() {
 // a second time.
 template <class F> void TQtCanvas::Draw(const QRect& Bounds, F&& Render) {
   if (!FImage || FImage->isNull()) return;
-  const QRect area = Bounds.translated(FOrigin) & DeviceClip();
+  const QRect area = Bounds.translated(FOrigin) & FDeviceClip;
   if (area.isEmpty()) return;
   if (Pen().Mode() == TPenMode::pmCopy) {
     Render(Painter(), false);
@@ -177,7 +187,7 @@ std::vector<int> TQtCanvas::DashPattern() const {
 
 QPen TQtCanvas::MakePen(bool Mask) const {
   if (!PenVisible()) return QPen(Qt::NoPen);
-  QPen pen(Mask ? QColor(Qt::black) : ToQColor(Pen().Color()));
+  QPen pen(PenColour(Mask));
   if (ThinPen()) {
     pen.setWidth(0);
     pen.setCapStyle(Qt::FlatCap);
@@ -193,13 +203,12 @@ QPen TQtCanvas::MakePen(bool Mask) const {
 }
 
 QBrush TQtCanvas::MakeBrush(bool Mask) const {
-  return QBrush(Mask ? QColor(Qt::black) : ToQColor(Brush().Color()),
-                ToQBrushStyle(Brush().Style()));
+  return QBrush(BrushColour(Mask), ToQBrushStyle(Brush().Style()));
 }
 
 void TQtCanvas::ThinPixels(QPainter& P, bool Mask, const std::vector<QPoint>& Path) {
   const std::vector<int> dashes = DashPattern();
-  QPen pen(Mask ? QColor(Qt::black) : ToQColor(Pen().Color()), 0);
+  QPen pen(PenColour(Mask), 0);
   P.setPen(pen);
   if (dashes.empty()) {
     P.drawPoints(Path.data(), static_cast<int>(Path.size()));
@@ -242,7 +251,7 @@ void TQtCanvas::DrawLine(TPoint From, TPoint To) {
                                      a.y() < b.y() ? 1 : (a.y() > b.y() ? -1 : 0));
       p.fillRect(QRect(QPoint(std::min(a.x(), last.x()), std::min(a.y(), last.y())),
                        QPoint(std::max(a.x(), last.x()), std::max(a.y(), last.y()))),
-                 mask ? QColor(Qt::black) : ToQColor(Pen().Color()));
+                 PenColour(mask));
       return;
     }
     std::vector<QPoint> path;
@@ -274,7 +283,18 @@ void TQtCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
   QRect area, bounds;
   if (!FigureBox(X1, Y1, X2, Y2, area, bounds)) return;
   Draw(bounds, [&](QPainter& p, bool mask) {
-    if (Brush().Style() != TBrushStyle::bsClear) p.fillRect(area, MakeBrush(mask));
+    const TBrushStyle brush = Brush().Style();
+    const bool solidFrame = PenVisible() && ThinPen() && DashPattern().empty();
+    if (solidFrame && (brush == TBrushStyle::bsSolid || area.width() <= 2 || area.height() <= 2)) {
+      // Tiles and markers by the thousand: the frame's colour over the whole box, then the
+      // inside, if there is one.
+      p.fillRect(area, PenColour(mask));
+      const QRect inner = area.adjusted(1, 1, -1, -1);
+      if (!mask && !inner.isEmpty() && Brush().Color() != Pen().Color())
+        p.fillRect(inner, BrushColour(false));
+      return;
+    }
+    if (brush != TBrushStyle::bsClear) p.fillRect(area, MakeBrush(mask));
     if (!PenVisible()) return;
     if (!ThinPen()) {
       p.setPen(MakePen(mask));
@@ -283,8 +303,8 @@ void TQtCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
       return;
     }
     const int l = area.left(), t = area.top(), r = area.right(), b = area.bottom();
-    if (DashPattern().empty()) {
-      const QColor c = mask ? QColor(Qt::black) : ToQColor(Pen().Color());
+    if (solidFrame) {
+      const QColor c = PenColour(mask);
       p.fillRect(QRect(QPoint(l, t), QPoint(r, t)), c);
       p.fillRect(QRect(QPoint(l, b), QPoint(r, b)), c);
       p.fillRect(QRect(QPoint(l, t), QPoint(l, b)), c);
@@ -372,7 +392,7 @@ void TQtCanvas::DrawText(int32_t X, int32_t Y, const std::string& Text) {
   const bool opaque = Brush().Style() == TBrushStyle::bsSolid;
   // Italic and overhanging glyphs may reach a little past the advance.
   Draw(box.adjusted(-box.height(), 0, box.height(), 0), [&](QPainter& p, bool mask) {
-    if (opaque) p.fillRect(box, mask ? QColor(Qt::black) : ToQColor(Brush().Color()));
+    if (opaque) p.fillRect(box, BrushColour(mask));
     QFont f = font;
     if (mask) f.setStyleStrategy(QFont::NoAntialias);
     p.setFont(f);

@@ -12,7 +12,8 @@
 
 #include "platform/Canvas.h"
 
-// Draws on a 32-bit image (other formats are converted when the image is given). Canvas point
+// Draws on a 32-bit image (other formats are converted when the image is given; give the image
+// again after it changes size). Canvas point
 // (0, 0) lies at image pixel Origin, and nothing is drawn outside the clip rectangle or the
 // image, so a canvas can stand for a large surface of which the image shows only a part.
 //
@@ -56,7 +57,10 @@ private:
   bool FigureBox(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, QRect& Area, QRect& Bounds) const;
   // The path a wide pen follows round a box: through its edge pixels, or inside for psInsideFrame.
   QRectF WidePath(const QRect& Area) const;
-  QRect DeviceClip() const;
+  // The image pixels drawing may reach: the image, cut to the clip.
+  void UpdateClip();
+  QColor PenColour(bool Mask) const;
+  QColor BrushColour(bool Mask) const;
 
   QPen MakePen(bool Mask) const;
   QBrush MakeBrush(bool Mask) const;
@@ -72,6 +76,7 @@ private:
   QPoint FOrigin;
   bool FClipped = false;
   TRect FClip;
+  QRect FDeviceClip;
   QPainter FPainter;
   QFont FFont;
   std::string FFontKey;
