@@ -1,0 +1,37 @@
+// The values and rows of the report's table page, shared by the report, status bar and calculator.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TStorage;
+
+// Areas in square metres, lengths in metres, money in roubles; counts in pieces.
+struct TReportTable {
+  double A = 0;           // calculated (tiled) area
+  double R = 0;           // real area
+  double AreaOverrun = 0; // A - R to the hundredth, negative when the real area is larger
+  double Lr = 0;          // runner length
+  double O = 0;           // runner length above the norm, never negative
+  int32_t B1 = 0, B2 = 0, B3 = 0;
+  double La = 0; // wall angle length
+  int32_t K = 0; // whole wall angle pieces
+  double C = 0;  // wall angle cut-off
+  double Rm = 0; // wall angle remainder
+  double CeilingPrice = 0, BindPrice = 0, CornerPrice = 0;
+  double Sa = 0, So = 0, Sc = 0, Total = 0;
+};
+
+TReportTable ReportTable(TStorage& Storage);
+
+// One row as the report writes it: an empty text is a cell the row leaves blank.
+struct TReportRow {
+  std::string Label, Quantity, Price, Amount;
+};
+
+// The thirteen rows in report order, numbers with the given decimal separator.
+std::vector<TReportRow> ReportRows(const TReportTable& Table, const std::string& DecimalSeparator);
+
+// The shortest form with at most 15 significant digits, no trailing zeros, no grouping.
+std::string FormatGeneral(double Value, const std::string& DecimalSeparator);

@@ -1,0 +1,356 @@
+// kavelund-calc as a user runs it: options, exit statuses, the table, and --json checked
+// against an independent computation on random plans of rectangular rooms and columns.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "TempDir.h"
+#include "model/Storage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct TRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs the command with the given arguments (already quoted) and locale.
+TRun Calc(const TempDir& dir, const std::string& args, const std::string& locale = "C") {
+  const std::string out = dir / "stdout", err = dir / "stderr";
+  const std::string cmd =
+      "LC_ALL=" + locale + " '" + KAVELUND_CALC + "' " + args + " >'" + out + "' 2>'" + err + "'";
+  const int rc = std::system(cmd.c_str());
+  TRun r;
+  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  r.out = ReadAll(out);
+  r.err = ReadAll(err);
+  return r;
+}
+
+struct Rect {
+  int32_t l, t, r, b;
+};
+
+std::string SavePlan(const TempDir& dir, const std::string& name, const std::vector<Rect>& rects,
+                     int32_t xOffset = 0, int32_t yOffset = 0) {
+  TStorage s;
+  int32_t n = 1;
+  for (const Rect& q : rects) {
+    s.Contours().SelectContour(n++);
+    for (TPlanPoint p : {TPlanPoint{q.l, q.t}, {q.r, q.t}, {q.r, q.b}, {q.l, q.b}, {q.l, q.t}})
+      s.Contours().AddPoint(p);
+  }
+  s.SetXOffset(xOffset);
+  s.SetYOffset(yOffset);
+  const std::string file = dir / name;
+  s.SaveToFile(file);
+  return file;
+}
+
+int64_t JsonNumber(const std::string& json, const std::string& key) {
+  std::smatch m;
+  EXPECT_TRUE(std::regex_search(json, m, std::regex("\"" + key + "\": (-?[0-9]+)"))) << key;
+  return m.empty() ? -1 : std::stoll(m[1]);
+}
+
+double JsonDouble(const std::string& json, const std::string& key) {
+  std::smatch m;
+  EXPECT_TRUE(std::regex_search(json, m, std::regex("\"" + key + "\": (-?[0-9.e+-]+)"))) << key;
+  return m.empty() ? -1 : std::stod(m[1]);
+}
+
+TEST(Calc, JsonOfTheSquareRoom) {
+  TempDir dir;
+  const std::string plan = SavePlan(dir, "square.kdf", {{0, 0, 2440, 2440}});
+  const TRun r = Calc(dir, "--json '" + plan + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "{\"bind_counts\": [0, 9, 6], \"cut_slabs\": 0, \"full_slabs\": 16, "
+            "\"perimeter_mm\": 9760, \"real_area_mm2\": 5953600, \"runner_pieces\": [0, 9, 6], "
+            "\"slab_count\": 16, \"table\": {\"A\": 5.95, \"C\": 0.55, \"K\": 3, \"La\": 9.7, "
+            "\"Lr\": 14.6, \"O\": 0, \"R\": 5.95, \"Rm\": 2.4, \"Sa\": 321.3, \"Sc\": 97, "
+            "\"So\": 0, \"total\": 418.3}, \"x_offset\": 0, \"y_offset\": 0}\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(Calc, TableInTheLocalesDecimalSeparator) {
+  TempDir dir;
+  const std::string plan = SavePlan(dir, "square.kdf", {{0, 0, 2440, 2440}});
+  const TRun ru = Calc(dir, "'" + plan + "'", "ru_RU.UTF-8");
+  ASSERT_EQ(ru.status, 0) << ru.err;
+  const std::string expected =
+      "Смещение сетки: X 0 мм, Y 0 мм; целых плиток: 16, резаных плиток: 0\n"
+      "Расчетная площадь м2.\t5,95\t54\t321,3\n"
+      "Реальная площадь м2.\t5,95\n"
+      "Перерасход площадь м2.\t0\n"
+      "Длина направляющих м/п.\t14,6\n"
+      "Перерасход направляющих м/п.\t0\t10\t0\n"
+      "Количество направляющих L-3,65 шт.\t0\n"
+      "Количество направляющих L-1,22 шт.\t9\n"
+      "Количество направляющих L-0,61 шт.\t6\n"
+      "Длина уголка  м/п.\t9,7\t10\t97\n"
+      "Количество уголка L-3,05 шт.\t3\n"
+      "Отрез  уголка м/п.\t0,55\n"
+      "Остаток уголка м/п.\t2,4\n"
+      "Сумма к оплате руб.\t\t\t418,3\n";
+  EXPECT_EQ(ru.out, expected);
+  const TRun c = Calc(dir, "'" + plan + "'", "C");
+  EXPECT_NE(c.out.find("\t5.95\t54\t321.3\n"), std::string::npos) << c.out;
+}
+
+TEST(Calc, SnapOptionsMoveTheGrid) {
+  TempDir dir;
+  const std::string corner = SavePlan(dir, "corner.kdf", {{100, 250, 1320, 1470}});
+  const TRun a = Calc(dir, "--snap-corner --json '" + corner + "'");
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(JsonNumber(a.out, "x_offset"), 100);
+  EXPECT_EQ(JsonNumber(a.out, "y_offset"), 250);
+  EXPECT_EQ(JsonNumber(a.out, "full_slabs"), 4);
+  const std::string sides = SavePlan(dir, "sides.kdf", {{100, 250, 1000, 900}}, 300, 10);
+  const TRun b = Calc(dir, "--json --snap-sides '" + sides + "'");
+  // Nearest to the offsets it finds: X 390 is 90 from 300 (100 is 200), Y 250 is 240 from 10.
+  EXPECT_EQ(JsonNumber(b.out, "x_offset"), 390);
+  EXPECT_EQ(JsonNumber(b.out, "y_offset"), 250);
+  // Without a snap the offsets stay as the file holds them.
+  const TRun c = Calc(dir, "--json '" + sides + "'");
+  EXPECT_EQ(JsonNumber(c.out, "x_offset"), 300);
+  EXPECT_EQ(JsonNumber(c.out, "y_offset"), 10);
+}
+
+TEST(Calc, PlanSizeBoundsTheAreaStrips) {
+  TempDir dir;
+  // 6000 mm wide: by default the plan size is 10000 and the whole room counts; with 5000 its
+  // right side falls outside and the strips pair nothing but the bottom line.
+  const std::string plan = SavePlan(dir, "wide.kdf", {{0, 0, 6000, 1000}});
+  EXPECT_EQ(JsonNumber(Calc(dir, "--json '" + plan + "'").out, "real_area_mm2"), 6000000);
+  EXPECT_EQ(JsonNumber(Calc(dir, "--plan-size 5000 --json '" + plan + "'").out, "real_area_mm2"),
+            5000 * 5);
+}
+
+TEST(Calc, UsageErrorsExitWithTwo) {
+  TempDir dir;
+  const std::string plan = SavePlan(dir, "p.kdf", {{0, 0, 1220, 1220}});
+  for (const std::string& args :
+       {std::string(""), "--bogus '" + plan + "'", "--snap-corner --snap-sides '" + plan + "'",
+        std::string("--plan-size"), "--plan-size 12x '" + plan + "'",
+        "--plan-size -5 '" + plan + "'", "'" + plan + "' '" + plan + "'"}) {
+    const TRun r = Calc(dir, args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.out, "") << args;
+    EXPECT_EQ(r.err.rfind("kavelund-calc: ", 0), 0u) << args << ": " << r.err;
+  }
+}
+
+TEST(Calc, HelpAndVersion) {
+  TempDir dir;
+  const TRun h = Calc(dir, "--help");
+  EXPECT_EQ(h.status, 0);
+  EXPECT_NE(h.out.find("--plan-size"), std::string::npos);
+  const TRun v = Calc(dir, "--version");
+  EXPECT_EQ(v.status, 0);
+  EXPECT_EQ(v.out.rfind("kavelund-calc ", 0), 0u);
+}
+
+TEST(Calc, FileErrorsExitWithOneAndThePlatformMessage) {
+  TempDir dir;
+  const std::string missing = dir / "missing.kdf";
+  TRun r = Calc(dir, "'" + missing + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "kavelund-calc: " + missing + ": File not found\n");
+  const std::string plan = SavePlan(dir, "cut.kdf", {{0, 0, 1220, 1220}});
+  fs::resize_file(plan, 100);
+  r = Calc(dir, "'" + plan + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "kavelund-calc: " + plan + ": Read beyond end of file\n");
+  EXPECT_EQ(r.out, "");
+}
+
+TEST(Calc, DamagedPlansNeverCrashIt) {
+  TempDir dir;
+  // Random bytes: counts that run past the end, or points anywhere in the 32-bit range.
+  uint32_t state = 12345;
+  for (int32_t k = 0; k < 12; ++k) {
+    const std::string name = dir / ("junk" + std::to_string(k) + ".kdf");
+    std::ofstream out(name, std::ios::binary);
+    std::vector<int32_t> words(2 + 255, 0);
+    for (int32_t& w : words) {
+      state = state * 1103515245u + 12345u;
+      w = k % 3 == 0 ? static_cast<int32_t>(state) : static_cast<int32_t>(state >> 28) - 2;
+    }
+    for (int32_t i = 0; i < 300; ++i) {
+      state = state * 1103515245u + 12345u;
+      words.push_back(k % 2 ? static_cast<int32_t>(state) : static_cast<int32_t>(state % 20000));
+    }
+    out.write(reinterpret_cast<const char*>(words.data()),
+              static_cast<std::streamsize>(words.size() * 4));
+    out.close();
+    const TRun r = Calc(dir, "--json '" + name + "'");
+    EXPECT_TRUE(r.status == 0 || r.status == 1) << name << ": " << r.err;
+    if (r.status == 1) {
+      EXPECT_EQ(r.err.rfind("kavelund-calc: " + name + ": ", 0), 0u) << r.err;
+    }
+  }
+  // A plan far outside any plan box is refused rather than laid out for ever.
+  const std::string far = SavePlan(dir, "far.kdf", {{0, 0, 2000000000, 1220}});
+  const TRun r = Calc(dir, "'" + far + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "kavelund-calc: " + far + ": Coordinates out of range\n");
+}
+
+// ---- The independent computation: rectangles only, counted cell by cell and strip by strip.
+
+// Rooms do not touch each other; columns lie inside one room, apart from its sides. Every
+// coordinate lies on a tile line or 2 mm or more inside a tile, and every side is longer than
+// a tile: then a tile is cut exactly when a side passes through its open square, and whole when
+// it is not cut and its centre lies inside a room and outside the columns.
+struct Plan {
+  std::vector<Rect> rooms, columns;
+};
+
+class Random {
+public:
+  explicit Random(uint32_t seed) : state(seed * 747796405u + 2891336453u) {}
+  int32_t Between(int32_t lo, int32_t hi) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return lo + static_cast<int32_t>(state % static_cast<uint32_t>(hi - lo + 1));
+  }
+  // A coordinate on a tile line or well inside a tile, never on a multiple of 5000 (a plan size).
+  int32_t Coordinate(int32_t lo, int32_t hi) {
+    for (;;) {
+      const int32_t v = Between(0, 2) == 0 ? Between(lo, hi) / 610 * 610 : Between(lo, hi);
+      const int32_t rem = v % 610;
+      if (v >= lo && v <= hi && (rem == 0 || (rem >= 2 && rem <= 608)) && (v == 0 || v % 5000))
+        return v;
+    }
+  }
+  uint32_t state;
+};
+
+bool Apart(const Rect& a, const Rect& b, int32_t gap) {
+  return a.r + gap <= b.l || b.r + gap <= a.l || a.b + gap <= b.t || b.b + gap <= a.t;
+}
+
+Plan RandomRectanglePlan(uint32_t seed) {
+  Random rnd(seed);
+  Plan p;
+  const int32_t rooms = rnd.Between(1, 5);
+  for (int32_t tries = 0; int32_t(p.rooms.size()) < rooms && tries < 200; ++tries) {
+    Rect q;
+    q.l = rnd.Coordinate(0, 12000);
+    q.t = rnd.Coordinate(0, 12000);
+    q.r = rnd.Coordinate(q.l + 700, q.l + 6000);
+    q.b = rnd.Coordinate(q.t + 700, q.t + 6000);
+    bool ok = true;
+    for (const Rect& o : p.rooms)
+      ok = ok && Apart(q, o, 2);
+    if (!ok) continue;
+    p.rooms.push_back(q);
+    if (q.r - q.l >= 1500 && q.b - q.t >= 1500 && rnd.Between(0, 1)) {
+      Rect c;
+      c.l = rnd.Coordinate(q.l + 2, q.r - 700);
+      c.t = rnd.Coordinate(q.t + 2, q.b - 700);
+      c.r = rnd.Coordinate(c.l + 611, q.r - 2);
+      c.b = rnd.Coordinate(c.t + 611, q.b - 2);
+      if (c.r > c.l + 610 && c.b > c.t + 610 && c.r <= q.r - 2 && c.b <= q.b - 2)
+        p.columns.push_back(c);
+    }
+  }
+  return p;
+}
+
+struct Independent {
+  int64_t full = 0, cut = 0, area = 0, perimeter = 0;
+};
+
+Independent Compute(const Plan& p) {
+  Independent out;
+  std::vector<Rect> all = p.rooms;
+  all.insert(all.end(), p.columns.begin(), p.columns.end());
+  int32_t minY = INT32_MAX, maxY = 0, maxX = 0;
+  for (const Rect& q : all) {
+    minY = std::min(minY, q.t);
+    maxY = std::max(maxY, q.b);
+    maxX = std::max(maxX, q.r);
+    out.perimeter += 2 * int64_t(q.r - q.l + q.b - q.t);
+  }
+  // A side meets the open square (x0, x0 + 610) x (y0, y0 + 610).
+  auto meets = [](const Rect& q, int32_t x0, int32_t y0) {
+    const int32_t x1 = x0 + 610, y1 = y0 + 610;
+    auto vertical = [&](int32_t x, int32_t ya, int32_t yb) {
+      return x > x0 && x < x1 && ya < y1 && yb > y0;
+    };
+    auto horizontal = [&](int32_t y, int32_t xa, int32_t xb) {
+      return y > y0 && y < y1 && xa < x1 && xb > x0;
+    };
+    return vertical(q.l, q.t, q.b) || vertical(q.r, q.t, q.b) || horizontal(q.t, q.l, q.r) ||
+           horizontal(q.b, q.l, q.r);
+  };
+  auto inside = [&](double x, double y) {
+    bool in = false;
+    for (const Rect& q : all)
+      if (x > q.l && x < q.r && y > q.t && y < q.b) in = !in;
+    return in;
+  };
+  for (int32_t y0 = 0; y0 < maxY; y0 += 610)
+    for (int32_t x0 = 0; x0 < maxX; x0 += 610) {
+      bool cut = false;
+      for (const Rect& q : all)
+        cut = cut || meets(q, x0, y0);
+      if (cut)
+        ++out.cut;
+      else if (inside(x0 + 305, y0 + 305))
+        ++out.full;
+    }
+  // Strips at minY + 5 i; a rectangle counts on every strip from its top to its bottom side.
+  for (int32_t y = minY + 5; y - 5 < maxY; y += 5) {
+    int64_t width = 0;
+    for (const Rect& q : p.rooms)
+      if (q.t <= y && y <= q.b) width += q.r - q.l;
+    for (const Rect& q : p.columns)
+      if (q.t <= y && y <= q.b) width -= q.r - q.l;
+    out.area += 5 * width;
+  }
+  return out;
+}
+
+TEST(Calc, JsonAgreesWithAnIndependentComputation) {
+  TempDir dir;
+  for (uint32_t seed = 1; seed <= 30; ++seed) {
+    const Plan plan = RandomRectanglePlan(seed);
+    std::vector<Rect> rects = plan.rooms;
+    rects.insert(rects.end(), plan.columns.begin(), plan.columns.end());
+    const std::string file = SavePlan(dir, "r" + std::to_string(seed) + ".kdf", rects);
+    const TRun r = Calc(dir, "--json '" + file + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Independent e = Compute(plan);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + r.out);
+    EXPECT_EQ(JsonNumber(r.out, "full_slabs"), e.full);
+    EXPECT_EQ(JsonNumber(r.out, "cut_slabs"), e.cut);
+    EXPECT_EQ(JsonNumber(r.out, "real_area_mm2"), e.area);
+    EXPECT_EQ(JsonNumber(r.out, "perimeter_mm"), e.perimeter);
+    // Whole tiles are bought as they are; every cut tile needs at most one more.
+    const int64_t slabs = JsonNumber(r.out, "slab_count");
+    EXPECT_GE(slabs, e.full + (e.cut > 0 ? 1 : 0));
+    EXPECT_LE(slabs, e.full + e.cut);
+    EXPECT_DOUBLE_EQ(JsonDouble(r.out, "A"), static_cast<double>(slabs * 372100 / 10000) / 100);
+    EXPECT_DOUBLE_EQ(JsonDouble(r.out, "R"), static_cast<double>(e.area / 10000) / 100);
+    EXPECT_EQ(JsonNumber(r.out, "K"), e.perimeter / 3050);
+  }
+}
+
+} // namespace
