@@ -1,11 +1,12 @@
-// Painting a fully laid-out worst-case plan into a 1200 x 900 view, as the window repaints it.
+// Painting the fully laid-out worst-case plan into a 1200 x 900 view, as the window repaints it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
-#include <cmath>
 #include <memory>
 
+#include "PlanGenerator.h"
+#include "layout/SlabGrid.h"
 #include "model/Storage.h"
 #include "model/TypesDef.h"
 #include "platform/qt/QtPlanBoxView.h"
@@ -16,49 +17,16 @@
 namespace {
 
 constexpr int32_t kPlan = 30000; // mm, the largest plan
-constexpr int32_t kGrid = 610;
-
-// The largest plan, laid out by hand as densely as a layout can make it: 255 rooms of 40
-// points each, every cell of the tile grid a tile, every other one cut with its full table of
-// cells, and runners on every grid line in pieces of all three lengths.
-void FillWorstCase(TStorage& s) {
-  TContours& c = s.Contours();
-  const double pi = std::acos(-1.0);
-  for (int32_t n = 1; n <= 255; ++n) {
-    c.SelectContour(n);
-    const double cx = (n % 16 + 0.5) * kPlan / 16.0, cy = (n / 16 + 0.5) * kPlan / 16.0;
-    for (int32_t i = 0; i < 40; ++i) {
-      const double a = 2 * pi * i / 39, r = 800 + 100 * (i % 3);
-      c.AddPoint(
-          {static_cast<int32_t>(cx + r * std::cos(a)), static_cast<int32_t>(cy + r * std::sin(a))});
-    }
-  }
-  c.SetActiveContour(1);
-  // Contour changes clear the results, so the results come after the contours.
-  const int32_t cells = kPlan / kGrid;
-  for (int32_t row = 0; row < cells; ++row)
-    for (int32_t col = 0; col < cells; ++col) {
-      const int32_t l = col * kGrid + 1, t = row * kGrid + 1;
-      const int32_t r = l + kGrid - 2, b = t + kGrid - 2;
-      if ((row + col) % 2 == 0) {
-        s.FullSlabs().Add({l, t, r, b});
-        continue;
-      }
-      TCutSlab cut{l, t, r, b, {}};
-      for (int32_t k = 0; k < 10; ++k)
-        for (int32_t j = 0; j < 10; ++j)
-          cut.Cells[k][j] = (k + j) % 3 != 0;
-      s.CutSlabs().Add(cut);
-    }
-  for (int32_t x = 0; x <= kPlan; x += 2 * kGrid)
-    for (int32_t y = 0; y + 3650 <= kPlan; y += 3650)
-      s.Binds1().Add({x, y, x, y + 3650, 3650, y % 7300 == 0});
-  for (int32_t y = 0; y <= kPlan; y += kGrid)
-    for (int32_t x = 0; x + 1220 <= kPlan; x += 1220)
-      s.Binds2().Add({x, y, x + 1220, y, 1220, (x / 1220) % 2 == 0});
-  for (int32_t x = kGrid; x <= kPlan; x += 2 * kGrid)
-    for (int32_t y = 0; y + kGrid <= kPlan; y += kGrid)
-      s.Binds3().Add({x, y, x, y + kGrid, kGrid, (y / kGrid) % 2 == 0});
+// The layout benchmark's worst case, laid out as opening the plan lays it out.
+void LayOutWorstCase(TStorage& s) {
+  WorstCase(s.Contours());
+  s.Contours().SetActiveContour(1);
+  TSlabGrid layout;
+  layout.SetStorage(&s);
+  layout.SetPlanWidth(kPlan);
+  s.ClearResults();
+  layout.LayTiles();
+  layout.LayRunners();
 }
 
 // The plotter's and the grid's settings as the main window gives them.
@@ -95,7 +63,7 @@ struct Scene {
     box.SetPlanWidth(kPlan);
     box.SetPlanHeight(kPlan);
     box.SetHost(view.get());
-    FillWorstCase(storage);
+    LayOutWorstCase(storage);
     MainWindowStyles(plotter, grid);
     grid.SetPlanBox(&box);
     plotter.SetPlanBox(&box);
@@ -120,6 +88,11 @@ Scene& Prepare(benchmark::State& state) {
   s.box.SetHorzScrollPos(MmToPixels(kPlan / 2, s.box.PixPerMetre()) - 600);
   s.box.SetVertScrollPos(MmToPixels(kPlan / 2, s.box.PixPerMetre()) - 450);
   if (s.view->viewport()->size() != QSize(1200, 900)) state.SkipWithError("not 1200 x 900");
+  state.counters["tiles"] = s.storage.FullSlabs().Count();
+  state.counters["cut"] = s.storage.CutSlabs().Count();
+  state.counters["runners"] =
+      s.storage.Binds1().Count() + s.storage.Binds2().Count() + s.storage.Binds3().Count();
+  state.counters["points"] = s.storage.Contours().ContourCount(0);
   return s;
 }
 

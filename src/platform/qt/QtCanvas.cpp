@@ -170,6 +170,12 @@ bool TQtCanvas::PenVisible() const {
   return Pen().Style() != TPenStyle::psClear;
 }
 
+bool TQtCanvas::Dashed() const {
+  const TPenStyle s = Pen().Style();
+  return ThinPen() && (s == TPenStyle::psDash || s == TPenStyle::psDot ||
+                       s == TPenStyle::psDashDot || s == TPenStyle::psDashDotDot);
+}
+
 std::vector<int> TQtCanvas::DashPattern() const {
   switch (Pen().Style()) {
   case TPenStyle::psDash:
@@ -239,25 +245,65 @@ void TQtCanvas::DrawLine(TPoint From, TPoint To) {
   const QRect bounds = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                              QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
                            .adjusted(-m, -m, m, m);
+  const bool solid = ThinPen() && !Dashed();
+  const bool straight = a.x() == b.x() || a.y() == b.y();
+  // Straight solid lines, the common case, are one strip of pixels.
+  const QPoint last = b - QPoint(a.x() < b.x() ? 1 : (a.x() > b.x() ? -1 : 0),
+                                 a.y() < b.y() ? 1 : (a.y() > b.y() ? -1 : 0));
+  const QRect strip(QPoint(std::min(a.x(), last.x()), std::min(a.y(), last.y())),
+                    QPoint(std::max(a.x(), last.x()), std::max(a.y(), last.y())));
+  if (solid && Pen().Mode() == TPenMode::pmCopy) {
+    if (straight) {
+      FillDirect(strip, Pen().Color());
+    } else {
+      std::vector<QPoint> path;
+      AppendLine(path, a, b);
+      SetDirect(bounds, path, Pen().Color());
+    }
+    return;
+  }
   Draw(bounds, [&](QPainter& p, bool mask) {
     if (!ThinPen()) {
       p.setPen(MakePen(mask));
       p.drawLine(a, b);
-      return;
+    } else if (solid && straight) {
+      p.fillRect(strip, PenColour(mask));
+    } else {
+      std::vector<QPoint> path;
+      AppendLine(path, a, b);
+      ThinPixels(p, mask, path);
     }
-    if (DashPattern().empty() && (a.x() == b.x() || a.y() == b.y())) {
-      // Straight solid lines, the common case, as one filled strip.
-      const QPoint last = b - QPoint(a.x() < b.x() ? 1 : (a.x() > b.x() ? -1 : 0),
-                                     a.y() < b.y() ? 1 : (a.y() > b.y() ? -1 : 0));
-      p.fillRect(QRect(QPoint(std::min(a.x(), last.x()), std::min(a.y(), last.y())),
-                       QPoint(std::max(a.x(), last.x()), std::max(a.y(), last.y()))),
-                 PenColour(mask));
-      return;
-    }
-    std::vector<QPoint> path;
-    AppendLine(path, a, b);
-    ThinPixels(p, mask, path);
   });
+}
+
+// Writing the pixels straight into the image saves the painter's work per figure, which counts
+// when the figures are tiny and many.
+void TQtCanvas::FillDirect(const QRect& Area, TColor Colour) {
+  if (!FImage || FImage->isNull()) return;
+  const QRect r = Area.translated(FOrigin) & FDeviceClip;
+  if (r.isEmpty()) return;
+  Release();
+  const QRgb c = ToQColor(Colour).rgb();
+  uchar* bits = FImage->bits();
+  const qsizetype stride = FImage->bytesPerLine();
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + r.left(), r.width(), c);
+  if (OnDrawn) OnDrawn(r);
+}
+
+void TQtCanvas::SetDirect(const QRect& Bounds, const std::vector<QPoint>& Path, TColor Colour) {
+  if (!FImage || FImage->isNull()) return;
+  const QRect area = Bounds.translated(FOrigin) & FDeviceClip;
+  if (area.isEmpty()) return;
+  Release();
+  const QRgb c = ToQColor(Colour).rgb();
+  uchar* bits = FImage->bits();
+  const qsizetype stride = FImage->bytesPerLine();
+  for (const QPoint& p : Path) {
+    const QPoint d = p + FOrigin;
+    if (area.contains(d)) reinterpret_cast<QRgb*>(bits + d.y() * stride)[d.x()] = c;
+  }
+  if (OnDrawn) OnDrawn(area);
 }
 
 bool TQtCanvas::FigureBox(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, QRect& Area,
@@ -282,16 +328,30 @@ QRectF TQtCanvas::WidePath(const QRect& Area) const {
 void TQtCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
   QRect area, bounds;
   if (!FigureBox(X1, Y1, X2, Y2, area, bounds)) return;
+  const TBrushStyle brush = Brush().Style();
+  const bool solidFrame = PenVisible() && ThinPen() && !Dashed();
+  // Tiles, cells and markers by the thousand: the frame's colour over the whole box, then the
+  // inside, if there is one.
+  const bool framedBox =
+      solidFrame && (brush == TBrushStyle::bsSolid || area.width() <= 2 || area.height() <= 2);
+  const QRect inner = area.adjusted(1, 1, -1, -1);
+  const bool fillInner = !inner.isEmpty() && Brush().Color() != Pen().Color();
+  if (Pen().Mode() == TPenMode::pmCopy && framedBox) {
+    FillDirect(area, Pen().Color());
+    if (fillInner) FillDirect(inner, Brush().Color());
+    return;
+  }
+  if (Pen().Mode() == TPenMode::pmCopy && solidFrame && brush == TBrushStyle::bsClear) {
+    for (const QRect& edge :
+         {QRect(area.topLeft(), area.topRight()), QRect(area.bottomLeft(), area.bottomRight()),
+          QRect(area.topLeft(), area.bottomLeft()), QRect(area.topRight(), area.bottomRight())})
+      FillDirect(edge, Pen().Color());
+    return;
+  }
   Draw(bounds, [&](QPainter& p, bool mask) {
-    const TBrushStyle brush = Brush().Style();
-    const bool solidFrame = PenVisible() && ThinPen() && DashPattern().empty();
-    if (solidFrame && (brush == TBrushStyle::bsSolid || area.width() <= 2 || area.height() <= 2)) {
-      // Tiles and markers by the thousand: the frame's colour over the whole box, then the
-      // inside, if there is one.
+    if (framedBox) {
       p.fillRect(area, PenColour(mask));
-      const QRect inner = area.adjusted(1, 1, -1, -1);
-      if (!mask && !inner.isEmpty() && Brush().Color() != Pen().Color())
-        p.fillRect(inner, BrushColour(false));
+      if (!mask && fillInner) p.fillRect(inner, BrushColour(false));
       return;
     }
     if (brush != TBrushStyle::bsClear) p.fillRect(area, MakeBrush(mask));

@@ -67,10 +67,14 @@ private:
   const QFont& CurrentFont();
   bool ThinPen() const { return Pen().Width() <= 1; }
   bool PenVisible() const;
+  bool Dashed() const;
   // The dash pattern of a thin pen, in pixels on and off; empty for a solid line.
   std::vector<int> DashPattern() const;
   // Thin lines are set pixel by pixel, so the last pixel is left out whatever the direction.
   void ThinPixels(QPainter& P, bool Mask, const std::vector<QPoint>& Path);
+  // Copy-mode figures written straight into the image, in canvas coordinates.
+  void FillDirect(const QRect& Area, TColor Colour);
+  void SetDirect(const QRect& Bounds, const std::vector<QPoint>& Path, TColor Colour);
 
   QImage* FImage = nullptr;
   QPoint FOrigin;
