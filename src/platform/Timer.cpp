@@ -2,17 +2,17 @@
 #include "platform/Timer.h"
 
 namespace {
-TTimerFactory& Factory() {
+TTimerFactory& Installed() {
   static TTimerFactory factory;
   return factory;
 }
 } // namespace
 
-void SetTimerFactory(TTimerFactory Factory_) {
-  Factory() = std::move(Factory_);
+void SetTimerFactory(TTimerFactory Factory) {
+  Installed() = std::move(Factory);
 }
 
 std::unique_ptr<TTimer> NewTimer() {
-  if (Factory()) return Factory()();
+  if (Installed()) return Installed()();
   return std::make_unique<TTimer>();
 }

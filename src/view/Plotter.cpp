@@ -91,7 +91,14 @@ void TPlotter::DrawCutSlabs(TCanvas& Canvas) {
         SlabRectangle(Canvas, x1, y1, x2, y2);
       }
   };
+  // A hundred cells a tile: the tiles out of sight are passed over. Their cells lie inside them.
+  const TRect clip = Canvas.ClipRect();
+  const int32_t ppm = PlanBox()->PixPerMetre();
   for (const TCutSlab& s : slabs.Items()) {
+    if (MmToPixels(s.Right + 1, ppm) + 1 <= clip.Left ||
+        MmToPixels(s.Left - 1, ppm) >= clip.Right ||
+        MmToPixels(s.Bottom + 1, ppm) + 1 <= clip.Top || MmToPixels(s.Top - 1, ppm) >= clip.Bottom)
+      continue;
     CopyPen(FSlab2Style.Pen(), Canvas.Pen());
     UseBrush(Canvas, FSlab2Style.Brush());
     cells(s, true);

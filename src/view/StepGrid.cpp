@@ -89,10 +89,14 @@ void TStepGrid::Paint(TObject* Sender, TCanvas& Canvas) {
   // No dots on the plan's edges.
   const int32_t rows = RoundHalfEven(static_cast<double>(PlanBox()->PlanHeight()) / g) - 1;
   const int32_t columns = RoundHalfEven(static_cast<double>(PlanBox()->PlanWidth()) / g) - 1;
+  // A fine grid on a large plan has millions of points; only the visible ones are drawn.
+  const TRect clip = Canvas.ClipRect();
   for (int32_t b = 1; b <= rows; ++b) {
     const int32_t y = MmToPixels(b * g, ppm);
+    if (y < clip.Top || y - 1 >= clip.Bottom) continue;
     for (int32_t c = 1; c <= columns; ++c) {
       const int32_t x = MmToPixels(c * g, ppm);
+      if (x < clip.Left || x - 1 >= clip.Right) continue;
       Canvas.Rectangle(x - 1, y - 1, x + 1, y + 1); // the 2 x 2 pixels x-1..x, y-1..y
     }
   }

@@ -54,12 +54,14 @@ void TQtCanvas::SetImage(QImage* Image) {
   FImage = Image;
   if (FImage && !FImage->isNull() && !IsScreenFormat(FImage->format()))
     *FImage = FImage->convertToFormat(QImage::Format_RGB32);
+  UpdateClip();
 }
 
 void TQtCanvas::SetOrigin(QPoint Origin) {
   if (Origin == FOrigin) return;
   Release();
   FOrigin = Origin;
+  UpdateClip();
 }
 
 void TQtCanvas::SetClip(const TRect& Clip) {
@@ -67,29 +69,38 @@ void TQtCanvas::SetClip(const TRect& Clip) {
   Release();
   FClipped = true;
   FClip = Clip;
+  UpdateClip();
 }
 
 void TQtCanvas::ClearClip() {
   if (!FClipped) return;
   Release();
   FClipped = false;
+  UpdateClip();
 }
 
 void TQtCanvas::Release() {
   if (FPainter.isActive()) FPainter.end();
 }
 
-QRect TQtCanvas::DeviceClip() const {
-  if (!FImage) return {};
-  QRect r = FImage->rect();
+void TQtCanvas::UpdateClip() {
+  FDeviceClip = FImage ? FImage->rect() : QRect();
   if (FClipped)
-    r &= QRect(QPoint(FClip.Left, FClip.Top), QPoint(FClip.Right - 1, FClip.Bottom - 1))
-             .translated(FOrigin);
-  return r;
+    FDeviceClip &= QRect(QPoint(FClip.Left, FClip.Top), QPoint(FClip.Right - 1, FClip.Bottom - 1))
+                       .translated(FOrigin);
+}
+
+// Inverting figures ignore the colours: their mask is painted black.
+QColor TQtCanvas::PenColour(bool Mask) const {
+  return Mask ? QColor(Qt::black) : ToQColor(Pen().Color());
+}
+
+QColor TQtCanvas::BrushColour(bool Mask) const {
+  return Mask ? QColor(Qt::black) : ToQColor(Brush().Color());
 }
 
 TRect TQtCanvas::ClipRect() const {
-  const QRect r = DeviceClip().translated(-FOrigin);
+  const QRect r = FDeviceClip.translated(-FOrigin);
   if (r.isEmpty()) return {};
   return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
 }
@@ -97,7 +108,7 @@ TRect TQtCanvas::ClipRect() const {
 QPainter& TQtCanvas::Painter() {
   if (!FPainter.isActive()) {
     FPainter.begin(FImage);
-    if (FClipped) FPainter.setClipRect(DeviceClip());
+    if (FClipped) FPainter.setClipRect(FDeviceClip);
     FPainter.translate(FOrigin);
   }
   return FPainter;
@@ -108,7 +119,7 @@ QPainter& TQtCanvas::Painter() {
 // a second time.
 template <class F> void TQtCanvas::Draw(const QRect& Bounds, F&& Render) {
   if (!FImage || FImage->isNull()) return;
-  const QRect area = Bounds.translated(FOrigin) & DeviceClip();
+  const QRect area = Bounds.translated(FOrigin) & FDeviceClip;
   if (area.isEmpty()) return;
   if (Pen().Mode() == TPenMode::pmCopy) {
     Render(Painter(), false);
@@ -135,6 +146,12 @@ bool TQtCanvas::PenVisible() const {
   return Pen().Style() != TPenStyle::psClear;
 }
 
+bool TQtCanvas::Dashed() const {
+  const TPenStyle s = Pen().Style();
+  return ThinPen() && (s == TPenStyle::psDash || s == TPenStyle::psDot ||
+                       s == TPenStyle::psDashDot || s == TPenStyle::psDashDotDot);
+}
+
 std::vector<int> TQtCanvas::DashPattern() const {
   switch (Pen().Style()) {
   case TPenStyle::psDash:
@@ -152,7 +169,7 @@ std::vector<int> TQtCanvas::DashPattern() const {
 
 QPen TQtCanvas::MakePen(bool Mask) const {
   if (!PenVisible()) return QPen(Qt::NoPen);
-  QPen pen(Mask ? QColor(Qt::black) : ToQColor(Pen().Color()));
+  QPen pen(PenColour(Mask));
   if (ThinPen()) {
     pen.setWidth(0);
     pen.setCapStyle(Qt::FlatCap);
@@ -168,13 +185,12 @@ QPen TQtCanvas::MakePen(bool Mask) const {
 }
 
 QBrush TQtCanvas::MakeBrush(bool Mask) const {
-  return QBrush(Mask ? QColor(Qt::black) : ToQColor(Brush().Color()),
-                ToQBrushStyle(Brush().Style()));
+  return QBrush(BrushColour(Mask), ToQBrushStyle(Brush().Style()));
 }
 
 void TQtCanvas::ThinPixels(QPainter& P, bool Mask, const std::vector<QPoint>& Path) {
   const std::vector<int> dashes = DashPattern();
-  QPen pen(Mask ? QColor(Qt::black) : ToQColor(Pen().Color()), 0);
+  QPen pen(PenColour(Mask), 0);
   P.setPen(pen);
   if (dashes.empty()) {
     P.drawPoints(Path.data(), static_cast<int>(Path.size()));
@@ -205,98 +221,160 @@ void TQtCanvas::DrawLine(TPoint From, TPoint To) {
   const QRect bounds = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                              QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
                            .adjusted(-m, -m, m, m);
+  const bool solid = ThinPen() && !Dashed();
+  const bool straight = a.x() == b.x() || a.y() == b.y();
+  // Straight solid lines, the common case, are one strip of pixels.
+  const QPoint last = b - QPoint(a.x() < b.x() ? 1 : (a.x() > b.x() ? -1 : 0),
+                                 a.y() < b.y() ? 1 : (a.y() > b.y() ? -1 : 0));
+  const QRect strip(QPoint(std::min(a.x(), last.x()), std::min(a.y(), last.y())),
+                    QPoint(std::max(a.x(), last.x()), std::max(a.y(), last.y())));
+  if (solid && Pen().Mode() == TPenMode::pmCopy) {
+    if (straight) {
+      FillDirect(strip, Pen().Color());
+    } else {
+      std::vector<QPoint> path;
+      AppendLine(path, a, b);
+      SetDirect(bounds, path, Pen().Color());
+    }
+    return;
+  }
   Draw(bounds, [&](QPainter& p, bool mask) {
     if (!ThinPen()) {
       p.setPen(MakePen(mask));
       p.drawLine(a, b);
-      return;
+    } else if (solid && straight) {
+      p.fillRect(strip, PenColour(mask));
+    } else {
+      std::vector<QPoint> path;
+      AppendLine(path, a, b);
+      ThinPixels(p, mask, path);
     }
-    if (DashPattern().empty() && (a.x() == b.x() || a.y() == b.y())) {
-      // Straight solid lines, the common case, as one filled strip.
-      const QPoint last = b - QPoint(a.x() < b.x() ? 1 : (a.x() > b.x() ? -1 : 0),
-                                     a.y() < b.y() ? 1 : (a.y() > b.y() ? -1 : 0));
-      p.fillRect(QRect(QPoint(std::min(a.x(), last.x()), std::min(a.y(), last.y())),
-                       QPoint(std::max(a.x(), last.x()), std::max(a.y(), last.y()))),
-                 mask ? QColor(Qt::black) : ToQColor(Pen().Color()));
-      return;
-    }
-    std::vector<QPoint> path;
-    AppendLine(path, a, b);
-    ThinPixels(p, mask, path);
   });
 }
 
-void TQtCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+// Writing the pixels straight into the image saves the painter's work per figure, which counts
+// when the figures are tiny and many.
+void TQtCanvas::FillDirect(const QRect& Area, TColor Colour) {
+  if (!FImage || FImage->isNull()) return;
+  const QRect r = Area.translated(FOrigin) & FDeviceClip;
+  if (r.isEmpty()) return;
+  Release();
+  const QRgb c = ToQColor(Colour).rgb();
+  uchar* bits = FImage->bits();
+  const qsizetype stride = FImage->bytesPerLine();
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + r.left(), r.width(), c);
+  if (OnDrawn) OnDrawn(r);
+}
+
+void TQtCanvas::SetDirect(const QRect& Bounds, const std::vector<QPoint>& Path, TColor Colour) {
+  if (!FImage || FImage->isNull()) return;
+  const QRect area = Bounds.translated(FOrigin) & FDeviceClip;
+  if (area.isEmpty()) return;
+  Release();
+  const QRgb c = ToQColor(Colour).rgb();
+  uchar* bits = FImage->bits();
+  const qsizetype stride = FImage->bytesPerLine();
+  for (const QPoint& p : Path) {
+    const QPoint d = p + FOrigin;
+    if (area.contains(d)) reinterpret_cast<QRgb*>(bits + d.y() * stride)[d.x()] = c;
+  }
+  if (OnDrawn) OnDrawn(area);
+}
+
+bool TQtCanvas::FigureBox(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, QRect& Area,
+                          QRect& Bounds) const {
   if (X2 < X1) std::swap(X1, X2);
   if (Y2 < Y1) std::swap(Y1, Y2);
-  if (X1 == X2 || Y1 == Y2) return;
-  const bool fill = Brush().Style() != TBrushStyle::bsClear;
-  const bool outline = PenVisible();
-  if (!fill && !outline) return;
-  const QRect area(X1, Y1, X2 - X1, Y2 - Y1);
-  const int w = Pen().Width();
-  const bool inside = Pen().Style() == TPenStyle::psInsideFrame;
-  const int m = (ThinPen() || inside) ? 0 : w / 2 + 1;
-  Draw(area.adjusted(-m, -m, m, m), [&](QPainter& p, bool mask) {
-    if (fill) p.fillRect(area, MakeBrush(mask));
-    if (!outline) return;
+  if (X1 == X2 || Y1 == Y2) return false;
+  if (Brush().Style() == TBrushStyle::bsClear && !PenVisible()) return false;
+  Area = QRect(X1, Y1, X2 - X1, Y2 - Y1);
+  const int m =
+      (ThinPen() || Pen().Style() == TPenStyle::psInsideFrame) ? 0 : Pen().Width() / 2 + 1;
+  Bounds = Area.adjusted(-m, -m, m, m);
+  return true;
+}
+
+QRectF TQtCanvas::WidePath(const QRect& Area) const {
+  const qreal inset = Pen().Style() == TPenStyle::psInsideFrame ? (Pen().Width() - 1) / 2.0 : 0.0;
+  return QRectF(Area.left() + 0.5, Area.top() + 0.5, Area.width() - 1, Area.height() - 1)
+      .adjusted(inset, inset, -inset, -inset);
+}
+
+void TQtCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+  QRect area, bounds;
+  if (!FigureBox(X1, Y1, X2, Y2, area, bounds)) return;
+  const TBrushStyle brush = Brush().Style();
+  const bool solidFrame = PenVisible() && ThinPen() && !Dashed();
+  // Tiles, cells and markers by the thousand: the frame's colour over the whole box, then the
+  // inside, if there is one.
+  const bool framedBox =
+      solidFrame && (brush == TBrushStyle::bsSolid || area.width() <= 2 || area.height() <= 2);
+  const QRect inner = area.adjusted(1, 1, -1, -1);
+  const bool fillInner = !inner.isEmpty() && Brush().Color() != Pen().Color();
+  if (Pen().Mode() == TPenMode::pmCopy && framedBox) {
+    FillDirect(area, Pen().Color());
+    if (fillInner) FillDirect(inner, Brush().Color());
+    return;
+  }
+  if (Pen().Mode() == TPenMode::pmCopy && solidFrame && brush == TBrushStyle::bsClear) {
+    for (const QRect& edge :
+         {QRect(area.topLeft(), area.topRight()), QRect(area.bottomLeft(), area.bottomRight()),
+          QRect(area.topLeft(), area.bottomLeft()), QRect(area.topRight(), area.bottomRight())})
+      FillDirect(edge, Pen().Color());
+    return;
+  }
+  Draw(bounds, [&](QPainter& p, bool mask) {
+    if (framedBox) {
+      p.fillRect(area, PenColour(mask));
+      if (!mask && fillInner) p.fillRect(inner, BrushColour(false));
+      return;
+    }
+    if (brush != TBrushStyle::bsClear) p.fillRect(area, MakeBrush(mask));
+    if (!PenVisible()) return;
     if (!ThinPen()) {
       p.setPen(MakePen(mask));
       p.setBrush(Qt::NoBrush);
-      const qreal inset = inside ? (w - 1) / 2.0 : 0.0;
-      p.drawRect(QRectF(X1 + 0.5, Y1 + 0.5, X2 - X1 - 1, Y2 - Y1 - 1)
-                     .adjusted(inset, inset, -inset, -inset));
+      p.drawRect(WidePath(area));
       return;
     }
-    const int r = X2 - 1, b = Y2 - 1;
-    if (DashPattern().empty()) {
-      const QColor c = mask ? QColor(Qt::black) : ToQColor(Pen().Color());
-      p.fillRect(QRect(QPoint(X1, Y1), QPoint(r, Y1)), c);
-      p.fillRect(QRect(QPoint(X1, b), QPoint(r, b)), c);
-      p.fillRect(QRect(QPoint(X1, Y1), QPoint(X1, b)), c);
-      p.fillRect(QRect(QPoint(r, Y1), QPoint(r, b)), c);
+    const int l = area.left(), t = area.top(), r = area.right(), b = area.bottom();
+    if (solidFrame) {
+      const QColor c = PenColour(mask);
+      p.fillRect(QRect(QPoint(l, t), QPoint(r, t)), c);
+      p.fillRect(QRect(QPoint(l, b), QPoint(r, b)), c);
+      p.fillRect(QRect(QPoint(l, t), QPoint(l, b)), c);
+      p.fillRect(QRect(QPoint(r, t), QPoint(r, b)), c);
       return;
     }
     // Round the frame once, so the dashes run on around the corners.
     std::vector<QPoint> path;
-    if (r == X1) {
-      AppendLine(path, QPoint(X1, Y1), QPoint(X1, b + 1));
-    } else if (b == Y1) {
-      AppendLine(path, QPoint(X1, Y1), QPoint(r + 1, Y1));
+    if (r == l) {
+      AppendLine(path, QPoint(l, t), QPoint(l, b + 1));
+    } else if (b == t) {
+      AppendLine(path, QPoint(l, t), QPoint(r + 1, t));
     } else {
-      AppendLine(path, QPoint(X1, Y1), QPoint(r, Y1));
-      AppendLine(path, QPoint(r, Y1), QPoint(r, b));
-      AppendLine(path, QPoint(r, b), QPoint(X1, b));
-      AppendLine(path, QPoint(X1, b), QPoint(X1, Y1));
+      AppendLine(path, QPoint(l, t), QPoint(r, t));
+      AppendLine(path, QPoint(r, t), QPoint(r, b));
+      AppendLine(path, QPoint(r, b), QPoint(l, b));
+      AppendLine(path, QPoint(l, b), QPoint(l, t));
     }
     ThinPixels(p, mask, path);
   });
 }
 
 void TQtCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
-  if (X2 < X1) std::swap(X1, X2);
-  if (Y2 < Y1) std::swap(Y1, Y2);
-  if (X1 == X2 || Y1 == Y2) return;
-  const bool fill = Brush().Style() != TBrushStyle::bsClear;
-  const bool outline = PenVisible();
-  if (!fill && !outline) return;
-  const int w = Pen().Width();
-  const bool inside = Pen().Style() == TPenStyle::psInsideFrame;
-  const int m = (ThinPen() || inside) ? 0 : w / 2 + 1;
-  Draw(QRect(X1, Y1, X2 - X1, Y2 - Y1).adjusted(-m, -m, m, m), [&](QPainter& p, bool mask) {
-    p.setBrush(fill ? MakeBrush(mask) : QBrush(Qt::NoBrush));
-    if (!outline) {
-      p.setPen(Qt::NoPen);
-      p.drawEllipse(QRect(X1, Y1, X2 - X1, Y2 - Y1));
-    } else if (ThinPen()) {
-      p.setPen(MakePen(mask));
-      p.drawEllipse(QRect(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1));
-    } else {
-      p.setPen(MakePen(mask));
-      const qreal inset = inside ? (w - 1) / 2.0 : 0.0;
-      p.drawEllipse(QRectF(X1 + 0.5, Y1 + 0.5, X2 - X1 - 1, Y2 - Y1 - 1)
-                        .adjusted(inset, inset, -inset, -inset));
-    }
+  QRect area, bounds;
+  if (!FigureBox(X1, Y1, X2, Y2, area, bounds)) return;
+  Draw(bounds, [&](QPainter& p, bool mask) {
+    p.setBrush(Brush().Style() != TBrushStyle::bsClear ? MakeBrush(mask) : QBrush(Qt::NoBrush));
+    p.setPen(MakePen(mask));
+    if (!PenVisible())
+      p.drawEllipse(area);
+    else if (ThinPen())
+      p.drawEllipse(area.adjusted(0, 0, -1, -1)); // the outline's pixels end inside the box
+    else
+      p.drawEllipse(WidePath(area));
   });
 }
 
@@ -350,7 +428,7 @@ void TQtCanvas::DrawText(int32_t X, int32_t Y, const std::string& Text) {
   const bool opaque = Brush().Style() == TBrushStyle::bsSolid;
   // Italic and overhanging glyphs may reach a little past the advance.
   Draw(box.adjusted(-box.height(), 0, box.height(), 0), [&](QPainter& p, bool mask) {
-    if (opaque) p.fillRect(box, mask ? QColor(Qt::black) : ToQColor(Brush().Color()));
+    if (opaque) p.fillRect(box, BrushColour(mask));
     QFont f = font;
     if (mask) f.setStyleStrategy(QFont::NoAntialias);
     p.setFont(f);

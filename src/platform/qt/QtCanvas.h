@@ -12,7 +12,8 @@
 
 #include "platform/Canvas.h"
 
-// Draws on a 32-bit image (other formats are converted when the image is given). Canvas point
+// Draws on a 32-bit image (other formats are converted when the image is given; give the image
+// again after it changes size). Canvas point
 // (0, 0) lies at image pixel Origin, and nothing is drawn outside the clip rectangle or the
 // image, so a canvas can stand for a large surface of which the image shows only a part.
 //
@@ -51,22 +52,35 @@ private:
   // which case colours do not matter and nothing may be blended.
   template <class F> void Draw(const QRect& Bounds, F&& Render);
   QPainter& Painter();
-  QRect DeviceClip() const;
+  // The box of a rectangle or ellipse with its corners in order, and the pixels its figure may
+  // reach; false when nothing would show.
+  bool FigureBox(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, QRect& Area, QRect& Bounds) const;
+  // The path a wide pen follows round a box: through its edge pixels, or inside for psInsideFrame.
+  QRectF WidePath(const QRect& Area) const;
+  // The image pixels drawing may reach: the image, cut to the clip.
+  void UpdateClip();
+  QColor PenColour(bool Mask) const;
+  QColor BrushColour(bool Mask) const;
 
   QPen MakePen(bool Mask) const;
   QBrush MakeBrush(bool Mask) const;
   const QFont& CurrentFont();
   bool ThinPen() const { return Pen().Width() <= 1; }
   bool PenVisible() const;
+  bool Dashed() const;
   // The dash pattern of a thin pen, in pixels on and off; empty for a solid line.
   std::vector<int> DashPattern() const;
   // Thin lines are set pixel by pixel, so the last pixel is left out whatever the direction.
   void ThinPixels(QPainter& P, bool Mask, const std::vector<QPoint>& Path);
+  // Copy-mode figures written straight into the image, in canvas coordinates.
+  void FillDirect(const QRect& Area, TColor Colour);
+  void SetDirect(const QRect& Bounds, const std::vector<QPoint>& Path, TColor Colour);
 
   QImage* FImage = nullptr;
   QPoint FOrigin;
   bool FClipped = false;
   TRect FClip;
+  QRect FDeviceClip;
   QPainter FPainter;
   QFont FFont;
   std::string FFontKey;
