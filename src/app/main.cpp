@@ -3,9 +3,12 @@
 
 #include "app/Icons.h"
 #include "app/main_window.h"
+#include "platform/qt/QtTimer.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Timers of the tools run on the event loop.
+  InstallQtTimers();
   // The program's name for the desktop; a display name would be added to every window title.
   QApplication::setApplicationName("Кавелунд");
   QGuiApplication::setDesktopFileName("kavelund");
