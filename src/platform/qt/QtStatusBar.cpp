@@ -2,9 +2,28 @@
 #include "platform/qt/QtStatusBar.h"
 
 #include <QFontMetrics>
+#include <QSizePolicy>
 
+namespace {
+constexpr int PanelGap = 2;
+}
+
+// The panels sit in a row of their own that claims no width: panels past the window's edge
+// are cut off, as a status bar does, instead of widening the window.
 TQtStatusBar::TQtStatusBar(QWidget* Parent) : QStatusBar(Parent) {
   setSizeGripEnabled(false);
+  FRow = new QWidget(this);
+  FRow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  FRow->setFixedHeight(fontMetrics().height() + 6);
+  addWidget(FRow, 1);
+}
+
+void TQtStatusBar::PlacePanels() {
+  int x = 0;
+  for (QLabel* label : FPanels) {
+    label->setGeometry(x, 0, label->width(), FRow->height());
+    x += label->width() + PanelGap;
+  }
 }
 
 QLabel* TQtStatusBar::Panel(int32_t Index) const {
@@ -17,19 +36,20 @@ int32_t TQtStatusBar::PanelCount() const {
 }
 
 void TQtStatusBar::AddPanel() {
-  auto* label = new QLabel(this);
+  auto* label = new QLabel(FRow);
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  label->setFixedWidth(50);
-  addWidget(label);
+  label->resize(50, FRow->height());
+  label->show();
   FPanels.push_back(label);
+  PlacePanels();
 }
 
 void TQtStatusBar::DeletePanel(int32_t Index) {
   QLabel* label = Panel(Index);
   if (!label) return;
-  removeWidget(label);
   delete label;
   FPanels.erase(FPanels.begin() + Index);
+  PlacePanels();
 }
 
 int32_t TQtStatusBar::PanelWidth(int32_t Index) const {
@@ -38,7 +58,10 @@ int32_t TQtStatusBar::PanelWidth(int32_t Index) const {
 }
 
 void TQtStatusBar::SetPanelWidth(int32_t Index, int32_t Width) {
-  if (QLabel* label = Panel(Index)) label->setFixedWidth(std::max(Width, 0));
+  QLabel* label = Panel(Index);
+  if (!label) return;
+  label->resize(std::max(Width, 0), FRow->height());
+  PlacePanels();
 }
 
 std::string TQtStatusBar::PanelText(int32_t Index) const {

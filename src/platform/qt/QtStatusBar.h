@@ -23,6 +23,9 @@ public:
 
 private:
   QLabel* Panel(int32_t Index) const;
+  void PlacePanels();
+
+  QWidget* FRow = nullptr;
 
   std::vector<QLabel*> FPanels;
 };
