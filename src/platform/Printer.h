@@ -1,0 +1,18 @@
+// The printer a report prints on: one document of pages drawn on the printer's canvas.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Canvas.h"
+
+class TPrinter : public TObject {
+public:
+  virtual void BeginDoc() = 0;
+  // Sends the job; the pages drawn so far go to the printer.
+  virtual void EndDoc() = 0;
+  virtual void NewPage() = 0;
+  virtual bool Printing() const = 0;
+  // The printable width in pixels of the printer's canvas.
+  virtual int32_t PageWidth() const = 0;
+  virtual TCanvas& Canvas() = 0;
+};

@@ -1,0 +1,207 @@
+// Report pages: the table of quantities and costs, and the plan drawings scaled to the page.
+#include "report/FullReport.h"
+
+#include "layout/ReportTable.h"
+#include "model/Storage.h"
+#include "model/TypesDef.h"
+#include "report/ReportBox.h"
+
+namespace {
+
+// The plan's extent in 0.1 mm, as the drawing pages scale it.
+struct TExtent {
+  int64_t MinX = 0, MinY = 0, W = 0, H = 0;
+};
+
+TExtent PlanExtent(TStorage& s) {
+  const TBounds& b = s.Contours().Bounds();
+  TExtent e;
+  // A plan without points has no bounds yet; it is drawn as one at the origin.
+  if (b.MaxX < b.MinX || b.MaxY < b.MinY) return e;
+  e.MinX = b.MinX;
+  e.MinY = b.MinY;
+  e.W = 10 * (int64_t(b.MaxX) - b.MinX);
+  e.H = 10 * (int64_t(b.MaxY) - b.MinY);
+  return e;
+}
+
+int32_t Tx(TStorage& s, const TExtent& e, int32_t x) {
+  return RoundHalfEven(double(x - e.MinX) * 10 * s.ReportScale) + s.PlanOriginX;
+}
+int32_t Ty(TStorage& s, const TExtent& e, int32_t y) {
+  return RoundHalfEven(double(y - e.MinY) * 10 * s.ReportScale) + s.PlanOriginY;
+}
+
+void SetFont(TReportBox& box, int32_t height, uint8_t style) {
+  box.Font().SetName("Times New Roman");
+  box.Font().SetHeight(height);
+  box.Font().SetColor(clBlack);
+  box.Font().SetStyle(style);
+}
+
+void SetPenAndBrush(TReportBox& box, const TPen& pen, const TBrush& brush) {
+  CopyPen(pen, box.Pen());
+  box.Brush().SetColor(brush.Color());
+  box.Brush().SetStyle(brush.Style());
+}
+
+void AddMark(TReportBox& box, int32_t x, int32_t y, int32_t half) {
+  box.AddRectangle(x - half, y - half, x + half, y + half);
+}
+
+template <class List> void AddSlabs(TStorage& s, TReportBox& box, const TExtent& e, List& list) {
+  // Tile records lie 1 mm inside their grid lines; the drawing shows the grid-line rectangle.
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    const auto& t = list[i];
+    box.AddRectangle(Tx(s, e, t.Left - 1), Ty(s, e, t.Top - 1), Tx(s, e, t.Right + 1),
+                     Ty(s, e, t.Bottom + 1));
+  }
+}
+
+void AddRunners(TStorage& s, TReportBox& box, const TExtent& e, TBinds& list, TBindStyle& style) {
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    const TBind& b = list[i];
+    const int32_t x1 = Tx(s, e, b.X1), y1 = Ty(s, e, b.Y1);
+    const int32_t x2 = Tx(s, e, b.X2), y2 = Ty(s, e, b.Y2);
+    CopyPen(style.LineStyle(), box.Pen());
+    box.AddLine(x1, y1, x2, y2);
+    // End marks are always squares 0.8 mm across, whatever the node style's size and shape.
+    SetPenAndBrush(box, style.NodeStyle().Pen(), style.NodeStyle().Brush());
+    AddMark(box, x1, y1, 4);
+    AddMark(box, x2, y2, 4);
+  }
+}
+
+const char* const Titles[] = {
+    "Страница  № 2                                                                Плитка",
+    "Страница  № 3                                       Направляющие 3,65 м.",
+    "Страница  № 4                                       Направляющие 1,22 м.",
+    "Страница  № 5                                       Направляющие 0,61 м.",
+    "Страница  № 6                                           Все направляющие",
+};
+
+void SetZoom(TReportBox& box, int32_t zoom) {
+  if (box.CurrentPage()) box.CurrentPage()->SetZoom(zoom);
+}
+
+} // namespace
+
+void AddTablePage(TStorage& s, TReportBox& box, const std::string& sep) {
+  box.Brush().SetStyle(TBrushStyle::bsClear);
+  SetFont(box, 16, fsBold | fsItalic);
+  box.AddText(750, 200, "Отчет");
+  SetFont(box, 5, fsBold);
+  box.AddRectangle(200, 500, 1850, 590);
+  box.AddRectangle(200, 500, 1100, 1900);
+  box.AddRectangle(1100, 500, 1320, 1900);
+  box.AddRectangle(1320, 500, 1540, 1900);
+  box.AddRectangle(1540, 500, 1850, 1900);
+  box.AddText(350, 520, "Параметр");
+  box.AddText(1125, 520, "Кол-во");
+  box.AddText(1345, 520, "Цена");
+  box.AddText(1565, 520, "Сумма");
+  SetFont(box, 5, 0);
+  int32_t y = 600;
+  for (const TReportRow& row : ReportRows(ReportTable(s), sep)) {
+    box.AddText(250, y, row.Label);
+    if (!row.Quantity.empty()) box.AddText(1125, y, row.Quantity);
+    if (!row.Price.empty()) box.AddText(1345, y, row.Price);
+    if (!row.Amount.empty()) box.AddText(1565, y, row.Amount);
+    y += 100;
+  }
+}
+
+void AddTiles(TStorage& s, TReportBox& box) {
+  const TExtent e = PlanExtent(s);
+  SetPenAndBrush(box, s.Slab1Style().Pen(), s.Slab1Style().Brush());
+  AddSlabs(s, box, e, s.CutSlabs());
+  SetPenAndBrush(box, s.Slab2Style().Pen(), s.Slab2Style().Brush());
+  AddSlabs(s, box, e, s.FullSlabs());
+}
+
+void AddRulers(TStorage& s, TReportBox& box) {
+  const TExtent e = PlanExtent(s);
+  box.Brush().SetColor(s.RulerBrush().Color());
+  box.Brush().SetStyle(s.RulerBrush().Style());
+  const int32_t m = RoundHalfEven(s.ReportScale * 10000);
+  const int32_t w = RoundHalfEven(double(e.W) * s.ReportScale);
+  const int32_t h = RoundHalfEven(double(e.H) * s.ReportScale);
+  box.AddRuler(s.PlanOriginX - 50, h + s.PlanOriginY + 50, w + 100, 0, m);
+  box.AddRuler(w + s.PlanOriginX + 50, s.PlanOriginY - 50, h + 100, 1, m);
+}
+
+void AddContours(TStorage& s, TReportBox& box) {
+  const TExtent e = PlanExtent(s);
+  TContours& c = s.Contours();
+  c.SelectContour(0);
+  if (c.PointCount() == 0) return;
+  TContourStyle& style = s.ContourStyle();
+  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+    c.SelectContour(n);
+    const int32_t count = c.PointCount();
+    if (count <= 0) continue;
+    auto at = [&](int32_t i) {
+      TPlanPoint p;
+      c.GetPoint(i, p);
+      return TPoint{Tx(s, e, p.X), Ty(s, e, p.Y)};
+    };
+    for (int32_t j = 0; j + 1 < count; ++j) {
+      CopyPen(style.LineStyle(), box.Pen());
+      const TPoint a = at(j), b = at(j + 1);
+      box.AddLine(a.X, a.Y, b.X, b.Y);
+    }
+    auto node = [&](TNodeStyle& ns, int32_t i) {
+      SetPenAndBrush(box, ns.Pen(), ns.Brush());
+      const TPoint p = at(i);
+      AddMark(box, p.X, p.Y, 5);
+    };
+    node(style.FirstNode(), 0);
+    for (int32_t i = 1; i <= count - 2; ++i)
+      node(style.MidNode(), i);
+    if (count >= 2) node(style.LastNode(), count - 1);
+  }
+}
+
+void BuildReport(TStorage& s, const std::string& sep) {
+  auto* box = dynamic_cast<TReportBox*>(s.ReportBox());
+  if (!box) return;
+  const TExtent e = PlanExtent(s);
+  const double w = double(e.W < 10 ? 10 : e.W), h = double(e.H < 10 ? 10 : e.H);
+  const double fx = 1650 / w, fy = 2500 / h;
+  s.ReportScale = fx > fy ? fy : fx;
+  s.PlanOriginX = RoundHalfEven((2100 - w * s.ReportScale) / 4) + box->RptOffsetX;
+  s.PlanOriginY = RoundHalfEven((2970 - h * s.ReportScale) / 4) + box->RptOffsetY;
+
+  box->NewPage();
+  AddTablePage(s, *box, sep);
+  SetZoom(*box, 250);
+
+  box->NewPage();
+  SetFont(*box, 7, fsUnderline);
+  box->AddText(130, 100, Titles[0]);
+  AddTiles(s, *box);
+  AddRulers(s, *box);
+  AddContours(s, *box);
+  SetZoom(*box, 160);
+
+  TBinds* lists[] = {&s.Binds1(), &s.Binds2(), &s.Binds3()};
+  TBindStyle* styles[] = {&s.Bind1Style(), &s.Bind2Style(), &s.Bind3Style()};
+  for (int k = 0; k < 3; ++k) {
+    box->NewPage();
+    box->AddText(130, 100, Titles[k + 1]);
+    AddRunners(s, *box, e, *lists[k], *styles[k]);
+    AddRulers(s, *box);
+    AddContours(s, *box);
+    SetZoom(*box, 160);
+  }
+
+  box->NewPage();
+  box->AddText(130, 100, Titles[4]);
+  for (int k = 0; k < 3; ++k)
+    AddRunners(s, *box, e, *lists[k], *styles[k]);
+  AddContours(s, *box);
+  AddRulers(s, *box);
+  SetZoom(*box, 160);
+
+  box->SetPageNumber(1);
+}

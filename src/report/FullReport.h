@@ -1,0 +1,18 @@
+// The report builder: the six pages of a plan's report written into the document's report box.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TStorage;
+class TReportBox;
+
+// Writes the table page and the five drawing pages into Storage.ReportBox() and leaves page 1
+// current; does nothing without a report box. Numbers use the given decimal separator.
+void BuildReport(TStorage& Storage, const std::string& DecimalSeparator);
+
+// The steps of BuildReport, each on the current page of Box.
+void AddTablePage(TStorage& Storage, TReportBox& Box, const std::string& DecimalSeparator);
+void AddTiles(TStorage& Storage, TReportBox& Box);
+void AddRulers(TStorage& Storage, TReportBox& Box);
+void AddContours(TStorage& Storage, TReportBox& Box);

@@ -1,0 +1,93 @@
+// Page zoom and size rules, and painting a page on screen and on the printer.
+#include "report/PageBox.h"
+
+#include "model/TypesDef.h"
+
+TPageBox::TPageBox() {
+  FElements.PaintOrder.OnNeedRefresh = [this](TObject*) { FNeedRefresh = true; };
+  UpdateSize();
+}
+
+void TPageBox::SetZoom(int32_t v) {
+  // A page under 50 pixels either way could no longer be found on screen.
+  if (v == FZoom || v > 500 || v < 10 || int64_t(v) * FPageWidth * FPixPerMM <= 49999 ||
+      int64_t(v) * FPageHeight * FPixPerMM <= 49999)
+    return;
+  FZoom = v;
+  UpdateSize();
+}
+
+void TPageBox::SetPageHeight(int32_t v) {
+  if (v == FPageHeight || v < 500 || v > 12000) return;
+  FPageHeight = v;
+  if (int64_t(v) * FZoom * FPixPerMM <= 50000)
+    FZoom = RoundHalfEven(50000.0 / (double(v) * FPixPerMM));
+  UpdateSize();
+}
+
+void TPageBox::SetPageWidth(int32_t v) {
+  if (v == FPageWidth || v < 500 || v > 12000) return;
+  FPageWidth = v;
+  if (int64_t(v) * FZoom * FPixPerMM <= 50000)
+    FZoom = RoundHalfEven(50000.0 / (double(v) * FPixPerMM));
+  UpdateSize();
+}
+
+void TPageBox::SetPixPerMM(int32_t v) {
+  if (v <= 0) v = 1;
+  if (v > 10) v = 10;
+  if (v == FPixPerMM) return;
+  FPixPerMM = v;
+  UpdateSize();
+}
+
+void TPageBox::SetVisible(bool v) {
+  if (v == FVisible) return;
+  FVisible = v;
+  Fire(OnInvalidate, this);
+}
+
+void TPageBox::UpdateSize() {
+  FWidth = RoundHalfEven(double(FPageWidth) * FPixPerMM * FZoom / 1000);
+  FHeight = RoundHalfEven(double(FPageHeight) * FPixPerMM * FZoom / 1000);
+  Fire(OnChange, this);
+}
+
+void TPageBox::PaintMargins(TCanvas& c, int32_t scale) const {
+  c.Pen().SetColor(clWhite);
+  c.Pen().SetStyle(TPenStyle::psSolid);
+  c.Pen().SetWidth(1);
+  c.Brush().SetColor(clWhite);
+  c.Brush().SetStyle(TBrushStyle::bsSolid);
+  const int32_t w = PagePixels(scale, FPageWidth), h = PagePixels(scale, FPageHeight);
+  c.Rectangle(0, 0, w, PagePixels(scale, TopMargin));
+  c.Rectangle(w - PagePixels(scale, RightMargin), 0, w, h);
+  c.Rectangle(0, h - PagePixels(scale, BottomMargin), w, h);
+  c.Rectangle(0, 0, PagePixels(scale, LeftMargin), h);
+}
+
+void TPageBox::Paint(TCanvas& c) {
+  const int32_t scale = PageScale();
+  c.Pen().SetMode(TPenMode::pmCopy);
+  c.Pen().SetColor(clBlack);
+  c.Pen().SetStyle(TPenStyle::psSolid);
+  c.Pen().SetWidth(1);
+  c.Brush().SetColor(clWhite);
+  c.Brush().SetStyle(TBrushStyle::bsSolid);
+  c.Rectangle(0, 0, FWidth, FHeight);
+  DrawElements(c, scale);
+  // Whatever an element drew into the margins is covered.
+  PaintMargins(c, scale);
+  c.Pen().SetColor(clBlack);
+  c.Brush().SetStyle(TBrushStyle::bsClear);
+  c.Rectangle(0, 0, FWidth, FHeight);
+  FNeedRefresh = false;
+}
+
+void TPageBox::PrintPage(TPrinter& p) const {
+  const int32_t scale = RoundHalfEven(double(p.PageWidth()) / FPageWidth * 1000);
+  TCanvas& c = p.Canvas();
+  c.Pen().SetMode(TPenMode::pmCopy);
+  DrawElements(c, scale);
+  PaintMargins(c, scale);
+}

@@ -1,0 +1,129 @@
+// Page navigation, centring, printing of marked pages and the element-adding operations.
+#include "report/ReportBox.h"
+
+TReportBox::TReportBox() {
+  FPrintMarks.fill(true);
+}
+
+TReportBox::~TReportBox() = default;
+
+void TReportBox::SetPageNumber(int32_t N) {
+  if (N == FPageNumber || N <= 0 || N > PageCount()) return;
+  FPageNumber = N;
+  FCurrentPage = Page(N);
+  CenterPage();
+}
+
+void TReportBox::SetClientSize(int32_t Width, int32_t Height) {
+  FClientWidth = Width;
+  FClientHeight = Height;
+  CenterPage();
+}
+
+void TReportBox::SetScroll(int32_t X, int32_t Y) {
+  FScrollX = X;
+  FScrollY = Y;
+  CenterPage();
+}
+
+void TReportBox::CenterPage() {
+  TPageBox* p = FCurrentPage;
+  if (!p) return;
+  p->Left = (FClientWidth >= p->Width() ? (FClientWidth - p->Width()) / 2 : 5) - FScrollX;
+  p->Top = (FClientHeight >= p->Height() ? (FClientHeight - p->Height()) / 2 : 5) - FScrollY;
+  Layout();
+}
+
+void TReportBox::NewPage() {
+  if (PageCount() >= MaxPages) return;
+  FPages.push_back(std::make_unique<TPageBox>());
+  TPageBox* page = FPages.back().get();
+  FPageNumber = PageCount();
+  if (FCurrentPage) FCurrentPage->SetVisible(false);
+  FCurrentPage = page;
+  page->OnChange = [this](TObject*) { CenterPage(); };
+  Layout();
+}
+
+void TReportBox::NextPage() {
+  if (FPageNumber >= PageCount()) return;
+  ++FPageNumber;
+  FCurrentPage->SetVisible(false);
+  FCurrentPage = Page(FPageNumber);
+  CenterPage();
+  FCurrentPage->SetVisible(true);
+  Layout();
+}
+
+void TReportBox::PrevPage() {
+  if (FPageNumber < 2) return;
+  --FPageNumber;
+  FCurrentPage->SetVisible(false);
+  FCurrentPage = Page(FPageNumber);
+  CenterPage();
+  FCurrentPage->SetVisible(true);
+  Layout();
+}
+
+void TReportBox::ShowCurrentPage() {
+  if (!FCurrentPage) return;
+  FCurrentPage->SetVisible(true);
+  if (FCurrentPage->NeedRefresh()) Fire(FCurrentPage->OnInvalidate, FCurrentPage);
+  Layout();
+}
+
+bool TReportBox::PrintMark(int32_t N) const {
+  return N >= 1 && N <= MaxPages && FPrintMarks[N - 1];
+}
+
+void TReportBox::SetPrintMark(int32_t N, bool Flag) {
+  if (N >= 1 && N <= MaxPages) FPrintMarks[N - 1] = Flag;
+}
+
+void TReportBox::PrintSelected() {
+  if (!FCurrentPage || !Printer) return;
+  const int32_t remembered = FPageNumber;
+  Printer->BeginDoc();
+  bool first = true;
+  for (int32_t n = 1; n <= PageCount(); ++n) {
+    if (!PrintMark(n)) continue;
+    if (!first) Printer->NewPage();
+    first = false;
+    SetPageNumber(n);
+    FCurrentPage->PrintPage(*Printer);
+  }
+  Printer->EndDoc();
+  SetPageNumber(remembered);
+}
+
+void TReportBox::AddLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+  if (!FCurrentPage) return;
+  FCurrentPage->Elements().AddLine({X1, Y1, X2, Y2, FPen.Color(), FPen.Width(), FPen.Style()});
+}
+
+void TReportBox::AddRectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+  if (!FCurrentPage) return;
+  FCurrentPage->Elements().AddRectangle(
+      {X1, Y1, X2, Y2, FPen.Color(), FPen.Width(), FPen.Style(), FBrush.Color(), FBrush.Style()});
+}
+
+void TReportBox::AddText(int32_t X, int32_t Y, const std::string& Text) {
+  if (!FCurrentPage) return;
+  TTextRec r;
+  r.X = X;
+  r.Y = Y;
+  r.FontHeight = FFont.Height();
+  r.FontPitch = FFont.Pitch();
+  r.FontStyle = FFont.Style();
+  r.FontCharset = FFont.Charset();
+  r.FontName = FFont.Name().substr(0, TTextRec::MaxFontName);
+  r.Text = Text;
+  FCurrentPage->Elements().AddText(r);
+}
+
+void TReportBox::AddRuler(int32_t X, int32_t Y, int32_t Length, int32_t Orientation,
+                          int32_t MetreLength) {
+  if (!FCurrentPage) return;
+  FCurrentPage->Elements().AddRuler(
+      {X, Y, Length, Orientation, FBrush.Color(), FBrush.Style(), MetreLength});
+}

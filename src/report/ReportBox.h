@@ -1,0 +1,73 @@
+// TReportBox: the pages of a report, one on view and centred, print marks and element adding.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Graphics.h"
+#include "platform/Printer.h"
+#include "report/PageBox.h"
+
+class TReportBox : public TComponent {
+public:
+  static constexpr int32_t MaxPages = 255;
+
+  TReportBox();
+  ~TReportBox() override;
+
+  int32_t PageNumber() const { return FPageNumber; }
+  void SetPageNumber(int32_t N);
+  int32_t PageCount() const { return static_cast<int32_t>(FPages.size()); }
+  TPageBox* CurrentPage() const { return FCurrentPage; }
+  TPageBox* Page(int32_t N) const { return FPages[N - 1].get(); } // N from 1
+
+  TPen& Pen() { return FPen; }
+  TBrush& Brush() { return FBrush; }
+  TFont& Font() { return FFont; }
+  int32_t RptOffsetX = 100, RptOffsetY = 100;
+
+  // The client area and scroll positions of the window the pages are shown in, in pixels.
+  void SetClientSize(int32_t Width, int32_t Height);
+  int32_t ClientWidth() const { return FClientWidth; }
+  int32_t ClientHeight() const { return FClientHeight; }
+  void SetScroll(int32_t X, int32_t Y);
+  int32_t ScrollX() const { return FScrollX; }
+  int32_t ScrollY() const { return FScrollY; }
+
+  // The printer printing goes to; without one nothing prints.
+  TPrinter* Printer = nullptr;
+  // Told whenever the page on view, its place, size or visibility changed.
+  TNotifyEvent OnLayout;
+
+  void NewPage();
+  void NextPage();
+  void PrevPage();
+  void ShowCurrentPage();
+  void CenterPage();
+
+  bool PrintMark(int32_t N) const;
+  void SetPrintMark(int32_t N, bool Flag);
+  void PrintSelected();
+
+  void AddLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+  void AddRectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+  void AddText(int32_t X, int32_t Y, const std::string& Text);
+  void AddRuler(int32_t X, int32_t Y, int32_t Length, int32_t Orientation, int32_t MetreLength);
+
+private:
+  void Layout() { Fire(OnLayout, this); }
+
+  std::vector<std::unique_ptr<TPageBox>> FPages;
+  TPageBox* FCurrentPage = nullptr;
+  int32_t FPageNumber = 0;
+  std::array<bool, MaxPages> FPrintMarks;
+  TPen FPen;
+  TBrush FBrush;
+  TFont FFont;
+  int32_t FClientWidth = 0, FClientHeight = 0;
+  int32_t FScrollX = 0, FScrollY = 0;
+};
