@@ -1,0 +1,189 @@
+// The report builder: scale and placement, the six pages, the table texts and the drawings.
+#include <gtest/gtest.h>
+
+#include "model/Storage.h"
+#include "report/FullReport.h"
+#include "report/ReportBox.h"
+
+namespace {
+
+void AddContour(TStorage& s, int32_t n, std::initializer_list<TPlanPoint> points) {
+  s.Contours().SelectContour(n);
+  for (const TPlanPoint& p : points)
+    s.Contours().AddPoint(p);
+}
+
+// A closed 10 m x 6 m room at (1000, 2000).
+void Room(TStorage& s) {
+  AddContour(s, 1, {{1000, 2000}, {11000, 2000}, {11000, 8000}, {1000, 8000}, {1000, 2000}});
+}
+
+std::vector<std::string> Texts(const TPageBox& page) {
+  std::vector<std::string> out;
+  for (int32_t i = 0; i < page.Elements().Texts.Count(); ++i)
+    out.push_back(page.Elements().Texts.Get(i).Text);
+  return out;
+}
+
+struct Built {
+  TStorage Storage;
+  TReportBox Box;
+  Built() {
+    Box.RptOffsetX = Box.RptOffsetY = 50;
+    Storage.SetReportBox(&Box);
+  }
+};
+
+} // namespace
+
+TEST(FullReport, NothingWithoutAReportBox) {
+  TStorage s;
+  Room(s);
+  BuildReport(s, ",");
+  EXPECT_EQ(s.PlanOriginX, 0);
+}
+
+TEST(FullReport, ScalesTheRoomOntoThePageAndPlacesTheRulers) {
+  Built b;
+  Room(b.Storage);
+  BuildReport(b.Storage, ",");
+  EXPECT_DOUBLE_EQ(b.Storage.ReportScale, 0.0165);
+  EXPECT_EQ(b.Storage.PlanOriginX, 162);
+  EXPECT_EQ(b.Storage.PlanOriginY, 545);
+  ASSERT_EQ(b.Box.PageCount(), 6);
+  EXPECT_EQ(b.Box.PageNumber(), 1);
+  const int zooms[] = {250, 160, 160, 160, 160, 160};
+  for (int n = 1; n <= 6; ++n)
+    EXPECT_EQ(b.Box.Page(n)->Zoom(), zooms[n - 1]) << n;
+  for (int n = 2; n <= 6; ++n) {
+    const TPageElements& e = b.Box.Page(n)->Elements();
+    ASSERT_EQ(e.Rulers.Count(), 2) << n;
+    const TRulerRec h = e.Rulers.Get(0), v = e.Rulers.Get(1);
+    EXPECT_EQ(h.X, 112);
+    EXPECT_EQ(h.Y, 990 + 545 + 50);
+    EXPECT_EQ(h.Length, 1750);
+    EXPECT_EQ(h.Orientation, 0);
+    EXPECT_EQ(h.MetreLength, 165);
+    EXPECT_EQ(v.X, 1650 + 162 + 50);
+    EXPECT_EQ(v.Y, 495);
+    EXPECT_EQ(v.Length, 1090);
+    EXPECT_EQ(v.Orientation, 1);
+    // The contour: four edges, and its corners at the plan's extremes.
+    ASSERT_EQ(e.Lines.Count() % 4, 0);
+    const TLineRec last = e.Lines.Get(e.Lines.Count() - 1);
+    EXPECT_EQ(last.X1, 162);
+    EXPECT_EQ(last.Y1, 545 + 990);
+    EXPECT_EQ(last.X2, 162);
+    EXPECT_EQ(last.Y2, 545);
+  }
+  EXPECT_EQ(Texts(*b.Box.Page(2))[0],
+            "Страница  № 2                                                                Плитка");
+  EXPECT_EQ(Texts(*b.Box.Page(6))[0],
+            "Страница  № 6                                           Все направляющие");
+  EXPECT_EQ(b.Box.Page(3)->Elements().Texts.Get(0).FontHeight, 7);
+  EXPECT_EQ(b.Box.Page(3)->Elements().Texts.Get(0).FontStyle, fsUnderline);
+  EXPECT_EQ(b.Storage.Contours().CurrentContour(), 255);
+}
+
+TEST(FullReport, ContourNodesUseTheirOwnStyles) {
+  Built b;
+  b.Storage.ContourStyle().FirstNode().Brush().SetColor(clRed);
+  b.Storage.ContourStyle().MidNode().Brush().SetColor(clGreen);
+  b.Storage.ContourStyle().LastNode().Brush().SetColor(clBlue);
+  AddContour(b.Storage, 3, {{0, 0}, {1000, 0}, {1000, 1000}});
+  AddContour(b.Storage, 7, {{5000, 5000}});
+  BuildReport(b.Storage, ",");
+  const TPageElements& e = b.Box.Page(2)->Elements();
+  ASSERT_EQ(e.Rectangles.Count(), 4); // no tiles: only the node marks
+  const TColor colours[] = {clRed, clGreen, clBlue, clRed};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(e.Rectangles.Get(i).BrushColor, colours[i]) << i;
+  const TRectRec first = e.Rectangles.Get(0);
+  EXPECT_EQ(first.X2 - first.X1, 10);
+  EXPECT_EQ(e.Lines.Count(), 2);
+}
+
+TEST(FullReport, TilesAndRunnersAreDrawnOnTheirPages) {
+  Built b;
+  Room(b.Storage);
+  b.Storage.FullSlabs().Add({1001, 2001, 1609, 2609});
+  TCutSlab cut;
+  cut.Left = 1611;
+  cut.Top = 2001;
+  cut.Right = 2219;
+  cut.Bottom = 2609;
+  b.Storage.CutSlabs().Add(cut);
+  TBind runner;
+  runner.X1 = 1000;
+  runner.Y1 = 2000;
+  runner.X2 = 4650;
+  runner.Y2 = 2000;
+  b.Storage.Binds1().Add(runner);
+  b.Storage.Binds3().Add(runner);
+  b.Storage.Bind1Style().LineStyle().SetColor(clPurple);
+  BuildReport(b.Storage, ",");
+  const TPageElements& tiles = b.Box.Page(2)->Elements();
+  // Cut tiles first, then whole ones, each on its grid lines.
+  ASSERT_GE(tiles.Rectangles.Count(), 2);
+  const TRectRec c = tiles.Rectangles.Get(0), f = tiles.Rectangles.Get(1);
+  EXPECT_EQ(c.X1, 162 + 101); // round(610 * 0.165) = 100.65
+  EXPECT_EQ(f.X1, 162);
+  EXPECT_EQ(f.X2, 162 + 101);
+  EXPECT_EQ(f.BrushStyle, b.Storage.Slab2Style().Brush().Style());
+
+  const TPageElements& p3 = b.Box.Page(3)->Elements();
+  EXPECT_EQ(p3.Lines.Get(0).PenColor, clPurple);
+  EXPECT_EQ(p3.Lines.Get(0).X2, 162 + 602); // round(3650 * 0.165) = 602.25
+  const TRectRec mark = p3.Rectangles.Get(1);
+  EXPECT_EQ(mark.X1, 162 + 602 - 4);
+  EXPECT_EQ(mark.X2, 162 + 602 + 4);
+  EXPECT_EQ(b.Box.Page(4)->Elements().Lines.Count(), 4); // the contour only
+  EXPECT_EQ(b.Box.Page(5)->Elements().Lines.Count(), 5);
+  // All runners, then the contour, then the rulers.
+  const TPageElements& p6 = b.Box.Page(6)->Elements();
+  EXPECT_EQ(p6.Lines.Count(), 6);
+  EXPECT_EQ(p6.PaintOrder.Kind(p6.PaintOrder.Count() - 1), ekRuler);
+}
+
+TEST(FullReport, TablePageTexts) {
+  Built b;
+  Room(b.Storage);
+  b.Storage.Results().SlabCount = 100;
+  b.Storage.Results().RealArea = 36000000;
+  b.Storage.Results().SetBindCount(1, 10);
+  b.Storage.Results().SetBindCount(2, 20);
+  b.Storage.Results().SetBindCount(3, 5);
+  b.Storage.Results().PerimeterLength = 24500;
+  BuildReport(b.Storage, ",");
+  const TPageBox& page = *b.Box.Page(1);
+  const std::vector<std::string> t = Texts(page);
+  ASSERT_GE(t.size(), 5u);
+  EXPECT_EQ(t[0], "Отчет");
+  EXPECT_EQ(page.Elements().Texts.Get(0).FontHeight, 16);
+  EXPECT_EQ(page.Elements().Texts.Get(0).FontStyle, fsBold | fsItalic);
+  EXPECT_EQ(std::vector<std::string>(t.begin() + 1, t.begin() + 5),
+            (std::vector<std::string>{"Параметр", "Кол-во", "Цена", "Сумма"}));
+  EXPECT_EQ(page.Elements().Texts.Get(1).FontStyle, fsBold);
+  // Row 1: label, quantity, price, amount; row 2 has a quantity only.
+  EXPECT_EQ(std::vector<std::string>(t.begin() + 5, t.begin() + 11),
+            (std::vector<std::string>{"Расчетная площадь м2.", "37,21", "54", "2009,34",
+                                      "Реальная площадь м2.", "36"}));
+  const TTextRec amount = page.Elements().Texts.Get(8);
+  EXPECT_EQ(amount.X, 1565);
+  EXPECT_EQ(amount.Y, 600);
+  EXPECT_EQ(amount.FontStyle, 0);
+  EXPECT_EQ(t[t.size() - 2], "Сумма к оплате руб.");
+  EXPECT_EQ(t.back(), "2254,34"); // 2009,34 + 0 + 245
+  EXPECT_EQ(page.Elements().Rectangles.Count(), 5);
+  EXPECT_EQ(page.Elements().Rectangles.Get(0).BrushStyle, TBrushStyle::bsClear);
+  EXPECT_EQ(page.Elements().Texts.Get(page.Elements().Texts.Count() - 1).Y, 1800);
+}
+
+TEST(FullReport, FlatPlanUsesTheLeastExtent) {
+  Built b;
+  AddContour(b.Storage, 1, {{0, 500}, {4000, 500}});
+  BuildReport(b.Storage, ",");
+  EXPECT_DOUBLE_EQ(b.Storage.ReportScale, 0.04125); // 1650 / 40000 beats 2500 / 10
+  const TRulerRec v = b.Box.Page(2)->Elements().Rulers.Get(1);
+  EXPECT_EQ(v.Length, 100);
+}
