@@ -1,4 +1,5 @@
 // kavelund-calc: opens a plan as the main window does, lays it out and prints the report table.
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <cstdio>
@@ -11,12 +12,15 @@
 #include "layout/SlabGrid.h"
 #include "model/Storage.h"
 #include "platform/BinaryFile.h"
+#include "platform/qt/QtPrinter.h"
+#include "report/FullReport.h"
+#include "report/ReportBox.h"
 
 namespace {
 
 const char* const Usage =
     "Использование: kavelund-calc [--snap-corner | --snap-sides] [--plan-size ММ] [--json] "
-    "ПЛАН.kdf\n";
+    "[--report ОТЧЕТ.pdf] ПЛАН.kdf\n";
 
 const char* const Help =
     "Раскладывает план потолка без окна программы: плитки, направляющие, площадь и периметр,\n"
@@ -27,6 +31,7 @@ const char* const Help =
     "  --plan-size ММ   ширина плана для измерения площади (500..30000 мм); по умолчанию\n"
     "                   наименьшая из 5000, 10000, ..., 30000, что вмещает план\n"
     "  --json           вывести результаты одним объектом JSON\n"
+    "  --report ФАЙЛ    записать шесть страниц отчета в файл PDF\n"
     "  --help           показать эту справку\n"
     "  --version        показать версию\n"
     "\n"
@@ -40,6 +45,7 @@ struct TOptions {
   bool SnapCorner = false, SnapSides = false, Json = false;
   int32_t PlanSize = 0; // 0: chosen from the plan
   std::string Plan;
+  std::string Report; // PDF file of the report pages, empty for none
 };
 
 int UsageError(const std::string& problem) {
@@ -78,6 +84,9 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
       if (i + 1 >= argc) return UsageError("после --plan-size нужна ширина плана в мм");
       if (!ParseMillimetres(argv[++i], o.PlanSize))
         return UsageError("неверная ширина плана: " + std::string(argv[i]));
+    } else if (options && a == "--report") {
+      if (i + 1 >= argc || !*argv[i + 1]) return UsageError("после --report нужно имя файла PDF");
+      o.Report = argv[++i];
     } else if (options && a.size() > 1 && a[0] == '-') {
       return UsageError("неизвестный параметр " + a);
     } else if (havePlan) {
@@ -141,6 +150,19 @@ std::string Text(TStorage& s, const TReportTable& t) {
   return out.str();
 }
 
+// The report's pages as the report window prints them, written to a PDF file.
+bool WriteReport(TStorage& s, const std::string& fileName) {
+  TReportBox box;
+  box.RptOffsetX = box.RptOffsetY = 50;
+  s.SetReportBox(&box);
+  BuildReport(s, QLocale::system().decimalPoint().toStdString());
+  s.SetReportBox(nullptr);
+  TQtPdfPrinter pdf(QString::fromStdString(fileName));
+  box.Printer = &pdf;
+  box.PrintSelected();
+  return pdf.Ok();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -169,5 +191,16 @@ int main(int argc, char** argv) {
   const TReportTable table = ReportTable(storage);
   std::cout << (o.Json ? Json(storage, table) : Text(storage, table));
   std::cout.flush();
+  if (!o.Report.empty()) {
+    // Text needs the GUI library; without a display it draws off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (!WriteReport(storage, o.Report)) {
+      std::cerr << "kavelund-calc: " << o.Report << ": Cannot write the report\n";
+      return 1;
+    }
+  }
   return std::cout ? 0 : 1;
 }

@@ -354,3 +354,25 @@ TEST(Calc, JsonAgreesWithAnIndependentComputation) {
 }
 
 } // namespace
+
+TEST(Calc, ReportWritesSixPdfPages) {
+  TempDir dir;
+  const std::string plan = SavePlan(dir, "room.kdf", {{1000, 2000, 11000, 8000}});
+  const std::string pdf = dir / "report.pdf";
+  const TRun r = Calc(dir, "--report '" + pdf + "' '" + plan + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Расчетная площадь"), std::string::npos); // the table still goes out
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string data{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_EQ(data.substr(0, 5), "%PDF-");
+  const std::regex page("/Type\\s*/Page[^s]");
+  EXPECT_EQ(
+      std::distance(std::sregex_iterator(data.begin(), data.end(), page), std::sregex_iterator()),
+      6);
+
+  const TRun bad =
+      Calc(dir, "--report '" + (std::string(dir / "missing") + "/r.pdf") + "' '" + plan + "'");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("r.pdf"), std::string::npos);
+  EXPECT_EQ(Calc(dir, "'" + plan + "' --report").status, 2);
+}
