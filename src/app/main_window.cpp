@@ -312,6 +312,7 @@ void TMainForm::WireCommands() {
   oneShot(LoadBtn, &TMainForm::DoOpen);
   oneShot(SaveBtn, &TMainForm::DoSave);
   oneShot(DelCntrBtn, &TMainForm::DoDeleteContour);
+  oneShot(RprtBtn, &TMainForm::DoReport);
 
   GridBtn->OnChange = [this](TToolBtn* b) {
     if (b->Down())
@@ -348,7 +349,7 @@ void TMainForm::WireCommands() {
 
   // Tools that later versions bring: in place, but off.
   for (TToolBtn* b :
-       {RprtBtn, PolyCntrBtn, RectCntrBtn, ElpsCntrBtn, UndoBtn, RedoBtn, SlctCntrBtn, RottCntrBtn,
+       {PolyCntrBtn, RectCntrBtn, ElpsCntrBtn, UndoBtn, RedoBtn, SlctCntrBtn, RottCntrBtn,
         LeftRtBtn, RightRtBtn, MoveCntrBtn, AddPntBtn, ChngPntsBtn, DelPntBtn}) {
     b->setEnabled(false);
     MenuOf(b)->setEnabled(false);

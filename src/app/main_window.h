@@ -108,6 +108,7 @@ private:
   void DoOpen();
   void DoSave();
   void DoDeleteContour();
+  void DoReport();
   void DoExit();
   void StartNewPlan();
   void ActivateFirstContour();

@@ -1,0 +1,213 @@
+// The report window: paging, zooming and print marks over the report box, and its printing.
+#include "app/FullRprt.h"
+
+#include <QFrame>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/Icons.h"
+#include "app/ToolBtn.h"
+#include "model/TypesDef.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtPrinter.h"
+
+std::function<void(TRprtForm& Form)> RprtFormHook;
+
+TReportBoxView::TReportBoxView(TReportBox& Box, QWidget* parent)
+    : QAbstractScrollArea(parent), FBox(Box) {
+  viewport()->setAutoFillBackground(true);
+  FBox.OnLayout = [this](TObject*) { Relayout(); };
+}
+
+TReportBoxView::~TReportBoxView() {
+  FBox.OnLayout = nullptr;
+}
+
+void TReportBoxView::SetVerticalScroll(int Value) {
+  verticalScrollBar()->setValue(Value);
+}
+
+// The scroll range lets the page be seen whole with its 5-pixel border when it is larger than
+// the client area.
+void TReportBoxView::Relayout() {
+  if (FInLayout) return;
+  FInLayout = true;
+  const TPageBox* p = FBox.CurrentPage();
+  const int w = p ? p->Width() + 10 : 0, h = p ? p->Height() + 10 : 0;
+  const QSize client = viewport()->size();
+  horizontalScrollBar()->setRange(0, std::max(0, w - client.width()));
+  horizontalScrollBar()->setPageStep(client.width());
+  verticalScrollBar()->setRange(0, std::max(0, h - client.height()));
+  verticalScrollBar()->setPageStep(client.height());
+  FBox.SetScroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  FInLayout = false;
+  viewport()->update();
+}
+
+void TReportBoxView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  FBox.SetClientSize(viewport()->width(), viewport()->height());
+  Relayout();
+}
+
+void TReportBoxView::scrollContentsBy(int, int) {
+  FBox.SetScroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void TReportBoxView::paintEvent(QPaintEvent*) {
+  TPageBox* p = FBox.CurrentPage();
+  if (!p || !p->Visible()) return;
+  if (FImage.size() != QSize(p->Width(), p->Height()))
+    FImage = QImage(p->Width(), p->Height(), QImage::Format_RGB32);
+  {
+    TQtCanvas canvas(&FImage);
+    p->Paint(canvas);
+    canvas.Release();
+  }
+  QPainter painter(viewport());
+  painter.drawImage(p->Left, p->Top, FImage);
+}
+
+TRprtForm::TRprtForm(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QString::fromUtf8("Отчет"));
+  resize(600, 500);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  Panel1 = new QFrame;
+  Panel1->setFixedHeight(33);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  column->addWidget(Panel1);
+  ReportView1 = new TReportBoxView(ReportBox1);
+  column->addWidget(ReportView1, 1);
+
+  ReportBox1.RptOffsetX = ReportBox1.RptOffsetY = 50;
+  ReportBox1.Font().SetName("Arial");
+  ReportBox1.Font().SetHeight(10);
+  ReportBox1.Font().SetStyle(fsBold | fsItalic);
+
+  PrevBtn = AddButton(2, "prevpage", "Предыдущая страница", true);
+  NextBtn = AddButton(34, "nextpage", "Следующая страница", true);
+  ZoomInBtn = AddButton(66, "zoomin", "Увеличение", true);
+  ZoomOutBtn = AddButton(98, "zoomout", "Уменьшение", true);
+  PrnSelectBtn = AddButton(130, "printsel", "Печать выделенных страниц", true);
+  AddSelectBtn = AddButton(162, "markpage", "Выделение для печати", false);
+  PrnActiveBtn = AddButton(194, "printpage", "Печать текущей страницы", true);
+  CloseBtn = AddButton(226, "close", "Выход", false);
+  WireButtons();
+  layout()->activate();
+  ReportBox1.SetClientSize(ReportView1->viewport()->width(), ReportView1->viewport()->height());
+}
+
+TRprtForm::~TRprtForm() {
+  ReportBox1.Printer = nullptr;
+}
+
+TToolBtn* TRprtForm::AddButton(int x, const char* picture, const char* hint, bool disabledFace) {
+  auto* b = new TToolBtn(Panel1);
+  b->setGeometry(x, 2, 30, 30);
+  b->SetFlat(false);
+  b->setToolTip(QString::fromUtf8(hint));
+  const QPixmap face = ButtonFace(picture, 24);
+  b->SetFaceEnable(face);
+  if (disabledFace) b->SetFaceDisable(DisabledFace(face));
+  return b;
+}
+
+TPrinter* TRprtForm::SystemPrinter() {
+  if (!FPrinter) {
+    FQPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    FPrinter = std::make_unique<TQtPrinter>(FQPrinter.get());
+  }
+  return FPrinter.get();
+}
+
+void TRprtForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!FActivated) Activated();
+}
+
+void TRprtForm::Activated() {
+  FActivated = true;
+  ReportBox1.SetPageNumber(1);
+  PrevBtn->setEnabled(false);
+  if (ReportBox1.PageCount() <= 1) NextBtn->setEnabled(false);
+  AddSelectBtn->SetDown(ReportBox1.PrintMark(1));
+}
+
+void TRprtForm::ZoomButtonsFromPage() {
+  AddSelectBtn->SetDown(ReportBox1.PrintMark(ReportBox1.PageNumber()));
+  const int32_t zoom = ReportBox1.CurrentPage()->Zoom();
+  ZoomInBtn->setEnabled(zoom < 500);
+  ZoomOutBtn->setEnabled(zoom > 25);
+}
+
+void TRprtForm::WireButtons() {
+  // A one-shot button acts on the way down and puts itself up again.
+  auto oneShot = [](TToolBtn* b, std::function<void()> work) {
+    b->OnChange = [work](TToolBtn* s) {
+      if (!s->Down()) return;
+      work();
+      s->SetDown(false);
+    };
+  };
+  TReportBox& box = ReportBox1;
+  oneShot(PrevBtn, [this, &box] {
+    if (box.PageNumber() > 1) {
+      box.PrevPage();
+      ZoomButtonsFromPage();
+    }
+    if (box.PageNumber() == 1) PrevBtn->setEnabled(false);
+    if (box.PageNumber() < box.PageCount()) NextBtn->setEnabled(true);
+  });
+  oneShot(NextBtn, [this, &box] {
+    if (box.PageNumber() < box.PageCount()) {
+      box.NextPage();
+      ZoomButtonsFromPage();
+    }
+    if (box.PageNumber() == box.PageCount()) NextBtn->setEnabled(false);
+    if (box.PageNumber() > 1) PrevBtn->setEnabled(true);
+  });
+  oneShot(ZoomInBtn, [this, &box] {
+    TPageBox* page = box.CurrentPage();
+    if (!page) return;
+    int32_t v = RoundHalfEven(page->Zoom() * 1.5);
+    if (v >= 500) {
+      ZoomInBtn->setEnabled(false);
+      v = 500;
+    }
+    page->SetZoom(v);
+    ZoomOutBtn->setEnabled(true);
+  });
+  oneShot(ZoomOutBtn, [this, &box] {
+    TPageBox* page = box.CurrentPage();
+    if (!page) return;
+    int32_t v = RoundHalfEven(page->Zoom() / 1.5);
+    if (v <= 25) {
+      ZoomOutBtn->setEnabled(false);
+      v = 25;
+    }
+    page->SetZoom(v);
+    ZoomInBtn->setEnabled(true);
+  });
+  AddSelectBtn->OnChange = [&box](TToolBtn* b) { box.SetPrintMark(box.PageNumber(), b->Down()); };
+  oneShot(PrnSelectBtn, [this, &box] {
+    if (!box.Printer) box.Printer = SystemPrinter();
+    box.PrintSelected();
+  });
+  oneShot(PrnActiveBtn, [this, &box] {
+    if (!box.Printer) box.Printer = SystemPrinter();
+    TPrinter& printer = *box.Printer;
+    if (printer.Printing() || !box.CurrentPage()) return;
+    printer.BeginDoc();
+    box.CurrentPage()->PrintPage(printer);
+    printer.EndDoc();
+  });
+  CloseBtn->OnChange = [this](TToolBtn* b) {
+    if (!b->Down()) return;
+    b->SetDown(false);
+    close();
+  };
+}

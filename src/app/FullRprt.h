@@ -1,0 +1,71 @@
+// TRprtForm: the report window with its page buttons, and the scrolling view of the report box.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QDialog>
+#include <QImage>
+#include <functional>
+#include <memory>
+
+#include "report/ReportBox.h"
+
+class QFrame;
+class QPrinter;
+class TToolBtn;
+class TQtPrinter;
+
+// Shows the report box's current page where the box places it and passes the client size and
+// the scroll positions back to it.
+class TReportBoxView : public QAbstractScrollArea {
+  Q_OBJECT
+public:
+  explicit TReportBoxView(TReportBox& Box, QWidget* parent = nullptr);
+  ~TReportBoxView() override;
+  void SetVerticalScroll(int Value);
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+private:
+  void Relayout();
+
+  TReportBox& FBox;
+  QImage FImage;
+  bool FInLayout = false;
+};
+
+class TRprtForm : public QDialog {
+  Q_OBJECT
+public:
+  explicit TRprtForm(QWidget* parent = nullptr);
+  ~TRprtForm() override;
+
+  TReportBox ReportBox1;
+  QFrame* Panel1 = nullptr;
+  TReportBoxView* ReportView1 = nullptr;
+  TToolBtn *PrevBtn, *NextBtn, *ZoomInBtn, *ZoomOutBtn, *PrnSelectBtn, *AddSelectBtn, *PrnActiveBtn,
+      *CloseBtn;
+
+  // The system's current printer, made on first use; ReportBox1.Printer points to it unless
+  // something else was given.
+  TPrinter* SystemPrinter();
+  // What the window does when it becomes active: page 1 and the buttons' first states.
+  void Activated();
+
+protected:
+  void showEvent(QShowEvent* event) override;
+
+private:
+  TToolBtn* AddButton(int x, const char* picture, const char* hint, bool disabledFace);
+  void ZoomButtonsFromPage();
+  void WireButtons();
+
+  std::unique_ptr<QPrinter> FQPrinter;
+  std::unique_ptr<TQtPrinter> FPrinter;
+  bool FActivated = false;
+};
+
+// Set by tests: called with the built window instead of showing it modally.
+extern std::function<void(TRprtForm& Form)> RprtFormHook;

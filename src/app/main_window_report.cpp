@@ -1,0 +1,25 @@
+// The main window's report command: measure the area, build the pages, show the report window.
+#include <QLocale>
+
+#include "app/FullRprt.h"
+#include "app/main_window.h"
+#include "report/FullReport.h"
+
+void TMainForm::DoReport() {
+  TContours& c = Storage1.Contours();
+  const int32_t remembered = c.CurrentContour();
+  c.SelectContour(0);
+  if (c.PointCount() > 0) {
+    SlabGrid1.MeasureArea();
+    TRprtForm form(this);
+    Storage1.SetReportBox(&form.ReportBox1);
+    BuildReport(Storage1, QLocale::system().decimalPoint().toStdString());
+    form.ReportBox1.ShowCurrentPage();
+    form.ReportView1->SetVerticalScroll(50);
+    if (RprtFormHook)
+      RprtFormHook(form);
+    else
+      form.exec();
+  }
+  c.SelectContour(remembered);
+}

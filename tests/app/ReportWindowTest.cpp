@@ -1,0 +1,135 @@
+// The report command of the main window and the report window's paging, zoom and printing.
+#include <QAction>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+#include "app/FullRprt.h"
+#include "app/ToolBtn.h"
+#include "report/FullReport.h"
+#include "report/ReportFakes.h"
+
+namespace {
+
+using Report = MainWindow;
+
+// A built report window: six pages of a small plan, as the report command makes it.
+struct BuiltForm {
+  TStorage Storage;
+  TRprtForm Form;
+  FakePrinter Printer;
+  BuiltForm() {
+    AddRect(Storage, 1, 0, 0, 4000, 3000);
+    Storage.SetReportBox(&Form.ReportBox1);
+    BuildReport(Storage, ",");
+    Form.ReportBox1.ShowCurrentPage();
+    Form.ReportBox1.Printer = &Printer;
+    Form.Activated();
+  }
+  void Click(TToolBtn* b) { b->SetDown(!b->Down()); }
+};
+
+} // namespace
+
+TEST_F(Report, CommandBuildsSixPagesAndRestoresTheContour) {
+  auto w = Open();
+  AddRect(w->Storage1, 3, 1000, 1000, 5000, 4000);
+  w->Storage1.Contours().SelectContour(7);
+  int shown = 0;
+  RprtFormHook = [&](TRprtForm& f) {
+    ++shown;
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Отчет"));
+    EXPECT_EQ(w->Storage1.ReportBox(), &f.ReportBox1);
+    EXPECT_EQ(f.ReportBox1.PageCount(), 6);
+    EXPECT_EQ(f.ReportBox1.PageNumber(), 1);
+    EXPECT_TRUE(f.ReportBox1.Page(1)->Visible());
+    EXPECT_EQ(f.ReportView1->verticalScrollBar()->value(), 50);
+    EXPECT_EQ(f.ReportBox1.CurrentPage()->Top, 5 - 50);
+    EXPECT_EQ(w->Storage1.Results().RealArea, 12000000); // measured for the report
+    EXPECT_EQ(w->Storage1.PlanOriginX,
+              f.ReportBox1.RptOffsetX + RoundHalfEven((2100 - 40000 * 0.04125) / 4));
+  };
+  EXPECT_TRUE(w->RprtBtn->isEnabled());
+  w->MenuOf(w->RprtBtn)->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(w->RprtBtn->Down());
+  EXPECT_EQ(w->Storage1.Contours().CurrentContour(), 7);
+  EXPECT_EQ(w->Storage1.ReportBox(), nullptr); // the window is gone
+
+  w->Storage1.Contours().SelectContour(3);
+  w->Storage1.Contours().ClearContour();
+  w->RprtBtn->SetDown(true); // no points: no window
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(w->RprtBtn->Down());
+  RprtFormHook = nullptr;
+}
+
+TEST(ReportWindow, OpensOnPageOneAndPagesToTheEnds) {
+  BuiltForm b;
+  TRprtForm& f = b.Form;
+  EXPECT_FALSE(f.PrevBtn->isEnabled());
+  EXPECT_TRUE(f.NextBtn->isEnabled());
+  EXPECT_TRUE(f.AddSelectBtn->Down());
+  for (int i = 0; i < 5; ++i)
+    b.Click(f.NextBtn);
+  EXPECT_EQ(f.ReportBox1.PageNumber(), 6);
+  EXPECT_FALSE(f.NextBtn->isEnabled());
+  EXPECT_TRUE(f.PrevBtn->isEnabled());
+  EXPECT_FALSE(f.NextBtn->Down());
+  for (int i = 0; i < 5; ++i)
+    b.Click(f.PrevBtn);
+  EXPECT_EQ(f.ReportBox1.PageNumber(), 1);
+  EXPECT_FALSE(f.PrevBtn->isEnabled());
+  EXPECT_TRUE(f.NextBtn->isEnabled());
+}
+
+TEST(ReportWindow, ZoomStepsAndLimitsPerPage) {
+  BuiltForm b;
+  TRprtForm& f = b.Form;
+  b.Click(f.ZoomInBtn);
+  EXPECT_EQ(f.ReportBox1.CurrentPage()->Zoom(), 375);
+  b.Click(f.ZoomInBtn);
+  EXPECT_EQ(f.ReportBox1.CurrentPage()->Zoom(), 500);
+  EXPECT_FALSE(f.ZoomInBtn->isEnabled());
+  b.Click(f.NextBtn); // page 2 at 160: both zoom buttons on again
+  EXPECT_TRUE(f.ZoomInBtn->isEnabled());
+  std::vector<int32_t> zooms;
+  for (int i = 0; i < 5; ++i) {
+    b.Click(f.ZoomOutBtn);
+    zooms.push_back(f.ReportBox1.CurrentPage()->Zoom());
+  }
+  EXPECT_EQ(zooms, (std::vector<int32_t>{107, 71, 47, 31, 25}));
+  EXPECT_FALSE(f.ZoomOutBtn->isEnabled());
+  EXPECT_EQ(f.ReportBox1.Page(3)->Zoom(), 160);
+  b.Click(f.PrevBtn);
+  EXPECT_FALSE(f.ZoomInBtn->isEnabled()); // page 1 is still at 500
+  EXPECT_TRUE(f.ZoomOutBtn->isEnabled());
+}
+
+TEST(ReportWindow, PrintsTheMarkedPagesAndTheCurrentOne) {
+  BuiltForm b;
+  TRprtForm& f = b.Form;
+  b.Click(f.NextBtn);
+  b.Click(f.AddSelectBtn); // page 2 off
+  b.Click(f.NextBtn);
+  b.Click(f.AddSelectBtn); // page 3 off
+  EXPECT_FALSE(f.ReportBox1.PrintMark(2));
+  b.Click(f.PrevBtn);
+  EXPECT_FALSE(f.AddSelectBtn->Down()); // the mark of the page reached
+  b.Click(f.PrnSelectBtn);
+  EXPECT_EQ(b.Printer.Sheets, 4);
+  ASSERT_EQ(b.Printer.SheetTexts.size(), 4u);
+  EXPECT_EQ(b.Printer.SheetTexts[0].front(), "Отчет");
+  EXPECT_TRUE(b.Printer.SheetTexts[1].front().starts_with("Страница  № 4"))
+      << b.Printer.SheetTexts[1].front();
+  EXPECT_EQ(f.ReportBox1.PageNumber(), 2);
+  EXPECT_FALSE(f.PrnSelectBtn->Down());
+
+  b.Click(f.PrnActiveBtn);
+  EXPECT_EQ(b.Printer.Docs, 2);
+  EXPECT_TRUE(b.Printer.SheetTexts[0].front().starts_with("Страница  № 2"))
+      << b.Printer.SheetTexts[0].front();
+  b.Printer.BeginDoc(); // another job is running
+  b.Click(f.PrnActiveBtn);
+  EXPECT_EQ(b.Printer.Docs, 3);
+}
