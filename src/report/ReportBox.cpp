@@ -82,6 +82,11 @@ void TReportBox::SetPrintMark(int32_t N, bool Flag) {
 
 void TReportBox::PrintSelected() {
   if (!FCurrentPage || !Printer) return;
+  // With every page unmarked a job would only feed a blank sheet.
+  bool any = false;
+  for (int32_t n = 1; n <= PageCount(); ++n)
+    any = any || PrintMark(n);
+  if (!any) return;
   const int32_t remembered = FPageNumber;
   Printer->BeginDoc();
   bool first = true;

@@ -169,6 +169,11 @@ TEST(ReportBox, PrintsTheMarkedPagesOneSheetEach) {
   EXPECT_EQ(printer.SheetTexts, sheets);
   EXPECT_EQ(box.PageNumber(), 5);
   EXPECT_FALSE(printer.Printing());
+
+  for (int n = 1; n <= 6; ++n)
+    box.SetPrintMark(n, false);
+  box.PrintSelected(); // nothing marked: no job, no blank sheet
+  EXPECT_EQ(printer.Docs, 1);
 }
 
 TEST(ReportBox, ElementsRecordTheCurrentAttributes) {
