@@ -17,20 +17,21 @@ void TPageBox::SetZoom(int32_t v) {
   UpdateSize();
 }
 
-void TPageBox::SetPageHeight(int32_t v) {
-  if (v == FPageHeight || v < 500 || v > 12000) return;
-  FPageHeight = v;
+// A side that would leave the page under 50 pixels raises the zoom to keep it visible.
+void TPageBox::SetSide(int32_t& side, int32_t v) {
+  if (v == side || v < 500 || v > 12000) return;
+  side = v;
   if (int64_t(v) * FZoom * FPixPerMM <= 50000)
     FZoom = RoundHalfEven(50000.0 / (double(v) * FPixPerMM));
   UpdateSize();
 }
 
+void TPageBox::SetPageHeight(int32_t v) {
+  SetSide(FPageHeight, v);
+}
+
 void TPageBox::SetPageWidth(int32_t v) {
-  if (v == FPageWidth || v < 500 || v > 12000) return;
-  FPageWidth = v;
-  if (int64_t(v) * FZoom * FPixPerMM <= 50000)
-    FZoom = RoundHalfEven(50000.0 / (double(v) * FPixPerMM));
-  UpdateSize();
+  SetSide(FPageWidth, v);
 }
 
 void TPageBox::SetPixPerMM(int32_t v) {

@@ -47,6 +47,7 @@ public:
 
 private:
   void PaintMargins(TCanvas& Canvas, int32_t Scale) const;
+  void SetSide(int32_t& Side, int32_t Value);
 
   TPageElements FElements;
   int32_t FZoom = 100;

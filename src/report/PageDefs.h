@@ -83,24 +83,19 @@ struct TPageElements {
   TPageTexts Texts;
   TPageRulers Rulers;
 
-  void AddLine(const TLineRec& r) {
-    Lines.Add(r);
-    PaintOrder.Add(ekLine);
-  }
-  void AddRectangle(const TRectRec& r) {
-    Rectangles.Add(r);
-    PaintOrder.Add(ekRectangle);
-  }
-  void AddText(const TTextRec& r) {
-    Texts.Add(r);
-    PaintOrder.Add(ekText);
-  }
-  void AddRuler(const TRulerRec& r) {
-    Rulers.Add(r);
-    PaintOrder.Add(ekRuler);
-  }
+  void AddLine(const TLineRec& r) { Add(Lines, ekLine, r); }
+  void AddRectangle(const TRectRec& r) { Add(Rectangles, ekRectangle, r); }
+  void AddText(const TTextRec& r) { Add(Texts, ekText, r); }
+  void AddRuler(const TRulerRec& r) { Add(Rulers, ekRuler, r); }
   // Replays the elements in the order they were added; PageScale is pixels per 1000 page units.
   void DrawElements(TCanvas& Canvas, int32_t PageScale) const;
+
+private:
+  // The record first, then its kind: the n-th kind of a sort is the n-th record of its list.
+  template <class R> void Add(TPageList<R>& List, TPageElementKind Kind, const R& Record) {
+    List.Add(Record);
+    PaintOrder.Add(Kind);
+  }
 };
 
 // Page units to pixels at the given scale, half to even.

@@ -45,24 +45,21 @@ void TReportBox::NewPage() {
   Layout();
 }
 
-void TReportBox::NextPage() {
-  if (FPageNumber >= PageCount()) return;
-  ++FPageNumber;
+void TReportBox::TurnTo(int32_t N) {
+  FPageNumber = N;
   FCurrentPage->SetVisible(false);
-  FCurrentPage = Page(FPageNumber);
+  FCurrentPage = Page(N);
   CenterPage();
   FCurrentPage->SetVisible(true);
   Layout();
 }
 
+void TReportBox::NextPage() {
+  if (FPageNumber < PageCount()) TurnTo(FPageNumber + 1);
+}
+
 void TReportBox::PrevPage() {
-  if (FPageNumber < 2) return;
-  --FPageNumber;
-  FCurrentPage->SetVisible(false);
-  FCurrentPage = Page(FPageNumber);
-  CenterPage();
-  FCurrentPage->SetVisible(true);
-  Layout();
+  if (FPageNumber >= 2) TurnTo(FPageNumber - 1);
 }
 
 void TReportBox::ShowCurrentPage() {

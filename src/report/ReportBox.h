@@ -60,6 +60,8 @@ public:
 
 private:
   void Layout() { Fire(OnLayout, this); }
+  // Hides the page on view and shows page N in its place.
+  void TurnTo(int32_t N);
 
   std::vector<std::unique_ptr<TPageBox>> FPages;
   TPageBox* FCurrentPage = nullptr;
