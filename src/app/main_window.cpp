@@ -323,6 +323,9 @@ void TMainForm::WireCommands() {
   };
   ToolButton(ZoomInBtn, ZoomIn1);
   ToolButton(ZoomOutBtn, ZoomOut1);
+  ToolButton(PolyCntrBtn, PolyCntr1, true);
+  ToolButton(RectCntrBtn, RectCntr1, true);
+  ToolButton(ElpsCntrBtn, ElpsCntr1, true);
   CalcBtn->OnChange = [this](TToolBtn* b) { Calculate(b); };
   SnapCornerBtn->OnChange = [this](TToolBtn* b) { SnapCorner(b); };
   SnapSidesBtn->OnChange = [this](TToolBtn* b) {
@@ -347,9 +350,8 @@ void TMainForm::WireCommands() {
           [this] { PlanBox1.SetPixPerMetre(PlanBox1.PixPerMetre() / 2); });
 
   // Tools that later versions bring: in place, but off.
-  for (TToolBtn* b :
-       {RprtBtn, PolyCntrBtn, RectCntrBtn, ElpsCntrBtn, UndoBtn, RedoBtn, SlctCntrBtn, RottCntrBtn,
-        LeftRtBtn, RightRtBtn, MoveCntrBtn, AddPntBtn, ChngPntsBtn, DelPntBtn}) {
+  for (TToolBtn* b : {RprtBtn, UndoBtn, RedoBtn, SlctCntrBtn, RottCntrBtn, LeftRtBtn, RightRtBtn,
+                      MoveCntrBtn, AddPntBtn, ChngPntsBtn, DelPntBtn}) {
     b->setEnabled(false);
     MenuOf(b)->setEnabled(false);
   }

@@ -10,6 +10,9 @@
 #include "model/Storage.h"
 #include "platform/qt/QtPlanBoxView.h"
 #include "platform/qt/QtStatusBar.h"
+#include "tools/ElpsCntr.h"
+#include "tools/PolyCntr.h"
+#include "tools/RectCntr.h"
 #include "tools/SlabGridTool.h"
 #include "view/PlanBox.h"
 #include "view/Plotter.h"
@@ -62,6 +65,9 @@ public:
   TZoomIn ZoomIn1;
   TZoomOut ZoomOut1;
   TSlabGridTool SlabGrid1;
+  TPolyCntr PolyCntr1;
+  TRectCntr RectCntr1;
+  TElpsCntr ElpsCntr1;
   QString CurrentFileName;
   TFileDialog OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2;
 
@@ -113,7 +119,7 @@ private:
   void ActivateFirstContour();
   void LoadPlan(const std::string& path);
   void SetUpComponents();
-  void ToolButton(TToolBtn* button, TToolItem& tool);
+  void ToolButton(TToolBtn* button, TToolItem& tool, bool redrawWhenOff = false);
   void DisplaySwitch(TToolBtn* button, TPlotterObjects member);
   void Calculate(TToolBtn* button);
   void SnapCorner(TToolBtn* button);
