@@ -64,19 +64,19 @@ void TPolyCntr::MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
   contours.SelectContour(FNewContour);
   FPressed = true;
   FValid = FShown = false;
-  if (!InDrawingArea(X, Y)) return;
   const int32_t n = contours.PointCount();
+  // Read even when the press is outside: the band that the next moves draw starts here, and
+  // an undo may have taken the point we knew.
+  if (n > 0) contours.GetPoint(n - 1, FLastPoint);
+  if (!InDrawingArea(X, Y)) return;
   FCursorPoint = {X, Y};
   if (n == 0) {
     FLastPoint = FCursorPoint;
     DrawBand(n);
     FValid = FShown = true;
-  } else {
-    contours.GetPoint(n - 1, FLastPoint);
-    if (!TooClose(FLastPoint, FCursorPoint, 10)) {
-      DrawBand(n);
-      FValid = FShown = true;
-    }
+  } else if (!TooClose(FLastPoint, FCursorPoint, 10)) {
+    DrawBand(n);
+    FValid = FShown = true;
   }
   UpdateStatus();
 }
@@ -85,8 +85,7 @@ void TPolyCntr::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_
   TDrawingTool::MouseMove(Sender, Shift, X, Y);
   if (!FPressed) return;
   const int32_t n = PointCount();
-  const bool inView = WatchCursor();
-  FValid = inView && InDrawingArea(X, Y);
+  FValid = WatchCursor() && InDrawingArea(X, Y);
   if (n > 0 && TooClose(FLastPoint, {X, Y}, 10)) FValid = false;
   if (FShown) DrawBand(n);
   if (FValid) {

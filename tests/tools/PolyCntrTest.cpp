@@ -162,6 +162,19 @@ TEST_F(PolyCntr, KeepsDrawingIntoItsOwnContour) {
   EXPECT_EQ(PointsOf(5).size(), 5u);
 }
 
+// An undo took the last point; a press outside the area still starts the band at the point
+// that is now last.
+TEST_F(PolyCntr, BandStartsAtTheLastPointThatIsLeft) {
+  Click(1000, 1000);
+  Click(3000, 1000);
+  storage.Contours().DeletePoint(1);
+  Down(19, 1000);
+  Move(1000, 2000);
+  EXPECT_EQ(Panel(1), "Длина: 100 см.");
+  Up(1000, 2000);
+  EXPECT_EQ(Drawn(), Points({{1000, 1000}, {1000, 2000}}));
+}
+
 // With no free contour the tool is on but inert, and switching it off must not touch the
 // contour that happens to be current.
 using PolyCntrFull = ToolFixture;
