@@ -86,14 +86,19 @@ bool TDrawingTool::InDrawingArea(int32_t X, int32_t Y) const {
                             box->PlanHeight() - FBorder);
 }
 
+TRect TDrawingTool::ViewOnScreen() const {
+  const TPlanBox& box = *PlanBox();
+  const TRect client = box.ClientRect();
+  const TPoint topLeft = box.ClientToScreen({0, 0});
+  const TPoint bottomRight = box.ClientToScreen({client.Width(), client.Height()});
+  return {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
+}
+
 bool TDrawingTool::CursorInView() const {
-  const TPlanBox* box = PlanBox();
-  if (!box) return false;
-  const TRect client = box->ClientRect();
-  const TPoint topLeft = box->ClientToScreen({0, 0});
-  const TPoint bottomRight = box->ClientToScreen({client.Width(), client.Height()});
-  const TPoint cursor = box->CursorPos();
-  return PointInRect(cursor.X, cursor.Y, topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y);
+  if (!PlanBox()) return false;
+  const TRect view = ViewOnScreen();
+  const TPoint cursor = PlanBox()->CursorPos();
+  return PointInRect(cursor.X, cursor.Y, view.Left, view.Top, view.Right, view.Bottom);
 }
 
 bool TDrawingTool::WatchCursor() {
@@ -117,9 +122,7 @@ void TDrawingTool::AutoScroll() {
     return;
   }
   if (!FScrolling) return;
-  const TRect client = box->ClientRect();
-  const TPoint topLeft = box->ClientToScreen({0, 0});
-  const TPoint bottomRight = box->ClientToScreen({client.Width(), client.Height()});
+  const TRect view = ViewOnScreen();
   const TPoint cursor = box->CursorPos();
   // Twice the distance past the edge: the further out, the faster.
   auto step = [](int32_t at, int32_t low, int32_t high) {
@@ -127,8 +130,8 @@ void TDrawingTool::AutoScroll() {
     if (at < low) return 2 * (at - low);
     return 0;
   };
-  box->SetHorzScrollPos(box->HorzScrollPos() + step(cursor.X, topLeft.X, bottomRight.X));
-  box->SetVertScrollPos(box->VertScrollPos() + step(cursor.Y, topLeft.Y, bottomRight.Y));
+  box->SetHorzScrollPos(box->HorzScrollPos() + step(cursor.X, view.Left, view.Right));
+  box->SetVertScrollPos(box->VertScrollPos() + step(cursor.Y, view.Top, view.Bottom));
 }
 
 void TDrawingTool::DrawMarker(TPlanPoint P) {

@@ -56,6 +56,8 @@ protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
   bool InDrawingArea(int32_t X, int32_t Y) const;
+  // The view's client area in screen pixels; its right and bottom edge count as inside.
+  TRect ViewOnScreen() const;
   // The cursor on the view's client area, its edges included.
   bool CursorInView() const;
   // Starts the scroll timer once the cursor has left the view; says whether it is still in it.
