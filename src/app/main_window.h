@@ -11,6 +11,7 @@
 #include "platform/qt/QtPlanBoxView.h"
 #include "platform/qt/QtStatusBar.h"
 #include "tools/SlabGridTool.h"
+#include "tools/UndoChng.h"
 #include "view/PlanBox.h"
 #include "view/Plotter.h"
 #include "view/StepGrid.h"
@@ -62,6 +63,7 @@ public:
   TZoomIn ZoomIn1;
   TZoomOut ZoomOut1;
   TSlabGridTool SlabGrid1;
+  TUndoChanges UndoChanges1;
   QString CurrentFileName;
   TFileDialog OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2;
 
@@ -102,7 +104,9 @@ private:
   void ShowError(const QString& message);
   QString AskPath(const TFileDialog& dialog, bool save);
   bool FileCommand(const std::function<void()>& step);
+  QString ShowFileDialog(const TFileDialog& dialog, bool save);
   uint8_t AskSave();
+  uint8_t Ask(const QString& question);
 
   void DoNew();
   void DoOpen();
@@ -118,6 +122,9 @@ private:
   void Calculate(TToolBtn* button);
   void SnapCorner(TToolBtn* button);
   void PlotterActive(bool on);
+  // Shows a modal dialog of ours, with this window inactive meanwhile.
+  void AsDialog(const std::function<void()>& show);
+  void UndoState();
   void FitPlanSize();
   void LayOut();
   void Redraw();

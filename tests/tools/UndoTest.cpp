@@ -5,18 +5,14 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "ContourPoints.h"
 #include "model/Storage.h"
 #include "tools/UndoChng.h"
 #include "view/PlanBox.h"
 #include "view/ViewFakes.h"
-
-inline std::ostream& operator<<(std::ostream& os, const TPlanPoint& p) {
-  return os << "(" << p.X << "," << p.Y << ")";
-}
 
 namespace {
 
@@ -63,15 +59,7 @@ struct UndoTest : ::testing::Test {
       c().AddPoint(p);
     c().SetActiveContour(n);
   }
-  Points Of(int32_t n) {
-    const int32_t keep = c().CurrentContour();
-    c().SelectContour(n);
-    Points out(static_cast<size_t>(c().PointCount()));
-    for (int32_t i = 0; i < c().PointCount(); ++i)
-      c().GetPoint(i, out[static_cast<size_t>(i)]);
-    c().SelectContour(keep);
-    return out;
-  }
+  Points Of(int32_t n) { return PointsOf(c(), n); }
   // A fresh journal over what is there now.
   void Restart() {
     undo.Deactivate();
