@@ -86,6 +86,8 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
   // leaving the application altogether leaves the plan as it is.
   PlotterActive(true);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+    // An open menu or list takes the focus, but the window stays the active one.
+    if (focus && (focus->type() == Qt::Popup || focus->type() == Qt::ToolTip)) return;
     const bool help = FHelpWindow && focus == FHelpWindow->windowHandle();
     if (focus == windowHandle() || help || (!focus && !QApplication::activeModalWidget())) {
       if (!FPlotterOn) {

@@ -2,6 +2,8 @@
 // around the commands that change contours and the dialogs that empty it.
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -138,6 +140,31 @@ TEST_F(UndoCommands, AnOpenedPlanIsOneStep) {
   EXPECT_EQ(c.ContourCount(2), 5);
   EXPECT_EQ(c.ContourCount(5), 0);
   EXPECT_EQ(Buttons(*w), std::make_pair(true, false));
+}
+
+} // namespace
+
+namespace {
+
+// The menu is a window of its own while it is open, but no dialog: choosing the item undoes.
+TEST_F(UndoCommands, ChosenFromTheOpenMenu) {
+  auto w = Open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  AddRect(w->Storage1, 1, 0, 0, 1000, 1000);
+  w->PlanBox1.Redraw();
+  QAction* item = w->MenuOf(w->UndoBtn);
+  QMenu* tools = nullptr;
+  for (QAction* a : w->menuBar()->actions())
+    if (a->menu() && a->menu()->actions().contains(item)) tools = a->menu();
+  ASSERT_NE(tools, nullptr);
+  tools->popup(w->mapToGlobal(QPoint(100, 20)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(tools));
+  QApplication::processEvents();
+  QTest::mouseClick(tools, Qt::LeftButton, {}, tools->actionGeometry(item).center());
+  for (int i = 0; i < 5; ++i)
+    QApplication::processEvents();
+  EXPECT_EQ(w->Storage1.Contours().ContourCount(1), 0);
 }
 
 } // namespace
