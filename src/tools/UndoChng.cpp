@@ -69,8 +69,10 @@ void TUndoChanges::RecordChange(const TContourChange& Change) {
     FPosition = -1;
   } else {
     if (FPosition < 0) FJournal.ClearEntries();
+    // The redo entries go newest first: the same result as taking the one after Position
+    // each time, without moving the rest of the list for every entry.
     while (FJournal.EntryCount() - 1 > FPosition)
-      FJournal.DeleteEntry(FPosition + 1);
+      FJournal.DeleteEntry(FJournal.EntryCount() - 1);
     ++FPosition;
     FJournal.AppendEntry(entry);
   }

@@ -45,7 +45,9 @@ TEST_F(UndoCommands, KeysMenuAndButtonsWalkTheJournal) {
   w->PlanBox1.Redraw();
   EXPECT_EQ(Buttons(*w), std::make_pair(true, false));
 
+  w->ZoomInBtn->SetDown(true);
   Key(*w, Qt::Key_Z);
+  EXPECT_TRUE(w->ZoomInBtn->Down()) << "Undo leaves the tool that is on alone";
   EXPECT_TRUE(Of(c, 2).empty());
   EXPECT_EQ(c.ContourCount(1), 5);
   EXPECT_EQ(Buttons(*w), std::make_pair(true, true));
