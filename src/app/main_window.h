@@ -14,6 +14,7 @@
 #include "tools/PolyCntr.h"
 #include "tools/RectCntr.h"
 #include "tools/SlabGridTool.h"
+#include "tools/UndoChng.h"
 #include "view/PlanBox.h"
 #include "view/Plotter.h"
 #include "view/StepGrid.h"
@@ -68,6 +69,7 @@ public:
   TPolyCntr PolyCntr1;
   TRectCntr RectCntr1;
   TElpsCntr ElpsCntr1;
+  TUndoChanges UndoChanges1;
   QString CurrentFileName;
   TFileDialog OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2;
 
@@ -108,7 +110,9 @@ private:
   void ShowError(const QString& message);
   QString AskPath(const TFileDialog& dialog, bool save);
   bool FileCommand(const std::function<void()>& step);
+  QString ShowFileDialog(const TFileDialog& dialog, bool save);
   uint8_t AskSave();
+  uint8_t Ask(const QString& question);
 
   void DoNew();
   void DoOpen();
@@ -124,6 +128,9 @@ private:
   void Calculate(TToolBtn* button);
   void SnapCorner(TToolBtn* button);
   void PlotterActive(bool on);
+  // Shows a modal dialog of ours, with this window inactive meanwhile.
+  void AsDialog(const std::function<void()>& show);
+  void UndoState();
   void FitPlanSize();
   void LayOut();
   void Redraw();

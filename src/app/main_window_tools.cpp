@@ -75,15 +75,40 @@ void TMainForm::SetUpComponents() {
     tool->SetBorder(20);
     tool->SetScrolling(true);
   }
+  UndoChanges1.SetPlanBox(&PlanBox1);
+  UndoChanges1.SetStorage(&Storage1);
+  UndoChanges1.SetTopMethods(false);
+  UndoChanges1.OnChange = [this](TObject*) { UndoState(); };
 }
 
 void TMainForm::PlotterActive(bool on) {
   if (on == FPlotterOn) return;
   FPlotterOn = on;
-  if (on)
+  // The undo journal lives as long as the plotter draws: a dialog or the report empties it.
+  if (on) {
     Plotter1.Activate();
-  else
+    UndoChanges1.Activate();
+  } else {
     Plotter1.Deactivate();
+    UndoChanges1.Deactivate();
+  }
+}
+
+// The window system tells of the new active window only after the command has gone on, which
+// would empty the journal after the changes that follow the dialog (deleting the contour the
+// user confirmed, loading the plan picked). So the dialog's coming and going is taken here.
+void TMainForm::AsDialog(const std::function<void()>& show) {
+  const bool was = FPlotterOn;
+  PlotterActive(false);
+  show();
+  if (!was) return;
+  PlotterActive(true);
+  Redraw();
+}
+
+void TMainForm::UndoState() {
+  UndoBtn->setEnabled(UndoChanges1.UndoEnabled());
+  RedoBtn->setEnabled(UndoChanges1.RedoEnabled());
 }
 
 // A tool button switches its tool on going down and off going up; its menu twin shows it.
