@@ -49,7 +49,9 @@ void SetUpDialog(QDialog& Dialog, int Width, int Height, const QString& Caption)
   Dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                         Qt::WindowTitleHint);
   if (Width > 0) Dialog.setFixedSize(Width, Height);
-  QFont f("MS Sans Serif");
+  // Where the system has no "MS Sans Serif", its metric neighbour rather than a wider face.
+  QFont f;
+  f.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
   f.setPixelSize(11);
   Dialog.setFont(f);
 }

@@ -5,9 +5,11 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -21,6 +23,16 @@
 #include "app/SlabStUn.h"
 
 namespace {
+
+// Tabs with less room beside their captions, so that all five fit the dialog's width.
+class TNarrowTabs : public QProxyStyle {
+public:
+  int pixelMetric(PixelMetric Metric, const QStyleOption* Option,
+                  const QWidget* Widget) const override {
+    if (Metric == PM_TabBarTabHSpace) return 10;
+    return QProxyStyle::pixelMetric(Metric, Option, Widget);
+  }
+};
 
 constexpr int RunnerNorm = 4; // the price list entry of the runner norm
 
@@ -44,6 +56,9 @@ TOptionsForm::TOptionsForm(const TParamsTargets& Targets, QWidget* parent)
   SetUpDialog(*this, 285, 227, "Настройка параметров");
   PageControl1 = new QTabWidget(this);
   PageControl1->setGeometry(4, 4, 277, 188);
+  auto* narrow = new TNarrowTabs;
+  narrow->setParent(PageControl1);
+  PageControl1->tabBar()->setStyle(narrow);
   const char* captions[] = {"Контур", "Плитка", "Направляющие", "Сетка", "Цены"};
   QWidget** sheets[] = {&ContourSheet, &SlabSheet, &BindSheet, &GridSheet, &PriceSheet};
   for (int i = 0; i < 5; ++i) {
@@ -152,7 +167,9 @@ void TOptionsForm::BuildGridPage() {
   auto* invisible = new QGroupBox(GridSheet);
   invisible->setGeometry(4, 62, 261, 30);
   CheckBox1 = new QCheckBox("Невидимая сетка", invisible);
-  CheckBox1->setGeometry(8, 7, 240, 17);
+  // As wide as its text: a click beside the text would not reach it.
+  CheckBox1->move(8, 7);
+  CheckBox1->adjustSize();
   connect(CheckBox1, &QCheckBox::clicked, this, [this](bool checked) { InvisibleGrid = checked; });
 
   auto* snap = new QGroupBox(" Привязка к сетке ", GridSheet);
