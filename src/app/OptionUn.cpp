@@ -232,22 +232,31 @@ bool TOptionsForm::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+// Each style with its working copy; Back writes the copies into the styles.
+void TOptionsForm::CopyStyles(bool Back) {
+  const TParamsTargets& t = FTargets;
+  const std::pair<TContourStyle*, TContourStyle*> contours[] = {{&t.ScreenContour, &ScreenContour},
+                                                                {&t.PrintContour, &PrintContour}};
+  const std::pair<TSlabStyle*, TSlabStyle*> slabs[] = {{&t.ScreenSlab1, &ScreenSlab1},
+                                                       {&t.ScreenSlab2, &ScreenSlab2},
+                                                       {&t.ScreenSlab3, &ScreenSlab3},
+                                                       {&t.PrintSlab1, &PrintSlab1},
+                                                       {&t.PrintSlab2, &PrintSlab2}};
+  const std::pair<TBindStyle*, TBindStyle*> binds[] = {
+      {&t.ScreenBind1, &ScreenBind1}, {&t.ScreenBind2, &ScreenBind2},
+      {&t.ScreenBind3, &ScreenBind3}, {&t.PrintBind1, &PrintBind1},
+      {&t.PrintBind2, &PrintBind2},   {&t.PrintBind3, &PrintBind3}};
+  for (auto [style, copy] : contours)
+    Back ? CopyContourStyle(*copy, *style) : CopyContourStyle(*style, *copy);
+  for (auto [style, copy] : slabs)
+    Back ? CopySlabStyle(*copy, *style) : CopySlabStyle(*style, *copy);
+  for (auto [style, copy] : binds)
+    Back ? CopyBindStyle(*copy, *style) : CopyBindStyle(*style, *copy);
+}
+
 void TOptionsForm::Load() {
   const TParamsTargets& t = FTargets;
-  CopyContourStyle(t.ScreenContour, ScreenContour);
-  CopyContourStyle(t.PrintContour, PrintContour);
-  CopySlabStyle(t.ScreenSlab1, ScreenSlab1);
-  CopySlabStyle(t.ScreenSlab2, ScreenSlab2);
-  CopySlabStyle(t.ScreenSlab3, ScreenSlab3);
-  CopySlabStyle(t.PrintSlab1, PrintSlab1);
-  CopySlabStyle(t.PrintSlab2, PrintSlab2);
-  CopyBindStyle(t.ScreenBind1, ScreenBind1);
-  CopyBindStyle(t.ScreenBind2, ScreenBind2);
-  CopyBindStyle(t.ScreenBind3, ScreenBind3);
-  CopyBindStyle(t.PrintBind1, PrintBind1);
-  CopyBindStyle(t.PrintBind2, PrintBind2);
-  CopyBindStyle(t.PrintBind3, PrintBind3);
-
+  CopyStyles(false);
   TrackBar1->setValue(t.Grid.GridSize() / 10);
   SLabel2->SetCaption(QString::number(TrackBar1->value()) + " см.");
   InvisibleGrid = t.Grid.Invisible();
@@ -268,19 +277,7 @@ void TOptionsForm::Load() {
 
 void TOptionsForm::Apply() {
   const TParamsTargets& t = FTargets;
-  CopyContourStyle(ScreenContour, t.ScreenContour);
-  CopyContourStyle(PrintContour, t.PrintContour);
-  CopySlabStyle(ScreenSlab1, t.ScreenSlab1);
-  CopySlabStyle(ScreenSlab2, t.ScreenSlab2);
-  CopySlabStyle(ScreenSlab3, t.ScreenSlab3);
-  CopySlabStyle(PrintSlab1, t.PrintSlab1);
-  CopySlabStyle(PrintSlab2, t.PrintSlab2);
-  CopyBindStyle(ScreenBind1, t.ScreenBind1);
-  CopyBindStyle(ScreenBind2, t.ScreenBind2);
-  CopyBindStyle(ScreenBind3, t.ScreenBind3);
-  CopyBindStyle(PrintBind1, t.PrintBind1);
-  CopyBindStyle(PrintBind2, t.PrintBind2);
-  CopyBindStyle(PrintBind3, t.PrintBind3);
+  CopyStyles(true);
 
   t.Grid.SetGridSize(TrackBar1->value() * 10);
   t.Grid.SetGridColor(SLabel1->BkGrBrush().Color());

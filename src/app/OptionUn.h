@@ -61,6 +61,7 @@ private:
   void BuildStylePages();
   void BuildGridPage();
   void BuildPricePage();
+  void CopyStyles(bool Back);
   TParamsTargets FTargets;
   std::vector<std::pair<QTreeWidget*, std::vector<TTreeEntry>>> FTrees;
 };

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogScript.h"
+#include "ParamsSet.h"
 #include "app/EditBox.h"
 #include "app/LineStUn.h"
 #include "app/NodeStUn.h"
@@ -21,44 +22,21 @@
 
 namespace {
 
-class FakeGrid : public TGridParams {
-public:
-  int32_t GridSize() const override { return Size; }
-  bool Invisible() const override { return Hidden; }
-  bool SnapToGrid() const override { return Snap; }
-  bool SoftSnap() const override { return Soft; }
-  TColor GridColor() const override { return Color; }
-  void SetGridSize(int32_t v) override { Size = v; }
-  void SetInvisible(bool v) override { Hidden = v; }
-  void SetSnapToGrid(bool v) override { Snap = v; }
-  void SetSoftSnap(bool v) override { Soft = v; }
-  void SetGridColor(TColor v) override { Color = v; }
-  int32_t Size = 610;
-  bool Hidden = false, Snap = true, Soft = true;
-  TColor Color = clBlue;
-};
-
-// What the main window would hand the dialog.
-struct Targets {
-  TContourStyle sc, pc;
-  TSlabStyle s1, s2, s3, p1, p2;
-  TBindStyle b1, b2, b3, pb1, pb2, pb3;
-  FakeGrid grid;
-  TPrices prices;
-  TParamsTargets Refs() {
-    return {sc, pc, s1, s2, s3, p1, p2, b1, b2, b3, pb1, pb2, pb3, grid, prices};
-  }
-};
-
 class OptionsDialog : public testing::Test {
 protected:
   ~OptionsDialog() override { ColorDlgHook = nullptr; }
   // Shows the dialog on Page and lets Act do what the user does.
+  OptionsDialog() {
+    // The main window's grid.
+    t.Grid.Size = 610;
+    t.Grid.Snap = t.Grid.Soft = true;
+    t.Grid.Color = clBlue;
+  }
   void Run(int Page, const std::function<void(TOptionsForm&)>& Act) {
     WhenShown<TOptionsForm> user(Act);
-    OptionsDlg(t.Refs(), Page);
+    OptionsDlg(t.Targets(), Page);
   }
-  Targets t;
+  TParamsSet t;
 };
 
 QTreeWidgetItem* ItemAt(QTreeWidget* tree, int index) {
@@ -69,13 +47,13 @@ QTreeWidgetItem* ItemAt(QTreeWidget* tree, int index) {
 }
 
 TEST_F(OptionsDialog, ShowsTheGivenPageAndTheValues) {
-  t.prices.CeilingCost = 5405;
-  t.prices.SetBindCost(1000);
-  t.prices.CornerCost = 7;
-  t.prices.SetPrice(4, 3070);
-  t.grid.Size = 615;
-  t.grid.Hidden = true;
-  t.grid.Color = clMaroon;
+  t.Prices.CeilingCost = 5405;
+  t.Prices.SetBindCost(1000);
+  t.Prices.CornerCost = 7;
+  t.Prices.SetPrice(4, 3070);
+  t.Grid.Size = 615;
+  t.Grid.Hidden = true;
+  t.Grid.Color = clMaroon;
   for (int page = 1; page <= 5; ++page)
     Run(page, [&](TOptionsForm& f) {
       EXPECT_EQ(f.PageControl1->currentIndex(), page - 1);
@@ -100,14 +78,14 @@ TEST_F(OptionsDialog, ShowsTheGivenPageAndTheValues) {
 TEST_F(OptionsDialog, OkWithoutChangesKeepsAllButTheGridSizeInItsSteps) {
   const std::pair<int32_t, int32_t> sizes[] = {{615, 610}, {200, 250}, {10, 250}, {1000, 1000}};
   for (auto [before, after] : sizes) {
-    t.grid.Size = before;
-    t.sc.MidNode().SetSize(5);
-    t.prices.CeilingCost = 5405;
+    t.Grid.Size = before;
+    t.Contour[0].MidNode().SetSize(5);
+    t.Prices.CeilingCost = 5405;
     Run(1, [](TOptionsForm& f) { f.Button1->click(); });
-    EXPECT_EQ(t.grid.Size, after) << before;
-    EXPECT_EQ(t.sc.MidNode().Size(), 5);
-    EXPECT_EQ(t.prices.CeilingCost, 5405);
-    EXPECT_EQ(t.prices.Price(4), 3070);
+    EXPECT_EQ(t.Grid.Size, after) << before;
+    EXPECT_EQ(t.Contour[0].MidNode().Size(), 5);
+    EXPECT_EQ(t.Prices.CeilingCost, 5405);
+    EXPECT_EQ(t.Prices.Price(4), 3070);
   }
 }
 
@@ -120,8 +98,8 @@ TEST_F(OptionsDialog, SnapModesTravelBothWays) {
                {true, true, &TOptionsForm::SoftSnapBtn},
                {true, false, &TOptionsForm::HardSnapBtn}};
   for (const auto& m : modes) {
-    t.grid.Snap = m.snap;
-    t.grid.Soft = m.soft;
+    t.Grid.Snap = m.snap;
+    t.Grid.Soft = m.soft;
     Run(4, [&](TOptionsForm& f) {
       EXPECT_TRUE((f.*m.button)->isChecked());
       f.Button2->click();
@@ -133,8 +111,8 @@ TEST_F(OptionsDialog, SnapModesTravelBothWays) {
       (f.*m.button)->click();
       f.Button1->click();
     });
-    EXPECT_EQ(t.grid.Snap, m.snap);
-    EXPECT_EQ(t.grid.Soft, m.soft);
+    EXPECT_EQ(t.Grid.Snap, m.snap);
+    EXPECT_EQ(t.Grid.Soft, m.soft);
   }
 }
 
@@ -153,9 +131,9 @@ TEST_F(OptionsDialog, GridPageEditsReachTheGridOnOk) {
     EXPECT_EQ(f.SLabel1->BkGrBrush().Color(), clYellow);
     f.Button1->click();
   });
-  EXPECT_EQ(t.grid.Size, 400);
-  EXPECT_TRUE(t.grid.Hidden);
-  EXPECT_EQ(t.grid.Color, clYellow);
+  EXPECT_EQ(t.Grid.Size, 400);
+  EXPECT_TRUE(t.Grid.Hidden);
+  EXPECT_EQ(t.Grid.Color, clYellow);
 }
 
 // Kopeck and thousandth boxes count units: "5" and "05" are both 5 kopecks.
@@ -171,10 +149,10 @@ TEST_F(OptionsDialog, PricesAreReadAsWholeNumbersOnOk) {
     f.CeilKop->setFocus(); // Ok takes the focus from the box being edited
     f.Button1->click();
   });
-  EXPECT_EQ(t.prices.CeilingCost, 5405);
-  EXPECT_EQ(t.prices.BindCost(), 5);
-  EXPECT_EQ(t.prices.CornerCost, INT32_MAX); // too many roubles for a 32-bit count
-  EXPECT_EQ(t.prices.Price(4), 3007);
+  EXPECT_EQ(t.Prices.CeilingCost, 5405);
+  EXPECT_EQ(t.Prices.BindCost(), 5);
+  EXPECT_EQ(t.Prices.CornerCost, INT32_MAX); // too many roubles for a 32-bit count
+  EXPECT_EQ(t.Prices.Price(4), 3007);
 }
 
 TEST_F(OptionsDialog, CommaOrPointInARoublesBoxMovesOnToItsKopecks) {
@@ -210,9 +188,9 @@ TEST_F(OptionsDialog, CancelAndCloseApplyNothing) {
       f.ScreenSlab1.Brush().SetColor(clYellow);
       close ? (void)f.close() : f.Button2->click();
     });
-  EXPECT_EQ(t.prices.CeilingCost, 5400);
-  EXPECT_EQ(t.grid.Size, 610);
-  EXPECT_EQ(t.s1.Brush().Color(), clWhite);
+  EXPECT_EQ(t.Prices.CeilingCost, 5400);
+  EXPECT_EQ(t.Grid.Size, 610);
+  EXPECT_EQ(t.Slab[0].Brush().Color(), clWhite);
 }
 
 // Edits made in a style dialog live in the working copy until the options dialog's "Ok".
@@ -234,8 +212,21 @@ TEST_F(OptionsDialog, StyleDialogEditsTheWorkingCopy) {
       EXPECT_EQ(f.ScreenContour.LineStyle().Width(), 3);
       ok ? f.Button1->click() : f.Button2->click();
     });
-    EXPECT_EQ(t.sc.LineStyle().Width(), ok ? 3 : 1);
+    EXPECT_EQ(t.Contour[0].LineStyle().Width(), ok ? 3 : 1);
   }
+}
+
+// Double-clicks the current item of Tree, expecting a Form with the item's caption, and
+// confirms it with Spin set to Value.
+template <class Form>
+void OpenAndConfirm(TOptionsForm& f, QTreeWidget* Tree, const char* Caption, QSpinBox* Form::*Spin,
+                    int Value) {
+  WhenShown<Form> user([&](Form& d) {
+    EXPECT_EQ(d.windowTitle(), Caption);
+    (d.*Spin)->setValue(Value);
+    d.Button1->click();
+  });
+  f.TreeDblClick(Tree);
 }
 
 // Every item of the three trees: which dialog it opens, with which caption, on which copy.
@@ -320,14 +311,13 @@ TEST_F(OptionsDialog, TreeItemsOpenTheirDialogsOnTheirCopies) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.caption) + " " + std::to_string(c.index));
-    TOptionsForm f(t.Refs());
+    TOptionsForm f(t.Targets());
     f.Load();
     QTreeWidget* tree = f.*c.tree;
     QTreeWidgetItem* item = ItemAt(tree, c.index);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(0), c.caption);
     tree->setCurrentItem(item);
-    auto check = [&](QDialog& d) { EXPECT_EQ(d.windowTitle(), c.caption); };
     switch (c.kind) {
     case None: {
       // Nothing may open: any dialog that does would be modal and is sent away.
@@ -342,40 +332,20 @@ TEST_F(OptionsDialog, TreeItemsOpenTheirDialogsOnTheirCopies) {
       f.TreeDblClick(tree);
       continue;
     }
-    case Line: {
-      WhenShown<TLineStyleForm> user([&](TLineStyleForm& d) {
-        check(d);
-        d.SpinEdit1->setValue(3);
-        d.Button1->click();
-      });
-      f.TreeDblClick(tree);
-      EXPECT_EQ(c.edited(f), 3);
+    case Line:
+      OpenAndConfirm(f, tree, c.caption, &TLineStyleForm::SpinEdit1, 3);
+      break;
+    case Node:
+      OpenAndConfirm(f, tree, c.caption, &TNodeStyleForm::SpinEdit1, 5);
+      break;
+    case Slab:
+      OpenAndConfirm(f, tree, c.caption, &TSlabStyleForm::SpinEdit1, 3);
       break;
     }
-    case Node: {
-      WhenShown<TNodeStyleForm> user([&](TNodeStyleForm& d) {
-        check(d);
-        d.SpinEdit1->setValue(5);
-        d.Button1->click();
-      });
-      f.TreeDblClick(tree);
-      EXPECT_EQ(c.edited(f), 5);
-      break;
-    }
-    case Slab: {
-      WhenShown<TSlabStyleForm> user([&](TSlabStyleForm& d) {
-        check(d);
-        d.SpinEdit1->setValue(3);
-        d.Button1->click();
-      });
-      f.TreeDblClick(tree);
-      EXPECT_EQ(c.edited(f), 3);
-      break;
-    }
-    }
+    EXPECT_EQ(c.edited(f), c.kind == Node ? 5 : 3);
   }
   // No item selected: nothing happens.
-  TOptionsForm f(t.Refs());
+  TOptionsForm f(t.Targets());
   f.SlabTree->setCurrentItem(nullptr);
   f.TreeDblClick(f.SlabTree);
 }
