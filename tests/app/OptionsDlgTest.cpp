@@ -66,6 +66,11 @@ TEST_F(OptionsDialog, ShowsTheGivenPageAndTheValues) {
           {f.CornRub, "0"},  {f.CornKop, "7"}, {f.BindInt, "3"},  {f.BindDec, "70"}};
       for (auto [box, text] : boxes)
         EXPECT_EQ(box->text(), text);
+      const std::pair<TEditBox*, int> lengths[] = {{f.CeilRub, 8}, {f.CeilKop, 2}, {f.BindRub, 8},
+                                                   {f.BindKop, 2}, {f.CornRub, 8}, {f.CornKop, 2},
+                                                   {f.BindInt, 1}, {f.BindDec, 3}};
+      for (auto [box, length] : lengths)
+        EXPECT_EQ(box->maxLength(), length);
       EXPECT_EQ(f.TrackBar1->value(), 61);
       EXPECT_EQ(f.SLabel2->Caption(), "61 см.");
       EXPECT_TRUE(f.CheckBox1->isChecked());
