@@ -369,7 +369,16 @@ void TMainForm::WireCommands() {
     b->setEnabled(false);
     MenuOf(b)->setEnabled(false);
   }
-  OptionsItem->setEnabled(false);
+  connect(OptionsItem, &QAction::triggered, this, [this] { ShowOptions(1); });
+  // The right button over these switches opens the options page of what they show.
+  const std::pair<TToolBtn*, int> optionPages[] = {
+      {ShowCntrBtn, 1},     {ShowCutSlabBtn, 2}, {ShowFullSlabBtn, 2},
+      {ShowBind1Btn, 3},    {ShowBind2Btn, 3},   {ShowBind3Btn, 3},
+      {ShowFullBindBtn, 3}, {GridBtn, 4},        {CalcBtn, 5}};
+  for (auto [button, page] : optionPages)
+    button->OnMouseUp = [this, page](TToolBtn*, Qt::MouseButton b, QPoint) {
+      if (b == Qt::RightButton) ShowOptions(page);
+    };
 
   connect(ExitItem, &QAction::triggered, this, &TMainForm::DoExit);
   connect(PanelItem, &QAction::triggered, this,

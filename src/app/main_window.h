@@ -55,6 +55,8 @@ public:
   void ReadParamsFile(const QString& Path);
   // The 13 styles, the grid and the prices the parameters file stores.
   TParamsTargets ParamsTargets(TGridParams& Grid);
+  // The options dialog on Page (1..5), then the plan redrawn.
+  void ShowOptions(int Page);
 
   // Declared before the tools, so the tools go first and find their references alive.
   TStorage Storage1;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLocale>
 
+#include "app/OptionUn.h"
 #include "app/ToolBtn.h"
 #include "app/main_window.h"
 #include "model/ParamsFile.h"
@@ -192,6 +193,12 @@ TParamsTargets TMainForm::ParamsTargets(TGridParams& Grid) {
   return {p.ContourStyle(), s.ContourStyle(), p.Slab1Style(), p.Slab2Style(), p.Slab3Style(),
           s.Slab1Style(),   s.Slab2Style(),   p.Bind1Style(), p.Bind2Style(), p.Bind3Style(),
           s.Bind1Style(),   s.Bind2Style(),   s.Bind3Style(), Grid,           s.Prices()};
+}
+
+void TMainForm::ShowOptions(int Page) {
+  TStepGridParams grid(StepGrid1);
+  OptionsDlg(ParamsTargets(grid), Page);
+  Redraw();
 }
 
 void TMainForm::WriteParamsFile(const QString& Path) {
