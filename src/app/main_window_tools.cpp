@@ -197,7 +197,7 @@ TParamsTargets TMainForm::ParamsTargets(TGridParams& Grid) {
 
 void TMainForm::ShowOptions(int Page) {
   TStepGridParams grid(StepGrid1);
-  OptionsDlg(ParamsTargets(grid), Page);
+  AsDialog([&] { OptionsDlg(ParamsTargets(grid), Page); });
   Redraw();
 }
 
