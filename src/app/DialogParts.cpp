@@ -49,11 +49,15 @@ void SetUpDialog(QDialog& Dialog, int Width, int Height, const QString& Caption)
   Dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                         Qt::WindowTitleHint);
   if (Width > 0) Dialog.setFixedSize(Width, Height);
-  // Where the system has no "MS Sans Serif", its metric neighbour rather than a wider face.
+  Dialog.setFont(DialogFont(11));
+}
+
+// Where the system has no "MS Sans Serif", its metric neighbour rather than a wider face.
+QFont DialogFont(int PixelSize) {
   QFont f;
   f.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
-  f.setPixelSize(11);
-  Dialog.setFont(f);
+  f.setPixelSize(PixelSize);
+  return f;
 }
 
 TSLabel* NewSwatch(QDialog& Dialog, TColorDialog& ColorDialog) {

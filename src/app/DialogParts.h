@@ -37,6 +37,8 @@ void PickSwatchColor(QDialog& Dialog, TColorDialog& ColorDialog, TSLabel& Swatch
 
 // The dialogs' fixed frame and the program's dialog font.
 void SetUpDialog(QDialog& Dialog, int Width, int Height, const QString& Caption);
+// The dialogs' face at a given pixel height.
+QFont DialogFont(int PixelSize);
 
 // A colour swatch: a lowered label filled with the colour; a click picks a new one.
 TSLabel* NewSwatch(QDialog& Dialog, TColorDialog& ColorDialog);
