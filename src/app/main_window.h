@@ -10,7 +10,11 @@
 #include "model/Storage.h"
 #include "platform/qt/QtPlanBoxView.h"
 #include "platform/qt/QtStatusBar.h"
+#include "tools/ElpsCntr.h"
+#include "tools/PolyCntr.h"
+#include "tools/RectCntr.h"
 #include "tools/SlabGridTool.h"
+#include "tools/UndoChng.h"
 #include "view/PlanBox.h"
 #include "view/Plotter.h"
 #include "view/StepGrid.h"
@@ -51,6 +55,8 @@ public:
   void ReadParamsFile(const QString& Path);
   // The 13 styles, the grid and the prices the parameters file stores.
   TParamsTargets ParamsTargets(TGridParams& Grid);
+  // The options dialog on Page (1..5), then the plan redrawn.
+  void ShowOptions(int Page);
 
   // Declared before the tools, so the tools go first and find their references alive.
   TStorage Storage1;
@@ -62,6 +68,10 @@ public:
   TZoomIn ZoomIn1;
   TZoomOut ZoomOut1;
   TSlabGridTool SlabGrid1;
+  TPolyCntr PolyCntr1;
+  TRectCntr RectCntr1;
+  TElpsCntr ElpsCntr1;
+  TUndoChanges UndoChanges1;
   QString CurrentFileName;
   TFileDialog OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2;
 
@@ -102,7 +112,9 @@ private:
   void ShowError(const QString& message);
   QString AskPath(const TFileDialog& dialog, bool save);
   bool FileCommand(const std::function<void()>& step);
+  QString ShowFileDialog(const TFileDialog& dialog, bool save);
   uint8_t AskSave();
+  uint8_t Ask(const QString& question);
 
   void DoNew();
   void DoOpen();
@@ -114,11 +126,14 @@ private:
   void ActivateFirstContour();
   void LoadPlan(const std::string& path);
   void SetUpComponents();
-  void ToolButton(TToolBtn* button, TToolItem& tool);
+  void ToolButton(TToolBtn* button, TToolItem& tool, bool redrawWhenOff = false);
   void DisplaySwitch(TToolBtn* button, TPlotterObjects member);
   void Calculate(TToolBtn* button);
   void SnapCorner(TToolBtn* button);
   void PlotterActive(bool on);
+  // Shows a modal dialog of ours, with this window inactive meanwhile.
+  void AsDialog(const std::function<void()>& show);
+  void UndoState();
   void FitPlanSize();
   void LayOut();
   void Redraw();
