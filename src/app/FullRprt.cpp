@@ -59,12 +59,14 @@ void TReportBoxView::scrollContentsBy(int, int) {
 void TReportBoxView::paintEvent(QPaintEvent*) {
   TPageBox* p = FBox.CurrentPage();
   if (!p || !p->Visible()) return;
-  if (FImage.size() != QSize(p->Width(), p->Height()))
-    FImage = QImage(p->Width(), p->Height(), QImage::Format_RGB32);
-  {
+  // Drawn again only when the page, its size or its elements changed.
+  if (p != FImagePage || FImage.size() != QSize(p->Width(), p->Height()) || p->NeedRefresh()) {
+    if (FImage.size() != QSize(p->Width(), p->Height()))
+      FImage = QImage(p->Width(), p->Height(), QImage::Format_RGB32);
     TQtCanvas canvas(&FImage);
     p->Paint(canvas);
     canvas.Release();
+    FImagePage = p;
   }
   QPainter painter(viewport());
   painter.drawImage(p->Left, p->Top, FImage);

@@ -33,6 +33,7 @@ private:
 
   TReportBox& FBox;
   QImage FImage;
+  const TPageBox* FImagePage = nullptr; // the page FImage shows
   bool FInLayout = false;
 };
 

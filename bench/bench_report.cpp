@@ -1,0 +1,100 @@
+// Building the report of the laid-out worst-case plan, painting its pages and printing to PDF.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+
+#include "PlanGenerator.h"
+#include "layout/SlabGrid.h"
+#include "model/Storage.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtPrinter.h"
+#include "report/FullReport.h"
+#include "report/ReportBox.h"
+
+namespace {
+
+struct Laid {
+  TStorage storage;
+  Laid() {
+    WorstCase(storage.Contours());
+    TSlabGrid layout;
+    layout.SetStorage(&storage);
+    layout.SetPlanWidth(30000);
+    storage.ClearResults();
+    layout.LayTiles();
+    layout.LayRunners();
+    layout.MeasureArea();
+  }
+};
+
+Laid& Plan() {
+  static Laid laid;
+  return laid;
+}
+
+void Build(TReportBox& box) {
+  box.RptOffsetX = box.RptOffsetY = 50;
+  Plan().storage.SetReportBox(&box);
+  BuildReport(Plan().storage, ",");
+  Plan().storage.SetReportBox(nullptr);
+}
+
+void BM_BuildReport(benchmark::State& state) {
+  for (auto _ : state) {
+    TReportBox box;
+    Build(box);
+    benchmark::DoNotOptimize(box.PageCount());
+  }
+  TReportBox box;
+  Build(box);
+  state.counters["elements p2"] = box.Page(2)->Elements().PaintOrder.Count();
+  state.counters["elements p6"] = box.Page(6)->Elements().PaintOrder.Count();
+}
+BENCHMARK(BM_BuildReport)->Unit(benchmark::kMillisecond);
+
+// One screen paint of a page at the given zoom, as the report window repaints it.
+void BM_PaintPage(benchmark::State& state) {
+  TReportBox box;
+  Build(box);
+  TPageBox& page = *box.Page(int32_t(state.range(0)));
+  page.SetZoom(int32_t(state.range(1)));
+  QImage image(page.Width(), page.Height(), QImage::Format_RGB32);
+  TQtCanvas canvas(&image);
+  for (auto _ : state) {
+    page.Paint(canvas);
+    canvas.Release();
+  }
+}
+BENCHMARK(BM_PaintPage)
+    ->Args({1, 250})
+    ->Args({2, 160})
+    ->Args({2, 500})
+    ->Args({6, 500})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_PrintSixPagesToPdf(benchmark::State& state) {
+  TReportBox box;
+  Build(box);
+  const QString file = QDir::temp().filePath("kavelund-bench-report.pdf");
+  for (auto _ : state) {
+    TQtPdfPrinter pdf(file);
+    box.Printer = &pdf;
+    box.PrintSelected();
+    box.Printer = nullptr;
+  }
+  QFile::remove(file);
+}
+BENCHMARK(BM_PrintSixPagesToPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
