@@ -1,9 +1,11 @@
 // The report window: paging, zooming and print marks over the report box, and its printing.
 #include "app/FullRprt.h"
 
+#include <QFileDialog>
 #include <QFrame>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -14,6 +16,7 @@
 #include "platform/qt/QtPrinter.h"
 
 std::function<void(TRprtForm& Form)> RprtFormHook;
+std::function<QString()> RprtPdfPathHook;
 
 TReportBoxView::TReportBoxView(TReportBox& Box, QWidget* parent)
     : QAbstractScrollArea(parent), FBox(Box) {
@@ -118,12 +121,25 @@ TToolBtn* TRprtForm::AddButton(int x, const char* picture, const char* hint, boo
   return b;
 }
 
-TPrinter* TRprtForm::SystemPrinter() {
-  if (!FPrinter) {
-    FQPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    FPrinter = std::make_unique<TQtPrinter>(FQPrinter.get());
+TPrinter* TRprtForm::JobPrinter() {
+  if (Printer) return Printer;
+  if (!QPrinterInfo::defaultPrinter().isNull()) {
+    if (!FPrinter) {
+      FQPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      FPrinter = std::make_unique<TQtPrinter>(FQPrinter.get());
+    }
+    return FPrinter.get();
   }
-  return FPrinter.get();
+  // Without a printer the pages can still be kept: as a PDF file of A4 sheets.
+  const QString path =
+      RprtPdfPathHook
+          ? RprtPdfPathHook()
+          : QFileDialog::getSaveFileName(this, QString::fromUtf8("Сохранить отчет в PDF"),
+                                         "Report.pdf", "PDF (*.pdf)");
+  if (path.isEmpty()) return nullptr;
+  ReportBox1.Printer = nullptr;
+  FPdf = std::make_unique<TQtPdfPrinter>(path);
+  return FPdf.get();
 }
 
 void TRprtForm::showEvent(QShowEvent* event) {
@@ -196,16 +212,17 @@ void TRprtForm::WireButtons() {
   });
   AddSelectBtn->OnChange = [&box](TToolBtn* b) { box.SetPrintMark(box.PageNumber(), b->Down()); };
   oneShot(PrnSelectBtn, [this, &box] {
-    if (!box.Printer) box.Printer = SystemPrinter();
+    if (!box.CurrentPage()) return;
+    box.Printer = JobPrinter();
     box.PrintSelected();
   });
   oneShot(PrnActiveBtn, [this, &box] {
-    if (!box.Printer) box.Printer = SystemPrinter();
-    TPrinter& printer = *box.Printer;
-    if (printer.Printing() || !box.CurrentPage()) return;
-    printer.BeginDoc();
-    box.CurrentPage()->PrintPage(printer);
-    printer.EndDoc();
+    if (!box.CurrentPage()) return;
+    TPrinter* printer = JobPrinter();
+    if (!printer || printer->Printing()) return;
+    printer->BeginDoc();
+    box.CurrentPage()->PrintPage(*printer);
+    printer->EndDoc();
   });
   CloseBtn->OnChange = [this](TToolBtn* b) {
     if (!b->Down()) return;

@@ -13,6 +13,7 @@ class QFrame;
 class QPrinter;
 class TToolBtn;
 class TQtPrinter;
+class TQtPdfPrinter;
 
 // Shows the report box's current page where the box places it and passes the client size and
 // the scroll positions back to it.
@@ -49,9 +50,10 @@ public:
   TToolBtn *PrevBtn, *NextBtn, *ZoomInBtn, *ZoomOutBtn, *PrnSelectBtn, *AddSelectBtn, *PrnActiveBtn,
       *CloseBtn;
 
-  // The system's current printer, made on first use; ReportBox1.Printer points to it unless
-  // something else was given.
-  TPrinter* SystemPrinter();
+  // The printer a job goes to: the one given here, else the system's current printer, else
+  // (no printer installed) a PDF file the user names; null when the user declines.
+  TPrinter* Printer = nullptr;
+  TPrinter* JobPrinter();
   // What the window does when it becomes active: page 1 and the buttons' first states.
   void Activated();
 
@@ -65,8 +67,11 @@ private:
 
   std::unique_ptr<QPrinter> FQPrinter;
   std::unique_ptr<TQtPrinter> FPrinter;
+  std::unique_ptr<TQtPdfPrinter> FPdf;
   bool FActivated = false;
 };
 
 // Set by tests: called with the built window instead of showing it modally.
 extern std::function<void(TRprtForm& Form)> RprtFormHook;
+// Set by tests: answers the question for a PDF file name instead of the save dialog.
+extern std::function<QString()> RprtPdfPathHook;

@@ -1,6 +1,19 @@
 // Page navigation, centring, printing of marked pages and the element-adding operations.
 #include "report/ReportBox.h"
 
+namespace {
+
+// The first Count characters of a UTF-8 text, never cutting one in two.
+std::string FirstCharacters(const std::string& text, size_t count) {
+  size_t i = 0;
+  for (size_t n = 0; i < text.size() && n < count; ++n)
+    for (++i; i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; ++i) {
+    }
+  return text.substr(0, i);
+}
+
+} // namespace
+
 TReportBox::TReportBox() {
   FPrintMarks.fill(true);
 }
@@ -118,7 +131,7 @@ void TReportBox::AddText(int32_t X, int32_t Y, const std::string& Text) {
   r.FontPitch = FFont.Pitch();
   r.FontStyle = FFont.Style();
   r.FontCharset = FFont.Charset();
-  r.FontName = FFont.Name().substr(0, TTextRec::MaxFontName);
+  r.FontName = FirstCharacters(FFont.Name(), TTextRec::MaxFontName);
   r.Text = Text;
   FCurrentPage->Elements().AddText(r);
 }

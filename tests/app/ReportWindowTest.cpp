@@ -1,7 +1,12 @@
 // The report command of the main window and the report window's paging, zoom and printing.
 #include <QAction>
+#include <QPrinterInfo>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 #include "MainWindowFixture.h"
 #include "app/FullRprt.h"
@@ -23,7 +28,7 @@ struct BuiltForm {
     Storage.SetReportBox(&Form.ReportBox1);
     BuildReport(Storage, ",");
     Form.ReportBox1.ShowCurrentPage();
-    Form.ReportBox1.Printer = &Printer;
+    Form.Printer = &Printer;
     Form.Activated();
   }
   void Click(TToolBtn* b) { b->SetDown(!b->Down()); }
@@ -132,4 +137,31 @@ TEST(ReportWindow, PrintsTheMarkedPagesAndTheCurrentOne) {
   b.Printer.BeginDoc(); // another job is running
   b.Click(f.PrnActiveBtn);
   EXPECT_EQ(b.Printer.Docs, 3);
+}
+
+TEST(ReportWindow, WithoutAPrinterThePagesGoToAPdfFile) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
+  BuiltForm b;
+  TRprtForm& f = b.Form;
+  f.Printer = nullptr;
+  TempDir dir;
+  QStringList asked;
+  QString answer = QString::fromStdString(dir / "report.pdf");
+  RprtPdfPathHook = [&] {
+    asked << answer;
+    return answer;
+  };
+  b.Click(f.PrnSelectBtn);
+  std::ifstream in(answer.toStdString(), std::ios::binary);
+  const std::string data{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(data.substr(0, 5), "%PDF-");
+  const std::regex page("/Type\\s*/Page[^s]");
+  EXPECT_EQ(
+      std::distance(std::sregex_iterator(data.begin(), data.end(), page), std::sregex_iterator()),
+      6);
+  answer.clear(); // the user declines: nothing happens
+  b.Click(f.PrnActiveBtn);
+  EXPECT_EQ(asked.size(), 2);
+  EXPECT_FALSE(f.PrnActiveBtn->Down());
+  RprtPdfPathHook = nullptr;
 }

@@ -206,6 +206,9 @@ TEST(ReportBox, ElementsRecordTheCurrentAttributes) {
   EXPECT_EQ(t.FontHeight, 7);
   EXPECT_EQ(t.FontStyle, fsUnderline);
   EXPECT_EQ(t.Text, "Плитка");
+  box.Font().SetName("Шрифт с очень длинным русским именем для отчета");
+  box.AddText(0, 0, "x");
+  EXPECT_EQ(e.Texts.Get(1).FontName, "Шрифт с очень длинным русским и"); // 31 letters, not bytes
   const TRulerRec u = e.Rulers.Get(0);
   EXPECT_EQ(u.Length, 1300);
   EXPECT_EQ(u.Orientation, 1);
