@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -32,6 +33,16 @@ public:
 inline std::vector<uint8_t> ReadAll(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The number of pages of a PDF file; -1 when it is not one.
+inline int PdfPageCount(const std::string& name) {
+  const std::vector<uint8_t> bytes = ReadAll(name);
+  const std::string data(bytes.begin(), bytes.end());
+  if (data.rfind("%PDF-", 0) != 0) return -1;
+  const std::regex page("/Type\\s*/Page[^s]");
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(data.begin(), data.end(), page), std::sregex_iterator()));
 }
 
 inline void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) {

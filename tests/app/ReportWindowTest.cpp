@@ -4,10 +4,6 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <regex>
-
 #include "MainWindowFixture.h"
 #include "app/FullRprt.h"
 #include "app/ToolBtn.h"
@@ -152,13 +148,7 @@ TEST(ReportWindow, WithoutAPrinterThePagesGoToAPdfFile) {
     return answer;
   };
   b.Click(f.PrnSelectBtn);
-  std::ifstream in(answer.toStdString(), std::ios::binary);
-  const std::string data{std::istreambuf_iterator<char>(in), {}};
-  EXPECT_EQ(data.substr(0, 5), "%PDF-");
-  const std::regex page("/Type\\s*/Page[^s]");
-  EXPECT_EQ(
-      std::distance(std::sregex_iterator(data.begin(), data.end(), page), std::sregex_iterator()),
-      6);
+  EXPECT_EQ(PdfPageCount(answer.toStdString()), 6);
   answer.clear(); // the user declines: nothing happens
   b.Click(f.PrnActiveBtn);
   EXPECT_EQ(asked.size(), 2);

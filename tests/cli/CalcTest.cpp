@@ -362,13 +362,7 @@ TEST(Calc, ReportWritesSixPdfPages) {
   const TRun r = Calc(dir, "--report '" + pdf + "' '" + plan + "'");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("Расчетная площадь"), std::string::npos); // the table still goes out
-  std::ifstream in(pdf, std::ios::binary);
-  const std::string data{std::istreambuf_iterator<char>(in), {}};
-  ASSERT_EQ(data.substr(0, 5), "%PDF-");
-  const std::regex page("/Type\\s*/Page[^s]");
-  EXPECT_EQ(
-      std::distance(std::sregex_iterator(data.begin(), data.end(), page), std::sregex_iterator()),
-      6);
+  EXPECT_EQ(PdfPageCount(pdf), 6);
 
   const TRun bad =
       Calc(dir, "--report '" + (std::string(dir / "missing") + "/r.pdf") + "' '" + plan + "'");
