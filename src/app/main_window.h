@@ -10,7 +10,13 @@
 #include "model/Storage.h"
 #include "platform/qt/QtPlanBoxView.h"
 #include "platform/qt/QtStatusBar.h"
+#include "tools/AddPnt.h"
+#include "tools/ChngPnts.h"
+#include "tools/DelPnt.h"
+#include "tools/MoveCntr.h"
+#include "tools/RottCntr.h"
 #include "tools/SlabGridTool.h"
+#include "tools/SlctCntr.h"
 #include "view/PlanBox.h"
 #include "view/Plotter.h"
 #include "view/StepGrid.h"
@@ -62,6 +68,12 @@ public:
   TZoomIn ZoomIn1;
   TZoomOut ZoomOut1;
   TSlabGridTool SlabGrid1;
+  TSlctCntr SlctCntr1;
+  TMoveCntr MoveCntr1;
+  TRottCntr RottCntr1;
+  TAddPnt AddPnt1;
+  TChngPnts ChngPnts1;
+  TDelPnt DelPnt1;
   QString CurrentFileName;
   TFileDialog OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2;
 

@@ -64,6 +64,20 @@ void TMainForm::SetUpComponents() {
   SlabGrid1.SetSnapCorner(false);
   SlabGrid1.SetSnapSides(false);
   SlabGrid1.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+
+  for (TToolItem* t : std::initializer_list<TToolItem*>{&SlctCntr1, &MoveCntr1, &RottCntr1,
+                                                        &AddPnt1, &ChngPnts1, &DelPnt1}) {
+    t->SetPlanBox(&PlanBox1);
+    t->SetStorage(&Storage1);
+    t->SetTopMethods(false);
+  }
+  MoveCntr1.SetStatusBar(StatusBar1);
+  MoveCntr1.SetBorder(20);
+  RottCntr1.SetStatusBar(StatusBar1);
+  RottCntr1.SetBorder(20);
+  ChngPnts1.SetStatusBar(StatusBar1);
+  ChngPnts1.SetBorder(20);
+  ChngPnts1.SetScrolling(true);
 }
 
 void TMainForm::PlotterActive(bool on) {
