@@ -19,21 +19,11 @@ TChngPnts::TChngPnts() {
   FScrollTimer = NewScrollTimer([this](TObject*) { AutoScroll(); });
 }
 
-TChngPnts::~TChngPnts() {
-  SetReference(this, FStatusBar, static_cast<TStatusBar*>(nullptr));
-}
-
-void TChngPnts::Notification(TComponent* AComponent, TOperation Operation) {
-  TToolItem::Notification(AComponent, Operation);
-  if (Operation == TOperation::opRemove && AComponent == FStatusBar) FStatusBar = nullptr;
-}
-
 void TChngPnts::SetPanels(const std::string& Left, const std::string& Right,
                           const std::string& Angle) {
-  if (!FStatusBar) return;
-  FStatusBar->SetPanelText(FFirstPanel, Left);
-  FStatusBar->SetPanelText(FFirstPanel + 1, Right);
-  FStatusBar->SetPanelText(FFirstPanel + 2, Angle);
+  SetPanelText(0, Left);
+  SetPanelText(1, Right);
+  SetPanelText(2, Angle);
 }
 
 void TChngPnts::ZeroPanels() {
@@ -42,17 +32,16 @@ void TChngPnts::ZeroPanels() {
 
 void TChngPnts::Activate() {
   TToolItem::Activate();
-  if (FStatusBar)
-    FFirstPanel = AddPanels(*FStatusBar, {{"Длина слева: 3000 см.+++", ZeroLeft},
-                                          {"Длина справа: 3000 см.+++", ZeroRight},
-                                          {"Угол: 359°59'+++", ZeroAngleText}});
+  AddPanels({{"Длина слева: 3000 см.+++", ZeroLeft},
+             {"Длина справа: 3000 см.+++", ZeroRight},
+             {"Угол: 359°59'+++", ZeroAngleText}});
 }
 
 void TChngPnts::Deactivate() {
   TToolItem::Deactivate();
   FScrollTimer->SetEnabled(false);
   FPressed = false;
-  if (FStatusBar) DeletePanels(*FStatusBar, FFirstPanel, 3);
+  DeletePanels(3);
 }
 
 // The first and the closing point share their neighbours: the point before the closing one
@@ -91,7 +80,7 @@ void TChngPnts::MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
                           int32_t& Y) {
   TToolItem::MouseDown(Sender, Button, Shift, X, Y);
   if (Button != TMouseButton::mbLeft || !PlanBox() || !Storage()) return;
-  if (!InDrawingArea(*PlanBox(), FBorder, X, Y)) return;
+  if (!InDrawingArea(X, Y)) return;
   const TContours& c = Storage()->Contours();
   // A lone point has no edges to drag: its neighbours would lie outside the contour.
   FHitIndex =
@@ -107,7 +96,7 @@ void TChngPnts::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_
   if (!FPressed || !PlanBox() || !Storage()) return;
   const bool inView = CursorInView(*PlanBox());
   if (!inView) FScrollTimer->SetEnabled(true);
-  FValid = inView && InDrawingArea(*PlanBox(), FBorder, X, Y);
+  FValid = inView && InDrawingArea(X, Y);
   if (FShown) DrawPointPreview(FCursorPoint);
   if (FValid) DrawPointPreview({X, Y});
   FCursorPoint = {X, Y};
@@ -126,7 +115,7 @@ void TChngPnts::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift,
   TContours& c = Storage()->Contours();
   // The last move was in the view and in the drawing area; so must the release be, for no
   // position outside the plan to reach the model.
-  if (Button == TMouseButton::mbLeft && InDrawingArea(*PlanBox(), FBorder, X, Y)) {
+  if (Button == TMouseButton::mbLeft && InDrawingArea(X, Y)) {
     const TPlanPoint p{X, Y};
     if (FHitIndex != 0 && FHitIndex != c.PointCount() - 1) {
       c.SetPoint(FHitIndex, p);

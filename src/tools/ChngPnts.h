@@ -7,19 +7,13 @@
 
 #include "model/PlotDef.h"
 #include "model/TypesDef.h"
-#include "platform/StatusBar.h"
 #include "platform/Timer.h"
-#include "view/ToolItem.h"
+#include "tools/EditTool.h"
 
-class TChngPnts : public TToolItem {
+class TChngPnts : public TEditTool {
 public:
   TChngPnts();
-  ~TChngPnts() override;
 
-  TStatusBar* StatusBar() const { return FStatusBar; }
-  void SetStatusBar(TStatusBar* Bar) { SetReference(this, FStatusBar, Bar); }
-  int32_t Border() const { return FBorder; }
-  void SetBorder(int32_t Value) { FBorder = Value; }
   bool Scrolling() const { return FScrolling; }
   void SetScrolling(bool Value) { FScrolling = Value; }
 
@@ -35,12 +29,8 @@ public:
   virtual void AutoScroll();
 
   int32_t HitIndex() const { return FHitIndex; }
-  int32_t FirstPanel() const { return FFirstPanel; }
   bool Pressed() const { return FPressed; }
   TTimer& ScrollTimer() { return *FScrollTimer; }
-
-protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
   void Neighbours(TPlanPoint& L, TPlanPoint& R) const;
@@ -49,11 +39,8 @@ private:
   void ZeroPanels();
 
   int32_t FHitIndex = -1;
-  TStatusBar* FStatusBar = nullptr;
-  int32_t FFirstPanel = 0;
   TPen FPreviewPen;
   TNodeStyle FPreviewNode;
-  int32_t FBorder = 20;
   bool FScrolling = true;
   bool FPressed = false;
   std::unique_ptr<TTimer> FScrollTimer;

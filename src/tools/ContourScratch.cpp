@@ -34,6 +34,12 @@ void TContourScratch::CopyFrom(const TContours& From) {
     FScratch.AddPoint(p);
 }
 
+void TContourScratch::CopyTo(TContours& To) const {
+  const std::span<const TPlanPoint> p = Points();
+  for (size_t i = 0; i < p.size(); ++i)
+    To.SetPoint(static_cast<int32_t>(i), p[i]);
+}
+
 TPlanPoint TContourScratch::Point(int32_t I) const {
   TPlanPoint p;
   FScratch.GetPoint(I, p);

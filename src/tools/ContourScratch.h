@@ -16,6 +16,8 @@ public:
 
   // Replaces the copy with the points of the current contour of From.
   void CopyFrom(const TContours& From);
+  // Writes the copy over the current contour of To, point by point, one change each.
+  void CopyTo(TContours& To) const;
   void Clear();
   int32_t PointCount() const { return FScratch.PointCount(); }
   TPlanPoint Point(int32_t I) const;

@@ -9,33 +9,20 @@ TMoveCntr::TMoveCntr() {
            HookBit(TToolHook::thMouseMove) | HookBit(TToolHook::thPaint);
 }
 
-TMoveCntr::~TMoveCntr() {
-  SetReference(this, FStatusBar, static_cast<TStatusBar*>(nullptr));
-}
-
-void TMoveCntr::Notification(TComponent* AComponent, TOperation Operation) {
-  TToolItem::Notification(AComponent, Operation);
-  if (Operation == TOperation::opRemove && AComponent == FStatusBar) FStatusBar = nullptr;
-}
-
 void TMoveCntr::DrawScratch() {
   FScratch.Draw(PlanBox()->Canvas(), PlanBox()->PixPerMetre());
 }
 
 // Whole centimetres, halves to even.
 void TMoveCntr::SetOffsetPanels(int32_t Dx, int32_t Dy) {
-  if (!FStatusBar) return;
-  FStatusBar->SetPanelText(FFirstPanel,
-                           "X-Смещение: " + std::to_string(RoundHalfEven(Dx / 10.0)) + " см.");
-  FStatusBar->SetPanelText(FFirstPanel + 1,
-                           "Y-Смещение: " + std::to_string(RoundHalfEven(Dy / 10.0)) + " см.");
+  SetPanelText(0, "X-Смещение: " + std::to_string(RoundHalfEven(Dx / 10.0)) + " см.");
+  SetPanelText(1, "Y-Смещение: " + std::to_string(RoundHalfEven(Dy / 10.0)) + " см.");
 }
 
 void TMoveCntr::Activate() {
   TToolItem::Activate();
-  if (FStatusBar)
-    FFirstPanel = AddPanels(*FStatusBar, {{"X-Смещение: 3000 см.+++", "X-Смещение: 0 см."},
-                                          {"Y-Смещение: 3000 см.+++", "Y-Смещение: 0 см."}});
+  AddPanels({{"X-Смещение: 3000 см.+++", "X-Смещение: 0 см."},
+             {"Y-Смещение: 3000 см.+++", "Y-Смещение: 0 см."}});
   if (Storage()) FScratch.CopyFrom(Storage()->Contours());
 }
 
@@ -43,14 +30,14 @@ void TMoveCntr::Deactivate() {
   TToolItem::Deactivate();
   FScratch.Clear();
   FPressed = false;
-  if (FStatusBar) DeletePanels(*FStatusBar, FFirstPanel, 2);
+  DeletePanels(2);
 }
 
 void TMoveCntr::MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                           int32_t& Y) {
   TToolItem::MouseDown(Sender, Button, Shift, X, Y);
   if (Button != TMouseButton::mbLeft || !PlanBox() || !Storage()) return;
-  if (!InDrawingArea(*PlanBox(), FBorder, X, Y)) return;
+  if (!InDrawingArea(X, Y)) return;
   FScratch.CopyFrom(Storage()->Contours());
   FHitIndex = FindGrip(FScratch.Points(), {X, Y}, PlanBox()->PixPerMetre());
   if (FHitIndex < 0) return;
@@ -70,7 +57,7 @@ void TMoveCntr::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_
   for (int32_t i = 0; FValid && i < FScratch.PointCount() && i < int32_t(from.size()); ++i) {
     const TPlanPoint p{from[i].X + dx, from[i].Y + dy};
     FScratch.SetPoint(i, p);
-    if (!InDrawingArea(*PlanBox(), FBorder, p.X, p.Y)) FValid = false;
+    if (!InDrawingArea(p.X, p.Y)) FValid = false;
   }
   if (FValid) DrawScratch();
   FShown = FValid;
@@ -89,9 +76,7 @@ void TMoveCntr::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift,
     FShown = false;
     return;
   }
-  TContours& c = Storage()->Contours();
-  for (int32_t i = 0; i < FScratch.PointCount(); ++i)
-    c.SetPoint(i, FScratch.Point(i));
+  FScratch.CopyTo(Storage()->Contours());
   PlanBox()->Redraw();
 }
 

@@ -4,19 +4,12 @@
 #include <cstdint>
 
 #include "model/TypesDef.h"
-#include "platform/StatusBar.h"
 #include "tools/ContourScratch.h"
-#include "view/ToolItem.h"
+#include "tools/EditTool.h"
 
-class TMoveCntr : public TToolItem {
+class TMoveCntr : public TEditTool {
 public:
   TMoveCntr();
-  ~TMoveCntr() override;
-
-  TStatusBar* StatusBar() const { return FStatusBar; }
-  void SetStatusBar(TStatusBar* Bar) { SetReference(this, FStatusBar, Bar); }
-  int32_t Border() const { return FBorder; }
-  void SetBorder(int32_t Value) { FBorder = Value; }
 
   void MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                  int32_t& Y) override;
@@ -28,23 +21,16 @@ public:
   void Deactivate() override;
 
   int32_t HitIndex() const { return FHitIndex; }
-  int32_t FirstPanel() const { return FFirstPanel; }
   bool Pressed() const { return FPressed; }
   // The preview: the contour as it would lie if the button went up now.
   const TContourScratch& Scratch() const { return FScratch; }
-
-protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
   void DrawScratch();
   void SetOffsetPanels(int32_t Dx, int32_t Dy);
 
   int32_t FHitIndex = -1;
-  TStatusBar* FStatusBar = nullptr;
-  int32_t FFirstPanel = 0;
   TContourScratch FScratch;
-  int32_t FBorder = 20;
   bool FPressed = false;
   TPlanPoint FAnchor;
   bool FValid = false;

@@ -12,15 +12,6 @@ TRottCntr::TRottCntr() {
            HookBit(TToolHook::thMouseMove) | HookBit(TToolHook::thPaint);
 }
 
-TRottCntr::~TRottCntr() {
-  SetReference(this, FStatusBar, static_cast<TStatusBar*>(nullptr));
-}
-
-void TRottCntr::Notification(TComponent* AComponent, TOperation Operation) {
-  TToolItem::Notification(AComponent, Operation);
-  if (Operation == TOperation::opRemove && AComponent == FStatusBar) FStatusBar = nullptr;
-}
-
 TPlanPoint TRottCntr::RotatePoint(TPlanPoint P, double Angle) const {
   const double dx = double(P.X) - FCentre.X, dy = double(P.Y) - FCentre.Y;
   const double c = std::cos(Angle), s = std::sin(Angle);
@@ -40,7 +31,7 @@ bool TRottCntr::TurnContour(double Angle) {
   for (size_t j = 0; ok && j < points.size(); ++j) {
     const TPlanPoint p = RotatePoint(points[j], Angle);
     turned.AddPoint(p);
-    ok = InDrawingArea(*PlanBox(), FBorder, p.X, p.Y);
+    ok = InDrawingArea(p.X, p.Y);
   }
   if (!ok) return false;
   const std::span<const TPlanPoint> result = CurrentPoints(turned);
@@ -48,10 +39,6 @@ bool TRottCntr::TurnContour(double Angle) {
     c.SetPoint(static_cast<int32_t>(k), result[k]);
   PlanBox()->Redraw();
   return true;
-}
-
-void TRottCntr::SetAnglePanel(const std::string& Text) {
-  if (FStatusBar) FStatusBar->SetPanelText(FFirstPanel, Text);
 }
 
 // Drawn only for a contour with points; erased whenever it is on the surface.
@@ -64,7 +51,7 @@ void TRottCntr::ShowCentre(bool On) {
 
 void TRottCntr::Activate() {
   TToolItem::Activate();
-  if (FStatusBar) FFirstPanel = AddPanels(*FStatusBar, {{"Угол: 359°59'+++", ZeroAngleText}});
+  AddPanels({{"Угол: 359°59'+++", ZeroAngleText}});
   if (Storage()) {
     FScratch.CopyFrom(Storage()->Contours());
     FCentre = BoxCentre(FScratch.Points());
@@ -77,7 +64,7 @@ void TRottCntr::Deactivate() {
   ShowCentre(false);
   FScratch.Clear();
   FPressed = false;
-  if (FStatusBar) DeletePanels(*FStatusBar, FFirstPanel, 1);
+  DeletePanels(1);
 }
 
 void TRottCntr::Paint(TObject* Sender, TCanvas& Canvas) {
@@ -109,7 +96,7 @@ void TRottCntr::MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
                           int32_t& Y) {
   TToolItem::MouseDown(Sender, Button, Shift, X, Y);
   if (Button != TMouseButton::mbLeft || !PlanBox() || !Storage()) return;
-  if (!InDrawingArea(*PlanBox(), FBorder, X, Y)) return;
+  if (!InDrawingArea(X, Y)) return;
   FScratch.CopyFrom(Storage()->Contours());
   FindGrip({X, Y});
   if (FHitIndex == CentreGrip) {
@@ -140,14 +127,14 @@ void TRottCntr::DragPoint(int32_t X, int32_t Y) {
     longWay = cross < 0;
   }
   if (longWay) alpha = 2 * std::numbers::pi - alpha;
-  SetAnglePanel(AngleText(alpha));
+  SetPanelText(0, AngleText(alpha));
   if (FShown) DrawPreview();
   const std::span<const TPlanPoint> from = CurrentPoints(Storage()->Contours());
   FValid = true;
   for (int32_t i = 0; FValid && i < FScratch.PointCount() && i < int32_t(from.size()); ++i) {
     const TPlanPoint q = RotatePoint(from[i], FDirection * alpha);
     FScratch.SetPoint(i, q);
-    if (!InDrawingArea(*PlanBox(), FBorder, q.X, q.Y)) FValid = false;
+    if (!InDrawingArea(q.X, q.Y)) FValid = false;
   }
   if (FValid) DrawPreview();
   FShown = FValid;
@@ -157,7 +144,7 @@ void TRottCntr::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_
   TToolItem::MouseMove(Sender, Shift, X, Y);
   if (!FPressed || !PlanBox() || !Storage()) return;
   if (FHitIndex == CentreGrip) {
-    FValid = InDrawingArea(*PlanBox(), FBorder, X, Y);
+    FValid = InDrawingArea(X, Y);
     ShowCentre(false);
     FCentre = {X, Y};
     if (FValid) ShowCentre(true);
@@ -172,7 +159,7 @@ void TRottCntr::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift,
   TToolItem::MouseUp(Sender, Button, Shift, X, Y);
   if (!FPressed || !PlanBox() || !Storage()) return;
   FPressed = false;
-  SetAnglePanel(ZeroAngleText);
+  SetPanelText(0, ZeroAngleText);
   if (FHitIndex == CentreGrip && Button == TMouseButton::mbRight) {
     ShowCentre(false);
     FCentre = FSavedCentre;
@@ -184,8 +171,6 @@ void TRottCntr::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift,
     FShown = false;
     return;
   }
-  TContours& c = Storage()->Contours();
-  for (int32_t i = 0; i < FScratch.PointCount(); ++i)
-    c.SetPoint(i, FScratch.Point(i));
+  FScratch.CopyTo(Storage()->Contours());
   PlanBox()->Redraw();
 }

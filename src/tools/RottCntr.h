@@ -5,22 +5,15 @@
 #include <cstdint>
 
 #include "model/TypesDef.h"
-#include "platform/StatusBar.h"
 #include "tools/ContourScratch.h"
-#include "view/ToolItem.h"
+#include "tools/EditTool.h"
 
-class TRottCntr : public TToolItem {
+class TRottCntr : public TEditTool {
 public:
   // HitIndex while the centre is being dragged.
   static constexpr int32_t CentreGrip = -5;
 
   TRottCntr();
-  ~TRottCntr() override;
-
-  TStatusBar* StatusBar() const { return FStatusBar; }
-  void SetStatusBar(TStatusBar* Bar) { SetReference(this, FStatusBar, Bar); }
-  int32_t Border() const { return FBorder; }
-  void SetBorder(int32_t Value) { FBorder = Value; }
 
   // Turns the current contour about the middle of its bounding box; a positive angle turns
   // clockwise on screen. False, with nothing changed, when a point would leave the drawing area.
@@ -40,25 +33,17 @@ public:
 
   TPlanPoint Centre() const { return FCentre; }
   int32_t HitIndex() const { return FHitIndex; }
-  int32_t FirstPanel() const { return FFirstPanel; }
   bool Pressed() const { return FPressed; }
   const TContourScratch& Scratch() const { return FScratch; }
-
-protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
   void FindGrip(TPlanPoint Q);
   void ShowCentre(bool On);
   void DrawPreview();
   void DragPoint(int32_t X, int32_t Y);
-  void SetAnglePanel(const std::string& Text);
 
   int32_t FHitIndex = -1;
-  TStatusBar* FStatusBar = nullptr;
-  int32_t FFirstPanel = 0;
   TContourScratch FScratch;
-  int32_t FBorder = 20;
   bool FPressed = false;
   int32_t FDirection = 1;
   TPlanPoint FSavedCentre;
