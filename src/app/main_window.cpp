@@ -324,6 +324,9 @@ void TMainForm::WireCommands() {
   };
   ToolButton(ZoomInBtn, ZoomIn1);
   ToolButton(ZoomOutBtn, ZoomOut1);
+  ToolButton(PolyCntrBtn, PolyCntr1, true);
+  ToolButton(RectCntrBtn, RectCntr1, true);
+  ToolButton(ElpsCntrBtn, ElpsCntr1, true);
   ToolButton(SlctCntrBtn, SlctCntr1);
   ToolButton(MoveCntrBtn, MoveCntr1);
   ToolButton(RottCntrBtn, RottCntr1);
@@ -362,7 +365,7 @@ void TMainForm::WireCommands() {
           [this] { PlanBox1.SetPixPerMetre(PlanBox1.PixPerMetre() / 2); });
 
   // Tools that later versions bring: in place, but off.
-  for (TToolBtn* b : {RprtBtn, PolyCntrBtn, RectCntrBtn, ElpsCntrBtn, UndoBtn, RedoBtn}) {
+  for (TToolBtn* b : {RprtBtn, UndoBtn, RedoBtn}) {
     b->setEnabled(false);
     MenuOf(b)->setEnabled(false);
   }

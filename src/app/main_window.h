@@ -13,7 +13,10 @@
 #include "tools/AddPnt.h"
 #include "tools/ChngPnts.h"
 #include "tools/DelPnt.h"
+#include "tools/ElpsCntr.h"
 #include "tools/MoveCntr.h"
+#include "tools/PolyCntr.h"
+#include "tools/RectCntr.h"
 #include "tools/RottCntr.h"
 #include "tools/SlabGridTool.h"
 #include "tools/SlctCntr.h"
@@ -68,6 +71,9 @@ public:
   TZoomIn ZoomIn1;
   TZoomOut ZoomOut1;
   TSlabGridTool SlabGrid1;
+  TPolyCntr PolyCntr1;
+  TRectCntr RectCntr1;
+  TElpsCntr ElpsCntr1;
   TSlctCntr SlctCntr1;
   TMoveCntr MoveCntr1;
   TRottCntr RottCntr1;
@@ -125,7 +131,7 @@ private:
   void ActivateFirstContour();
   void LoadPlan(const std::string& path);
   void SetUpComponents();
-  void ToolButton(TToolBtn* button, TToolItem& tool);
+  void ToolButton(TToolBtn* button, TToolItem& tool, bool redrawWhenOff = false);
   void DisplaySwitch(TToolBtn* button, TPlotterObjects member);
   void Calculate(TToolBtn* button);
   void SnapCorner(TToolBtn* button);

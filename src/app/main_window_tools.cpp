@@ -1,6 +1,7 @@
 // The main window's side of the plan view and the layout: component settings, tool and
 // display switches, the tile-offset commands, plan size and the parameters file.
 #include <algorithm>
+#include <initializer_list>
 
 #include <QAction>
 #include <QApplication>
@@ -65,6 +66,16 @@ void TMainForm::SetUpComponents() {
   SlabGrid1.SetSnapSides(false);
   SlabGrid1.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
 
+  for (TDrawingTool* tool :
+       std::initializer_list<TDrawingTool*>{&PolyCntr1, &RectCntr1, &ElpsCntr1}) {
+    tool->SetPlanBox(&PlanBox1);
+    tool->SetStorage(&Storage1);
+    tool->SetStatusBar(StatusBar1);
+    tool->SetTopMethods(false);
+    tool->SetBorder(20);
+    tool->SetScrolling(true);
+  }
+
   for (TToolItem* t : std::initializer_list<TToolItem*>{&SlctCntr1, &MoveCntr1, &RottCntr1,
                                                         &AddPnt1, &ChngPnts1, &DelPnt1}) {
     t->SetPlanBox(&PlanBox1);
@@ -90,12 +101,15 @@ void TMainForm::PlotterActive(bool on) {
 }
 
 // A tool button switches its tool on going down and off going up; its menu twin shows it.
-void TMainForm::ToolButton(TToolBtn* button, TToolItem& tool) {
-  button->OnChange = [this, &tool](TToolBtn* b) {
-    if (b->Down())
+// Tools that leave a preview behind get a repaint when they go off.
+void TMainForm::ToolButton(TToolBtn* button, TToolItem& tool, bool redrawWhenOff) {
+  button->OnChange = [this, &tool, redrawWhenOff](TToolBtn* b) {
+    if (b->Down()) {
       tool.Activate();
-    else
+    } else {
       tool.Deactivate();
+      if (redrawWhenOff) Redraw();
+    }
     MenuOf(b)->setChecked(b->Down());
   };
 }

@@ -35,7 +35,9 @@ public:
       c->RemoveFreeNotificationOf(this);
       c->Notification(this, TOperation::opRemove);
     }
-    for (TComponent* c : FWatched)
+    // Copy too: RemoveFreeNotification erases from FWatched while we walk it.
+    auto watched = FWatched;
+    for (TComponent* c : watched)
       c->RemoveFreeNotification(this);
   }
 

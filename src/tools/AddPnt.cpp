@@ -1,14 +1,16 @@
 // Inserting a point in the middle of the nearest edge of the current contour.
 #include "tools/AddPnt.h"
 
-#include "tools/ContourScratch.h"
 #include "tools/ToolSupport.h"
 #include "view/PlotDraw.h"
 
 TAddPnt::TAddPnt() {
   FHooks = HookBit(TToolHook::thMouseDown) | HookBit(TToolHook::thMouseUp) |
            HookBit(TToolHook::thMouseMove);
-  MakePreviewNode(FPreviewNode);
+  // Inverting, so a second drawing erases the first.
+  FPreviewNode.Pen().SetMode(TPenMode::pmNot);
+  FPreviewNode.Pen().SetWidth(1);
+  FPreviewNode.Brush().SetStyle(TBrushStyle::bsClear);
 }
 
 void TAddPnt::FindInsertion(int32_t X, int32_t Y) {

@@ -2,46 +2,13 @@
 // the closing point move together.
 #include "tools/ChngPnts.h"
 
-#include "tools/ContourScratch.h"
 #include "tools/ToolSupport.h"
-#include "view/PlotDraw.h"
-
-namespace {
-const char* const ZeroLeft = "Длина слева: 0 см.";
-const char* const ZeroRight = "Длина справа: 0 см.";
-} // namespace
-
-TChngPnts::TChngPnts() {
-  FHooks = HookBit(TToolHook::thMouseDown) | HookBit(TToolHook::thMouseUp) |
-           HookBit(TToolHook::thMouseMove) | HookBit(TToolHook::thPaint);
-  MakePreviewPen(FPreviewPen);
-  MakePreviewNode(FPreviewNode);
-  FScrollTimer = NewScrollTimer([this](TObject*) { AutoScroll(); });
-}
-
-void TChngPnts::SetPanels(const std::string& Left, const std::string& Right,
-                          const std::string& Angle) {
-  SetPanelText(0, Left);
-  SetPanelText(1, Right);
-  SetPanelText(2, Angle);
-}
-
-void TChngPnts::ZeroPanels() {
-  SetPanels(ZeroLeft, ZeroRight, ZeroAngleText);
-}
 
 void TChngPnts::Activate() {
-  TToolItem::Activate();
-  AddPanels({{"Длина слева: 3000 см.+++", ZeroLeft},
-             {"Длина справа: 3000 см.+++", ZeroRight},
+  TDrawingTool::Activate();
+  AddPanels({{"Длина слева: 3000 см.+++", "Длина слева: 0 см."},
+             {"Длина справа: 3000 см.+++", "Длина справа: 0 см."},
              {"Угол: 359°59'+++", ZeroAngleText}});
-}
-
-void TChngPnts::Deactivate() {
-  TToolItem::Deactivate();
-  FScrollTimer->SetEnabled(false);
-  FPressed = false;
-  DeletePanels(3);
 }
 
 // The first and the closing point share their neighbours: the point before the closing one
@@ -61,24 +28,22 @@ void TChngPnts::Neighbours(TPlanPoint& L, TPlanPoint& R) const {
 void TChngPnts::DrawPointPreview(TPlanPoint P) {
   TPlanPoint l, r;
   Neighbours(l, r);
-  TCanvas& canvas = PlanBox()->Canvas();
-  const int32_t ppm = PlanBox()->PixPerMetre();
-  DrawLine(canvas, P.X, P.Y, l.X, l.Y, ppm, FPreviewPen);
-  DrawLine(canvas, P.X, P.Y, r.X, r.Y, ppm, FPreviewPen);
-  DrawNode(canvas, P.X, P.Y, ppm, FPreviewNode);
+  DrawPreviewLine(P, l);
+  DrawPreviewLine(P, r);
+  DrawMarker(P);
   if (!FValid) {
-    ZeroPanels();
+    ShowIdlePanels();
     return;
   }
-  SetPanels("Длина слева: " + std::to_string(Distance(P.X, P.Y, l.X, l.Y) / 10) + " см.",
-            "Длина справа: " + std::to_string(Distance(P.X, P.Y, r.X, r.Y) / 10) + " см.",
-            Storage()->Contours().PointCount() <= 1 ? ZeroAngleText
-                                                    : AngleText(CornerAngle(P, l, r)));
+  SetPanelText(0, CentimetreText("Длина слева: ", Distance(P.X, P.Y, l.X, l.Y)));
+  SetPanelText(1, CentimetreText("Длина справа: ", Distance(P.X, P.Y, r.X, r.Y)));
+  SetPanelText(2, Storage()->Contours().PointCount() <= 1 ? ZeroAngleText
+                                                          : AngleText(CornerAngle(P, l, r)));
 }
 
 void TChngPnts::MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                           int32_t& Y) {
-  TToolItem::MouseDown(Sender, Button, Shift, X, Y);
+  TDrawingTool::MouseDown(Sender, Button, Shift, X, Y);
   if (Button != TMouseButton::mbLeft || !PlanBox() || !Storage()) return;
   if (!InDrawingArea(X, Y)) return;
   const TContours& c = Storage()->Contours();
@@ -92,11 +57,9 @@ void TChngPnts::MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
 }
 
 void TChngPnts::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_t& Y) {
-  TToolItem::MouseMove(Sender, Shift, X, Y);
+  TDrawingTool::MouseMove(Sender, Shift, X, Y);
   if (!FPressed || !PlanBox() || !Storage()) return;
-  const bool inView = CursorInView(*PlanBox());
-  if (!inView) FScrollTimer->SetEnabled(true);
-  FValid = inView && InDrawingArea(X, Y);
+  FValid = WatchCursor() && InDrawingArea(X, Y);
   if (FShown) DrawPointPreview(FCursorPoint);
   if (FValid) DrawPointPreview({X, Y});
   FCursorPoint = {X, Y};
@@ -105,12 +68,10 @@ void TChngPnts::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_
 
 void TChngPnts::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                         int32_t& Y) {
-  TToolItem::MouseUp(Sender, Button, Shift, X, Y);
+  TDrawingTool::MouseUp(Sender, Button, Shift, X, Y);
   if (!FPressed || !PlanBox() || !Storage()) return;
-  FPressed = false;
-  FScrollTimer->SetEnabled(false);
   if (Button == TMouseButton::mbRight && FValid && FShown) DrawPointPreview(FCursorPoint);
-  ZeroPanels();
+  EndPress();
   if (!FValid) return;
   TContours& c = Storage()->Contours();
   // The last move was in the view and in the drawing area; so must the release be, for no
@@ -124,14 +85,5 @@ void TChngPnts::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift,
       c.SetPoint(0, p);
     }
   }
-  PlanBox()->Redraw();
-}
-
-void TChngPnts::Paint(TObject* Sender, TCanvas& Canvas) {
-  TToolItem::Paint(Sender, Canvas);
-  FShown = false;
-}
-
-void TChngPnts::AutoScroll() {
-  if (PlanBox()) AutoScrollStep(*PlanBox(), *FScrollTimer, FScrolling);
+  Redraw();
 }

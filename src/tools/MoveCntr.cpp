@@ -2,17 +2,6 @@
 // in the status bar.
 #include "tools/MoveCntr.h"
 
-#include "tools/ToolSupport.h"
-
-TMoveCntr::TMoveCntr() {
-  FHooks = HookBit(TToolHook::thMouseDown) | HookBit(TToolHook::thMouseUp) |
-           HookBit(TToolHook::thMouseMove) | HookBit(TToolHook::thPaint);
-}
-
-void TMoveCntr::DrawScratch() {
-  FScratch.Draw(PlanBox()->Canvas(), PlanBox()->PixPerMetre());
-}
-
 // Whole centimetres, halves to even.
 void TMoveCntr::SetOffsetPanels(int32_t Dx, int32_t Dy) {
   SetPanelText(0, "X-Смещение: " + std::to_string(RoundHalfEven(Dx / 10.0)) + " см.");
@@ -20,55 +9,46 @@ void TMoveCntr::SetOffsetPanels(int32_t Dx, int32_t Dy) {
 }
 
 void TMoveCntr::Activate() {
-  TToolItem::Activate();
+  TScratchTool::Activate();
   AddPanels({{"X-Смещение: 3000 см.+++", "X-Смещение: 0 см."},
              {"Y-Смещение: 3000 см.+++", "Y-Смещение: 0 см."}});
-  if (Storage()) FScratch.CopyFrom(Storage()->Contours());
+  if (Storage()) CopyToScratch();
 }
 
 void TMoveCntr::Deactivate() {
-  TToolItem::Deactivate();
-  FScratch.Clear();
-  FPressed = false;
-  DeletePanels(2);
+  TScratchTool::Deactivate();
+  ClearScratch();
 }
 
 void TMoveCntr::MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                           int32_t& Y) {
-  TToolItem::MouseDown(Sender, Button, Shift, X, Y);
+  TScratchTool::MouseDown(Sender, Button, Shift, X, Y);
   if (Button != TMouseButton::mbLeft || !PlanBox() || !Storage()) return;
   if (!InDrawingArea(X, Y)) return;
-  FScratch.CopyFrom(Storage()->Contours());
-  FHitIndex = FindGrip(FScratch.Points(), {X, Y}, PlanBox()->PixPerMetre());
+  CopyToScratch();
+  FHitIndex = ScratchGrip({X, Y});
   if (FHitIndex < 0) return;
   FPressed = FValid = FShown = true;
   DrawScratch();
-  FAnchor = FScratch.Point(FHitIndex);
+  FAnchor = ScratchPoint(FHitIndex);
 }
 
 void TMoveCntr::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_t& Y) {
-  TToolItem::MouseMove(Sender, Shift, X, Y);
+  TScratchTool::MouseMove(Sender, Shift, X, Y);
   if (!FPressed || FHitIndex < 0 || !PlanBox() || !Storage()) return;
   const int32_t dx = X - FAnchor.X, dy = Y - FAnchor.Y;
   SetOffsetPanels(dx, dy);
   if (FShown) DrawScratch();
-  const std::span<const TPlanPoint> from = CurrentPoints(Storage()->Contours());
-  FValid = true;
-  for (int32_t i = 0; FValid && i < FScratch.PointCount() && i < int32_t(from.size()); ++i) {
-    const TPlanPoint p{from[i].X + dx, from[i].Y + dy};
-    FScratch.SetPoint(i, p);
-    if (!InDrawingArea(p.X, p.Y)) FValid = false;
-  }
+  FValid = PlaceScratch([dx, dy](TPlanPoint p) { return TPlanPoint{p.X + dx, p.Y + dy}; });
   if (FValid) DrawScratch();
   FShown = FValid;
 }
 
 void TMoveCntr::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                         int32_t& Y) {
-  TToolItem::MouseUp(Sender, Button, Shift, X, Y);
+  TScratchTool::MouseUp(Sender, Button, Shift, X, Y);
   if (!FPressed || !PlanBox() || !Storage()) return;
-  FPressed = false;
-  SetOffsetPanels(0, 0);
+  EndPress();
   if (FHitIndex < 0) return;
   if (Button != TMouseButton::mbLeft || !FValid) {
     // Cancelled: take the preview away, unless a repaint already has.
@@ -76,11 +56,5 @@ void TMoveCntr::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift,
     FShown = false;
     return;
   }
-  FScratch.CopyTo(Storage()->Contours());
-  PlanBox()->Redraw();
-}
-
-void TMoveCntr::Paint(TObject* Sender, TCanvas& Canvas) {
-  TToolItem::Paint(Sender, Canvas);
-  FShown = false;
+  CommitScratch();
 }

@@ -7,11 +7,6 @@
 
 #include "tools/ToolSupport.h"
 
-TRottCntr::TRottCntr() {
-  FHooks = HookBit(TToolHook::thMouseDown) | HookBit(TToolHook::thMouseUp) |
-           HookBit(TToolHook::thMouseMove) | HookBit(TToolHook::thPaint);
-}
-
 TPlanPoint TRottCntr::RotatePoint(TPlanPoint P, double Angle) const {
   const double dx = double(P.X) - FCentre.X, dy = double(P.Y) - FCentre.Y;
   const double c = std::cos(Angle), s = std::sin(Angle);
@@ -37,83 +32,78 @@ bool TRottCntr::TurnContour(double Angle) {
   const std::span<const TPlanPoint> result = CurrentPoints(turned);
   for (size_t k = 0; k < result.size(); ++k)
     c.SetPoint(static_cast<int32_t>(k), result[k]);
-  PlanBox()->Redraw();
+  Redraw();
   return true;
 }
 
 // Drawn only for a contour with points; erased whenever it is on the surface.
 void TRottCntr::ShowCentre(bool On) {
   if (On == FCentreShown || !PlanBox()) return;
-  if (On && FScratch.PointCount() == 0) return;
+  if (On && ScratchCount() == 0) return;
   DrawCircleMark(PlanBox()->Canvas(), FCentre, PlanBox()->PixPerMetre(), 3);
   FCentreShown = On;
 }
 
 void TRottCntr::Activate() {
-  TToolItem::Activate();
+  TScratchTool::Activate();
   AddPanels({{"Угол: 359°59'+++", ZeroAngleText}});
   if (Storage()) {
-    FScratch.CopyFrom(Storage()->Contours());
-    FCentre = BoxCentre(FScratch.Points());
+    CopyToScratch();
+    FCentre = BoxCentre(ScratchPoints());
     ShowCentre(true);
   }
 }
 
 void TRottCntr::Deactivate() {
-  TToolItem::Deactivate();
+  TScratchTool::Deactivate();
   ShowCentre(false);
-  FScratch.Clear();
-  FPressed = false;
-  DeletePanels(1);
+  ClearScratch();
 }
 
 void TRottCntr::Paint(TObject* Sender, TCanvas& Canvas) {
-  TToolItem::Paint(Sender, Canvas);
-  FShown = false;
+  TScratchTool::Paint(Sender, Canvas);
   FCentreShown = false;
   ShowCentre(true);
 }
 
-void TRottCntr::FindGrip(TPlanPoint Q) {
-  const int32_t ppm = PlanBox()->PixPerMetre();
-  FHitIndex = ::FindGrip(FScratch.Points(), Q, ppm);
-  if (FHitIndex < 0 && FScratch.PointCount() > 0 &&
-      MmToPixels(Distance(Q.X, Q.Y, FCentre.X, FCentre.Y), ppm) <= 10)
+// Points take precedence over the centre.
+void TRottCntr::FindCentreGrip(TPlanPoint Q) {
+  FHitIndex = ScratchGrip(Q);
+  if (FHitIndex < 0 && ScratchCount() > 0 &&
+      MmToPixels(Distance(Q.X, Q.Y, FCentre.X, FCentre.Y), PlanBox()->PixPerMetre()) <= 10)
     FHitIndex = CentreGrip;
 }
 
 // The turned contour and the two rays from the centre: to where the point was grabbed and to
 // where it is now.
 void TRottCntr::DrawPreview() {
-  TCanvas& canvas = PlanBox()->Canvas();
-  const int32_t ppm = PlanBox()->PixPerMetre();
-  FScratch.Draw(canvas, ppm);
-  FScratch.DrawRay(canvas, FCentre, FAnchor, ppm);
-  FScratch.DrawRay(canvas, FCentre, FScratch.Point(FHitIndex), ppm);
+  DrawScratch();
+  DrawPreviewLine(FCentre, FAnchor);
+  DrawPreviewLine(FCentre, ScratchPoint(FHitIndex));
 }
 
 void TRottCntr::MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                           int32_t& Y) {
-  TToolItem::MouseDown(Sender, Button, Shift, X, Y);
+  TScratchTool::MouseDown(Sender, Button, Shift, X, Y);
   if (Button != TMouseButton::mbLeft || !PlanBox() || !Storage()) return;
   if (!InDrawingArea(X, Y)) return;
-  FScratch.CopyFrom(Storage()->Contours());
-  FindGrip({X, Y});
+  CopyToScratch();
+  FindCentreGrip({X, Y});
   if (FHitIndex == CentreGrip) {
     FPressed = FValid = FShown = true;
     FAnchor = {X, Y};
     FSavedCentre = FCentre;
   } else if (FHitIndex >= 0) {
     FPressed = FValid = FShown = true;
-    FAnchor = FScratch.Point(FHitIndex);
+    FAnchor = ScratchPoint(FHitIndex);
     FDirection = FCentre.X < FAnchor.X ? -1 : 1;
     DrawPreview(); // the two rays coincide and cancel out
   }
 }
 
 void TRottCntr::DragPoint(int32_t X, int32_t Y) {
-  const TPlanPoint c = FCentre, a = FAnchor, p{X, Y};
-  double alpha = CornerAngle(c, a, p);
+  const TPlanPoint c = FCentre, a = FAnchor;
+  double alpha = CornerAngle(c, a, {X, Y});
   // Which side of the line through the centre and the grabbed point the pointer is on: the
   // turn goes the long way round when it lies below that line on screen.
   bool longWay;
@@ -129,19 +119,14 @@ void TRottCntr::DragPoint(int32_t X, int32_t Y) {
   if (longWay) alpha = 2 * std::numbers::pi - alpha;
   SetPanelText(0, AngleText(alpha));
   if (FShown) DrawPreview();
-  const std::span<const TPlanPoint> from = CurrentPoints(Storage()->Contours());
-  FValid = true;
-  for (int32_t i = 0; FValid && i < FScratch.PointCount() && i < int32_t(from.size()); ++i) {
-    const TPlanPoint q = RotatePoint(from[i], FDirection * alpha);
-    FScratch.SetPoint(i, q);
-    if (!InDrawingArea(q.X, q.Y)) FValid = false;
-  }
+  const double turn = FDirection * alpha;
+  FValid = PlaceScratch([this, turn](TPlanPoint p) { return RotatePoint(p, turn); });
   if (FValid) DrawPreview();
   FShown = FValid;
 }
 
 void TRottCntr::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_t& Y) {
-  TToolItem::MouseMove(Sender, Shift, X, Y);
+  TScratchTool::MouseMove(Sender, Shift, X, Y);
   if (!FPressed || !PlanBox() || !Storage()) return;
   if (FHitIndex == CentreGrip) {
     FValid = InDrawingArea(X, Y);
@@ -156,10 +141,9 @@ void TRottCntr::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_
 
 void TRottCntr::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                         int32_t& Y) {
-  TToolItem::MouseUp(Sender, Button, Shift, X, Y);
+  TScratchTool::MouseUp(Sender, Button, Shift, X, Y);
   if (!FPressed || !PlanBox() || !Storage()) return;
-  FPressed = false;
-  SetPanelText(0, ZeroAngleText);
+  EndPress();
   if (FHitIndex == CentreGrip && Button == TMouseButton::mbRight) {
     ShowCentre(false);
     FCentre = FSavedCentre;
@@ -171,6 +155,5 @@ void TRottCntr::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift,
     FShown = false;
     return;
   }
-  FScratch.CopyTo(Storage()->Contours());
-  PlanBox()->Redraw();
+  CommitScratch();
 }

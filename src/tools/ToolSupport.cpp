@@ -1,4 +1,4 @@
-// The geometry, panels, marks and scrolling shared by the contour editing tools.
+// The plane helpers and the circle mark of the contour editing tools.
 #include "tools/ToolSupport.h"
 
 #include <algorithm>
@@ -59,10 +59,6 @@ TPlanPoint BoxCentre(std::span<const TPlanPoint> Points) {
   return {RoundHalfEven((double(minX) + maxX) / 2), RoundHalfEven((double(minY) + maxY) / 2)};
 }
 
-bool InDrawingArea(const TPlanBox& Box, int32_t Border, int32_t X, int32_t Y) {
-  return PointInRect(X, Y, Border, Border, Box.PlanWidth() - Border, Box.PlanHeight() - Border);
-}
-
 int32_t FindGrip(std::span<const TPlanPoint> Points, TPlanPoint Q, int32_t PixPerMetre) {
   for (size_t i = 0; i < Points.size(); ++i)
     if (MmToPixels(Dist(Q, Points[i]), PixPerMetre) <= 10) return static_cast<int32_t>(i);
@@ -75,63 +71,4 @@ void DrawCircleMark(TCanvas& Canvas, TPlanPoint P, int32_t PixPerMetre, int32_t 
   Canvas.Brush().SetStyle(TBrushStyle::bsClear);
   const int32_t x = MmToPixels(P.X, PixPerMetre), y = MmToPixels(P.Y, PixPerMetre);
   Canvas.Ellipse(x - Radius, y - Radius, x + Radius, y + Radius);
-}
-
-int32_t AddPanels(TStatusBar& Bar, std::initializer_list<TPanelText> Panels) {
-  const int32_t first = Bar.PanelCount();
-  int32_t i = first;
-  for (const TPanelText& p : Panels) {
-    Bar.AddPanel();
-    Bar.SetPanelWidth(i, Bar.TextWidth(p.Template));
-    Bar.SetPanelText(i, p.Text);
-    ++i;
-  }
-  return first;
-}
-
-void DeletePanels(TStatusBar& Bar, int32_t First, int32_t Count) {
-  for (int32_t i = 0; i < Count; ++i)
-    Bar.DeletePanel(First);
-}
-
-namespace {
-// The client rectangle in screen pixels, its right and bottom edge included.
-TRect ScreenClient(const TPlanBox& Box) {
-  const TRect client = Box.ClientRect();
-  const TPoint tl = Box.ClientToScreen({0, 0});
-  const TPoint br = Box.ClientToScreen({client.Width(), client.Height()});
-  return {tl.X, tl.Y, br.X, br.Y};
-}
-} // namespace
-
-bool CursorInView(const TPlanBox& Box) {
-  const TRect r = ScreenClient(Box);
-  const TPoint c = Box.CursorPos();
-  return PointInRect(c.X, c.Y, r.Left, r.Top, r.Right, r.Bottom);
-}
-
-void AutoScrollStep(TPlanBox& Box, TTimer& Timer, bool Scrolling) {
-  if (CursorInView(Box)) {
-    Timer.SetEnabled(false);
-    Box.Redraw();
-    return;
-  }
-  if (!Scrolling) return;
-  const TRect r = ScreenClient(Box);
-  const TPoint c = Box.CursorPos();
-  auto step = [](int32_t v, int32_t low, int32_t high) {
-    if (v > high) return 2 * (v - high);
-    if (v < low) return 2 * (v - low);
-    return 0;
-  };
-  Box.SetHorzScrollPos(Box.HorzScrollPos() + step(c.X, r.Left, r.Right));
-  Box.SetVertScrollPos(Box.VertScrollPos() + step(c.Y, r.Top, r.Bottom));
-}
-
-std::unique_ptr<TTimer> NewScrollTimer(TNotifyEvent Tick) {
-  std::unique_ptr<TTimer> t = NewTimer();
-  t->SetEnabled(false);
-  t->SetInterval(50);
-  t->OnTimer = std::move(Tick);
-  return t;
 }

@@ -36,6 +36,24 @@ TEST(Component, HolderMayDieFirst) {
   SUCCEED();
 }
 
+// A holder of several references that dies first must leave none of its targets knowing it.
+TEST(Component, HolderOfSeveralMayDieFirst) {
+  auto a = std::make_unique<TComponent>();
+  auto b = std::make_unique<TComponent>();
+  auto c = std::make_unique<TComponent>();
+  {
+    TComponent holder;
+    TComponent *ra = nullptr, *rb = nullptr, *rc = nullptr;
+    SetReference(&holder, ra, a.get());
+    SetReference(&holder, rb, b.get());
+    SetReference(&holder, rc, c.get());
+  }
+  a.reset(); // must not tell the dead holder (ASan and UBSan would catch it)
+  b.reset();
+  c.reset();
+  SUCCEED();
+}
+
 TEST(Component, ReplacedReferenceIsNoLongerWatched) {
   Holder h;
   TComponent a;

@@ -1,6 +1,6 @@
 // The point tools: inserting the middle of the nearest edge, deleting the nearest point with
 // the closing point kept, and dragging a point with its two edges and the angle between them.
-#include "ToolFixture.h"
+#include "EditFixture.h"
 #include "tools/AddPnt.h"
 #include "tools/ChngPnts.h"
 #include "tools/DelPnt.h"
@@ -9,7 +9,7 @@ namespace {
 
 using Points = std::vector<TPlanPoint>;
 
-template <class Tool> struct PointTool : ToolTest {
+template <class Tool> struct PointTool : EditFixture {
   PointTool() {
     tool.SetPlanBox(&box);
     tool.SetStorage(&storage);
@@ -25,19 +25,19 @@ template <class Tool> struct PointTool : ToolTest {
 using AddPntTest = PointTool<TAddPnt>;
 
 TEST_F(AddPntTest, InsertsTheMiddleOfTheNearestEdge) {
-  Down(tool, 2000, 900);
+  Down(2000, 900);
   EXPECT_EQ(tool.Candidate(), (TPlanPoint{2000, 1000}));
   EXPECT_NE(host.Snapshot(), before) << "the mark";
-  Move(tool, 3100, 1500); // the mark moves to the right edge
+  Move(3100, 1500); // the mark moves to the right edge
   EXPECT_EQ(tool.InsertIndex(), 2);
-  Up(tool, 3100, 1500);
+  Up(3100, 1500);
   EXPECT_EQ(
       PointsOf(1),
       (Points{{1000, 1000}, {3000, 1000}, {3000, 1500}, {3000, 2000}, {1000, 2000}, {1000, 1000}}));
   EXPECT_EQ(log, (std::vector<std::string>{"insert 2", "paint"}));
 
-  Down(tool, 2000, 900);
-  Up(tool, 2000, 900);
+  Down(2000, 900);
+  Up(2000, 900);
   EXPECT_EQ(PointsOf(1)[1], (TPlanPoint{2000, 1000}));
 }
 
@@ -50,31 +50,31 @@ TEST_F(AddPntTest, MidpointsRoundHalvesToEven) {
 }
 
 TEST_F(AddPntTest, RightButtonAndEmptyContourInsertNothing) {
-  Down(tool, 2000, 900);
-  Up(tool, 2000, 900, TMouseButton::mbRight);
+  Down(2000, 900);
+  Up(2000, 900, TMouseButton::mbRight);
   EXPECT_EQ(log, (std::vector<std::string>{"paint"}));
   EXPECT_EQ(host.Snapshot(), before);
   Work(6);
-  Down(tool, 2000, 900);
-  Up(tool, 2000, 900);
+  Down(2000, 900);
+  Up(2000, 900);
   EXPECT_TRUE(log.empty());
 }
 
 using DelPntTest = PointTool<TDelPnt>;
 
 TEST_F(DelPntTest, DeletesTheNearestPointAndKeepsTheContourClosed) {
-  Down(tool, 1000, 2100);
+  Down(1000, 2100);
   EXPECT_EQ(tool.HitIndex(), 3);
-  Move(tool, 2900, 1100); // no distance limit: the nearest point wins
+  Move(2900, 1100); // no distance limit: the nearest point wins
   EXPECT_EQ(tool.HitIndex(), 1);
-  Up(tool, 2900, 1100);
+  Up(2900, 1100);
   EXPECT_EQ(PointsOf(1), (Points{{1000, 1000}, {3000, 2000}, {1000, 2000}, {1000, 1000}}));
 
   AddRect(2, 1000, 1000, 3000, 2000);
   Work(2);
-  Down(tool, 900, 900); // the first and the closing point: the first, index 0
+  Down(900, 900); // the first and the closing point: the first, index 0
   EXPECT_EQ(tool.HitIndex(), 0);
-  Up(tool, 900, 900);
+  Up(900, 900);
   EXPECT_EQ(PointsOf(2), (Points{{3000, 1000}, {3000, 2000}, {1000, 2000}, {3000, 1000}}));
   EXPECT_EQ(log, (std::vector<std::string>{"delete 0", "move 3", "paint"}));
 }
@@ -84,12 +84,12 @@ TEST_F(DelPntTest, DeletesTheNearestPointAndKeepsTheContourClosed) {
 TEST_F(DelPntTest, ContourFallenToOnePointIsRemoved) {
   AddContour(4, {{5000, 5000}, {6000, 5000}, {5000, 5000}});
   Work(4);
-  Down(tool, 6000, 5000);
-  Up(tool, 6000, 5000);
+  Down(6000, 5000);
+  Up(6000, 5000);
   EXPECT_EQ(PointsOf(4), (Points{{5000, 5000}, {5000, 5000}}));
   log.clear();
-  Down(tool, 5000, 5000);
-  Up(tool, 5000, 5000);
+  Down(5000, 5000);
+  Up(5000, 5000);
   EXPECT_TRUE(PointsOf(4).empty());
   EXPECT_EQ(log, (std::vector<std::string>{"delete 0", "move 0", "paint", "clear 0", "paint"}));
   EXPECT_EQ(C().ActiveContour(), 1);
@@ -101,8 +101,8 @@ TEST_F(DelPntTest, ContourFallenToOnePointIsRemoved) {
 TEST_F(DelPntTest, LonePointGoesWithItsContour) {
   AddContour(3, {{7000, 7000}});
   Work(3);
-  Down(tool, 7000, 7000);
-  Up(tool, 7000, 7000);
+  Down(7000, 7000);
+  Up(7000, 7000);
   EXPECT_TRUE(PointsOf(3).empty());
   EXPECT_EQ(log, (std::vector<std::string>{"clear 0", "paint"}));
   EXPECT_EQ(C().ActiveContour(), 1);
@@ -110,10 +110,10 @@ TEST_F(DelPntTest, LonePointGoesWithItsContour) {
 }
 
 TEST_F(DelPntTest, RightButtonErasesTheMarkAndDeletesNothing) {
-  Down(tool, 1000, 2100);
+  Down(1000, 2100);
   EXPECT_NE(host.Snapshot(), before);
-  Move(tool, 3000, 2100);
-  Up(tool, 3000, 2100, TMouseButton::mbRight);
+  Move(3000, 2100);
+  Up(3000, 2100, TMouseButton::mbRight);
   EXPECT_EQ(host.Snapshot(), before);
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(FirstFilledContour(C()), 1);
@@ -129,21 +129,21 @@ struct ChngPntsTest : PointTool<TChngPnts> {
     tool.SetStatusBar(&bar);
     tool.Activate();
   }
-  std::vector<std::string> Panels() { return {Panel(1), Panel(2), Panel(3)}; }
+  std::vector<std::string> Panels() { return {Panel(0), Panel(1), Panel(2)}; }
   const std::vector<std::string> zero{"Длина слева: 0 см.", "Длина справа: 0 см.", "Угол: 0°0'"};
 };
 
 TEST_F(ChngPntsTest, FirstPointDragsTheClosingPointAlong) {
   EXPECT_EQ(tool.FirstPanel(), 1);
   EXPECT_EQ(Panels(), zero);
-  Down(tool, 1050, 1050); // 7 pixels from the first point
+  Down(1050, 1050); // 7 pixels from the first point
   ASSERT_TRUE(tool.Pressed());
   EXPECT_EQ(tool.HitIndex(), 0);
-  EXPECT_EQ(Panel(1), "Длина слева: 95 см.") << "shown under the pointer at once";
-  Move(tool, 800, 900);
+  EXPECT_EQ(Panel(0), "Длина слева: 95 см.") << "shown under the pointer at once";
+  Move(800, 900);
   EXPECT_EQ(Panels(), (std::vector<std::string>{"Длина слева: 111 см.", "Длина справа: 220 см.",
                                                 "Угол: 77°6'"}));
-  Up(tool, 800, 900);
+  Up(800, 900);
   EXPECT_EQ(PointsOf(1),
             (Points{{800, 900}, {3000, 1000}, {3000, 2000}, {1000, 2000}, {800, 900}}));
   EXPECT_EQ(log, (std::vector<std::string>{"move 4", "move 0", "paint"}));
@@ -153,10 +153,10 @@ TEST_F(ChngPntsTest, FirstPointDragsTheClosingPointAlong) {
 }
 
 TEST_F(ChngPntsTest, MiddlePointMovesAlone) {
-  Down(tool, 3000, 2000);
-  Move(tool, 3500, 2000);
-  EXPECT_EQ(Panel(3), "Угол: 63°25'");
-  Up(tool, 3500, 2000);
+  Down(3000, 2000);
+  Move(3500, 2000);
+  EXPECT_EQ(Panel(2), "Угол: 63°25'");
+  Up(3500, 2000);
   EXPECT_EQ(PointsOf(1)[2], (TPlanPoint{3500, 2000}));
   EXPECT_EQ(log, (std::vector<std::string>{"move 2", "paint"}));
 }
@@ -171,9 +171,9 @@ class ChngPntsRefused : public ChngPntsTest, public ::testing::WithParamInterfac
 
 TEST_P(ChngPntsRefused, ChangesNothing) {
   const Refused c = GetParam();
-  Down(tool, c.press.X, c.press.Y);
-  Move(tool, c.release.X, c.release.Y);
-  Up(tool, c.release.X, c.release.Y, c.button);
+  Down(c.press.X, c.press.Y);
+  Move(c.release.X, c.release.Y);
+  Up(c.release.X, c.release.Y, c.button);
   EXPECT_EQ(PointsOf(1)[1], (TPlanPoint{3000, 1000})) << c.why;
   EXPECT_EQ(std::count(log.begin(), log.end(), "move 1"), 0) << c.why;
   EXPECT_EQ(host.Snapshot(), before) << c.why;
@@ -190,9 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The window reports a move before every release, but a release in the margin that arrives
 // without one must not place the point there either.
 TEST_F(ChngPntsTest, ReleaseInTheMarginWithoutAMoveChangesNothing) {
-  Down(tool, 3000, 1000);
-  Move(tool, 3500, 500);
-  Up(tool, 9985, 1000);
+  Down(3000, 1000);
+  Move(3500, 500);
+  Up(9985, 1000);
   EXPECT_EQ(PointsOf(1)[1], (TPlanPoint{3000, 1000}));
   EXPECT_EQ(log, (std::vector<std::string>{"paint"}));
   EXPECT_EQ(host.Snapshot(), before);
@@ -201,11 +201,11 @@ TEST_F(ChngPntsTest, ReleaseInTheMarginWithoutAMoveChangesNothing) {
 TEST_F(ChngPntsTest, PressesInTheMarginOrOnALonePointAreIgnored) {
   AddContour(2, {{15, 15}, {3000, 15}, {15, 15}});
   Work(2);
-  Down(tool, 15, 15);
+  Down(15, 15);
   EXPECT_FALSE(tool.Pressed());
   AddContour(3, {{5000, 5000}});
   Work(3);
-  Down(tool, 5000, 5000);
+  Down(5000, 5000);
   EXPECT_FALSE(tool.Pressed());
 }
 
@@ -214,9 +214,9 @@ TEST_F(ChngPntsTest, PressesInTheMarginOrOnALonePointAreIgnored) {
 TEST_F(ChngPntsTest, DragOutOfTheViewScrolls) {
   EXPECT_EQ(tool.ScrollTimer().Interval(), 50);
   EXPECT_FALSE(tool.ScrollTimer().Enabled());
-  Down(tool, 3000, 2000);
+  Down(3000, 2000);
   host.CursorAtClient(host.clientRect.Right + 7, 100);
-  Move(tool, 6900, 2000);
+  Move(6900, 2000);
   EXPECT_TRUE(tool.ScrollTimer().Enabled());
   EXPECT_EQ(Panels(), zero) << "outside the view nothing may be placed";
   tool.ScrollTimer().Tick();
@@ -231,7 +231,7 @@ TEST_F(ChngPntsTest, DragOutOfTheViewScrolls) {
   tool.ScrollTimer().Tick();
   EXPECT_FALSE(tool.ScrollTimer().Enabled());
   EXPECT_EQ(log, (std::vector<std::string>{"paint"}));
-  Up(tool, 3000, 2000);
+  Up(3000, 2000);
   EXPECT_EQ(PointsOf(1)[2], (TPlanPoint{3000, 2000})) << "the last move was outside the view";
 }
 

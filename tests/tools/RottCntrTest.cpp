@@ -2,14 +2,14 @@
 // direction on either side of the centre, and dragging the centre.
 #include <numbers>
 
-#include "ToolFixture.h"
+#include "EditFixture.h"
 #include "tools/RottCntr.h"
 
 namespace {
 
 constexpr double Quarter = std::numbers::pi / 2;
 
-struct RottCntrTest : ToolTest {
+struct RottCntrTest : EditFixture {
   RottCntrTest() {
     tool.SetPlanBox(&box);
     tool.SetStorage(&storage);
@@ -83,12 +83,12 @@ class RottDragCases : public RottDrag, public ::testing::WithParamInterface<Drag
 TEST_P(RottDragCases, PointFollowsThePointer) {
   const DragCase c = GetParam();
   ASSERT_EQ(tool.Centre(), (TPlanPoint{2000, 2000}));
-  Down(tool, c.grab.X, c.grab.Y);
+  Down(c.grab.X, c.grab.Y);
   ASSERT_TRUE(tool.Pressed());
-  Move(tool, c.to.X, c.to.Y);
-  EXPECT_EQ(Panel(tool.FirstPanel()), c.angle);
-  Up(tool, c.to.X, c.to.Y);
-  EXPECT_EQ(Panel(tool.FirstPanel()), "Угол: 0°0'");
+  Move(c.to.X, c.to.Y);
+  EXPECT_EQ(Panel(0), c.angle);
+  Up(c.to.X, c.to.Y);
+  EXPECT_EQ(Panel(0), "Угол: 0°0'");
   const std::vector<TPlanPoint> p = PointsOf(1);
   EXPECT_EQ(p[c.index], c.grabbedEndsAt);
   EXPECT_EQ(p.front(), p.back());
@@ -103,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{{2000, 1700}, {1600, 2000}, "Угол: 270°0'", 3, {1700, 2000}}));
 
 TEST_F(RottDrag, QuarterClockwiseDragTurnsEveryPoint) {
-  Down(tool, 2300, 2000);
-  Move(tool, 2000, 2400);
-  Up(tool, 2000, 2400);
+  Down(2300, 2000);
+  Move(2000, 2400);
+  Up(2000, 2400);
   const std::vector<TPlanPoint> turned{
       {2000, 2300}, {1700, 2000}, {2000, 1700}, {2300, 2000}, {2000, 2300}};
   EXPECT_EQ(PointsOf(1), turned);
@@ -115,11 +115,11 @@ TEST_F(RottDrag, PreviewAndCancelLeaveNoTrace) {
   const QImage marked = host.Snapshot();
   EXPECT_NE(marked, before) << "the centre mark";
   EXPECT_EQ(marked.pixel(200 - 3, 200), qRgb(0, 0, 0));
-  Down(tool, 2300, 2000);
+  Down(2300, 2000);
   EXPECT_NE(host.Snapshot(), marked) << "the preview shows at the press";
-  Move(tool, 2000, 2400);
+  Move(2000, 2400);
   EXPECT_NE(host.Snapshot(), marked);
-  Up(tool, 2000, 2400, TMouseButton::mbRight);
+  Up(2000, 2400, TMouseButton::mbRight);
   EXPECT_EQ(host.Snapshot(), marked);
   EXPECT_TRUE(log.empty());
   tool.Deactivate();
@@ -133,26 +133,26 @@ TEST_F(RottCntrTest, DragIntoTheMarginShowsNothing) {
   Work(1);
   tool.Activate();
   const QImage marked = host.Snapshot();
-  Down(tool, 4000, 220);
-  Move(tool, 2500, 3000);
+  Down(4000, 220);
+  Move(2500, 3000);
   EXPECT_EQ(host.Snapshot(), marked);
-  Up(tool, 2500, 3000);
+  Up(2500, 3000);
   EXPECT_EQ(PointsOf(1)[2], (TPlanPoint{4000, 220}));
   EXPECT_TRUE(log.empty());
 }
 
 TEST_F(RottDrag, CentreDragAndItsCancel) {
-  Down(tool, 2040, 2030); // 5 pixels from the centre, 30 from every point
+  Down(2040, 2030); // 5 pixels from the centre, 30 from every point
   EXPECT_EQ(tool.HitIndex(), TRottCntr::CentreGrip);
-  Move(tool, 2500, 2600);
+  Move(2500, 2600);
   EXPECT_EQ(tool.Centre(), (TPlanPoint{2500, 2600}));
-  Up(tool, 2500, 2600, TMouseButton::mbRight);
+  Up(2500, 2600, TMouseButton::mbRight);
   EXPECT_EQ(tool.Centre(), (TPlanPoint{2000, 2000}));
 
-  Down(tool, 2000, 2000);
-  Move(tool, 10, 10); // in the margin: the mark goes, the centre follows all the same
-  Move(tool, 2500, 2600);
-  Up(tool, 2500, 2600);
+  Down(2000, 2000);
+  Move(10, 10); // in the margin: the mark goes, the centre follows all the same
+  Move(2500, 2600);
+  Up(2500, 2600);
   EXPECT_EQ(tool.Centre(), (TPlanPoint{2500, 2600}));
   EXPECT_TRUE(log.empty()) << "moving the centre changes no point";
   tool.Deactivate();
@@ -165,7 +165,7 @@ TEST_F(RottCntrTest, EmptyContourShowsNoMarkAndGrabsNothing) {
   tool.Activate();
   EXPECT_EQ(host.Snapshot(), blank);
   EXPECT_EQ(bar.PanelCount(), 2);
-  Down(tool, tool.Centre().X, tool.Centre().Y);
+  Down(tool.Centre().X, tool.Centre().Y);
   EXPECT_FALSE(tool.Pressed());
   tool.Deactivate();
   EXPECT_EQ(bar.PanelCount(), 1);

@@ -1,11 +1,11 @@
 // The selection tool: the nearest outline wins, however far; ties go to the lower number; a
 // drag follows the pointer and the right button puts the old contour back.
 #include "tools/SlctCntr.h"
-#include "ToolFixture.h"
+#include "EditFixture.h"
 
 namespace {
 
-struct SlctCntrTest : ToolTest {
+struct SlctCntrTest : EditFixture {
   SlctCntrTest() {
     tool.SetPlanBox(&box);
     tool.SetStorage(&storage);
@@ -36,22 +36,22 @@ TEST_F(SlctCntrTest, DragFollowsThePointerAndRightButtonCancels) {
   AddRect(1, 1000, 1000, 2000, 2000);
   AddRect(2, 3000, 1000, 4000, 2000);
   Work(1);
-  Down(tool, 9000, 9000); // far away still picks the nearest
+  Down(9000, 9000); // far away still picks the nearest
   EXPECT_EQ(C().ActiveContour(), 2);
   EXPECT_EQ(C().CurrentContour(), 2) << "the plotter makes the active contour current";
-  Move(tool, 500, 500);
+  Move(500, 500);
   EXPECT_EQ(C().ActiveContour(), 1);
-  Move(tool, 4100, 1500);
+  Move(4100, 1500);
   EXPECT_EQ(C().ActiveContour(), 2);
-  Up(tool, 4100, 1500, TMouseButton::mbRight);
+  Up(4100, 1500, TMouseButton::mbRight);
   EXPECT_EQ(C().ActiveContour(), 1);
-  Move(tool, 4100, 1500); // released: moves do nothing
+  Move(4100, 1500); // released: moves do nothing
   EXPECT_EQ(C().ActiveContour(), 1);
 
-  Down(tool, 4100, 1500);
-  Up(tool, 4100, 1500);
+  Down(4100, 1500);
+  Up(4100, 1500);
   EXPECT_EQ(C().ActiveContour(), 2);
-  Down(tool, 500, 500, TMouseButton::mbRight); // only the left button picks
+  Down(500, 500, TMouseButton::mbRight); // only the left button picks
   EXPECT_EQ(C().ActiveContour(), 2);
   EXPECT_TRUE(log.empty()) << "selection changes no point";
 }

@@ -1,0 +1,134 @@
+// Drawing free contours: the clicks, the rubber band, the angle and length panels, closing.
+#include "tools/PolyCntr.h"
+
+#include "tools/ToolSupport.h"
+
+namespace {
+
+const char* const IdleAngle = ZeroAngleText;
+const char* const IdleLength = "Длина: 0 см.";
+
+} // namespace
+
+TPolyCntr::TPolyCntr() = default;
+
+int32_t TPolyCntr::PointCount() const {
+  return Storage() ? Storage()->Contours().PointCount() : 0;
+}
+
+void TPolyCntr::Activate() {
+  TDrawingTool::Activate();
+  FNewContour = 0;
+  FDrawingBegun = false;
+  if (!Storage()) return;
+  TContours& contours = Storage()->Contours();
+  FNewContour = contours.FindFreeContour();
+  if (FNewContour == 0) return; // every contour is taken: the tool stays on and does nothing
+  contours.SelectContour(FNewContour);
+  contours.BeginDrawing();
+  FDrawingBegun = true;
+  AddPanels({{"Угол: 359°59'+++", IdleAngle}, {"Длина: 3000 см.+++", IdleLength}});
+}
+
+void TPolyCntr::Deactivate() {
+  TDrawingTool::Deactivate();
+  // Without a contour of our own, the current one belongs to someone else: leave it alone.
+  if (Storage() && FNewContour > 0) {
+    TContours& contours = Storage()->Contours();
+    // Undo may have left another contour current; the points went into ours.
+    contours.SelectContour(FNewContour);
+    if (contours.PointCount() > 0) {
+      TPlanPoint first;
+      contours.GetPoint(0, first);
+      contours.AddPoint(first);
+      contours.SetActiveContour(contours.CurrentContour());
+    }
+  }
+  if (FDrawingBegun && Storage()) Storage()->Contours().EndDrawing();
+  FDrawingBegun = false;
+  FNewContour = 0;
+}
+
+void TPolyCntr::DrawBand(int32_t PointCount) {
+  DrawMarker(FCursorPoint);
+  if (PointCount > 0) DrawPreviewLine(FLastPoint, FCursorPoint);
+}
+
+void TPolyCntr::MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
+                          int32_t& Y) {
+  TDrawingTool::MouseDown(Sender, Button, Shift, X, Y);
+  if (Button != TMouseButton::mbLeft || FNewContour <= 0 || !Storage()) return;
+  TContours& contours = Storage()->Contours();
+  contours.SelectContour(FNewContour);
+  FPressed = true;
+  FValid = FShown = false;
+  const int32_t n = contours.PointCount();
+  // Read even when the press is outside: the band that the next moves draw starts here, and
+  // an undo may have taken the point we knew.
+  if (n > 0) contours.GetPoint(n - 1, FLastPoint);
+  if (!InDrawingArea(X, Y)) return;
+  FCursorPoint = {X, Y};
+  if (n == 0) {
+    FLastPoint = FCursorPoint;
+    DrawBand(n);
+    FValid = FShown = true;
+  } else if (!TooClose(FLastPoint, FCursorPoint, 10)) {
+    DrawBand(n);
+    FValid = FShown = true;
+  }
+  UpdateStatus();
+}
+
+void TPolyCntr::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_t& Y) {
+  TDrawingTool::MouseMove(Sender, Shift, X, Y);
+  if (!FPressed) return;
+  const int32_t n = PointCount();
+  FValid = WatchCursor() && InDrawingArea(X, Y);
+  if (n > 0 && TooClose(FLastPoint, {X, Y}, 10)) FValid = false;
+  if (FShown) DrawBand(n);
+  if (FValid) {
+    FCursorPoint = {X, Y};
+    if (n == 0) FLastPoint = FCursorPoint;
+    DrawBand(n);
+    UpdateStatus();
+  } else {
+    ShowIdlePanels();
+  }
+  FShown = FValid;
+}
+
+void TPolyCntr::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
+                        int32_t& Y) {
+  TDrawingTool::MouseUp(Sender, Button, Shift, X, Y);
+  if (!FPressed) return;
+  EndPress();
+  if (!FValid) return;
+  if (Button == TMouseButton::mbLeft && Storage()) {
+    TContours& contours = Storage()->Contours();
+    contours.SelectContour(FNewContour);
+    // The release may stand apart from the last move; it must pass the same tests.
+    const TPlanPoint at{X, Y};
+    if (InDrawingArea(X, Y) && (contours.PointCount() == 0 || !TooClose(FLastPoint, at, 10)))
+      contours.AddPoint(at);
+  }
+  Redraw();
+}
+
+std::string TPolyCntr::AngleText() const {
+  const int32_t n = PointCount();
+  if (n < 2) return IdleAngle;
+  TPlanPoint p;
+  Storage()->Contours().GetPoint(n - 2, p);
+  return ::AngleText(CornerAngle(FLastPoint, p, FCursorPoint));
+}
+
+std::string TPolyCntr::LengthText() const {
+  if (PointCount() == 0) return IdleLength;
+  return CentimetreText("Длина: ",
+                        Distance(FLastPoint.X, FLastPoint.Y, FCursorPoint.X, FCursorPoint.Y));
+}
+
+void TPolyCntr::UpdateStatus() {
+  SetPanelText(0, AngleText());
+  SetPanelText(1, LengthText());
+}

@@ -1,0 +1,40 @@
+// The polygon tool: a free contour drawn point by point, closed when the tool is switched off.
+#pragma once
+
+#include <string>
+
+#include "tools/DrawingTool.h"
+
+class TPolyCntr : public TDrawingTool {
+public:
+  TPolyCntr();
+
+  void MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
+                 int32_t& Y) override;
+  void MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
+               int32_t& Y) override;
+  void MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_t& Y) override;
+  // Takes a free contour and begins drawing in it.
+  void Activate() override;
+  // Closes the contour (its first point once more) and makes it active.
+  void Deactivate() override;
+
+  // The contour being drawn; 0 when none was free.
+  int32_t NewContour() const { return FNewContour; }
+
+  // The angle at the last point between the previous side and the rubber band, and the
+  // band's length, as the panels show them.
+  std::string AngleText() const;
+  std::string LengthText() const;
+
+private:
+  void UpdateStatus();
+  // Marker at the cursor, and the band from the last point when there is one.
+  void DrawBand(int32_t PointCount);
+  int32_t PointCount() const;
+
+  int32_t FNewContour = 0;
+  bool FDrawingBegun = false;
+  TPlanPoint FLastPoint;
+  TPlanPoint FCursorPoint;
+};
