@@ -1,9 +1,11 @@
 // The question dialog's form, its buttons and keys.
 #include "app/WarnFm.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "app/DialogParts.h"
 #include "app/SLabel.h"
 
 TWarnDlgHook WarnDlgHook;
@@ -18,9 +20,7 @@ TWarnForm::TWarnForm(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                  Qt::WindowTitleHint);
   setFixedSize(292, 80);
-  QFont f("MS Sans Serif");
-  f.setPixelSize(11);
-  setFont(f);
+  setFont(DialogFont(11));
 
   SLabel1 = new TSLabel(this);
   SLabel1->setGeometry(0, 0, 292, 41);
@@ -28,9 +28,7 @@ TWarnForm::TWarnForm(QWidget* parent) : QDialog(parent) {
   SLabel1->SetBorderStyle(TLabelBorder::bsLowered);
   SLabel1->SetHorizAlign(THorizAlign::haCenter);
   SLabel1->SetVertAlign(TVertAlign::vaCenter);
-  QFont lf("MS Sans Serif");
-  lf.setPixelSize(20);
-  SLabel1->setFont(lf);
+  SLabel1->setFont(DialogFont(20));
 
   struct {
     QPushButton*& button;
@@ -54,6 +52,16 @@ TWarnForm::TWarnForm(QWidget* parent) : QDialog(parent) {
   Button1->setFocus();
 }
 
+void TWarnForm::SetText(const QString& Text) {
+  constexpr int margin = 4; // the lowered border on both sides
+  QFont f = DialogFont(20);
+  while (f.pixelSize() > 14 &&
+         QFontMetrics(f).horizontalAdvance(Text) > SLabel1->width() - 2 * margin)
+    f.setPixelSize(f.pixelSize() - 1);
+  SLabel1->setFont(f);
+  SLabel1->SetCaption(Text);
+}
+
 // Escape answers "Нет", as the button would; the dialog's own Escape handling is not used.
 void TWarnForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
@@ -68,7 +76,7 @@ uint8_t WarnDlg(const QString& Caption, const QString& Text) {
   WarnResult = wrClosed;
   TWarnForm form;
   form.setWindowTitle(Caption);
-  form.SLabel1->SetCaption(Text);
+  form.SetText(Text);
   form.exec();
   return WarnResult;
 }

@@ -18,6 +18,9 @@ class TWarnForm : public QDialog {
   Q_OBJECT
 public:
   explicit TWarnForm(QWidget* parent = nullptr);
+  // Puts the question on the label; a face wider than the 20-pixel one the form asks for would
+  // cut off the program's own questions, so the face shrinks until they fit, down to 14 pixels.
+  void SetText(const QString& Text);
   TSLabel* SLabel1;
   QPushButton* Button1;
   QPushButton* Button2;

@@ -87,6 +87,8 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
   // leaving the application altogether leaves the plan as it is.
   PlotterActive(true);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+    // An open menu or list takes the focus, but the window stays the active one.
+    if (focus && (focus->type() == Qt::Popup || focus->type() == Qt::ToolTip)) return;
     const bool help = FHelpWindow && focus == FHelpWindow->windowHandle();
     if (focus == windowHandle() || help || (!focus && !QApplication::activeModalWidget())) {
       if (!FPlotterOn) {
@@ -313,6 +315,18 @@ void TMainForm::WireCommands() {
   oneShot(LoadBtn, &TMainForm::DoOpen);
   oneShot(SaveBtn, &TMainForm::DoSave);
   oneShot(DelCntrBtn, &TMainForm::DoDeleteContour);
+  // Undo and Redo set their enabled state on the way down and again on the way up.
+  auto replay = [this](TToolBtn* b, void (TUndoChanges::*step)()) {
+    b->OnChange = [this, step](TToolBtn* s) {
+      if (s->Down()) (UndoChanges1.*step)();
+      UndoState();
+      if (s->Down()) s->SetDown(false);
+    };
+  };
+  replay(UndoBtn, &TUndoChanges::Undo);
+  replay(RedoBtn, &TUndoChanges::Redo);
+  UndoBtn->setEnabled(false); // their menu items stay enabled
+  RedoBtn->setEnabled(false);
 
   GridBtn->OnChange = [this](TToolBtn* b) {
     if (b->Down())
@@ -365,17 +379,27 @@ void TMainForm::WireCommands() {
           [this] { PlanBox1.SetPixPerMetre(PlanBox1.PixPerMetre() / 2); });
 
   // Tools that later versions bring: in place, but off.
-  for (TToolBtn* b : {RprtBtn, UndoBtn, RedoBtn}) {
+  for (TToolBtn* b : {RprtBtn}) {
     b->setEnabled(false);
     MenuOf(b)->setEnabled(false);
   }
-  OptionsItem->setEnabled(false);
+  connect(OptionsItem, &QAction::triggered, this, [this] { ShowOptions(1); });
+  // The right button over these switches opens the options page of what they show.
+  const std::pair<TToolBtn*, int> optionPages[] = {
+      {ShowCntrBtn, 1},     {ShowCutSlabBtn, 2}, {ShowFullSlabBtn, 2},
+      {ShowBind1Btn, 3},    {ShowBind2Btn, 3},   {ShowBind3Btn, 3},
+      {ShowFullBindBtn, 3}, {GridBtn, 4},        {CalcBtn, 5}};
+  for (auto [button, page] : optionPages)
+    button->OnMouseUp = [this, page](TToolBtn*, Qt::MouseButton b, QPoint) {
+      if (b == Qt::RightButton) ShowOptions(page);
+    };
 
   connect(ExitItem, &QAction::triggered, this, &TMainForm::DoExit);
   connect(PanelItem, &QAction::triggered, this,
           [this](bool checked) { Panel2->setVisible(checked); });
   connect(HelpItem, &QAction::triggered, this, &TMainForm::ShowHelp);
-  connect(AboutItem, &QAction::triggered, this, [this] { FAboutBox->exec(); });
+  connect(AboutItem, &QAction::triggered, this,
+          [this] { AsDialog([this] { FAboutBox->exec(); }); });
   connect(SaveParamsItem, &QAction::triggered, this, [this] {
     const QString path = AskPath(SaveDialog2, true);
     if (!path.isEmpty()) WriteParamsFile(path);
@@ -391,14 +415,21 @@ void TMainForm::SetTitle() {
 }
 
 void TMainForm::ShowError(const QString& message) {
-  if (FHooks.ErrorBox) {
-    FHooks.ErrorBox(message);
-    return;
-  }
-  QMessageBox::critical(this, QApplication::applicationName(), message);
+  AsDialog([&] {
+    if (FHooks.ErrorBox)
+      FHooks.ErrorBox(message);
+    else
+      QMessageBox::critical(this, QApplication::applicationName(), message);
+  });
 }
 
 QString TMainForm::AskPath(const TFileDialog& dialog, bool save) {
+  QString path;
+  AsDialog([&] { path = ShowFileDialog(dialog, save); });
+  return path;
+}
+
+QString TMainForm::ShowFileDialog(const TFileDialog& dialog, bool save) {
   if (FHooks.FileDialog) return FHooks.FileDialog(dialog, save);
   QFileDialog d(this);
   d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -422,7 +453,13 @@ bool TMainForm::FileCommand(const std::function<void()>& step) {
 }
 
 uint8_t TMainForm::AskSave() {
-  return WarnDlg(WarnCaption, SaveQuestion);
+  return Ask(SaveQuestion);
+}
+
+uint8_t TMainForm::Ask(const QString& question) {
+  uint8_t answer = 0;
+  AsDialog([&] { answer = WarnDlg(WarnCaption, question); });
+  return answer;
 }
 
 void TMainForm::ClearStorage() {
@@ -517,7 +554,7 @@ void TMainForm::DoSave() {
 void TMainForm::DoDeleteContour() {
   TContours& c = Storage1.Contours();
   if (c.PointCount() == 0) return;
-  if (WarnDlg(WarnCaption, "Удалить выделенный контур ?") != wrYes) return;
+  if (Ask("Удалить выделенный контур ?") != wrYes) return;
   c.ClearContour();
   ActivateFirstContour();
   c.SelectContour(c.ActiveContour());

@@ -20,6 +20,7 @@
 #include "tools/RottCntr.h"
 #include "tools/SlabGridTool.h"
 #include "tools/SlctCntr.h"
+#include "tools/UndoChng.h"
 #include "view/PlanBox.h"
 #include "view/Plotter.h"
 #include "view/StepGrid.h"
@@ -60,6 +61,8 @@ public:
   void ReadParamsFile(const QString& Path);
   // The 13 styles, the grid and the prices the parameters file stores.
   TParamsTargets ParamsTargets(TGridParams& Grid);
+  // The options dialog on Page (1..5), then the plan redrawn.
+  void ShowOptions(int Page);
 
   // Declared before the tools, so the tools go first and find their references alive.
   TStorage Storage1;
@@ -80,6 +83,7 @@ public:
   TAddPnt AddPnt1;
   TChngPnts ChngPnts1;
   TDelPnt DelPnt1;
+  TUndoChanges UndoChanges1;
   QString CurrentFileName;
   TFileDialog OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2;
 
@@ -120,7 +124,9 @@ private:
   void ShowError(const QString& message);
   QString AskPath(const TFileDialog& dialog, bool save);
   bool FileCommand(const std::function<void()>& step);
+  QString ShowFileDialog(const TFileDialog& dialog, bool save);
   uint8_t AskSave();
+  uint8_t Ask(const QString& question);
 
   void DoNew();
   void DoOpen();
@@ -136,6 +142,9 @@ private:
   void Calculate(TToolBtn* button);
   void SnapCorner(TToolBtn* button);
   void PlotterActive(bool on);
+  // Shows a modal dialog of ours, with this window inactive meanwhile.
+  void AsDialog(const std::function<void()>& show);
+  void UndoState();
   void FitPlanSize();
   void LayOut();
   void Redraw();

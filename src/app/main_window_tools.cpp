@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLocale>
 
+#include "app/OptionUn.h"
 #include "app/ToolBtn.h"
 #include "app/main_window.h"
 #include "model/ParamsFile.h"
@@ -89,15 +90,41 @@ void TMainForm::SetUpComponents() {
   ChngPnts1.SetStatusBar(StatusBar1);
   ChngPnts1.SetBorder(20);
   ChngPnts1.SetScrolling(true);
+
+  UndoChanges1.SetPlanBox(&PlanBox1);
+  UndoChanges1.SetStorage(&Storage1);
+  UndoChanges1.SetTopMethods(false);
+  UndoChanges1.OnChange = [this](TObject*) { UndoState(); };
 }
 
 void TMainForm::PlotterActive(bool on) {
   if (on == FPlotterOn) return;
   FPlotterOn = on;
-  if (on)
+  // The undo journal lives as long as the plotter draws: a dialog or the report empties it.
+  if (on) {
     Plotter1.Activate();
-  else
+    UndoChanges1.Activate();
+  } else {
     Plotter1.Deactivate();
+    UndoChanges1.Deactivate();
+  }
+}
+
+// The window system tells of the new active window only after the command has gone on, which
+// would empty the journal after the changes that follow the dialog (deleting the contour the
+// user confirmed, loading the plan picked). So the dialog's coming and going is taken here.
+void TMainForm::AsDialog(const std::function<void()>& show) {
+  const bool was = FPlotterOn;
+  PlotterActive(false);
+  show();
+  if (!was) return;
+  PlotterActive(true);
+  Redraw();
+}
+
+void TMainForm::UndoState() {
+  UndoBtn->setEnabled(UndoChanges1.UndoEnabled());
+  RedoBtn->setEnabled(UndoChanges1.RedoEnabled());
 }
 
 // A tool button switches its tool on going down and off going up; its menu twin shows it.
@@ -181,6 +208,12 @@ TParamsTargets TMainForm::ParamsTargets(TGridParams& Grid) {
   return {p.ContourStyle(), s.ContourStyle(), p.Slab1Style(), p.Slab2Style(), p.Slab3Style(),
           s.Slab1Style(),   s.Slab2Style(),   p.Bind1Style(), p.Bind2Style(), p.Bind3Style(),
           s.Bind1Style(),   s.Bind2Style(),   s.Bind3Style(), Grid,           s.Prices()};
+}
+
+void TMainForm::ShowOptions(int Page) {
+  TStepGridParams grid(StepGrid1);
+  AsDialog([&] { OptionsDlg(ParamsTargets(grid), Page); });
+  Redraw();
 }
 
 void TMainForm::WriteParamsFile(const QString& Path) {

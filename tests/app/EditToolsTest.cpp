@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
@@ -99,6 +100,44 @@ TEST_F(EditTools, GesturesOnThePlanView) {
   w->Storage1.Contours().GetPoint(0, p);
   EXPECT_EQ(p, (TPlanPoint{3500, 1500}));
   EXPECT_FALSE(w->Storage1.Saved);
+}
+
+std::vector<TPlanPoint> PointsOf(TContours& c, int32_t n) {
+  c.SelectContour(n);
+  std::vector<TPlanPoint> p(static_cast<size_t>(c.PointCount()));
+  for (int32_t i = 0; i < c.PointCount(); ++i)
+    c.GetPoint(i, p[static_cast<size_t>(i)]);
+  return p;
+}
+
+// A turn and a move each change every point in one handler before one repaint: one undo step.
+TEST_F(EditTools, EachEditIsOneUndoStep) {
+  auto w = Open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  TContours& c = w->Storage1.Contours();
+  AddRect(w->Storage1, 1, 1000, 1000, 3000, 2000);
+  c.SetActiveContour(1);
+  w->PlanBox1.Redraw();
+  const std::vector<TPlanPoint> original = PointsOf(c, 1);
+  w->RightRtBtn->SetDown(true);
+  const std::vector<TPlanPoint> turned = PointsOf(c, 1);
+  ASSERT_NE(turned, original);
+  w->MoveCntrBtn->SetDown(true);
+  int32_t x = 2500, y = 500;
+  w->MoveCntr1.MouseDown(nullptr, TMouseButton::mbLeft, 0, x, y);
+  x = 3000;
+  w->MoveCntr1.MouseMove(nullptr, 0, x, y);
+  w->MoveCntr1.MouseUp(nullptr, TMouseButton::mbLeft, 0, x, y);
+  EXPECT_EQ(PointsOf(c, 1)[0], (TPlanPoint{3000, 500}));
+  w->UndoBtn->SetDown(true);
+  EXPECT_EQ(PointsOf(c, 1), turned);
+  EXPECT_TRUE(w->MoveCntrBtn->Down()) << "undo leaves the tool on";
+  w->UndoBtn->SetDown(true);
+  EXPECT_EQ(PointsOf(c, 1), original);
+  w->UndoBtn->SetDown(true); // the rectangle's own step
+  EXPECT_TRUE(PointsOf(c, 1).empty());
+  EXPECT_FALSE(w->UndoBtn->isEnabled());
 }
 
 } // namespace

@@ -262,7 +262,8 @@ TEST_F(MainWindow, HelpShowsItsStartPageAndAboutTheVersion) {
 
 namespace {
 
-// The plotter paints while the window is active and steps aside while a dialog has the focus.
+// The plotter and the undo tool paint while the window is active and step aside while a dialog
+// has the focus.
 TEST_F(MainWindow, DialogSwitchesThePlotterOff) {
   auto w = Open();
   w->activateWindow();
@@ -276,7 +277,7 @@ TEST_F(MainWindow, DialogSwitchesThePlotterOff) {
   });
   w->AboutItem->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(during, painters - 1);
+  EXPECT_EQ(during, painters - 2);
   EXPECT_EQ(w->PlanBox1.PaintHandlers().size(), painters);
 }
 

@@ -1,5 +1,6 @@
 // The question dialog: its answer codes by button, key and close, and the scripted hook.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +52,18 @@ TEST(WarnDlg, ShowsCaptionAndTextAndKeepsItsSize) {
         f->Button3->click();
       },
       text);
+}
+
+// The program's two questions must be readable whole, whatever face stands in for the form's.
+TEST(WarnDlg, TheProgramsQuestionsFitTheLabel) {
+  for (const char* question : {"Сохранить изменения в файле ?", "Удалить выделенный контур ?"}) {
+    TWarnForm form;
+    form.SetText(question);
+    EXPECT_LE(QFontMetrics(form.SLabel1->font()).horizontalAdvance(question),
+              form.SLabel1->width() - 8)
+        << question;
+    EXPECT_GE(form.SLabel1->font().pixelSize(), 14);
+  }
 }
 
 TEST(WarnDlg, HookAnswersInsteadOfTheForm) {

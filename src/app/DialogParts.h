@@ -1,0 +1,57 @@
+// What the option and style dialogs share: the colour dialog, the modal run, swatches and rows.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <span>
+#include <utility>
+
+#include "platform/Graphics.h"
+
+class QComboBox;
+class QGridLayout;
+class QPushButton;
+class TSLabel;
+
+// When set, TColorDialog asks this instead of showing the system's dialog: it gets the
+// dialog's colour to start from, may change it, and returns whether the user confirmed.
+using TColorDlgHook = std::function<bool(TColor& Color)>;
+extern TColorDlgHook ColorDlgHook;
+
+// Opens with the colour it last returned (black the first time), not with the swatch's.
+class TColorDialog {
+public:
+  TColor Color = clBlack;
+  bool Execute(QWidget* Parent);
+};
+
+// Shows Dialog modally on a loop of its own, so that it may hide itself around a nested
+// dialog without ending its run. Returns the dialog's result code.
+int RunModal(QDialog& Dialog);
+
+// Runs Body with Dialog hidden, then shows Dialog again.
+void WhileHidden(QDialog& Dialog, const std::function<void()>& Body);
+
+// A swatch click: the colour dialog in place of Dialog; a confirmed colour goes to Swatch.
+void PickSwatchColor(QDialog& Dialog, TColorDialog& ColorDialog, TSLabel& Swatch);
+
+// The dialogs' fixed frame and the program's dialog font.
+void SetUpDialog(QDialog& Dialog, int Width, int Height, const QString& Caption);
+// The dialogs' face at a given pixel height.
+QFont DialogFont(int PixelSize);
+
+// A colour swatch: a lowered label filled with the colour; a click picks a new one.
+TSLabel* NewSwatch(QDialog& Dialog, TColorDialog& ColorDialog);
+
+// A style dialog's body: one row per label and control, and the two buttons below them.
+// The dialog takes the size its rows need.
+QGridLayout* StyleRows(QDialog& Dialog);
+void AddRow(QGridLayout* Rows, const char* Label, QWidget* Control);
+// Ok accepts and Отмена rejects; returns both.
+std::pair<QPushButton*, QPushButton*> AddButtons(QDialog& Dialog, QGridLayout* Rows,
+                                                 const char* OkText);
+
+// Drop-down lists of brush styles: the item of Style in Items, none (-1) when it is not there.
+void ShowBrushStyle(QComboBox* Box, std::span<const TBrushStyle> Items, TBrushStyle Style);
+// The chosen item's style into Brush; without an item the brush keeps its style.
+void TakeBrushStyle(const QComboBox* Box, std::span<const TBrushStyle> Items, TBrush& Brush);

@@ -1,0 +1,30 @@
+// The line style dialog's form and LineStyleDlg.
+#include "app/LineStUn.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "app/SLabel.h"
+
+TLineStyleForm::TLineStyleForm(QWidget* parent) : QDialog(parent) {
+  SetUpDialog(*this, 0, 0, "Стиль линии");
+  QGridLayout* rows = StyleRows(*this);
+  SLabel1 = NewSwatch(*this, ColorDialog1);
+  AddRow(rows, "Цвет линии ...........................", SLabel1);
+  SpinEdit1 = new QSpinBox;
+  SpinEdit1->setRange(1, 3);
+  AddRow(rows, "Толщина линии ....................", SpinEdit1);
+  std::tie(Button1, Button2) = AddButtons(*this, rows, "Ок");
+}
+
+bool LineStyleDlg(const QString& Caption, TPen& Pen) {
+  TLineStyleForm form;
+  form.setWindowTitle(Caption);
+  form.SLabel1->BkGrBrush().SetColor(Pen.Color());
+  form.SpinEdit1->setValue(Pen.Width());
+  if (RunModal(form) != QDialog::Accepted) return false;
+  Pen.SetColor(form.SLabel1->BkGrBrush().Color());
+  Pen.SetWidth(form.SpinEdit1->value());
+  return true;
+}

@@ -1,0 +1,312 @@
+// The options dialog's pages, its working copies and OptionsDlg.
+#include "app/OptionUn.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
+#include <limits>
+
+#include "app/EditBox.h"
+#include "app/LineStUn.h"
+#include "app/NodeStUn.h"
+#include "app/SLabel.h"
+#include "app/SlabStUn.h"
+
+namespace {
+
+// Tabs with less room beside their captions, so that all five fit the dialog's width.
+class TNarrowTabs : public QProxyStyle {
+public:
+  int pixelMetric(PixelMetric Metric, const QStyleOption* Option,
+                  const QWidget* Widget) const override {
+    if (Metric == PM_TabBarTabHSpace) return 10;
+    return QProxyStyle::pixelMetric(Metric, Option, Widget);
+  }
+};
+
+constexpr int RunnerNorm = 4; // the price list entry of the runner norm
+
+// Whole part and fraction of an amount, each box read as a decimal integer. Eight digits
+// of roubles do not fit a 32-bit count of kopecks; such amounts stop at the largest one.
+int32_t Amount(const TEditBox* Whole, const TEditBox* Part, int64_t Scale) {
+  const int64_t v = int64_t(Whole->Read(Whole->text())) * Scale + Part->Read(Part->text());
+  return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                     std::numeric_limits<int32_t>::max()));
+}
+
+void ShowAmount(TEditBox* Whole, TEditBox* Part, int32_t v, int32_t Scale) {
+  Whole->setText(QString::number(v / Scale));
+  Part->setText(QString::number(v - (v / Scale) * Scale));
+}
+
+} // namespace
+
+TOptionsForm::TOptionsForm(const TParamsTargets& Targets, QWidget* parent)
+    : QDialog(parent), FTargets(Targets) {
+  SetUpDialog(*this, 285, 227, "Настройка параметров");
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setGeometry(4, 4, 277, 188);
+  auto* narrow = new TNarrowTabs;
+  narrow->setParent(PageControl1);
+  PageControl1->tabBar()->setStyle(narrow);
+  const char* captions[] = {"Контур", "Плитка", "Направляющие", "Сетка", "Цены"};
+  QWidget** sheets[] = {&ContourSheet, &SlabSheet, &BindSheet, &GridSheet, &PriceSheet};
+  for (int i = 0; i < 5; ++i) {
+    *sheets[i] = new QWidget;
+    PageControl1->addTab(*sheets[i], QString::fromUtf8(captions[i]));
+  }
+  BuildStylePages();
+  BuildGridPage();
+  BuildPricePage();
+
+  Button1 = new QPushButton("Ok", this);
+  Button1->setGeometry(122, 198, 75, 25);
+  Button1->setDefault(true);
+  Button2 = new QPushButton("Отмена", this);
+  Button2->setGeometry(204, 198, 75, 25);
+  connect(Button1, &QPushButton::clicked, this, [this] {
+    Button1->setFocus(); // the price box being edited tidies its text on losing the focus
+    Apply();
+    accept();
+  });
+  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QTreeWidget* TOptionsForm::NewTree(QWidget* Sheet, const std::vector<TTreeEntry>& Entries) {
+  auto* tree = new QTreeWidget(Sheet);
+  tree->setGeometry(2, 2, 267, 158);
+  tree->setHeaderHidden(true);
+  tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  std::vector<QTreeWidgetItem*> parents;
+  for (const TTreeEntry& e : Entries) {
+    parents.resize(size_t(e.Level));
+    auto* item = e.Level == 0 ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(parents.back());
+    item->setText(0, QString::fromUtf8(e.Text));
+    parents.push_back(item);
+  }
+  tree->expandAll();
+  FTrees.emplace_back(tree, Entries);
+  connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, tree] { TreeDblClick(tree); });
+  return tree;
+}
+
+void TOptionsForm::BuildStylePages() {
+  auto line = [](TPen& pen) { return [&pen](const QString& c) { LineStyleDlg(c, pen); }; };
+  auto node = [](TNodeStyle& s) { return [&s](const QString& c) { NodeStyleDlg(c, s); }; };
+  auto slab = [](TSlabStyle& s) { return [&s](const QString& c) { SlabStyleDlg(c, s); }; };
+
+  ContourTree = NewTree(ContourSheet,
+                        {
+                            {0, "Отрисовка на экране", {}},
+                            {1, "Сторона контура", line(ScreenContour.LineStyle())},
+                            {1, "Сторона активного контура", line(ScreenContour.SelectedStyle())},
+                            {1, "Первый узелок контура", node(ScreenContour.FirstNode())},
+                            {1, "Средний узелок контура", node(ScreenContour.MidNode())},
+                            {1, "Последний узелок контура", node(ScreenContour.LastNode())},
+                            {0, "Печать на принтере", {}},
+                            {1, "Сторона контура", line(PrintContour.LineStyle())},
+                            // On paper a node is its outline alone.
+                            {1, "Первый узелок контура", line(PrintContour.FirstNode().Pen())},
+                            {1, "Средний узелок контура", line(PrintContour.MidNode().Pen())},
+                            {1, "Последний узелок контура", line(PrintContour.LastNode().Pen())},
+                        });
+  SlabTree = NewTree(SlabSheet, {
+                                    {0, "Отрисовка на экране", {}},
+                                    {1, "Целая плитка", slab(ScreenSlab1)},
+                                    {1, "Резанная плитка внутри контура", slab(ScreenSlab2)},
+                                    {1, "Резанная плитка снаружи контура", slab(ScreenSlab3)},
+                                    {0, "Печать на принтере", {}},
+                                    {1, "Целая плитка", slab(PrintSlab2)},
+                                    {1, "Резанная плитка", slab(PrintSlab1)},
+                                });
+  const char* lengths[] = {"Направляющая 3,65 м.", "Направляющая 1,22 м.", "Направляющая 0,61 м."};
+  TBindStyle* screen[] = {&ScreenBind1, &ScreenBind2, &ScreenBind3};
+  TBindStyle* print[] = {&PrintBind1, &PrintBind2, &PrintBind3};
+  std::vector<TTreeEntry> binds{{0, "Отрисовка на экране", {}}};
+  for (int i = 0; i < 3; ++i) {
+    binds.push_back({1, lengths[i], {}});
+    binds.push_back({2, "Параметры линии", line(screen[i]->LineStyle())});
+    binds.push_back({2, "Параметры узелка", node(screen[i]->NodeStyle())});
+  }
+  binds.push_back({0, "Печать на принтере", {}});
+  for (int i = 0; i < 3; ++i) {
+    binds.push_back({1, lengths[i], {}});
+    binds.push_back({2, "Параметры линии", line(print[i]->LineStyle())});
+    binds.push_back({2, "Параметры узелка", line(print[i]->NodeStyle().Pen())});
+  }
+  BindTree = NewTree(BindSheet, binds);
+}
+
+void TOptionsForm::BuildGridPage() {
+  auto* size = new QGroupBox(" Размер ", GridSheet);
+  size->setGeometry(4, 2, 261, 58);
+  SLabel2 = new TSLabel(size);
+  SLabel2->setGeometry(8, 20, 50, 21);
+  SLabel2->SetTransparent(true);
+  SLabel2->SetCaption("25 см.");
+  TrackBar1 = new QSlider(Qt::Horizontal, size);
+  TrackBar1->setGeometry(60, 16, 193, 34);
+  TrackBar1->setRange(25, 100);
+  TrackBar1->setValue(25);
+  TrackBar1->setTickPosition(QSlider::TicksBelow);
+  TrackBar1->setTickInterval(5);
+  TrackBar1->setPageStep(10);
+  connect(TrackBar1, &QSlider::valueChanged, this,
+          [this](int v) { SLabel2->SetCaption(QString::number(v) + " см."); });
+
+  auto* invisible = new QGroupBox(GridSheet);
+  invisible->setGeometry(4, 62, 261, 30);
+  CheckBox1 = new QCheckBox("Невидимая сетка", invisible);
+  // As wide as its text: a click beside the text would not reach it.
+  CheckBox1->move(8, 7);
+  CheckBox1->adjustSize();
+  connect(CheckBox1, &QCheckBox::clicked, this, [this](bool checked) { InvisibleGrid = checked; });
+
+  auto* snap = new QGroupBox(" Привязка к сетке ", GridSheet);
+  snap->setGeometry(4, 94, 180, 66);
+  NoSnapBtn = new QRadioButton("Нет привязки к сетке", snap);
+  SoftSnapBtn = new QRadioButton("Мягкая привязка к сетке", snap);
+  HardSnapBtn = new QRadioButton("Жесткая привязка к сетке", snap);
+  int y = 16;
+  for (QRadioButton* b : {NoSnapBtn, SoftSnapBtn, HardSnapBtn}) {
+    b->setGeometry(8, y, 168, 16);
+    y += 16;
+  }
+
+  auto* colour = new QGroupBox(" Цвет  ", GridSheet);
+  colour->setGeometry(188, 94, 77, 66);
+  SLabel1 = NewSwatch(*this, ColorDialog1);
+  SLabel1->setParent(colour);
+  SLabel1->move(8, 28);
+}
+
+void TOptionsForm::BuildPricePage() {
+  const struct {
+    const char* label;
+    TEditBox*& whole;
+    int wholeDigits;
+    TEditBox*& part;
+    int partDigits;
+  } rows[] = {
+      {"Стоимость  м2. потолока ..............", CeilRub, 8, CeilKop, 2},
+      {"Стоимость м/п. направляющих ...", BindRub, 8, BindKop, 2},
+      {"Стоимость м/п. уголка ..................", CornRub, 8, CornKop, 2},
+      {"Коэффициент по направляющим ..............", BindInt, 1, BindDec, 3},
+  };
+  int y = 12;
+  for (const auto& r : rows) {
+    auto* label = new QLabel(QString::fromUtf8(r.label), PriceSheet);
+    label->setGeometry(6, y + 3, 156, 16);
+    r.whole = new TEditBox(PriceSheet);
+    r.whole->SetMaxDigits(r.wholeDigits);
+    r.whole->setGeometry(164, y, 61, 21);
+    r.whole->installEventFilter(this);
+    r.part = new TEditBox(PriceSheet);
+    r.part->SetMaxDigits(r.partDigits);
+    r.part->setGeometry(229, y, 34, 21);
+    label->setBuddy(r.whole);
+    y += 36;
+  }
+}
+
+// "." or "," in a whole-part box goes on to the row's fraction box instead.
+bool TOptionsForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      (watched == CeilRub || watched == BindRub || watched == CornRub || watched == BindInt)) {
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text == "." || text == ",") {
+      focusNextChild();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// Each style with its working copy; Back writes the copies into the styles.
+void TOptionsForm::CopyStyles(bool Back) {
+  const TParamsTargets& t = FTargets;
+  const std::pair<TContourStyle*, TContourStyle*> contours[] = {{&t.ScreenContour, &ScreenContour},
+                                                                {&t.PrintContour, &PrintContour}};
+  const std::pair<TSlabStyle*, TSlabStyle*> slabs[] = {{&t.ScreenSlab1, &ScreenSlab1},
+                                                       {&t.ScreenSlab2, &ScreenSlab2},
+                                                       {&t.ScreenSlab3, &ScreenSlab3},
+                                                       {&t.PrintSlab1, &PrintSlab1},
+                                                       {&t.PrintSlab2, &PrintSlab2}};
+  const std::pair<TBindStyle*, TBindStyle*> binds[] = {
+      {&t.ScreenBind1, &ScreenBind1}, {&t.ScreenBind2, &ScreenBind2},
+      {&t.ScreenBind3, &ScreenBind3}, {&t.PrintBind1, &PrintBind1},
+      {&t.PrintBind2, &PrintBind2},   {&t.PrintBind3, &PrintBind3}};
+  for (auto [style, copy] : contours)
+    Back ? CopyContourStyle(*copy, *style) : CopyContourStyle(*style, *copy);
+  for (auto [style, copy] : slabs)
+    Back ? CopySlabStyle(*copy, *style) : CopySlabStyle(*style, *copy);
+  for (auto [style, copy] : binds)
+    Back ? CopyBindStyle(*copy, *style) : CopyBindStyle(*style, *copy);
+}
+
+void TOptionsForm::Load() {
+  const TParamsTargets& t = FTargets;
+  CopyStyles(false);
+  TrackBar1->setValue(t.Grid.GridSize() / 10);
+  SLabel2->SetCaption(QString::number(TrackBar1->value()) + " см.");
+  InvisibleGrid = t.Grid.Invisible();
+  CheckBox1->setChecked(InvisibleGrid);
+  SLabel1->BkGrBrush().SetColor(t.Grid.GridColor());
+  if (!t.Grid.SnapToGrid())
+    NoSnapBtn->setChecked(true);
+  else if (t.Grid.SoftSnap())
+    SoftSnapBtn->setChecked(true);
+  else
+    HardSnapBtn->setChecked(true);
+
+  ShowAmount(CeilRub, CeilKop, t.Prices.CeilingCost, 100);
+  ShowAmount(BindRub, BindKop, t.Prices.BindCost(), 100);
+  ShowAmount(CornRub, CornKop, t.Prices.CornerCost, 100);
+  ShowAmount(BindInt, BindDec, t.Prices.Price(RunnerNorm), 1000);
+}
+
+void TOptionsForm::Apply() {
+  const TParamsTargets& t = FTargets;
+  CopyStyles(true);
+
+  t.Grid.SetGridSize(TrackBar1->value() * 10);
+  t.Grid.SetGridColor(SLabel1->BkGrBrush().Color());
+  t.Grid.SetSnapToGrid(SoftSnapBtn->isChecked() || HardSnapBtn->isChecked());
+  t.Grid.SetSoftSnap(SoftSnapBtn->isChecked());
+  t.Grid.SetInvisible(InvisibleGrid);
+
+  t.Prices.CeilingCost = Amount(CeilRub, CeilKop, 100);
+  t.Prices.SetBindCost(Amount(BindRub, BindKop, 100));
+  t.Prices.CornerCost = Amount(CornRub, CornKop, 100);
+  t.Prices.SetPrice(RunnerNorm, Amount(BindInt, BindDec, 1000));
+}
+
+void TOptionsForm::TreeDblClick(QTreeWidget* Tree) {
+  QTreeWidgetItem* selected = Tree->currentItem();
+  if (!selected) return;
+  size_t index = 0;
+  for (QTreeWidgetItemIterator it(Tree); *it && *it != selected; ++it)
+    ++index;
+  for (const auto& [tree, entries] : FTrees) {
+    if (tree != Tree || index >= entries.size() || !entries[index].Open) continue;
+    const QString caption = selected->text(0);
+    WhileHidden(*this, [&] { entries[index].Open(caption); });
+  }
+}
+
+void OptionsDlg(const TParamsTargets& Targets, int Page) {
+  TOptionsForm form(Targets);
+  form.Load();
+  form.PageControl1->setCurrentIndex(std::clamp(Page, 1, 5) - 1);
+  RunModal(form);
+}

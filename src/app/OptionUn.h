@@ -1,0 +1,70 @@
+// The options dialog: screen and print styles, the background grid and the report's prices.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+#include "app/DialogParts.h"
+#include "model/ParamsFile.h"
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabWidget;
+class QTreeWidget;
+class TEditBox;
+
+class TOptionsForm : public QDialog {
+  Q_OBJECT
+public:
+  // Targets: the styles, grid and prices the dialog edits; they are written only on "Ok".
+  explicit TOptionsForm(const TParamsTargets& Targets, QWidget* parent = nullptr);
+
+  // Copies the targets into the form, and the form back into the targets.
+  void Load();
+  void Apply();
+  // What a double-click does: the selected item's style dialog, if it has one.
+  void TreeDblClick(QTreeWidget* Tree);
+
+  QTabWidget* PageControl1;
+  QWidget *ContourSheet, *SlabSheet, *BindSheet, *GridSheet, *PriceSheet;
+  QTreeWidget *ContourTree, *SlabTree, *BindTree;
+  TSLabel* SLabel2; // the grid size as text
+  QSlider* TrackBar1;
+  QCheckBox* CheckBox1;
+  QRadioButton *NoSnapBtn, *SoftSnapBtn, *HardSnapBtn;
+  TSLabel* SLabel1; // the grid colour
+  TEditBox *CeilRub, *CeilKop, *BindRub, *BindKop, *CornRub, *CornKop, *BindInt, *BindDec;
+  QPushButton* Button1;
+  QPushButton* Button2;
+  TColorDialog ColorDialog1;
+
+  // The working copies, in the order of the parameters file.
+  TContourStyle ScreenContour, PrintContour;
+  TSlabStyle ScreenSlab1, ScreenSlab2, ScreenSlab3, PrintSlab1, PrintSlab2;
+  TBindStyle ScreenBind1, ScreenBind2, ScreenBind3, PrintBind1, PrintBind2, PrintBind3;
+  bool InvisibleGrid = false;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  // One item of a tree: its depth, its text and what a double-click on it opens.
+  struct TTreeEntry {
+    int Level;
+    const char* Text;
+    std::function<void(const QString& Caption)> Open;
+  };
+  QTreeWidget* NewTree(QWidget* Sheet, const std::vector<TTreeEntry>& Entries);
+  void BuildStylePages();
+  void BuildGridPage();
+  void BuildPricePage();
+  void CopyStyles(bool Back);
+  TParamsTargets FTargets;
+  std::vector<std::pair<QTreeWidget*, std::vector<TTreeEntry>>> FTrees;
+};
+
+// Shows the options dialog on Page (1..5) for Targets and returns once it is gone.
+void OptionsDlg(const TParamsTargets& Targets, int Page);

@@ -1,0 +1,48 @@
+// The tile style dialog's form and SlabStyleDlg.
+#include "app/SlabStUn.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "app/SLabel.h"
+
+namespace {
+// The items of the fill style list, in list order.
+constexpr TBrushStyle FillStyles[] = {TBrushStyle::bsClear, TBrushStyle::bsBDiagonal,
+                                      TBrushStyle::bsCross, TBrushStyle::bsDiagCross,
+                                      TBrushStyle::bsSolid};
+} // namespace
+
+TSlabStyleForm::TSlabStyleForm(QWidget* parent) : QDialog(parent) {
+  SetUpDialog(*this, 0, 0, "Стиль плитки");
+  QGridLayout* rows = StyleRows(*this);
+  SLabel1 = NewSwatch(*this, ColorDialog1);
+  AddRow(rows, "Цвет закраски плитки ...........................", SLabel1);
+  ComboBox1 = new QComboBox;
+  ComboBox1->addItems({"Прозрачная закраска", "Диагональная закраска", "Горизонтальная  Х-закраска",
+                       "Диагональная  Х-закраска", "Сплошная закраска"});
+  AddRow(rows, "Стиль закраски плитки ...........................", ComboBox1);
+  SLabel2 = NewSwatch(*this, ColorDialog1);
+  AddRow(rows, "Цвет обводки плитки ...........................", SLabel2);
+  SpinEdit1 = new QSpinBox;
+  SpinEdit1->setRange(1, 3);
+  AddRow(rows, "Толщина обводки плитки ...", SpinEdit1);
+  std::tie(Button1, Button2) = AddButtons(*this, rows, "Ок");
+}
+
+bool SlabStyleDlg(const QString& Caption, TSlabStyle& SlabStyle) {
+  TSlabStyleForm form;
+  form.setWindowTitle(Caption);
+  form.SLabel1->BkGrBrush().SetColor(SlabStyle.Brush().Color());
+  ShowBrushStyle(form.ComboBox1, FillStyles, SlabStyle.Brush().Style());
+  form.SLabel2->BkGrBrush().SetColor(SlabStyle.Pen().Color());
+  form.SpinEdit1->setValue(SlabStyle.Pen().Width());
+  if (RunModal(form) != QDialog::Accepted) return false;
+  SlabStyle.Brush().SetColor(form.SLabel1->BkGrBrush().Color());
+  TakeBrushStyle(form.ComboBox1, FillStyles, SlabStyle.Brush());
+  SlabStyle.Pen().SetColor(form.SLabel2->BkGrBrush().Color());
+  SlabStyle.Pen().SetWidth(form.SpinEdit1->value());
+  return true;
+}

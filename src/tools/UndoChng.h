@@ -1,0 +1,57 @@
+// TUndoChanges: the undo tool, which journals every point change of the plan's contours and
+// replays the journal backwards and forwards a step at a time.
+#pragma once
+
+#include <cstdint>
+
+#include "model/Contours.h"
+#include "platform/Component.h"
+#include "tools/UndoDefs.h"
+#include "view/ToolItem.h"
+
+class TUndoChanges : public TToolItem {
+public:
+  TUndoChanges();
+  // Leaves the contour set's point-change event, which would otherwise call a dead tool.
+  ~TUndoChanges() override;
+
+  void SetStorage(TStorage* Storage) override;
+
+  // Fired after each journalled record, never by Activate, Deactivate, Undo or Redo.
+  TNotifyEvent OnChange;
+
+  bool UndoEnabled() const { return FPosition >= 0; }
+  bool RedoEnabled() const { return FPosition < FJournal.EntryCount() - 1; }
+
+  // Starts an empty journal and listens to the contour set.
+  void Activate() override;
+  // Empties the journal. The subscription stays.
+  void Deactivate() override;
+  // Takes back (or makes again) the changes of one step, then redraws the plan box.
+  void Undo();
+  void Redo();
+
+  // A paint ends the current step.
+  void Paint(TObject* Sender, TCanvas& Canvas) override;
+
+  const TUndoChngs& Journal() const { return FJournal; }
+  int32_t Position() const { return FPosition; }
+  int32_t CurrentStep() const { return FCurrentStep; }
+
+protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+  void RecordChange(const TContourChange& Change);
+  void Subscribe();
+  void Unsubscribe();
+  int32_t FirstFilledContour(TContours& Contours) const;
+  void ActivateFirstFilled(TContours& Contours) const;
+  void Finish(TContours& Contours);
+
+  TUndoChngs FJournal;
+  bool FReplaying = false;
+  int32_t FCurrentStep = 0;
+  int32_t FPosition = -1; // the last entry in effect; -1 when none
+  TStorage* FListenedTo = nullptr;
+};

@@ -1,0 +1,172 @@
+// Undo and Redo in the real main window: their buttons, menu items and keys, and the journal
+// around the commands that change contours and the dialogs that empty it.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "ContourPoints.h"
+#include "MainWindowFixture.h"
+#include "app/ToolBtn.h"
+
+namespace {
+
+using UndoCommands = MainWindow;
+using Points = std::vector<TPlanPoint>;
+
+Points Of(TContours& c, int32_t n) {
+  return PointsOf(c, n);
+}
+
+// Enabled states of the two buttons, as the user sees them.
+std::pair<bool, bool> Buttons(TMainForm& w) {
+  return {w.UndoBtn->isEnabled(), w.RedoBtn->isEnabled()};
+}
+
+void Key(TMainForm& w, Qt::Key key) {
+  QTest::keyClick(&w, key, Qt::ControlModifier);
+}
+
+TEST_F(UndoCommands, KeysMenuAndButtonsWalkTheJournal) {
+  auto w = Open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  TContours& c = w->Storage1.Contours();
+  EXPECT_EQ(Buttons(*w), std::make_pair(false, false));
+  EXPECT_TRUE(w->MenuOf(w->UndoBtn)->isEnabled());
+  EXPECT_TRUE(w->MenuOf(w->RedoBtn)->isEnabled());
+
+  AddRect(w->Storage1, 1, 0, 0, 1000, 1000);
+  w->PlanBox1.Redraw();
+  AddRect(w->Storage1, 2, 2000, 0, 3000, 1000);
+  w->PlanBox1.Redraw();
+  EXPECT_EQ(Buttons(*w), std::make_pair(true, false));
+
+  w->ZoomInBtn->SetDown(true);
+  Key(*w, Qt::Key_Z);
+  EXPECT_TRUE(w->ZoomInBtn->Down()) << "Undo leaves the tool that is on alone";
+  EXPECT_TRUE(Of(c, 2).empty());
+  EXPECT_EQ(c.ContourCount(1), 5);
+  EXPECT_EQ(Buttons(*w), std::make_pair(true, true));
+  EXPECT_FALSE(w->UndoBtn->Down());
+
+  w->UndoBtn->SetDown(true);
+  EXPECT_EQ(c.ContourCount(0), 0);
+  EXPECT_EQ(Buttons(*w), std::make_pair(false, true));
+  w->MenuOf(w->UndoBtn)->trigger(); // the disabled button still runs, with nothing to do
+  EXPECT_EQ(Buttons(*w), std::make_pair(false, true));
+  EXPECT_FALSE(w->UndoBtn->Down());
+
+  Key(*w, Qt::Key_Y);
+  EXPECT_EQ(c.ContourCount(1), 5);
+  w->MenuOf(w->RedoBtn)->trigger();
+  EXPECT_EQ(c.ContourCount(2), 5);
+  EXPECT_EQ(c.ActiveContour(), 2);
+  EXPECT_EQ(Buttons(*w), std::make_pair(true, false));
+  EXPECT_FALSE(w->RedoBtn->Down());
+}
+
+// The question is a dialog, and the contour goes only after it: that deletion stays undoable.
+TEST_F(UndoCommands, DeletedContourComesBackTheOtherWayRound) {
+  auto w = Open();
+  TContours& c = w->Storage1.Contours();
+  AddRect(w->Storage1, 3, 0, 0, 1000, 500);
+  AddRect(w->Storage1, 7, 2000, 0, 3000, 500);
+  w->PlanBox1.Redraw();
+  c.SelectContour(3);
+  // The real question, answered "Да": the window system reports the focus coming back only
+  // after the contour is gone.
+  WarnDlgHook = nullptr;
+  QTimer::singleShot(50, [] {
+    QWidget* d = QApplication::activeModalWidget();
+    ASSERT_NE(d, nullptr);
+    QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+  });
+  w->DelCntrBtn->SetDown(true);
+  for (int i = 0; i < 5; ++i)
+    QApplication::processEvents();
+  ASSERT_TRUE(Of(c, 3).empty());
+  EXPECT_EQ(Buttons(*w), std::make_pair(true, false));
+
+  w->UndoBtn->SetDown(true);
+  EXPECT_EQ(Of(c, 3), (Points{{0, 0}, {0, 500}, {1000, 500}, {1000, 0}, {0, 0}}));
+  EXPECT_EQ(c.ActiveContour(), 3);
+  EXPECT_EQ(c.CurrentContour(), 3);
+  EXPECT_EQ(Buttons(*w), std::make_pair(false, true)) << "the question emptied the journal";
+
+  w->RedoBtn->SetDown(true);
+  EXPECT_TRUE(Of(c, 3).empty());
+  EXPECT_EQ(c.ActiveContour(), 7);
+  EXPECT_EQ(c.CurrentContour(), 7);
+}
+
+TEST_F(UndoCommands, AfterADialogNothingIsLeftToUndo) {
+  auto w = Open();
+  TContours& c = w->Storage1.Contours();
+  AddRect(w->Storage1, 1, 0, 0, 1000, 1000);
+  w->PlanBox1.Redraw();
+  c.SelectContour(1);
+  answers = {wrNo};
+  w->DelCntrBtn->SetDown(true);
+  EXPECT_EQ(Buttons(*w), std::make_pair(true, false)) << "the buttons keep the old state";
+  w->UndoBtn->SetDown(true);
+  EXPECT_EQ(c.ContourCount(1), 5);
+  EXPECT_EQ(Buttons(*w), std::make_pair(false, false));
+
+  AddRect(w->Storage1, 2, 2000, 0, 3000, 1000);
+  QTimer::singleShot(50, [&] { w->AboutBox()->accept(); });
+  w->AboutItem->trigger();
+  w->UndoBtn->SetDown(true);
+  EXPECT_EQ(c.ContourCount(2), 5);
+}
+
+TEST_F(UndoCommands, AnOpenedPlanIsOneStep) {
+  WritePlan(dir / "two.kdf", {1, 2});
+  paths = {QString::fromStdString(dir / "two.kdf")};
+  auto w = Open();
+  TContours& c = w->Storage1.Contours();
+  AddRect(w->Storage1, 5, 0, 0, 500, 500); // the old plan: gone with the load, not undoable
+  w->Storage1.Saved = true;
+  w->LoadBtn->SetDown(true);
+  ASSERT_EQ(c.ContourCount(0), 10);
+  EXPECT_EQ(Buttons(*w), std::make_pair(true, false));
+
+  w->UndoBtn->SetDown(true);
+  EXPECT_EQ(c.ContourCount(0), 0);
+  EXPECT_EQ(Buttons(*w), std::make_pair(false, true));
+  w->RedoBtn->SetDown(true);
+  EXPECT_EQ(c.ContourCount(1), 5);
+  EXPECT_EQ(c.ContourCount(2), 5);
+  EXPECT_EQ(c.ContourCount(5), 0);
+  EXPECT_EQ(Buttons(*w), std::make_pair(true, false));
+}
+
+} // namespace
+
+namespace {
+
+// The menu is a window of its own while it is open, but no dialog: choosing the item undoes.
+TEST_F(UndoCommands, ChosenFromTheOpenMenu) {
+  auto w = Open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  AddRect(w->Storage1, 1, 0, 0, 1000, 1000);
+  w->PlanBox1.Redraw();
+  QAction* item = w->MenuOf(w->UndoBtn);
+  QMenu* tools = nullptr;
+  for (QAction* a : w->menuBar()->actions())
+    if (a->menu() && a->menu()->actions().contains(item)) tools = a->menu();
+  ASSERT_NE(tools, nullptr);
+  tools->popup(w->mapToGlobal(QPoint(100, 20)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(tools));
+  QApplication::processEvents();
+  QTest::mouseClick(tools, Qt::LeftButton, {}, tools->actionGeometry(item).center());
+  for (int i = 0; i < 5; ++i)
+    QApplication::processEvents();
+  EXPECT_EQ(w->Storage1.Contours().ContourCount(1), 0);
+}
+
+} // namespace
