@@ -47,9 +47,10 @@ void TChngPnts::MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
   if (Button != TMouseButton::mbLeft || !PlanBox() || !Storage()) return;
   if (!InDrawingArea(X, Y)) return;
   const TContours& c = Storage()->Contours();
-  // A lone point has no edges to drag: its neighbours would lie outside the contour.
-  FHitIndex =
-      c.PointCount() < 2 ? -1 : FindGrip(CurrentPoints(c), {X, Y}, PlanBox()->PixPerMetre());
+  // A lone point has no edges to drag: its neighbours would lie outside the contour. Contour 0
+  // is the whole point list, whose first and last point belong to different contours.
+  const bool editable = c.PointCount() >= 2 && c.CurrentContour() > 0;
+  FHitIndex = editable ? FindGrip(CurrentPoints(c), {X, Y}, PlanBox()->PixPerMetre()) : -1;
   if (FHitIndex < 0) return;
   FPressed = FValid = FShown = true;
   FCursorPoint = {X, Y};

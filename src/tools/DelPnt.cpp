@@ -40,6 +40,9 @@ void TDelPnt::MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift,
                         int32_t& Y) {
   TToolItem::MouseDown(Sender, Button, Shift, X, Y);
   if (Button != TMouseButton::mbLeft || !PlanBox() || !Storage()) return;
+  // Contour 0 is the whole point list, not a contour: its first and last point belong to two
+  // different contours.
+  if (Storage()->Contours().CurrentContour() == 0) return;
   FHitIndex = NearestPoint(X, Y);
   if (FHitIndex < 0) return;
   FPressed = true;

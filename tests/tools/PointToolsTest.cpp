@@ -109,6 +109,18 @@ TEST_F(DelPntTest, LonePointGoesWithItsContour) {
   EXPECT_EQ(PointsOf(1).size(), 5u);
 }
 
+// Contour 0 is the whole point list: deleting its first point would overwrite the closing
+// point of the last contour.
+TEST_F(DelPntTest, WholeListIsNoContour) {
+  AddRect(2, 5000, 5000, 6000, 6000);
+  Work(0);
+  Down(1000, 1000);
+  Up(1000, 1000);
+  EXPECT_EQ(PointsOf(2).back(), (TPlanPoint{5000, 5000}));
+  EXPECT_EQ(PointsOf(1).size(), 5u);
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(DelPntTest, RightButtonErasesTheMarkAndDeletesNothing) {
   Down(1000, 2100);
   EXPECT_NE(host.Snapshot(), before);
@@ -206,6 +218,9 @@ TEST_F(ChngPntsTest, PressesInTheMarginOrOnALonePointAreIgnored) {
   AddContour(3, {{5000, 5000}});
   Work(3);
   Down(5000, 5000);
+  EXPECT_FALSE(tool.Pressed());
+  Work(0); // the whole point list
+  Down(1000, 1000);
   EXPECT_FALSE(tool.Pressed());
 }
 
