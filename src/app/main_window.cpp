@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include <QAction>
 #include <QApplication>
@@ -341,6 +342,20 @@ void TMainForm::WireCommands() {
   ToolButton(PolyCntrBtn, PolyCntr1, true);
   ToolButton(RectCntrBtn, RectCntr1, true);
   ToolButton(ElpsCntrBtn, ElpsCntr1, true);
+  ToolButton(SlctCntrBtn, SlctCntr1);
+  ToolButton(MoveCntrBtn, MoveCntr1);
+  ToolButton(RottCntrBtn, RottCntr1);
+  ToolButton(AddPntBtn, AddPnt1);
+  ToolButton(ChngPntsBtn, ChngPnts1);
+  ToolButton(DelPntBtn, DelPnt1);
+  // The quarter turns: one-shots; a turn into the margin is refused without a word.
+  for (auto [button, angle] :
+       {std::pair{LeftRtBtn, -std::numbers::pi / 2}, std::pair{RightRtBtn, std::numbers::pi / 2}})
+    button->OnChange = [this, angle](TToolBtn* b) {
+      if (!b->Down()) return;
+      RottCntr1.TurnContour(angle);
+      b->SetDown(false);
+    };
   CalcBtn->OnChange = [this](TToolBtn* b) { Calculate(b); };
   SnapCornerBtn->OnChange = [this](TToolBtn* b) { SnapCorner(b); };
   SnapSidesBtn->OnChange = [this](TToolBtn* b) {
@@ -364,12 +379,6 @@ void TMainForm::WireCommands() {
   connect(ZoomOutItem, &QAction::triggered, this,
           [this] { PlanBox1.SetPixPerMetre(PlanBox1.PixPerMetre() / 2); });
 
-  // Tools that later versions bring: in place, but off.
-  for (TToolBtn* b : {SlctCntrBtn, RottCntrBtn, LeftRtBtn, RightRtBtn, MoveCntrBtn, AddPntBtn,
-                      ChngPntsBtn, DelPntBtn}) {
-    b->setEnabled(false);
-    MenuOf(b)->setEnabled(false);
-  }
   connect(OptionsItem, &QAction::triggered, this, [this] { ShowOptions(1); });
   // The right button over these switches opens the options page of what they show.
   const std::pair<TToolBtn*, int> optionPages[] = {

@@ -10,10 +10,16 @@
 #include "model/Storage.h"
 #include "platform/qt/QtPlanBoxView.h"
 #include "platform/qt/QtStatusBar.h"
+#include "tools/AddPnt.h"
+#include "tools/ChngPnts.h"
+#include "tools/DelPnt.h"
 #include "tools/ElpsCntr.h"
+#include "tools/MoveCntr.h"
 #include "tools/PolyCntr.h"
 #include "tools/RectCntr.h"
+#include "tools/RottCntr.h"
 #include "tools/SlabGridTool.h"
+#include "tools/SlctCntr.h"
 #include "tools/UndoChng.h"
 #include "view/PlanBox.h"
 #include "view/Plotter.h"
@@ -71,6 +77,12 @@ public:
   TPolyCntr PolyCntr1;
   TRectCntr RectCntr1;
   TElpsCntr ElpsCntr1;
+  TSlctCntr SlctCntr1;
+  TMoveCntr MoveCntr1;
+  TRottCntr RottCntr1;
+  TAddPnt AddPnt1;
+  TChngPnts ChngPnts1;
+  TDelPnt DelPnt1;
   TUndoChanges UndoChanges1;
   QString CurrentFileName;
   TFileDialog OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2;

@@ -76,6 +76,21 @@ void TMainForm::SetUpComponents() {
     tool->SetBorder(20);
     tool->SetScrolling(true);
   }
+
+  for (TToolItem* t : std::initializer_list<TToolItem*>{&SlctCntr1, &MoveCntr1, &RottCntr1,
+                                                        &AddPnt1, &ChngPnts1, &DelPnt1}) {
+    t->SetPlanBox(&PlanBox1);
+    t->SetStorage(&Storage1);
+    t->SetTopMethods(false);
+  }
+  MoveCntr1.SetStatusBar(StatusBar1);
+  MoveCntr1.SetBorder(20);
+  RottCntr1.SetStatusBar(StatusBar1);
+  RottCntr1.SetBorder(20);
+  ChngPnts1.SetStatusBar(StatusBar1);
+  ChngPnts1.SetBorder(20);
+  ChngPnts1.SetScrolling(true);
+
   UndoChanges1.SetPlanBox(&PlanBox1);
   UndoChanges1.SetStorage(&Storage1);
   UndoChanges1.SetTopMethods(false);

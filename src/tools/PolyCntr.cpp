@@ -1,13 +1,11 @@
 // Drawing free contours: the clicks, the rubber band, the angle and length panels, closing.
 #include "tools/PolyCntr.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
+#include "tools/ToolSupport.h"
 
 namespace {
 
-const char* const IdleAngle = "Угол: 0°0'";
+const char* const IdleAngle = ZeroAngleText;
 const char* const IdleLength = "Длина: 0 см.";
 
 } // namespace
@@ -118,19 +116,10 @@ void TPolyCntr::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift,
 
 std::string TPolyCntr::AngleText() const {
   const int32_t n = PointCount();
-  double cosine = 1;
-  if (n >= 2) {
-    TPlanPoint p;
-    Storage()->Contours().GetPoint(n - 2, p);
-    const double g = Distance(p.X, p.Y, FLastPoint.X, FLastPoint.Y);
-    const double e = Distance(FLastPoint.X, FLastPoint.Y, FCursorPoint.X, FCursorPoint.Y);
-    const double l = Distance(p.X, p.Y, FCursorPoint.X, FCursorPoint.Y);
-    if (g > 0 && e > 0) cosine = (g * g + e * e - l * l) / (2 * e * g);
-  }
-  const double theta = std::acos(std::clamp(cosine, -1.0, 1.0));
-  const int32_t degrees = Truncate(theta * 180 / std::numbers::pi);
-  const int32_t minutes = Truncate(theta * 10800 / std::numbers::pi) - 60 * degrees;
-  return "Угол: " + std::to_string(degrees) + "°" + std::to_string(minutes) + "'";
+  if (n < 2) return IdleAngle;
+  TPlanPoint p;
+  Storage()->Contours().GetPoint(n - 2, p);
+  return ::AngleText(CornerAngle(FLastPoint, p, FCursorPoint));
 }
 
 std::string TPolyCntr::LengthText() const {
