@@ -1,5 +1,7 @@
 // The kavelund program: the application title, the main window and the event loop.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "app/Icons.h"
 #include "app/main_window.h"
@@ -9,6 +11,10 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // Timers of the tools run on the event loop.
   InstallQtTimers();
+  // The program speaks Russian, so Qt's own dialogs and buttons do too.
+  QTranslator qtTexts;
+  if (qtTexts.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
   // The program's name for the desktop; a display name would be added to every window title.
   QApplication::setApplicationName("Кавелунд");
   QGuiApplication::setDesktopFileName("kavelund");
