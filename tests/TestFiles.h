@@ -35,6 +35,11 @@ inline std::vector<uint8_t> ReadAll(const std::string& name) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+inline std::string ReadText(const std::string& name) {
+  const std::vector<uint8_t> bytes = ReadAll(name);
+  return {bytes.begin(), bytes.end()};
+}
+
 // The number of pages of a PDF file; -1 when it is not one.
 inline int PdfPageCount(const std::string& name) {
   const std::vector<uint8_t> bytes = ReadAll(name);

@@ -229,16 +229,13 @@ void TMainForm::ReadParamsFile(const QString& Path) {
 // A plan larger than the plan box would be cut off on screen and in the area measurement,
 // which stops at the plan's width: take the smallest plan size that holds every point.
 void TMainForm::FitPlanSize() {
-  int32_t extent = 0;
-  for (const TPlanPoint& p : Storage1.Contours().Points())
-    extent = std::max({extent, p.X, p.Y});
+  const TBounds& b = Storage1.Contours().Bounds();
+  const int32_t extent = std::max(b.MaxX, b.MaxY); // both 0 for an empty plan
   if (extent <= PlanBox1.PlanWidth() && extent <= PlanBox1.PlanHeight()) return;
-  int i = 0;
-  while (i < 5 && 5000 * (i + 1) < extent)
-    ++i;
-  PlanSizeBox->setCurrentIndex(i);
-  PlanBox1.SetPlanWidth(5000 * (i + 1));
-  PlanBox1.SetPlanHeight(PlanBox1.PlanWidth());
+  const int32_t size = SmallestPlanSize(extent);
+  PlanSizeBox->setCurrentIndex(size / 5000 - 1);
+  PlanBox1.SetPlanWidth(size);
+  PlanBox1.SetPlanHeight(size);
 }
 
 void TMainForm::LayOut() {

@@ -102,9 +102,7 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
 }
 
 int32_t DefaultPlanSize(const TBounds& b) {
-  for (int32_t size = 5000; size <= 30000; size += 5000)
-    if (b.MaxX <= size) return size;
-  return 30000;
+  return SmallestPlanSize(b.MaxX);
 }
 
 bool InRange(const TContours& c) {

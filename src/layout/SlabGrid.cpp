@@ -187,3 +187,9 @@ void TSlabGrid::MeasureArea() {
   s->Results().RealArea = Saturate(area);
   c.SelectContour(remembered);
 }
+
+int32_t SmallestPlanSize(int32_t Extent) {
+  for (int32_t size = 5000; size < 30000; size += 5000)
+    if (Extent <= size) return size;
+  return 30000;
+}

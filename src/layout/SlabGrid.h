@@ -58,3 +58,7 @@ private:
   std::vector<TEdge> FOnLine;      // contour sides lying on the current line
   std::vector<int32_t> FStretches; // accepted stretches, two ends each
 };
+
+// The plan sizes the window offers are 5, 10, ..., 30 m square; this is the smallest of them
+// that reaches Extent mm, 30000 when none does.
+int32_t SmallestPlanSize(int32_t Extent);

@@ -17,11 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 struct TRun {
   int status = -1;
   std::string out, err;
@@ -35,8 +30,8 @@ TRun Calc(const TempDir& dir, const std::string& args, const std::string& locale
   const int rc = std::system(cmd.c_str());
   TRun r;
   r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  r.out = ReadAll(out);
-  r.err = ReadAll(err);
+  r.out = ReadText(out);
+  r.err = ReadText(err);
   return r;
 }
 
