@@ -7,7 +7,7 @@
 
 void TMainForm::DoReport() {
   TContours& c = Storage1.Contours();
-  const int32_t remembered = c.CurrentContour();
+  TKeepCurrentContour keep(c);
   c.SelectContour(0);
   if (c.PointCount() > 0) {
     SlabGrid1.MeasureArea();
@@ -21,5 +21,4 @@ void TMainForm::DoReport() {
     else
       form.exec();
   }
-  c.SelectContour(remembered);
 }

@@ -27,7 +27,7 @@ void TSlabGrid::LayTiles() {
   FTetris.SetIntervals(s->Intervals());
   if (!HasPlanBox()) return;
   TContours& c = s->Contours();
-  const int32_t remembered = c.CurrentContour();
+  TKeepCurrentContour keep(c);
   if (LayoutPossible(c)) {
     const TGridExtent g = PlaceGrid(*s, FSnapCorner, FSnapSides);
     FIndex.Build(c);
@@ -39,7 +39,6 @@ void TSlabGrid::LayTiles() {
         },
         [this](int32_t x, int32_t y) { return FIndex.Inside(x, y); });
   }
-  c.SelectContour(remembered);
 }
 
 // Marks the tiles some edge cuts. The cut test is one of every edge against every tile, so any
@@ -83,11 +82,8 @@ void TSlabGrid::LayRunners() {
   TStorage* s = Storage();
   if (!Ready()) return;
   TContours& c = s->Contours();
-  const int32_t remembered = c.CurrentContour();
-  if (!LayoutPossible(c)) {
-    c.SelectContour(remembered);
-    return;
-  }
+  TKeepCurrentContour keep(c);
+  if (!LayoutPossible(c)) return;
   const TGridExtent g = PlaceGrid(*s, FSnapCorner, FSnapSides);
   FIndex.Build(c);
   FOffcuts.Prepare();
@@ -102,7 +98,6 @@ void TSlabGrid::LayRunners() {
     LayRunnerLine(*s, g, false, g.Top + j * bl.Bind2() + bl.Bind3(), 3);
   FOffcuts.Optimise(*s);
   s->Results().PerimeterLength = PerimeterOf(c);
-  c.SelectContour(remembered);
 }
 
 // One runner line: horizontal at Y = at, or vertical at X = at. All its points lie on the line,
@@ -159,11 +154,8 @@ void TSlabGrid::MeasureArea() {
   if (!Ready()) return;
   s->Results().RealArea = 0;
   TContours& c = s->Contours();
-  const int32_t remembered = c.CurrentContour();
-  if (!LayoutPossible(c)) {
-    c.SelectContour(remembered);
-    return;
-  }
+  TKeepCurrentContour keep(c);
+  if (!LayoutPossible(c)) return;
   FIndex.Build(c);
   const TBounds b = c.Bounds();
   const int32_t planWidth = PlanWidth();
@@ -185,7 +177,6 @@ void TSlabGrid::MeasureArea() {
       area += int64_t(FLine[k] - FLine[k - 1]) * 5;
   }
   s->Results().RealArea = Saturate(area);
-  c.SelectContour(remembered);
 }
 
 int32_t SmallestPlanSize(int32_t Extent) {

@@ -90,3 +90,18 @@ private:
   TBounds FBounds;
   bool FDrawing = false;
 };
+
+// Puts the set's current contour back when the scope ends, on every path out of it: code that
+// selects contours while it works leaves the set as it found it.
+class TKeepCurrentContour {
+public:
+  explicit TKeepCurrentContour(TContours& Contours)
+      : FContours(Contours), FKept(Contours.CurrentContour()) {}
+  ~TKeepCurrentContour() { FContours.SelectContour(FKept); }
+  TKeepCurrentContour(const TKeepCurrentContour&) = delete;
+  TKeepCurrentContour& operator=(const TKeepCurrentContour&) = delete;
+
+private:
+  TContours& FContours;
+  int32_t FKept;
+};

@@ -58,28 +58,22 @@ void TStorage::ClearResults() {
 }
 
 void TStorage::SaveToFile(const std::string& FileName) {
-  const int32_t remembered = FContours.CurrentContour();
-  try {
-    TFileWriter w(FileName);
-    w.WriteInt32(FXOffset);
-    w.WriteInt32(FYOffset);
-    for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
-      FContours.SelectContour(n);
-      w.WriteInt32(FContours.PointCount());
-      for (int32_t i = 0; i < FContours.PointCount(); ++i) {
-        TPlanPoint p;
-        FContours.GetPoint(i, p);
-        w.WriteInt32(p.X);
-        w.WriteInt32(p.Y);
-      }
+  TKeepCurrentContour keep(FContours);
+  TFileWriter w(FileName);
+  w.WriteInt32(FXOffset);
+  w.WriteInt32(FYOffset);
+  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+    FContours.SelectContour(n);
+    w.WriteInt32(FContours.PointCount());
+    for (int32_t i = 0; i < FContours.PointCount(); ++i) {
+      TPlanPoint p;
+      FContours.GetPoint(i, p);
+      w.WriteInt32(p.X);
+      w.WriteInt32(p.Y);
     }
-    w.Commit();
-  } catch (...) {
-    FContours.SelectContour(remembered);
-    throw;
   }
+  w.Commit();
   Saved = true;
-  FContours.SelectContour(remembered);
 }
 
 void TStorage::LoadFromFile(const std::string& FileName) {

@@ -82,7 +82,7 @@ int32_t Distance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
 }
 
 bool PointInContours(int32_t X, int32_t Y, TContours& Contours) {
-  const int32_t remembered = Contours.CurrentContour();
+  TKeepCurrentContour keep(Contours);
   bool inside = false;
   for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
     Contours.SelectContour(n);
@@ -101,6 +101,5 @@ bool PointInContours(int32_t X, int32_t Y, TContours& Contours) {
       a = b;
     }
   }
-  Contours.SelectContour(remembered);
   return inside;
 }

@@ -11,7 +11,7 @@ TSlctCntr::TSlctCntr() {
 int32_t TSlctCntr::NearestContour(int32_t X, int32_t Y) {
   if (!Storage()) return 0;
   TContours& c = Storage()->Contours();
-  const int32_t keep = c.CurrentContour();
+  TKeepCurrentContour keep(c);
   int32_t best = 999999999, result = 0;
   for (int32_t i = 1; i <= TContours::MaxContour; ++i) {
     c.SelectContour(i);
@@ -25,7 +25,6 @@ int32_t TSlctCntr::NearestContour(int32_t X, int32_t Y) {
       }
     }
   }
-  c.SelectContour(keep);
   return result;
 }
 

@@ -49,14 +49,13 @@ void TPlotter::Paint(TObject* Sender, TCanvas& Canvas) {
   TToolItem::Paint(Sender, Canvas);
   if (!PlanBox() || !Storage()) return;
   TContours& contours = Storage()->Contours();
-  const int32_t keep = contours.CurrentContour();
+  TKeepCurrentContour keep(contours);
   if (FObjects & poFullSlabs) DrawFullSlabs(Canvas);
   if (FObjects & poCutSlabs) DrawCutSlabs(Canvas);
   if (FObjects & poContours) DrawContours(Canvas);
   if (FObjects & poBind1) DrawBinds(Canvas, Storage()->Binds1(), FBind1Style);
   if (FObjects & poBind2) DrawBinds(Canvas, Storage()->Binds2(), FBind2Style);
   if (FObjects & poBind3) DrawBinds(Canvas, Storage()->Binds3(), FBind3Style);
-  contours.SelectContour(keep);
 }
 
 // The records lie 1 mm inside the grid lines; the outline falls back on the lines, and two
@@ -113,12 +112,11 @@ void TPlotter::DrawCutSlabs(TCanvas& Canvas) {
 
 void TPlotter::DrawContours(TCanvas& Canvas) {
   TContours& contours = Storage()->Contours();
-  const int32_t keep = contours.CurrentContour();
+  TKeepCurrentContour keep(contours);
   contours.SelectContour(0);
   if (contours.PointCount() > 0)
     for (int32_t n = 1; n <= TContours::MaxContour; ++n)
       DrawContour(Canvas, n, n == contours.ActiveContour());
-  contours.SelectContour(keep);
 }
 
 void TPlotter::DrawContour(TCanvas& Canvas, int32_t N, bool Highlighted) {
