@@ -16,9 +16,11 @@ void TMainForm::DoReport() {
     BuildReport(Storage1, QLocale::system().decimalPoint().toStdString());
     form.ReportBox1.ShowCurrentPage();
     form.ReportView1->SetVerticalScroll(50);
-    if (RprtFormHook)
-      RprtFormHook(form);
-    else
-      form.exec();
+    AsDialog([&] {
+      if (RprtFormHook)
+        RprtFormHook(form);
+      else
+        form.exec();
+    });
   }
 }
