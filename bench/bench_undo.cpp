@@ -6,7 +6,7 @@
 
 #include "model/Storage.h"
 #include "platform/Canvas.h"
-#include "tools/UndoChng.h"
+#include "tools/UndoChanges.h"
 
 namespace {
 

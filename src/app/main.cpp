@@ -4,7 +4,7 @@
 #include <QTranslator>
 
 #include "app/Icons.h"
-#include "app/main_window.h"
+#include "app/MainForm.h"
 #include "platform/qt/QtTimer.h"
 
 int main(int argc, char* argv[]) {

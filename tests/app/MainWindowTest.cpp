@@ -16,7 +16,7 @@
 #include "QtPrinters.h"
 #include "app/ToolBtn.h"
 #include "app/WarnFm.h"
-#include "app/main_window.h"
+#include "app/MainForm.h"
 #include "model/ParamsFile.h"
 
 namespace {

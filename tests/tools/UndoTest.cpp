@@ -10,7 +10,7 @@
 
 #include "ContourPoints.h"
 #include "model/Storage.h"
-#include "tools/UndoChng.h"
+#include "tools/UndoChanges.h"
 #include "view/PlanBox.h"
 #include "view/ViewFakes.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/OptionUn.h"
 #include "app/ToolBtn.h"
-#include "app/main_window.h"
+#include "app/MainForm.h"
 #include "model/ParamsFile.h"
 
 void TMainForm::SetUpComponents() {

@@ -1,5 +1,5 @@
 // The undo journal's list operations.
-#include "tools/UndoDefs.h"
+#include "tools/UndoChngs.h"
 
 TContourChange TUndoChngs::GetEntry(int32_t I) const {
   if (I < 0 || I >= EntryCount()) {

@@ -20,7 +20,7 @@
 #include "tools/RottCntr.h"
 #include "tools/SlabGridTool.h"
 #include "tools/SlctCntr.h"
-#include "tools/UndoChng.h"
+#include "tools/UndoChanges.h"
 #include "view/PlanBox.h"
 #include "view/Plotter.h"
 #include "view/StepGrid.h"

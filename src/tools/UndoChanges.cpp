@@ -1,5 +1,5 @@
 // The undo tool: journalling point changes in steps and replaying them through the contour set.
-#include "tools/UndoChng.h"
+#include "tools/UndoChanges.h"
 
 #include "model/Storage.h"
 

@@ -1,5 +1,5 @@
 // The main window: bars, menus, the commands behind every button and the start-up steps.
-#include "app/main_window.h"
+#include "app/MainForm.h"
 
 #include <algorithm>
 #include <numbers>

@@ -2,7 +2,7 @@
 #include <QLocale>
 
 #include "app/FullRprt.h"
-#include "app/main_window.h"
+#include "app/MainForm.h"
 #include "report/FullReport.h"
 
 void TMainForm::DoReport() {

@@ -6,7 +6,7 @@
 
 #include "model/Contours.h"
 #include "platform/Component.h"
-#include "tools/UndoDefs.h"
+#include "tools/UndoChngs.h"
 #include "view/ToolItem.h"
 
 class TUndoChanges : public TToolItem {
