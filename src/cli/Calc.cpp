@@ -37,10 +37,6 @@ const char* const Help =
     "\n"
     "Код выхода: 0 - готово, 1 - ошибка файла, 2 - ошибка в параметрах.\n";
 
-// Points farther out than this are not a plan but a damaged file: laying out its grid would
-// take practically forever.
-constexpr int32_t CoordinateRange = 1000000;
-
 struct TOptions {
   bool SnapCorner = false, SnapSides = false, Json = false;
   int32_t PlanSize = 0; // 0: chosen from the plan
@@ -105,13 +101,6 @@ int32_t DefaultPlanSize(const TBounds& b) {
   return SmallestPlanSize(b.MaxX);
 }
 
-bool InRange(const TContours& c) {
-  if (c.ContourCount(0) == 0) return true;
-  const TBounds& b = c.Bounds();
-  return b.MinX >= -CoordinateRange && b.MinY >= -CoordinateRange && b.MaxX <= CoordinateRange &&
-         b.MaxY <= CoordinateRange;
-}
-
 std::string Json(TStorage& s, const TReportTable& t) {
   const TResultStorage& r = s.Results();
   auto g = [](double v) { return FormatGeneral(v, "."); };
@@ -173,7 +162,7 @@ int main(int argc, char** argv) {
     std::cerr << "kavelund-calc: " << o.Plan << ": " << e.what() << "\n";
     return 1;
   }
-  if (!InRange(storage.Contours())) {
+  if (!CoordinatesInRange(storage.Contours())) {
     std::cerr << "kavelund-calc: " << o.Plan << ": Coordinates out of range\n";
     return 1;
   }

@@ -155,3 +155,10 @@ void TContours::UpdateBounds() {
   for (int32_t i = 0; i < FContourCounts[0]; ++i)
     IncludeInBounds(FPoints[i]);
 }
+
+bool CoordinatesInRange(const TContours& c) {
+  if (c.ContourCount(0) == 0) return true;
+  const TBounds& b = c.Bounds();
+  return b.MinX >= -CoordinateRange && b.MinY >= -CoordinateRange && b.MaxX <= CoordinateRange &&
+         b.MaxY <= CoordinateRange;
+}

@@ -36,6 +36,10 @@ struct TBounds {
   friend bool operator==(const TBounds&, const TBounds&) = default;
 };
 
+// Points farther out than this are not a plan but a damaged file: laying out its grid would
+// take practically forever and ask for memory in proportion to the area.
+inline constexpr int32_t CoordinateRange = 1000000;
+
 using TPointChangeEvent = std::function<void(TObject* Sender, const TContourChange& Change)>;
 
 class TContours : public TObject {
@@ -93,6 +97,9 @@ private:
 
 // Puts the set's current contour back when the scope ends, on every path out of it: code that
 // selects contours while it works leaves the set as it found it.
+// True when every point of the set lies within ±CoordinateRange on both axes (an empty set is).
+bool CoordinatesInRange(const TContours& c);
+
 class TKeepCurrentContour {
 public:
   explicit TKeepCurrentContour(TContours& Contours)
