@@ -14,7 +14,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   picture->setPixmap(ProgramIcon(64));
   picture->setAlignment(Qt::AlignCenter);
   column->addWidget(picture);
-  for (const char* line : {"Кавелунд", "подвесных потолков", "Версия 1.2"}) {
+  for (const char* line : {"Кавелунд", "подвесных потолков", "Версия " KAVELUND_VERSION}) {
     auto* text = new QLabel(QString::fromUtf8(line));
     text->setAlignment(Qt::AlignCenter);
     column->addWidget(text);

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@
 
 #include "app/AboutUn.h"
 #include "app/Icons.h"
+#include "app/SettingsPaths.h"
 #include "app/ToolBtn.h"
 #include "app/WarnFm.h"
 #include "model/ParamsFile.h"
@@ -67,8 +69,17 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
   create();
   windowHandle()->installEventFilter(this);
 
-  const QString defaults = FProgramDir + "/Default.kpm";
-  if (QFileInfo::exists(defaults)) ReadParamsFile(defaults);
+  // The first whole "Default.kpm" of the user's, the installed and the program's folder; a
+  // damaged one is named and passed over.
+  for (const QString& defaults : DefaultsFiles(FProgramDir)) {
+    if (!QFileInfo::exists(defaults)) continue;
+    if (const QString problem = ParamsFileProblem(defaults); !problem.isEmpty()) {
+      ShowError(defaults + ": " + problem);
+      continue;
+    }
+    ReadParamsFile(defaults);
+    break;
+  }
   PlanSizeBox->setCurrentIndex(1);
   CurrentFileName = "Plan.kdf";
   SetTitle();
@@ -296,6 +307,7 @@ void TMainForm::BuildMenus() {
   OptionsItem = params->addAction("Изменить параметры");
   SaveParamsItem = params->addAction("Сохранить параметры");
   LoadParamsItem = params->addAction("Загрузить параметры");
+  SaveDefaultsItem = params->addAction("Сохранить как умолчание");
 
   QMenu* help = bar->addMenu("П&омощь");
   HelpItem = help->addAction("Справка");
@@ -403,6 +415,10 @@ void TMainForm::WireCommands() {
   connect(LoadParamsItem, &QAction::triggered, this, [this] {
     const QString path = AskPath(OpenDialog2, false);
     if (!path.isEmpty()) ReadParamsFile(path);
+  });
+  connect(SaveDefaultsItem, &QAction::triggered, this, [this] {
+    QDir().mkpath(UserConfigDir());
+    WriteParamsFile(UserDefaultsFile());
   });
 }
 
@@ -621,14 +637,10 @@ void TMainForm::ShowHelp() {
     FHelpWindow->resize(640, 560);
     FHelpWindow->setOpenExternalLinks(false);
   }
-  // Beside the program when run from the build, under share/ once installed.
-  const QString beside = FProgramDir + "/help/index.html";
-  const QString installed = FProgramDir + "/../share/kavelund/help/index.html";
-  const QString page = QFileInfo::exists(beside) ? beside : installed;
-  if (QFileInfo::exists(page))
-    FHelpWindow->setSource(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+  if (const QString page = HelpPage(FProgramDir); !page.isEmpty())
+    FHelpWindow->setSource(QUrl::fromLocalFile(page));
   else
-    FHelpWindow->setHtml("<p>Справка не найдена: " + beside.toHtmlEscaped() + "</p>");
+    FHelpWindow->setHtml("<p>Справка не найдена.</p>");
   FHelpWindow->show();
   FHelpWindow->raise();
 }

@@ -50,8 +50,8 @@ struct TMainFormHooks {
 class TMainForm : public QMainWindow {
   Q_OBJECT
 public:
-  // Args: the command-line arguments after the program's name; ProgramDir: where
-  // "Default.kpm" and the help are looked for.
+  // Args: the command-line arguments after the program's name; ProgramDir: the program's
+  // folder, the last place "Default.kpm" and the first the help are looked for.
   TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFormHooks Hooks = {});
   ~TMainForm() override;
 
@@ -102,7 +102,7 @@ public:
   // The menu twin of each button, and the items without one.
   QAction* MenuOf(TToolBtn* Button) const;
   QAction *ExitItem, *PanelItem, *ZoomInItem, *ZoomOutItem, *OptionsItem, *SaveParamsItem,
-      *LoadParamsItem, *HelpItem, *AboutItem;
+      *LoadParamsItem, *SaveDefaultsItem, *HelpItem, *AboutItem;
 
   // The help window, once it has been asked for.
   QTextBrowser* HelpWindow() const { return FHelpWindow; }

@@ -2,12 +2,39 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstring>
+#include <iostream>
 
 #include "app/Icons.h"
 #include "app/MainForm.h"
 #include "platform/qt/QtTimer.h"
 
+namespace {
+
+const char* const Help =
+    "Использование: kavelund [--help | --version] [--] [ПЛАН.kdf]\n"
+    "\n"
+    "Кавелунд подвесных потолков: контуры помещений, раскладка плитки и направляющих,\n"
+    "смета и отчет. Открывает план, если он назван (путь с пробелами можно не брать в кавычки).\n"
+    "\n"
+    "  --help     показать эту справку\n"
+    "  --version  показать версию\n"
+    "  --         дальше только путь к плану, даже если он начинается с «-»\n"
+    "\n"
+    "Расчет без окна: kavelund-calc --help.\n";
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+  // Answered before any window exists, so they work without a display.
+  if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
+    std::cout << Help;
+    return 0;
+  }
+  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    std::cout << "kavelund " << KAVELUND_VERSION << "\n";
+    return 0;
+  }
   QApplication app(argc, argv);
   // Timers of the tools run on the event loop.
   InstallQtTimers();
@@ -21,6 +48,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(ProgramIcon(64)));
   QStringList args = QApplication::arguments();
   args.removeFirst();
+  if (!args.isEmpty() && args.first() == "--") args.removeFirst();
   TMainForm window(args, QApplication::applicationDirPath());
   window.show();
   return QApplication::exec();

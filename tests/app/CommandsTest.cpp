@@ -271,6 +271,29 @@ TEST_F(Commands, DefaultParametersAreReadAtStart) {
   EXPECT_TRUE(errors.isEmpty());
 }
 
+// "Сохранить как умолчание" writes the user's copy, which comes before the one beside the
+// program; a damaged copy is named once and none of it is taken.
+TEST_F(Commands, UserDefaultsComeFirstAndADamagedOneIsPassedOver) {
+  const std::string user = dir / "config/kavelund/Default.kpm";
+  {
+    auto w = Open();
+    w->Storage1.Prices().CeilingCost = 1111;
+    w->Plotter1.ContourStyle().LineStyle().SetColor(RGB(1, 2, 3));
+    w->WriteParamsFile(QString::fromStdString(dir / "Default.kpm"));
+    w->Storage1.Prices().CeilingCost = 2222;
+    w->SaveDefaultsItem->trigger(); // the folder does not exist yet
+  }
+  EXPECT_EQ(ReadAll(user).size(), 791u);
+  EXPECT_EQ(Open()->Storage1.Prices().CeilingCost, 2222);
+  EXPECT_TRUE(errors.isEmpty());
+
+  WriteBytes(user, std::vector<uint8_t>(100, 0x55));
+  auto w = Open();
+  EXPECT_EQ(errors, QStringList{QString::fromStdString(user) + ": Read beyond end of file"});
+  EXPECT_EQ(w->Storage1.Prices().CeilingCost, 1111);
+  EXPECT_EQ(w->Plotter1.ContourStyle().LineStyle().Color(), RGB(1, 2, 3));
+}
+
 } // namespace
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "QtPrinters.h"
 #include "TestFiles.h"
-#include "app/WarnFm.h"
 #include "app/MainForm.h"
+#include "app/WarnFm.h"
 
 inline void AddRect(TStorage& s, int32_t n, int32_t l, int32_t t, int32_t r, int32_t b) {
   s.Contours().SelectContour(n);
@@ -30,6 +30,8 @@ inline void WritePlan(const std::string& path, std::initializer_list<int32_t> co
 class MainWindow : public testing::Test {
 protected:
   MainWindow() {
+    // The user's settings of the run stay out of the tests, and the tests out of them.
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir / "config"));
     WarnDlgHook = [this](const QString& caption, const QString& text) -> uint8_t {
       asked << caption + "|" + text;
       if (answers.empty()) {

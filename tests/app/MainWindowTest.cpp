@@ -14,9 +14,9 @@
 
 #include "MainWindowFixture.h"
 #include "QtPrinters.h"
+#include "app/MainForm.h"
 #include "app/ToolBtn.h"
 #include "app/WarnFm.h"
-#include "app/MainForm.h"
 #include "model/ParamsFile.h"
 
 namespace {
@@ -221,7 +221,8 @@ TEST_F(MainWindow, FailedStartFilesLetTheWindowOpen) {
   errors.clear();
   WriteBytes(dir / "Default.kpm", std::vector<uint8_t>(100, 0));
   auto w2 = Open();
-  EXPECT_EQ(errors, QStringList{"Read beyond end of file"});
+  EXPECT_EQ(errors,
+            QStringList{QString::fromStdString(dir / "Default.kpm") + ": Read beyond end of file"});
   EXPECT_EQ(w2->windowTitle(), "Кавелунд подвесных потолков - Plan.kdf");
   EXPECT_EQ(w2->PlanSizeBox->currentIndex(), 1);
 }
@@ -254,7 +255,7 @@ TEST_F(MainWindow, HelpShowsItsStartPageAndAboutTheVersion) {
     w->AboutBox()->accept();
   });
   w->AboutItem->trigger();
-  EXPECT_TRUE(texts.contains("Версия 1.2"));
+  EXPECT_TRUE(texts.contains("Версия " KAVELUND_VERSION));
   EXPECT_TRUE(texts.contains("Кавелунд"));
 }
 

@@ -156,7 +156,7 @@ TEST(Calc, HelpAndVersion) {
   EXPECT_NE(h.out.find("--plan-size"), std::string::npos);
   const TRun v = Calc(dir, "--version");
   EXPECT_EQ(v.status, 0);
-  EXPECT_EQ(v.out.rfind("kavelund-calc ", 0), 0u);
+  EXPECT_EQ(v.out, "kavelund-calc " KAVELUND_VERSION "\n");
 }
 
 TEST(Calc, FileErrorsExitWithOneAndThePlatformMessage) {
