@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plan generator: fixed plans for the benchmarks and seeded random plans for the tests.
 #include "PlanGenerator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plans for benchmarks and tests: rooms, columns and ellipses stored as the drawing tools store
 // them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full layout of a plan (tiles, runners, area), as opening a plan and reporting run it.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading plan files of 1 000, 10 000 and 100 000 points into a plan document.
 #include <benchmark/benchmark.h>
 

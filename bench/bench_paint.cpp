@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the fully laid-out worst-case plan into a 1200 x 900 view, as the window repaints it.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the report of the laid-out worst-case plan, painting its pages and printing to PDF.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain reference layout and the program's indexed layout on the same plans, in one run:
 // the time of each and the ratio reference / program, the worst case last.
 #include <benchmark/benchmark.h>

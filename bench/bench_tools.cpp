@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-move work of the editing tools on the worst-case plan: the selection tool's nearest
 // contour, run on every mouse move of a selection drag.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo journal on plans of 1 000, 10 000 and 100 000 points: undoing and redoing a whole
 // load, and the change after an undo that drops the redo entries.
 #include <benchmark/benchmark.h>

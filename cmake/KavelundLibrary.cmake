@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A layer library from the sources of the folder it is called in; a folder that has no
 # sources yet gives an interface library, so the layers can be linked before they are filled.
 # EXCLUDE: a regular expression of sources that belong elsewhere (a program's main file).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file of the platform-free layers includes a Qt header.
 set(bad "")
 foreach(dir platform model layout view tools report)

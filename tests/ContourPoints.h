@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers for contours: the points of one contour as a list, and how a point prints.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A free-standing set of everything the parameters file and the options dialog work on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the file tests: a temporary folder, whole-file reads and the text of a file error.
 #pragma once
 

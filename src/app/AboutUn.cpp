@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box's picture and lines.
 #include "app/AboutUn.h"
 

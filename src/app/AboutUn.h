@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TAboutBox: the program's name, its version and an "Ok" button.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour dialog behind the swatches, the modal run and the common parts of the dialogs.
 #include "app/DialogParts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the option and style dialogs share: the colour dialog, the modal run, swatches and rows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading, formatting and regrouping the text of TEditBox.
 #include "app/EditBox.h"
 

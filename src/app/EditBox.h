@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TEditBox: a one-line box for whole numbers, aligned, with optional digit-group separators.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window: paging, zooming and print marks over the report box, and its printing.
 #include "app/FullRprt.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TRprtForm: the report window with its page buttons, and the scrolling view of the report box.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering the SVG pictures into pixmaps.
 #include "app/Icons.h"
 

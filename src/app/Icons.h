@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Button pictures drawn from the SVG files of the program's resources, and their greyed variants.
 #pragma once
 

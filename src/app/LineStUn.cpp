@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line style dialog's form and LineStyleDlg.
 #include "app/LineStUn.h"
 

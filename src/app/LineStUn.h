@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line style dialog: the colour and width of one pen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: bars, menus, the commands behind every button and the start-up steps.
 #include "app/MainForm.h"
 

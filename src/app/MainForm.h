@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMainForm: the main window with its bars, menus, file commands and the tools it switches.
 #pragma once
 

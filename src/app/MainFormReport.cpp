@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's report command: measure the area, build the pages, show the report window.
 #include <QLocale>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the plan view and the layout: component settings, tool and
 // display switches, the tile-offset commands, plan size and the parameters file.
 #include <algorithm>

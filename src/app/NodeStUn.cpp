@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The node style dialog's form and NodeStyleDlg.
 #include "app/NodeStUn.h"
 

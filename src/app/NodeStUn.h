@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The node style dialog: size, shape, fill and outline of one node marker.
 #pragma once
 

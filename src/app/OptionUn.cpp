@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog's pages, its working copies and OptionsDlg.
 #include "app/OptionUn.h"
 

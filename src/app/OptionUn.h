@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog: screen and print styles, the background grid and the report's prices.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of TSLabel: background, caption with its shadow copies, and the four borders.
 #include "app/SLabel.h"
 

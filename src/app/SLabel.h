@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSLabel, a label with background, bevelled border and optional shadow (TTextShadow).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folders of settings, help and data, as the install prefix and the desktop lay them out.
 #include "app/SettingsPaths.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its settings, help and data: the user's configuration folder, the
 // installed data folder and the program's own folder.
 #pragma once

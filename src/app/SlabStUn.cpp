@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tile style dialog's form and SlabStyleDlg.
 #include "app/SlabStUn.h"
 

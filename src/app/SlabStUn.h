@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tile style dialog: fill and outline of one tile style.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pressing, dragging off and releasing, group release, and the 3-D frame of TToolBtn.
 #include "app/ToolBtn.h"
 

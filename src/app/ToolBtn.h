@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TToolBtn: the picture button of the tool bars, with a down state and button groups.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question dialog's form, its buttons and keys.
 #include "app/WarnFm.h"
 

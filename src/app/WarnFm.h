@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question dialog: Да / Нет / Отмена, and WarnDlg that shows it and returns the answer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kavelund program: the application title, the main window and the event loop.
 #include <QApplication>
 #include <QLibraryInfo>

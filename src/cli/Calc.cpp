@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavelund-calc: opens a plan as the main window does, lays it out and prints the report table.
 #include <QGuiApplication>
 #include <QLocale>

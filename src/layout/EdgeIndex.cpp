@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edge bands built by counting, and crossings of a line computed once for all its points.
 #include "layout/EdgeIndex.h"
 

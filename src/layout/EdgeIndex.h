@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contour edges indexed by the bands of rows and columns they reach, and the even-odd test
 // answered from the sorted crossings of one horizontal line.
 #pragma once

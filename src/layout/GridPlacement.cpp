@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grid placement and the tile geometry shared by every layout run.
 #include "layout/GridPlacement.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every layout run shares: the guard, grid placement with snapping, tile geometry, edges.
 #pragma once
 

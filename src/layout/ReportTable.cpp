@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Report table arithmetic: truncations to the hundredth or tenth as the report prints them.
 #include "layout/ReportTable.h"
 

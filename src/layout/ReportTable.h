@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values and rows of the report's table page, shared by the report, status bar and calculator.
 #pragma once
 

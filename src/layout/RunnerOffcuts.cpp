@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pairing of cut runner pieces by least waste, scraps into remainders, stock for the rest.
 #include "layout/RunnerOffcuts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runner offcuts: the cut pieces paired into stock lengths, scraps fitted into the leftovers.
 #pragma once
 

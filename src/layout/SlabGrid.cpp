@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tile classification, runner lines and area strips that visit only the edges near each tile,
 // line and strip, with results equal to testing every edge.
 #include "layout/SlabGrid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout engine: tile grid placement, tile classification, runner layout and real area.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Greedy packing of cut-tile pieces, each tile started by the last piece and filled from the front.
 #include "layout/Tetris.h"
 

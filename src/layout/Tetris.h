@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cut-tile packing: how many whole tiles the inside parts of the cut tiles consume.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tile classification loop, given how to tell a cut tile and a point inside the contours.
 #pragma once
 

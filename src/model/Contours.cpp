@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contour set operations; every point change is announced before and after it is applied.
 #include "model/Contours.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contour set: up to 255 numbered contours in one point list, with change records.
 #pragma once
 

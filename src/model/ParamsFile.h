@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameters file: screen and print styles, grid settings and prices as a 791-byte image.
 #pragma once
 

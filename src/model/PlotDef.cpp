@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Style defaults, clamping, change forwarding and the copy operations.
 #include "model/PlotDef.h"
 

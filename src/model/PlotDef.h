@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing styles as data: node markers, contours, tiles and runners, and their copies.
 #pragma once
 

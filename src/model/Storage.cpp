@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan document and the plan file: offsets, then 255 blocks of a count and its points.
 #include "model/Storage.h"
 

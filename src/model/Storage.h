@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan document: contours, grid settings, layout results, prices, print styles, plan file.
 #pragma once
 

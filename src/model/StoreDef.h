@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stores of layout results, the nominal runner lengths and the prices.
 #pragma once
 

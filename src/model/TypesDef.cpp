@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plane geometry on integer millimetres; products are formed in 64 bits.
 #include "model/TypesDef.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Model units, the point record, rounding helpers and the plane-geometry functions.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Binary file reader and writer over stdio, with errors mapped to the platform's messages.
 #include "platform/BinaryFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flat binary files: a reader and a writer of little-endian fields with the platform's messages.
 #pragma once
 

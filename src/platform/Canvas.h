@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface every view and page draws on: pen, brush and font state and the figures.
 #pragma once
 

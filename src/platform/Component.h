@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base classes of the component model: objects, events and the free notification.
 #pragma once
 

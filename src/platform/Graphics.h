@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing attributes as plain values: colours, pens, brushes and fonts with change events.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse buttons and the shift state, as the windows pass them to the program.
 #pragma once
 

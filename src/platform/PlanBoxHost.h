@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window that shows the plan box: a scrolling view with one drawing surface inside it.
 #pragma once
 

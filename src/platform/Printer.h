@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer a report prints on: one document of pages drawn on the printer's canvas.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar as the tools see it: a row of panels, each with a width and a text.
 #pragma once
 

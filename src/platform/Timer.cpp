@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The factory through which the platform supplies its timers.
 #include "platform/Timer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A timer that fires OnTimer every Interval milliseconds while it is enabled.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Report pages: the table of quantities and costs, and the plan drawings scaled to the page.
 #include "report/FullReport.h"
 

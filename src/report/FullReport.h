@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report builder: the six pages of a plan's report written into the document's report box.
 #pragma once
 

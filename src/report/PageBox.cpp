@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page zoom and size rules, and painting a page on screen and on the printer.
 #include "report/PageBox.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPageBox: one report page on screen and on paper, with its zoom, size, margins and elements.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renderers of the page elements: page units scaled to pixels, each value rounded on its own.
 #include "report/PageDefs.h"
 

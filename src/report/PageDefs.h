@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Report page display lists in paper units (0.1 mm) and their renderers onto any canvas.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page navigation, centring, printing of marked pages and the element-adding operations.
 #include "report/ReportBox.h"
 

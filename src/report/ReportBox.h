@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TReportBox: the pages of a report, one on view and centred, print marks and element adding.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inserting a point in the middle of the nearest edge of the current contour.
 #include "tools/AddPnt.h"
 

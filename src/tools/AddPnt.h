@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The point-insertion tool: the release inserts the middle of the edge nearest the pointer.
 #pragma once
 

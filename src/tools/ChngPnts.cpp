@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving one point of the current contour with a rubber band of its two edges; the first and
 // the closing point move together.
 #include "tools/ChngPnts.h"

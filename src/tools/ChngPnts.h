@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The point-moving tool: drag a point of the current contour, watching its two edges, their
 // lengths and the angle between them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deleting a point of the current contour, keeping it closed, and removing a contour that
 // falls to one point.
 #include "tools/DelPnt.h"

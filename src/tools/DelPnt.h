@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The point-deletion tool: the release deletes the point nearest the pointer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing area, preview, panels and auto-scroll of the contour tools, and the box drag.
 #include "tools/DrawingTool.h"
 

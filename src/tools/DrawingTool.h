@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the contour drawing tools share: the drawing area, the inverting preview, the status
 // panels, the scrolling of the view while a drag leaves it, and the drag of a bounding box.
 #pragma once

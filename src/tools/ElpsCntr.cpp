@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing elliptical contours: the vertices of the ellipse, its preview and its points.
 #include "tools/ElpsCntr.h"
 

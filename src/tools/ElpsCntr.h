@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ellipse tool: one drag spans the bounding box of an elliptical contour.
 #pragma once
 

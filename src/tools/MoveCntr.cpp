@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the current contour by one of its points, with an inverted preview and the offset
 // in the status bar.
 #include "tools/MoveCntr.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move tool: drag a point of the current contour and the whole contour follows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing free contours: the clicks, the rubber band, the angle and length panels, closing.
 #include "tools/PolyCntr.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The polygon tool: a free contour drawn point by point, closed when the tool is switched off.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing rectangular contours: the preview and the five points of the closed rectangle.
 #include "tools/RectCntr.h"
 

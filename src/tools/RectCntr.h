@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rectangle tool: one drag spans an axis-parallel rectangular contour.
 #pragma once
 

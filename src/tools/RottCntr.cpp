@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning the current contour: the centre mark, the dragged turn with its preview and angle,
 // and the one-shot quarter turns.
 #include "tools/RottCntr.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rotation tool: turn the current contour about a centre the user may drag, and the
 // quarter turns of the main window.
 #pragma once

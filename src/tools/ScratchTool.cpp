@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working copy of the move and rotation tools: copying, placing, drawing, writing back.
 #include "tools/ScratchTool.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of the move and rotation tools: a working copy of the current contour, the grip on
 // one of its points, and its inverted preview.
 #pragma once

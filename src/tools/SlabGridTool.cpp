@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tile-offset tool's drag, grid preview, status panels and layout on release.
 #include "tools/SlabGridTool.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tile-offset tool: drags the tile grid over the plan and lays the plan out on release.
 #pragma once
 

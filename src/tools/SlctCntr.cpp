@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picking the active contour by the distance from the pointer to the contours' edges.
 #include "tools/SlctCntr.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection tool: a press, and a drag, make the contour nearest to the pointer active.
 #pragma once
 

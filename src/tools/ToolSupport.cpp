@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plane helpers and the circle mark of the contour editing tools.
 #include "tools/ToolSupport.h"
 

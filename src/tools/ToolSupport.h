@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plane helpers of the contour editing tools: edge distance, midpoints, corner angles,
 // bounding-box centres, grips within reach on screen, and circle marks.
 #pragma once

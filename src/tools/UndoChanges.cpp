@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo tool: journalling point changes in steps and replaying them through the contour set.
 #include "tools/UndoChanges.h"
 

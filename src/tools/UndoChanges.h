@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TUndoChanges: the undo tool, which journals every point change of the plan's contours and
 // replays the journal backwards and forwards a step at a time.
 #pragma once

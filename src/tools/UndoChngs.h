@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TUndoChngs: the undo journal, an ordered list of copied contour change records.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan box: setters with their clamping, the status panel and the dispatch to the handlers.
 #include "view/PlanBox.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan box: the scrolling view of the plan, its pixel-to-millimetre conversion and the
 // six handler lists through which the tools see the mouse and paint.
 #pragma once

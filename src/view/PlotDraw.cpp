@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Node markers and lines on a canvas whose origin is the model point (0, 0).
 #include "view/PlotDraw.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing primitives in model millimetres: node markers and lines.
 #pragma once
 

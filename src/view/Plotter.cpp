@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the model: whole tiles, cut tiles cell by cell, contours with nodes, runners.
 #include "view/Plotter.h"
 

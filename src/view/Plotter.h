@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plotter: the tool that draws the model on the plan box with its own screen styles.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grid dots and snapping; the grid stands at the front of the lists, so it snaps for everyone.
 #include "view/StepGrid.h"
 

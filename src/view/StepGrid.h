@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid tool: a square grid of dots over the plan that snaps the positions later tools get.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool base: bound handler records, Activate and Deactivate, forgetting dead references.
 #include "view/ToolItem.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every tool: its six bound handlers and how it joins and leaves the plan box.
 #pragma once
 

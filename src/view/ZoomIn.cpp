@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zooming in: at a clicked point, or so that a dragged rectangle fills the view.
 #include "view/ZoomIn.h"
 

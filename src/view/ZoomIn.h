@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom-in tool: a click zooms in at the point, a dragged band fills the view.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zooming out at the clicked point, keeping that point under the cursor.
 #include "view/ZoomOut.h"
 

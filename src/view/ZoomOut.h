@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom-out tool, and the re-anchoring both zoom tools share.
 #pragma once
 

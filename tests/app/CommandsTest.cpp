@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's tool and view commands, the tile-offset tool and the parameters file.
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contour drawing tools in the main window: their commands, and contours drawn with the
 // mouse on the real plan view.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own controls: TToolBtn's press rules and frame, TSLabel's painting, TEditBox.
 #include <QFocusEvent>
 #include <QImage>

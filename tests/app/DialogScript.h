@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted users of modal dialogs: act on a dialog from inside its modal run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contour editing tools in the main window: their buttons and menu twins, the quarter
 // turns, and gestures on the plan view reaching the tools.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted user of the main window tests: answers, file dialog paths, and what was shown.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window: save prompts, file commands, start-up and the command line.
 #include <QAction>
 #include <QApplication>

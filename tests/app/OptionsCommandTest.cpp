@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's ways into the options dialog, and what "Ok" changes in the window.
 #include <QAction>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog: loading, "Ok" and "Отмена", the grid and price pages, and the trees.
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report command of the main window and the report window's paging, zoom and printing.
 #include <QAction>
 #include <QPrinterInfo>

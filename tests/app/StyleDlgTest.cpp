@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line, node and tile style dialogs: what they show, what "Ок" writes, what else keeps.
 #include <QComboBox>
 #include <QPushButton>

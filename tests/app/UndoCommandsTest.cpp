@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and Redo in the real main window: their buttons, menu items and keys, and the journal
 // around the commands that change contours and the dialogs that empty it.
 #include <QAction>

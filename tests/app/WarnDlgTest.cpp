@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question dialog: its answer codes by button, key and close, and the scripted hook.
 #include <QApplication>
 #include <QFontMetrics>

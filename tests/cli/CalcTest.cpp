@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kavelund-calc as a user runs it: options, exit statuses, the table, and --json checked
 // against an independent computation on random plans of rectangular rooms and columns.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The indexed layout against the plain reference on generated plans: every count, every list
 // record in its order, every total, the offsets and the current contour must be the same.
 #include <gtest/gtest.h>

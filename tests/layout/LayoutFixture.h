@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plan document with a layout engine on it, and helpers to read its results.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tile classification, runner lines and area strips walking all contour edges each time, and
 // the even-odd test of the contour set for every point.
 #include "ReferenceSlabGrid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout done the plain way, every edge tested for every tile side, cell and line: the
 // reference the program's indexed layout must match result for result.
 #pragma once

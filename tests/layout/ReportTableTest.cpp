@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table page's values and rows: truncations, the runner norm, the wall angle, the formats.
 #include <gtest/gtest.h>
 

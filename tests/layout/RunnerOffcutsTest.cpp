@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runner offcuts: pairing by least waste, scraps into remainders, stock bought for the rest.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runner lines: stretches inside the contours and their head, whole and tail pieces.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grid placement, tile classification, cut-tile cells, snapping, guards and the real area.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cut-tile packing: orientation, sliding, and the greedy order of the tiles.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole plans laid out as opening and reporting do, every result worked out by hand below.
 #include <gtest/gtest.h>
 

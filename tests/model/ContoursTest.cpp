@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contour set: guards, change records, events, blocks and bounds.
 #include <gtest/gtest.h>
 

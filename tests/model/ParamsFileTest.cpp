@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameters file: field places, round trip of all 77 fields, short and odd files.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan document: properties, ClearResults, and the plan file byte for byte, damaged or not.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Result stores, prices and the style data with their change events and copies.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding, conversions and plane geometry on integer millimetres.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free notification: references to a dying component are cleared, in either order of death.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report builder: scale and placement, the six pages, the table texts and the drawings.
 #include <gtest/gtest.h>
 

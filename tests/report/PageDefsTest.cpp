@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page element renderers: pixel rounding, pen widths, font scaling, ruler ticks, paint order.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One QGuiApplication for the rendering tests of the report.
 #include <QGuiApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages painted on a real canvas: margins cover the elements, the frame, text and rulers show.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page sizes and zoom rules, page navigation and centring, print marks and element recording.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that records the figures it is asked for, and a printer that counts its sheets.
 #pragma once
 

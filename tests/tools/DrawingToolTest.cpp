@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the three contour drawing tools share: their status panels, the scrolling while a drag
 // is outside the view, and previews that leave the picture as it was.
 #include <gtest/gtest.h>

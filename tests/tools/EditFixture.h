@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bench of the contour editing tools: the plan of 10 x 10 m drawn by the plotter, and a
 // log of the point changes and paints in the order they happen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ellipse tool: the vertices it stores, how their number grows with the size, too small
 // boxes, cancelling without a repaint, and the preview.
 #include <gtest/gtest.h>

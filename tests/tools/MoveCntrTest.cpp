@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move tool: the reach of a grip in pixels, the offset panels, the shift of every point,
 // the margin that hides the preview and refuses the move, and cancelling.
 #include "tools/MoveCntr.h"

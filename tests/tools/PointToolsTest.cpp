@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The point tools: inserting the middle of the nearest edge, deleting the nearest point with
 // the closing point kept, and dragging a point with its two edges and the angle between them.
 #include "EditFixture.h"

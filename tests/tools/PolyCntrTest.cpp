@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The polygon tool: which clicks add points, the angle and length panels, closing the contour,
 // and a full contour set.
 #include <gtest/gtest.h>

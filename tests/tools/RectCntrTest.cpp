@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rectangle tool: the five points a drag stores, too narrow drags, cancelling, the panels,
 // the preview pixels and a full contour set.
 #include <gtest/gtest.h>

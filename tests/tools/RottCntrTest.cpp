@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rotation tool: quarter turns and their refusal, the dragged turn with its angle and
 // direction on either side of the centre, and dragging the centre.
 #include <numbers>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection tool: the nearest outline wins, however far; ties go to the lower number; a
 // drag follows the pointer and the right button puts the old contour back.
 #include "tools/SlctCntr.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plan box on a fake host with a plan document and a status bar, and mouse calls in mm that
 // go through the plan box's handler lists as its dispatch would send them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared geometry of the editing tools: edge distance, midpoints, box centres, angles.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo tool over a real plan box and fake host: steps made between paints, replay in both
 // directions, the polygon-drawing mode, emptying by a new plan, and its life with the window.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QImage canvas keeps the toolkit's conventions: rectangle and line ends, inverting figures,
 // thin pens, hatches, text, origin and clip.
 #include <gtest/gtest.h>

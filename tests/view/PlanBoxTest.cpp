@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan box: clamping setters, millimetre positions by reference, the position panel, the
 // order of the handler lists, painting and the free notification.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Node markers and lines in millimetres land on the pixels the plan's conventions give.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plotter: tiles on their grid lines, cut tiles cell by cell, contours with their nodes,
 // runners with and without the whole ones, the order of kinds, redraws on style and highlight.
 #include <gtest/gtest.h>

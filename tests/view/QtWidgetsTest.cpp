@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt side of the seam: the plan box's scroll view, the status bar and the timer.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid tool: its clamped settings, soft and hard snapping, snapping for every later tool,
 // and the dots it paints.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test doubles for the plan view: a host over one QImage, a status bar in memory, and helpers
 // for pixel tests.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom tools through a fake host: the scale they reach, the clamping, the point they keep
 // in place, and the rubber band that leaves no trace.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QImage canvas: rectangles without their right and bottom edge, lines without their last
 // pixel, inverting figures that restore the picture when drawn twice, hatches and text.
 #include "platform/qt/QtCanvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas over a QImage: the toolkit's drawing conventions, kept here and nowhere else.
 #pragma once
 

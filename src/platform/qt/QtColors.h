@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's colours and brush styles in Qt's terms, for the canvas and the widgets.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt events into plain plan box calls, and the visible image painted back through the client.
 #include "platform/qt/QtPlanBoxView.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan box's window: a scroll area that keeps an image of its visible part only.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Report pages on paper and in PDF files: one image per sheet laid over the printable area.
 #include "platform/qt/QtPrinter.h"
 

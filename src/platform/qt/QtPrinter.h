@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing report pages on a Qt paged device: the system's printer or a PDF file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Status panels as framed labels of a fixed width, left to right.
 #include "platform/qt/QtStatusBar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar on QStatusBar: a row of fixed-width panels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A QTimer that follows the timer's interval and switch, firing on the event loop's thread.
 #include "platform/qt/QtTimer.h"
 

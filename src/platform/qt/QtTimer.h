@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer on QTimer, and the factory that makes every NewTimer one of these.
 #pragma once
 
