@@ -16,6 +16,9 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
 add_custom_target(debian_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kavelund)
+# What lintian reports that does not apply to this package, each with its reason.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kavelund)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kavelund)
@@ -36,13 +39,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "layout and estimate of suspended grid ceilings")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "layout and estimate of suspended grid ceilings
- Kavelund lays out suspended grid ceilings. The rooms are drawn as contours
- on a plan in millimetres; the program lays a tile grid over them, counts
- whole and cut tiles, the runners and the wall angle, prices them and
- prepares a six-page report for printing. The window speaks Russian.
- .
- The package also holds kavelund-calc, which lays out a plan and prints the
- bill on the command line, as text or JSON.")
+    "Kavelund lays out suspended grid ceilings. The rooms are drawn as contours
+on a plan in millimetres; the program lays a tile grid over them, counts
+whole and cut tiles, the runners and the wall angle, prices them and
+prepares a six-page report for printing. The window speaks Russian.
+
+The package also holds kavelund-calc, which lays out a plan and prints the
+bill on the command line, as text or JSON.")
+# Debian strips what install -s leaves: the compiler's notes.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/StripNotes.cmake)
 include(CPack)
