@@ -65,5 +65,6 @@ foreach(page man1/kavelund man1/kavelund-calc ru/man1/kavelund ru/man1/kavelund-
 endforeach()
 
 if(problems)
-  message(FATAL_ERROR "${problems}")
+  message(FATAL_ERROR "${problems}") # the tree stays for a look
 endif()
+file(REMOVE_RECURSE ${PREFIX})
