@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Building the report of the laid-out worst-case plan, painting its pages and printing to PDF.
+// Building the report of the laid-out worst-case plan, painting its pages and printing to PDF:
+// the six pages of the large office and of the worst case, as vectors and as today's images.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -18,8 +20,8 @@ namespace {
 
 struct Laid {
   TStorage storage;
-  Laid() {
-    WorstCase(storage.Contours());
+  explicit Laid(void (*Make)(TContours&) = WorstCase) {
+    Make(storage.Contours());
     TSlabGrid layout;
     layout.SetStorage(&storage);
     layout.SetPlanWidth(30000);
@@ -35,11 +37,16 @@ Laid& Plan() {
   return laid;
 }
 
-void Build(TReportBox& box) {
+Laid& Office() {
+  static Laid laid(LargeOffice);
+  return laid;
+}
+
+void Build(TReportBox& box, Laid& plan = Plan()) {
   box.RptOffsetX = box.RptOffsetY = 50;
-  Plan().storage.SetReportBox(&box);
-  BuildReport(Plan().storage, ",");
-  Plan().storage.SetReportBox(nullptr);
+  plan.storage.SetReportBox(&box);
+  BuildReport(plan.storage, ",");
+  plan.storage.SetReportBox(nullptr);
 }
 
 void BM_BuildReport(benchmark::State& state) {
@@ -75,19 +82,30 @@ BENCHMARK(BM_PaintPage)
     ->Args({6, 500})
     ->Unit(benchmark::kMillisecond);
 
+// Args: the plan (0 the large office, 1 the worst case) and the path (0 vector, 1 raster).
 void BM_PrintSixPagesToPdf(benchmark::State& state) {
   TReportBox box;
-  Build(box);
-  const QString file = QDir::temp().filePath("kavelund-bench-report.pdf");
+  Build(box, state.range(0) == 0 ? Office() : Plan());
+  const TPrintPath path = state.range(1) == 0 ? TPrintPath::Vector : TPrintPath::Raster;
+  const QString file = QDir::temp().filePath(
+      QString("kavelund-bench-report-%1-%2.pdf").arg(state.range(0)).arg(state.range(1)));
   for (auto _ : state) {
-    TQtPdfPrinter pdf(file);
+    TQtPdfPrinter pdf(file, path);
     box.Printer = &pdf;
     box.PrintSelected();
     box.Printer = nullptr;
   }
-  QFile::remove(file);
+  state.counters["KB"] = double(QFileInfo(file).size()) / 1024;
+  // Kept for a look when asked: KAVELUND_BENCH_KEEP_PDF=1.
+  if (qEnvironmentVariableIsEmpty("KAVELUND_BENCH_KEEP_PDF")) QFile::remove(file);
 }
-BENCHMARK(BM_PrintSixPagesToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintSixPagesToPdf)
+    ->ArgNames({"plan", "raster"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

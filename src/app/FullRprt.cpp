@@ -2,8 +2,11 @@
 // The report window: paging, zooming and print marks over the report box, and its printing.
 #include "app/FullRprt.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,6 +21,7 @@
 
 std::function<void(TRprtForm& Form)> RprtFormHook;
 std::function<QString()> RprtPdfPathHook;
+std::function<void(const QString& Message)> RprtErrorHook;
 
 TReportBoxView::TReportBoxView(TReportBox& Box, QWidget* parent)
     : QAbstractScrollArea(parent), FBox(Box) {
@@ -102,6 +106,8 @@ TRprtForm::TRprtForm(QWidget* parent) : QDialog(parent) {
   AddSelectBtn = AddButton(162, "markpage", "Выделение для печати", false);
   PrnActiveBtn = AddButton(194, "printpage", "Печать текущей страницы", true);
   CloseBtn = AddButton(226, "close", "Выход", false);
+  PageLabel = new QLabel(Panel1);
+  PageLabel->setGeometry(266, 2, 80, 30);
   WireButtons();
   layout()->activate();
   ReportBox1.SetClientSize(ReportView1->viewport()->width(), ReportView1->viewport()->height());
@@ -154,9 +160,25 @@ void TRprtForm::Activated() {
   PrevBtn->setEnabled(false);
   if (ReportBox1.PageCount() <= 1) NextBtn->setEnabled(false);
   AddSelectBtn->SetDown(ReportBox1.PrintMark(1));
+  ShowPageNumber();
+}
+
+void TRprtForm::ShowPageNumber() {
+  PageLabel->setText(QString("%1 / %2").arg(ReportBox1.PageNumber()).arg(ReportBox1.PageCount()));
+}
+
+void TRprtForm::CheckPdf(TPrinter* printer) {
+  if (!printer || printer != FPdf.get() || FPdf->Ok()) return;
+  const QString message =
+      QString::fromUtf8("Не удалось записать отчет в файл «%1».").arg(FPdf->FileName());
+  if (RprtErrorHook)
+    RprtErrorHook(message);
+  else
+    QMessageBox::critical(this, QApplication::applicationName(), message);
 }
 
 void TRprtForm::ZoomButtonsFromPage() {
+  ShowPageNumber();
   AddSelectBtn->SetDown(ReportBox1.PrintMark(ReportBox1.PageNumber()));
   const int32_t zoom = ReportBox1.CurrentPage()->Zoom();
   ZoomInBtn->setEnabled(zoom < 500);
@@ -216,14 +238,15 @@ void TRprtForm::WireButtons() {
     if (!box.CurrentPage()) return;
     box.Printer = JobPrinter();
     box.PrintSelected();
+    CheckPdf(box.Printer);
   });
   oneShot(PrnActiveBtn, [this, &box] {
     if (!box.CurrentPage()) return;
     TPrinter* printer = JobPrinter();
     if (!printer || printer->Printing()) return;
-    printer->BeginDoc();
-    box.CurrentPage()->PrintPage(*printer);
-    printer->EndDoc();
+    box.Printer = printer;
+    box.PrintCurrentPage();
+    CheckPdf(printer);
   });
   CloseBtn->OnChange = [this](TToolBtn* b) {
     if (!b->Down()) return;

@@ -11,6 +11,7 @@
 #include "report/ReportBox.h"
 
 class QFrame;
+class QLabel;
 class QPrinter;
 class TToolBtn;
 class TQtPrinter;
@@ -47,6 +48,7 @@ public:
 
   TReportBox ReportBox1;
   QFrame* Panel1 = nullptr;
+  QLabel* PageLabel = nullptr; // "N / M": the page on view of all
   TReportBoxView* ReportView1 = nullptr;
   TToolBtn *PrevBtn, *NextBtn, *ZoomInBtn, *ZoomOutBtn, *PrnSelectBtn, *AddSelectBtn, *PrnActiveBtn,
       *CloseBtn;
@@ -64,6 +66,9 @@ protected:
 private:
   TToolBtn* AddButton(int x, const char* picture, const char* hint, bool disabledFace);
   void ZoomButtonsFromPage();
+  void ShowPageNumber();
+  // Tells the user when the PDF file a job went to could not be written.
+  void CheckPdf(TPrinter* Printer);
   void WireButtons();
 
   std::unique_ptr<QPrinter> FQPrinter;
@@ -76,3 +81,5 @@ private:
 extern std::function<void(TRprtForm& Form)> RprtFormHook;
 // Set by tests: answers the question for a PDF file name instead of the save dialog.
 extern std::function<QString()> RprtPdfPathHook;
+// Set by tests: shown the error message instead of the error box.
+extern std::function<void(const QString& Message)> RprtErrorHook;

@@ -88,6 +88,7 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
     // A path with spaces arrives as several arguments.
     const QString path = Args.join(' ');
     CurrentFileName = QFileInfo(Args.last()).fileName();
+    PlanHasFile = true;
     SetTitle();
     LoadPlan(path.toStdString());
   }
@@ -491,6 +492,7 @@ void TMainForm::ClearStorage() {
 void TMainForm::StartNewPlan() {
   ClearStorage();
   CurrentFileName = "Plan.kdf";
+  PlanHasFile = false;
   SetTitle();
   Storage1.Saved = true;
   Storage1.Contours().SelectContour(0);
@@ -545,6 +547,7 @@ void TMainForm::DoOpen() {
   ClearStorage();
   if (!FileCommand([&] { Storage1.LoadFromFile(path.toStdString()); })) return;
   CurrentFileName = QFileInfo(path).fileName();
+  PlanHasFile = true;
   SetTitle();
   FitPlanSize();
   LayOut();
@@ -560,6 +563,7 @@ void TMainForm::DoSave() {
   if (path.isEmpty()) return;
   if (!FileCommand([&] { Storage1.SaveToFile(path.toStdString()); })) return;
   CurrentFileName = QFileInfo(path).fileName();
+  PlanHasFile = true;
   SetTitle();
   Storage1.Saved = true;
 }

@@ -86,6 +86,7 @@ public:
   TDelPnt DelPnt1;
   TUndoChanges UndoChanges1;
   QString CurrentFileName;
+  bool PlanHasFile = false; // CurrentFileName names a file, not the new plan's default
   TFileDialog OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2;
 
   QWidget* ToolPanel1 = nullptr;

@@ -9,9 +9,9 @@
 #include <QComboBox>
 #include <QLocale>
 
+#include "app/MainForm.h"
 #include "app/OptionUn.h"
 #include "app/ToolBtn.h"
-#include "app/MainForm.h"
 #include "model/ParamsFile.h"
 
 void TMainForm::SetUpComponents() {

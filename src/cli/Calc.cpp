@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavelund-calc: opens a plan as the main window does, lays it out and prints the report table.
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -139,9 +140,10 @@ std::string Text(TStorage& s, const TReportTable& t) {
 }
 
 // The report's pages as the report window prints them, written to a PDF file.
-bool WriteReport(TStorage& s, const std::string& fileName) {
+bool WriteReport(TStorage& s, const std::string& plan, const std::string& fileName) {
   TReportBox box;
   box.RptOffsetX = box.RptOffsetY = 50;
+  box.PlanName = QFileInfo(QString::fromStdString(plan)).fileName().toStdString();
   s.SetReportBox(&box);
   BuildReport(s, QLocale::system().decimalPoint().toStdString());
   s.SetReportBox(nullptr);
@@ -185,7 +187,7 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
       qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (!WriteReport(storage, o.Report)) {
+    if (!WriteReport(storage, o.Plan, o.Report)) {
       std::cerr << "kavelund-calc: " << o.Report << ": Cannot write the report\n";
       return 1;
     }

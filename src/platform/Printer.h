@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Canvas.h"
 
 class TPrinter : public TObject {
 public:
+  // The name of the next document: the job's name on a printer, the title of a file.
+  virtual void SetTitle(const std::string& Title) { (void)Title; }
   virtual void BeginDoc() = 0;
   // Sends the job; the pages drawn so far go to the printer.
   virtual void EndDoc() = 0;

@@ -81,6 +81,24 @@ const char* const Titles[] = {
     "Страница  № 6                                           Все направляющие",
 };
 
+// The drawing pages' titles are 7 mm Times New Roman from (130, 100): 70 high, and the longest
+// ends by x = 1760.
+constexpr int32_t TitleRight = 1760, TitleBottom = 170;
+
+// A tall plan's vertical ruler, 50 above the drawing, would run over the title. Such a drawing
+// moves down until the ruler clears the title by 1 mm, and is made smaller where its horizontal
+// ruler would then reach the bottom margin; plans whose ruler misses the title stay as they are.
+void KeepTitlesClear(TStorage& s, const TReportBox& box, const TExtent& e, double w, double h) {
+  const int32_t rulerX = RoundHalfEven(double(e.W) * s.ReportScale) + s.PlanOriginX + 50;
+  const int32_t top = TitleBottom + 10 + 50;
+  if (rulerX >= TitleRight || s.PlanOriginY - 50 >= TitleBottom) return;
+  // The horizontal ruler's box, 50 below the drawing and 110 high, ends 1 mm above the margin.
+  const double room = 2970 - 100 - 10 - 160 - top;
+  if (h * s.ReportScale > room) s.ReportScale = room / h;
+  s.PlanOriginX = RoundHalfEven((2100 - w * s.ReportScale) / 4) + box.RptOffsetX;
+  s.PlanOriginY = top;
+}
+
 void SetZoom(TReportBox& box, int32_t zoom) {
   if (box.CurrentPage()) box.CurrentPage()->SetZoom(zoom);
 }
@@ -172,6 +190,7 @@ void BuildReport(TStorage& s, const std::string& sep) {
   s.ReportScale = fx > fy ? fy : fx;
   s.PlanOriginX = RoundHalfEven((2100 - w * s.ReportScale) / 4) + box->RptOffsetX;
   s.PlanOriginY = RoundHalfEven((2970 - h * s.ReportScale) / 4) + box->RptOffsetY;
+  KeepTitlesClear(s, *box, e, w, h);
 
   box->NewPage();
   AddTablePage(s, *box, sep);

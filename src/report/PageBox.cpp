@@ -86,10 +86,39 @@ void TPageBox::Paint(TCanvas& c) {
   FNeedRefresh = false;
 }
 
-void TPageBox::PrintPage(TPrinter& p) const {
+void TPageBox::PrintPage(TPrinter& p, const TSheetFoot* Foot) const {
   const int32_t scale = RoundHalfEven(double(p.PageWidth()) / FPageWidth * 1000);
   TCanvas& c = p.Canvas();
   c.Pen().SetMode(TPenMode::pmCopy);
   DrawElements(c, scale);
   PaintMargins(c, scale);
+  if (Foot) PaintFoot(c, scale, *Foot);
+}
+
+// A thin rule across the margins' inner width, and under it the plan's name on the left, the
+// date in the middle and the sheet's number on the right, in 3 mm type.
+void TPageBox::PaintFoot(TCanvas& c, int32_t scale, const TSheetFoot& foot) const {
+  const int32_t top = FPageHeight - BottomMargin + 20, left = LeftMargin;
+  const int32_t right = FPageWidth - RightMargin;
+  c.Pen().SetColor(clBlack);
+  c.Pen().SetStyle(TPenStyle::psSolid);
+  c.Pen().SetWidth(0);
+  c.MoveTo(PagePixels(scale, left), PagePixels(scale, top));
+  c.LineTo(PagePixels(scale, right), PagePixels(scale, top));
+  c.Brush().SetStyle(TBrushStyle::bsClear);
+  TTextRec r;
+  r.FontName = "Arial";
+  r.FontHeight = 3;
+  r.FontPitch = TFontPitch::fpVariable;
+  r.Y = top + 10;
+  SetTextFont(c, r, scale);
+  const auto write = [&](const std::string& text, int32_t x, int32_t align) {
+    // align: 0 from x, 1 centred on x, 2 ending at x
+    const int32_t w = c.TextWidth(text);
+    const int32_t px = PagePixels(scale, x) - (align == 0 ? 0 : align == 1 ? w / 2 : w);
+    c.TextOut(px, PagePixels(scale, r.Y), text);
+  };
+  write(foot.PlanName, left, 0);
+  write(foot.Date, (left + right) / 2, 1);
+  write("Страница " + std::to_string(foot.Sheet) + " из " + std::to_string(foot.Sheets), right, 2);
 }

@@ -3,10 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Component.h"
 #include "platform/Printer.h"
 #include "report/PageDefs.h"
+
+// The title block at the foot of a printed sheet, in the bottom margin below the drawing.
+struct TSheetFoot {
+  std::string PlanName; // the plan's file name, or what stands for a plan never saved
+  std::string Date;
+  int32_t Sheet = 1, Sheets = 1; // of the printed document
+};
 
 class TPageBox : public TComponent {
 public:
@@ -43,11 +51,13 @@ public:
   void DrawElements(TCanvas& Canvas, int32_t Scale) const { FElements.DrawElements(Canvas, Scale); }
   // Paints the page on a canvas of its own size: background, elements, margins, frame.
   void Paint(TCanvas& Canvas);
-  // Draws the page across the printer's width; the printer's document must be open.
-  void PrintPage(TPrinter& Printer) const;
+  // Draws the page across the printer's width, with the title block when one is given; the
+  // printer's document must be open.
+  void PrintPage(TPrinter& Printer, const TSheetFoot* Foot = nullptr) const;
 
 private:
   void PaintMargins(TCanvas& Canvas, int32_t Scale) const;
+  void PaintFoot(TCanvas& Canvas, int32_t Scale, const TSheetFoot& Foot) const;
   void SetSide(int32_t& Side, int32_t Value);
 
   TPageElements FElements;

@@ -40,6 +40,11 @@ void DrawRectRec(TCanvas& c, const TRectRec& r, int32_t scale) {
 }
 
 void DrawTextRec(TCanvas& c, const TTextRec& r, int32_t scale) {
+  SetTextFont(c, r, scale);
+  c.TextOut(PagePixels(scale, r.X), PagePixels(scale, r.Y), r.Text);
+}
+
+void SetTextFont(TCanvas& c, const TTextRec& r, int32_t scale) {
   TFont& f = c.Font();
   f.SetHeight(r.FontHeight);
   f.SetPitch(r.FontPitch);
@@ -48,7 +53,6 @@ void DrawTextRec(TCanvas& c, const TTextRec& r, int32_t scale) {
   f.SetName(r.FontName);
   f.SetColor(clBlack);
   ScaleFont(c, scale);
-  c.TextOut(PagePixels(scale, r.X), PagePixels(scale, r.Y), r.Text);
 }
 
 void DrawRulerRec(TCanvas& c, const TRulerRec& r, int32_t scale) {

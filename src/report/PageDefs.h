@@ -105,4 +105,6 @@ int32_t PagePixels(int32_t PageScale, int32_t Value);
 void DrawLineRec(TCanvas& Canvas, const TLineRec& Rec, int32_t PageScale);
 void DrawRectRec(TCanvas& Canvas, const TRectRec& Rec, int32_t PageScale);
 void DrawTextRec(TCanvas& Canvas, const TTextRec& Rec, int32_t PageScale);
+// Gives the canvas the record's font scaled to the page, as DrawTextRec writes with it.
+void SetTextFont(TCanvas& Canvas, const TTextRec& Rec, int32_t PageScale);
 void DrawRulerRec(TCanvas& Canvas, const TRulerRec& Rec, int32_t PageScale);

@@ -2,7 +2,21 @@
 // Page navigation, centring, printing of marked pages and the element-adding operations.
 #include "report/ReportBox.h"
 
+#include <ctime>
+
 namespace {
+
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  return std::strftime(text, sizeof text, "%d.%m.%Y", &local) ? text : "";
+}
+
+std::string ShownName(const std::string& name) {
+  return name.empty() ? "Без имени" : name;
+}
 
 // The first Count characters of a UTF-8 text, never cutting one in two.
 std::string FirstCharacters(const std::string& text, size_t count) {
@@ -91,25 +105,43 @@ void TReportBox::SetPrintMark(int32_t N, bool Flag) {
   if (N >= 1 && N <= MaxPages) FPrintMarks[N - 1] = Flag;
 }
 
+std::string TReportBox::DocumentTitle() const {
+  return "Кавелунд — " + ShownName(PlanName);
+}
+
+TSheetFoot TReportBox::Foot(int32_t Sheet, int32_t Sheets) const {
+  return {ShownName(PlanName), PrintDate.empty() ? Today() : PrintDate, Sheet, Sheets};
+}
+
 void TReportBox::PrintSelected() {
   if (!FCurrentPage || !Printer) return;
   // With every page unmarked a job would only feed a blank sheet.
-  bool any = false;
+  int32_t sheets = 0;
   for (int32_t n = 1; n <= PageCount(); ++n)
-    any = any || PrintMark(n);
-  if (!any) return;
+    sheets += PrintMark(n) ? 1 : 0;
+  if (sheets == 0) return;
   const int32_t remembered = FPageNumber;
+  Printer->SetTitle(DocumentTitle());
   Printer->BeginDoc();
-  bool first = true;
+  int32_t sheet = 0;
   for (int32_t n = 1; n <= PageCount(); ++n) {
     if (!PrintMark(n)) continue;
-    if (!first) Printer->NewPage();
-    first = false;
+    if (sheet > 0) Printer->NewPage();
     SetPageNumber(n);
-    FCurrentPage->PrintPage(*Printer);
+    const TSheetFoot foot = Foot(++sheet, sheets);
+    FCurrentPage->PrintPage(*Printer, &foot);
   }
   Printer->EndDoc();
   SetPageNumber(remembered);
+}
+
+void TReportBox::PrintCurrentPage() {
+  if (!FCurrentPage || !Printer || Printer->Printing()) return;
+  Printer->SetTitle(DocumentTitle());
+  Printer->BeginDoc();
+  const TSheetFoot foot = Foot(1, 1);
+  FCurrentPage->PrintPage(*Printer, &foot);
+  Printer->EndDoc();
 }
 
 void TReportBox::AddLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {

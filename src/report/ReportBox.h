@@ -41,6 +41,11 @@ public:
 
   // The printer printing goes to; without one nothing prints.
   TPrinter* Printer = nullptr;
+  // The plan's file name, on every printed sheet and in the document's title; empty for a plan
+  // never saved. PrintDate: the date on the sheets, today's when empty.
+  std::string PlanName, PrintDate;
+  // "Кавелунд — " and the plan's name, or "Без имени".
+  std::string DocumentTitle() const;
   // Told whenever the page on view, its place, size or visibility changed.
   TNotifyEvent OnLayout;
 
@@ -53,6 +58,8 @@ public:
   bool PrintMark(int32_t N) const;
   void SetPrintMark(int32_t N, bool Flag);
   void PrintSelected();
+  // The page on view as a document of its own, unless the printer is busy with another.
+  void PrintCurrentPage();
 
   void AddLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
   void AddRectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
@@ -63,6 +70,7 @@ private:
   void Layout() { Fire(OnLayout, this); }
   // Hides the page on view and shows page N in its place.
   void TurnTo(int32_t N);
+  TSheetFoot Foot(int32_t Sheet, int32_t Sheets) const;
 
   std::vector<std::unique_ptr<TPageBox>> FPages;
   TPageBox* FCurrentPage = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report command of the main window and the report window's paging, zoom and printing.
 #include <QAction>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -66,21 +68,41 @@ TEST_F(Report, CommandBuildsSixPagesAndRestoresTheContour) {
   RprtFormHook = nullptr;
 }
 
+TEST_F(Report, SheetsNameThePlanOnceItHasAFile) {
+  auto w = Open();
+  AddRect(w->Storage1, 1, 0, 0, 4000, 3000);
+  std::vector<std::string> names;
+  RprtFormHook = [&](TRprtForm& f) { names.push_back(f.ReportBox1.PlanName); };
+  w->RprtBtn->SetDown(true);
+  paths.push_back(QString::fromStdString(dir / "Этаж 2.kdf"));
+  w->SaveBtn->SetDown(true);
+  w->RprtBtn->SetDown(true);
+  w->NewBtn->SetDown(true);
+  AddRect(w->Storage1, 1, 0, 0, 4000, 3000);
+  w->RprtBtn->SetDown(true);
+  // Empty stands for "Без имени" on the sheets.
+  EXPECT_EQ(names, (std::vector<std::string>{"", "Этаж 2.kdf", ""}));
+  RprtFormHook = nullptr;
+}
+
 TEST(ReportWindow, OpensOnPageOneAndPagesToTheEnds) {
   BuiltForm b;
   TRprtForm& f = b.Form;
+  EXPECT_EQ(f.PageLabel->text(), "1 / 6");
   EXPECT_FALSE(f.PrevBtn->isEnabled());
   EXPECT_TRUE(f.NextBtn->isEnabled());
   EXPECT_TRUE(f.AddSelectBtn->Down());
   for (int i = 0; i < 5; ++i)
     b.Click(f.NextBtn);
   EXPECT_EQ(f.ReportBox1.PageNumber(), 6);
+  EXPECT_EQ(f.PageLabel->text(), "6 / 6");
   EXPECT_FALSE(f.NextBtn->isEnabled());
   EXPECT_TRUE(f.PrevBtn->isEnabled());
   EXPECT_FALSE(f.NextBtn->Down());
   for (int i = 0; i < 5; ++i)
     b.Click(f.PrevBtn);
   EXPECT_EQ(f.ReportBox1.PageNumber(), 1);
+  EXPECT_EQ(f.PageLabel->text(), "1 / 6");
   EXPECT_FALSE(f.PrevBtn->isEnabled());
   EXPECT_TRUE(f.NextBtn->isEnabled());
 }
@@ -150,9 +172,21 @@ TEST(ReportWindow, WithoutAPrinterThePagesGoToAPdfFile) {
   };
   b.Click(f.PrnSelectBtn);
   EXPECT_EQ(PdfPageCount(answer.toStdString()), 6);
+  QStringList errors;
+  RprtErrorHook = [&](const QString& m) { errors << m; };
   answer.clear(); // the user declines: nothing happens
   b.Click(f.PrnActiveBtn);
   EXPECT_EQ(asked.size(), 2);
   EXPECT_FALSE(f.PrnActiveBtn->Down());
+  EXPECT_TRUE(errors.isEmpty());
+
+  // A file that cannot be written is named, with both print buttons.
+  answer = QString::fromStdString(dir / "missing/r.pdf");
+  b.Click(f.PrnActiveBtn);
+  b.Click(f.PrnSelectBtn);
+  const QString said = QString::fromUtf8("Не удалось записать отчет в файл «%1».").arg(answer);
+  EXPECT_EQ(errors, QStringList({said, said}));
+  EXPECT_FALSE(QFileInfo::exists(answer));
+  RprtErrorHook = nullptr;
   RprtPdfPathHook = nullptr;
 }

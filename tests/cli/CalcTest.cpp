@@ -3,14 +3,17 @@
 // against an independent computation on random plans of rectangular rooms and columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Poppler.h"
 #include "TestFiles.h"
 #include "model/Storage.h"
 
@@ -365,4 +368,74 @@ TEST(Calc, ReportWritesSixPdfPages) {
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.err.find("r.pdf"), std::string::npos);
   EXPECT_EQ(Calc(dir, "'" + plan + "' --report").status, 2);
+}
+
+namespace {
+
+// Runs of white space as one space, so texts compare as words whatever the layout.
+std::string Words(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\f';
+    if (space && (out.empty() || out.back() == ' ')) continue;
+    out += space ? ' ' : c;
+  }
+  return out;
+}
+
+} // namespace
+
+// The report as a document a client can search and copy from: text with its fonts embedded,
+// no pictures, a title after the plan, and each sheet's title block.
+TEST(Calc, ReportIsADocumentOfTextAndLines) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils is not installed (scripts/setup)";
+  TempDir dir;
+  const std::string plan =
+      SavePlan(dir, "офис.kdf", {{1000, 2000, 11000, 8000}, {3000, 3000, 3400, 3400}});
+  const std::string pdf = dir / "report.pdf";
+  const TRun r = Calc(dir, "--report " + Quoted(pdf) + " " + Quoted(plan));
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  const std::string info = CommandOutput("pdfinfo " + Quoted(pdf));
+  EXPECT_TRUE(std::regex_search(info, std::regex("Title: +Кавелунд — офис\\.kdf\n"))) << info;
+  EXPECT_TRUE(std::regex_search(info, std::regex("Creator: +Кавелунд [0-9]+(\\.[0-9]+)+\n")))
+      << info;
+
+  // Every font is embedded; poppler's "sub" column reads a name tag the writer leaves off.
+  const std::string fonts = CommandOutput("pdffonts " + Quoted(pdf));
+  std::smatch m;
+  int rows = 0;
+  for (std::string rest = fonts;
+       std::regex_search(rest, m, std::regex("\n(\\S+) +CID TrueType +Identity-H +(yes|no) "));
+       rest = m.suffix()) {
+    ++rows;
+    EXPECT_EQ(m[2], "yes") << m[1];
+  }
+  EXPECT_GE(rows, 2) << fonts; // the table's regular and bold faces at least
+
+  const std::string images = CommandOutput("pdfimages -list " + Quoted(pdf));
+  EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2) << images; // the heading only
+
+  // Page 1 holds the table's labels and numbers as the calculator prints them.
+  const std::string page1 =
+      Words(CommandOutput("pdftotext -f 1 -l 1 -layout " + Quoted(pdf) + " -"));
+  std::istringstream table(r.out);
+  std::string line;
+  std::getline(table, line); // the grid offsets
+  int cells = 0;
+  while (std::getline(table, line)) {
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, '\t');)
+      if (!cell.empty()) {
+        ++cells;
+        EXPECT_NE(page1.find(Words(cell)), std::string::npos) << cell << "\n" << page1;
+      }
+  }
+  EXPECT_GT(cells, 20);
+  EXPECT_NE(page1.find("Параметр Кол-во Цена Сумма"), std::string::npos) << page1;
+  EXPECT_NE(page1.find("офис.kdf"), std::string::npos) << page1;
+  EXPECT_NE(page1.find("Страница 1 из 6"), std::string::npos) << page1;
+  const std::string page3 = Words(CommandOutput("pdftotext -f 3 -l 3 " + Quoted(pdf) + " -"));
+  EXPECT_NE(page3.find("Направляющие 3,65 м."), std::string::npos) << page3;
+  EXPECT_NE(page3.find("Страница 3 из 6"), std::string::npos) << page3;
 }

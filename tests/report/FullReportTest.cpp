@@ -188,3 +188,35 @@ TEST(FullReport, FlatPlanUsesTheLeastExtent) {
   const TRulerRec v = b.Box.Page(2)->Elements().Rulers.Get(1);
   EXPECT_EQ(v.Length, 100);
 }
+
+// The titles of the drawing pages are 7 mm high from y = 100 and end by x = 1760. A tall plan's
+// vertical ruler, 50 above the drawing, would cover them ("Н▮авляющие 3,65 м.").
+TEST(FullReport, TallPlansKeepTheirRulerBelowThePageTitle) {
+  struct Case {
+    int32_t W, H;             // the plan, mm
+    double Scale;             // page units per 0.1 mm of plan
+    int32_t OriginX, OriginY; // where the plan's corner lies on the page
+  };
+  const Case cases[] = {
+      // 4.7 x 16.8 m: moved below the title and made a little smaller to stay above the margin.
+      {4700, 16800, 2470.0 / 168000, 402, 230},
+      // 6.4 x 10 m: its ruler passes right of the titles' end, so the drawing stays put.
+      {6400, 10000, 0.025, 175, 168},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.W);
+    Built b;
+    AddContour(b.Storage, 1, {{0, 0}, {c.W, 0}, {c.W, c.H}, {0, c.H}, {0, 0}});
+    BuildReport(b.Storage, ",");
+    EXPECT_DOUBLE_EQ(b.Storage.ReportScale, c.Scale);
+    EXPECT_EQ(b.Storage.PlanOriginX, c.OriginX);
+    EXPECT_EQ(b.Storage.PlanOriginY, c.OriginY);
+    for (int n = 2; n <= 6; ++n) {
+      const TPageElements& e = b.Box.Page(n)->Elements();
+      const TRulerRec h = e.Rulers.Get(0), v = e.Rulers.Get(1);
+      EXPECT_TRUE(v.X >= 1760 || v.Y >= 170) << n; // clear of the title
+      EXPECT_EQ(v.Y, c.OriginY - 50);              // its first tick still at the plan's top
+      EXPECT_LE(h.Y + 110, 2870) << n;             // the horizontal ruler above the margin
+    }
+  }
+}

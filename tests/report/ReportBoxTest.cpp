@@ -162,19 +162,32 @@ TEST(ReportBox, PrintsTheMarkedPagesOneSheetEach) {
   box.SetPrintMark(4, false);
   EXPECT_TRUE(box.PrintMark(1));
   EXPECT_FALSE(box.PrintMark(2));
+  box.PrintDate = "21.12.2026";
   box.PrintSelected();
   EXPECT_EQ(printer.Docs, 1);
   EXPECT_EQ(printer.Sheets, 4);
+  EXPECT_EQ(printer.Title, "Кавелунд — Без имени");
+  // Each sheet ends with its title block, counting the sheets of the document.
   const std::vector<std::vector<std::string>> sheets = {
-      {"page 1"}, {"page 3"}, {"page 5"}, {"page 6"}};
+      {"page 1", "Без имени", "21.12.2026", "Страница 1 из 4"},
+      {"page 3", "Без имени", "21.12.2026", "Страница 2 из 4"},
+      {"page 5", "Без имени", "21.12.2026", "Страница 3 из 4"},
+      {"page 6", "Без имени", "21.12.2026", "Страница 4 из 4"}};
   EXPECT_EQ(printer.SheetTexts, sheets);
   EXPECT_EQ(box.PageNumber(), 5);
   EXPECT_FALSE(printer.Printing());
 
+  box.PlanName = "Офис 2.kdf";
+  box.PrintCurrentPage();
+  EXPECT_EQ(printer.Title, "Кавелунд — Офис 2.kdf");
+  const std::vector<std::vector<std::string>> one = {
+      {"page 5", "Офис 2.kdf", "21.12.2026", "Страница 1 из 1"}};
+  EXPECT_EQ(printer.SheetTexts, one);
+
   for (int n = 1; n <= 6; ++n)
     box.SetPrintMark(n, false);
   box.PrintSelected(); // nothing marked: no job, no blank sheet
-  EXPECT_EQ(printer.Docs, 1);
+  EXPECT_EQ(printer.Docs, 2);
 }
 
 TEST(ReportBox, ElementsRecordTheCurrentAttributes) {

@@ -51,10 +51,12 @@ public:
   RecordingCanvas Surface;
   int Docs = 0, Sheets = 0;
   bool Open = false;
+  std::string Title;
   int32_t Width = 4960;
   // The texts of each sheet, so tests can tell which page went where.
   std::vector<std::vector<std::string>> SheetTexts;
 
+  void SetTitle(const std::string& T) override { Title = T; }
   void BeginDoc() override {
     ++Docs;
     Open = true;

@@ -379,13 +379,7 @@ void TQtCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
   });
 }
 
-const QFont& TQtCanvas::CurrentFont() {
-  const TFont& f = Font();
-  const std::string key = f.Name() + '\n' + std::to_string(f.Height()) + '\n' +
-                          std::to_string(f.Style()) + '\n' +
-                          std::to_string(static_cast<int>(f.Pitch()));
-  if (key == FFontKey) return FFont;
-  FFontKey = key;
+QFont ToQFont(const TFont& f) {
   QFont q(QString::fromStdString(f.Name()));
   // Negative heights give the character height, positive ones the whole cell's.
   const int h = f.Height() == 0 ? -11 : f.Height();
@@ -404,7 +398,19 @@ const QFont& TQtCanvas::CurrentFont() {
     q.setStyleHint(QFont::Monospace);
   }
   // The character set needs nothing: the text is Unicode throughout.
-  FFont = q;
+  return q;
+}
+
+std::string FontKey(const TFont& f) {
+  return f.Name() + '\n' + std::to_string(f.Height()) + '\n' + std::to_string(f.Style()) + '\n' +
+         std::to_string(static_cast<int>(f.Pitch()));
+}
+
+const QFont& TQtCanvas::CurrentFont() {
+  std::string key = FontKey(Font());
+  if (key == FFontKey) return FFont;
+  FFontKey = std::move(key);
+  FFont = ToQFont(Font());
   return FFont;
 }
 

@@ -13,6 +13,11 @@
 
 #include "platform/Canvas.h"
 
+// The canvas font in Qt's terms, its size in pixels of the device it is drawn on.
+QFont ToQFont(const TFont& Font);
+// Tells two fonts apart as far as ToQFont is concerned.
+std::string FontKey(const TFont& Font);
+
 // Draws on a 32-bit image (other formats are converted when the image is given; give the image
 // again after it changes size). Canvas point
 // (0, 0) lies at image pixel Origin, and nothing is drawn outside the clip rectangle or the

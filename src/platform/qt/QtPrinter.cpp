@@ -1,19 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Report pages on paper and in PDF files: one image per sheet laid over the printable area.
+// Report pages on paper and in PDF files: painted as vectors, or as one image per sheet.
 #include "platform/qt/QtPrinter.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <algorithm>
 
-TQtPrinter::TQtPrinter(QPagedPaintDevice* Device) : FDevice(Device) {}
+QString DocumentCreator() {
+  return QString::fromUtf8("Кавелунд ") + KAVELUND_VERSION;
+}
+
+TQtPrinter::TQtPrinter(QPagedPaintDevice* Device, TPrintPath Path) : FDevice(Device), FPath(Path) {}
 
 TQtPrinter::~TQtPrinter() {
   if (Printing()) EndDoc();
 }
 
+int32_t TQtPrinter::PageWidth() const {
+  return FPath == TPrintPath::Vector ? FDevice->width() : FSheet.width();
+}
+
+TCanvas& TQtPrinter::Canvas() {
+  if (FPath == TPrintPath::Vector) return FVector;
+  return FCanvas;
+}
+
 void TQtPrinter::StartSheet() {
+  if (FPath == TPrintPath::Vector) return;
   // The printable area in device pixels, drawn at no more than MaxDpi to keep the image small.
   const int dpi = std::max(1, FDevice->logicalDpiX());
   const double factor = dpi > MaxDpi ? double(MaxDpi) / dpi : 1.0;
@@ -28,15 +42,28 @@ void TQtPrinter::StartSheet() {
 }
 
 void TQtPrinter::FlushSheet() {
-  FCanvas.Release();
-  FPainter.drawImage(QRect(0, 0, FDevice->width(), FDevice->height()), FSheet);
+  if (FPath == TPrintPath::Vector) {
+    FVector.Flush();
+  } else {
+    FCanvas.Release();
+    FPainter.drawImage(QRect(0, 0, FDevice->width(), FDevice->height()), FSheet);
+  }
   ++FSheets;
 }
 
 void TQtPrinter::BeginDoc() {
   if (Printing()) return;
   FSheets = 0;
+  const QString title = QString::fromStdString(FTitle);
+  if (auto* pdf = dynamic_cast<QPdfWriter*>(FDevice)) {
+    pdf->setTitle(title);
+    pdf->setCreator(DocumentCreator());
+  } else if (auto* printer = dynamic_cast<QPrinter*>(FDevice)) {
+    printer->setDocName(title);
+    printer->setCreator(DocumentCreator());
+  }
   if (!FPainter.begin(FDevice)) return;
+  if (FPath == TPrintPath::Vector) FVector.SetPainter(&FPainter);
   StartSheet();
 }
 
@@ -51,17 +78,18 @@ void TQtPrinter::EndDoc() {
   if (!Printing()) return;
   FlushSheet();
   FCanvas.SetImage(nullptr);
+  FVector.SetPainter(nullptr);
   FPainter.end();
 }
 
-TQtPdfPrinter::TQtPdfPrinter(const QString& FileName) {
+TQtPdfPrinter::TQtPdfPrinter(const QString& FileName, TPrintPath Path) : FFileName(FileName) {
   auto* writer = new QPdfWriter(FileName);
   FWriter.reset(writer);
-  writer->setResolution(TQtPrinter::MaxDpi);
+  writer->setResolution(Dpi);
   writer->setPageLayout(
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-  writer->setCreator("Kavelund");
-  FPrinter = std::make_unique<TQtPrinter>(writer);
+  writer->setCreator(DocumentCreator());
+  FPrinter = std::make_unique<TQtPrinter>(writer, Path);
 }
 
 TQtPdfPrinter::~TQtPdfPrinter() {

@@ -5,27 +5,36 @@
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QString>
 #include <memory>
 
 #include "platform/Printer.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtVectorCanvas.h"
 
-// Each sheet is drawn into an image of at most MaxDpi and then laid over the device's whole
-// printable area, so the canvas conventions hold on paper as they do on screen.
+// How the sheets reach the device.
+enum class TPrintPath {
+  Vector, // figures and text painted straight onto the device
+  Raster, // each sheet drawn into an image of at most MaxDpi, laid over the printable area
+};
+
 class TQtPrinter : public TPrinter {
 public:
   static constexpr int MaxDpi = 300;
 
   // The device stays the caller's and must outlive the document.
-  explicit TQtPrinter(QPagedPaintDevice* Device);
+  explicit TQtPrinter(QPagedPaintDevice* Device, TPrintPath Path = TPrintPath::Vector);
   ~TQtPrinter() override;
 
+  // Given to the device as the document's title (a printer's job name) when a document begins.
+  void SetTitle(const std::string& Title) override { FTitle = Title; }
+  const std::string& Title() const { return FTitle; }
   void BeginDoc() override;
   void EndDoc() override;
   void NewPage() override;
   bool Printing() const override { return FPainter.isActive(); }
-  int32_t PageWidth() const override { return FSheet.width(); }
-  TCanvas& Canvas() override { return FCanvas; }
+  int32_t PageWidth() const override;
+  TCanvas& Canvas() override;
 
   // Sheets sent to the device in the current or last document.
   int Sheets() const { return FSheets; }
@@ -35,19 +44,28 @@ private:
   void FlushSheet();
 
   QPagedPaintDevice* FDevice;
+  TPrintPath FPath;
+  std::string FTitle;
   QPainter FPainter;
   QImage FSheet;
   TQtCanvas FCanvas;
+  TQtVectorCanvas FVector;
   int FSheets = 0;
 };
 
-// Writes pages to a PDF file of A4 sheets; false when the file cannot be written.
+// Writes pages to a PDF file of A4 sheets; not Ok when the file cannot be written.
 class TQtPdfPrinter : public TPrinter {
 public:
-  explicit TQtPdfPrinter(const QString& FileName);
+  // The device's resolution: the page's pixels, so its thin lines and hatches, are those of the
+  // same page on a 300 dpi printer.
+  static constexpr int Dpi = 300;
+
+  explicit TQtPdfPrinter(const QString& FileName, TPrintPath Path = TPrintPath::Vector);
   ~TQtPdfPrinter() override;
   bool Ok() const;
+  const QString& FileName() const { return FFileName; }
 
+  void SetTitle(const std::string& Title) override { FPrinter->SetTitle(Title); }
   void BeginDoc() override { FPrinter->BeginDoc(); }
   void EndDoc() override { FPrinter->EndDoc(); }
   void NewPage() override { FPrinter->NewPage(); }
@@ -56,6 +74,10 @@ public:
   TCanvas& Canvas() override { return FPrinter->Canvas(); }
 
 private:
+  QString FFileName;
   std::unique_ptr<QPagedPaintDevice> FWriter;
   std::unique_ptr<TQtPrinter> FPrinter;
 };
+
+// What a document says made it: "Кавелунд <version>".
+QString DocumentCreator();

@@ -1,0 +1,9 @@
+// One QApplication for the printing tests.
+#include <QApplication>
+
+#include "QtTestApp.h"
+
+namespace {
+const auto* registered =
+    testing::AddGlobalTestEnvironment(new QtTestApp<QApplication>("test_print"));
+} // namespace
