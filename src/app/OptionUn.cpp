@@ -46,7 +46,7 @@ int32_t Amount(const TEditBox* Whole, const TEditBox* Part, int64_t Scale) {
 
 void ShowAmount(TEditBox* Whole, TEditBox* Part, int32_t v, int32_t Scale) {
   Whole->setText(QString::number(v / Scale));
-  Part->setText(QString::number(v - (v / Scale) * Scale));
+  Part->setText(Part->Format(v - (v / Scale) * Scale));
 }
 
 } // namespace
@@ -212,7 +212,8 @@ void TOptionsForm::BuildPricePage() {
     r.whole->setGeometry(164, y, 61, 21);
     r.whole->installEventFilter(this);
     r.part = new TEditBox(PriceSheet);
-    r.part->SetMaxDigits(r.partDigits);
+    // Read as decimals: "61" and "5" are 61,50, not 61 roubles 5 kopecks.
+    r.part->SetFractionDigits(r.partDigits);
     r.part->setGeometry(229, y, 34, 21);
     label->setBuddy(r.whole);
     y += 36;
