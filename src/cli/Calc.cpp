@@ -78,7 +78,8 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
       o.Json = true;
     } else if (options && a == "--plan-size") {
       if (i + 1 >= argc) return UsageError("после --plan-size нужна ширина плана в мм");
-      if (!ParseMillimetres(argv[++i], o.PlanSize))
+      // Outside the plan box's sizes the width would be changed silently.
+      if (!ParseMillimetres(argv[++i], o.PlanSize) || o.PlanSize < 500 || o.PlanSize > 30000)
         return UsageError("неверная ширина плана: " + std::string(argv[i]));
     } else if (options && a == "--report") {
       if (i + 1 >= argc || !*argv[i + 1]) return UsageError("после --report нужно имя файла PDF");
@@ -138,7 +139,8 @@ std::string Text(TStorage& s, const TReportTable& t) {
 }
 
 // The report's pages as the report window prints them, written to a PDF file.
-bool WriteReport(TStorage& s, const std::string& fileName) {
+bool WriteReport(TStorage& s, TSlabGrid& grid, const std::string& fileName) {
+  grid.LayOutIfStale();
   TReportBox box;
   box.RptOffsetX = box.RptOffsetY = 50;
   s.SetReportBox(&box);
@@ -184,7 +186,7 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
       qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (!WriteReport(storage, o.Report)) {
+    if (!WriteReport(storage, grid, o.Report)) {
       std::cerr << "kavelund-calc: " << o.Report << ": Cannot write the report\n";
       return 1;
     }

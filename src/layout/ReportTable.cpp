@@ -5,6 +5,16 @@
 
 #include "model/Storage.h"
 
+namespace {
+
+// Num / Den to the nearest whole number, halves away from zero, as money is rounded.
+int64_t DivideRounded(int64_t Num, int64_t Den) {
+  const int64_t half = Den / 2;
+  return Num >= 0 ? (Num + half) / Den : -((-Num + half) / Den);
+}
+
+} // namespace
+
 TReportTable ReportTable(TStorage& s) {
   const TResultStorage& res = s.Results();
   const TBindsLength& bl = s.BindsLength();
@@ -12,7 +22,8 @@ TReportTable ReportTable(TStorage& s) {
   TReportTable t;
   // Products in 64 bits: the same values inside the plan limits, no overflow beyond them.
   const int64_t tiled = int64_t(res.SlabCount) * s.GridWidth() * s.GridHeight();
-  t.A = static_cast<double>(tiled / 10000) / 100;
+  const int64_t area = tiled / 10000; // hundredths of a square metre
+  t.A = static_cast<double>(area) / 100;
   t.R = static_cast<double>(res.RealArea / 10000) / 100;
   t.AreaOverrun = RoundHalfEven((t.A - t.R) * 100) / 100.0;
   t.B1 = res.BindCount(1);
@@ -23,24 +34,29 @@ TReportTable ReportTable(TStorage& s) {
   t.Lr = static_cast<double>(runners / 100) / 10;
   // Only the runner length above the norm included in the ceiling price is charged.
   const double norm = pr.Price(4) * t.A / 1000;
-  t.O = Truncate((t.Lr - norm) * 100) / 100.0;
-  if (!(t.O > 0)) t.O = 0;
+  const int64_t overrun = Truncate((t.Lr - norm) * 100); // hundredths of a metre
+  const int64_t o = overrun > 0 ? overrun : 0;
+  t.O = static_cast<double>(o) / 100;
   const int32_t p = res.PerimeterLength;
   const int32_t dm = p / 100; // whole decimetres
   t.La = dm / 10.0;
-  t.K = p / 3050;
-  // In whole centimetres: negative when the decimetre truncation leaves less than K pieces.
-  t.C = (10 * int64_t(dm) - 305 * int64_t(t.K)) / 100.0;
-  t.Rm = 10 * int64_t(dm) == 305 * int64_t(t.K)
-             ? 0
-             : static_cast<double>((int64_t(t.K + 1) * 3050 - p) / 100) / 10;
+  // Pieces, cut-off and remainder from the perimeter itself, not from its truncated length.
+  const int32_t l = bl.WallAngle();
+  t.K = p / l;
+  t.C = static_cast<double>((p - int64_t(t.K) * l) / 10) / 100;
+  t.Rm = p % l == 0 ? 0 : static_cast<double>((int64_t(t.K + 1) * l - p) / 100) / 10;
   t.CeilingPrice = pr.CeilingCost / 100.0;
   t.BindPrice = pr.BindCost() / 100.0;
   t.CornerPrice = pr.CornerCost / 100.0;
-  t.Sa = t.A * pr.CeilingCost / 100;
-  t.So = t.O * pr.BindCost() / 100;
-  t.Sc = t.La * pr.CornerCost / 100;
-  t.Total = t.Sa + t.So + t.Sc;
+  // Each amount in whole kopecks; the total is the sum of what the rows show.
+  t.SaKopecks = DivideRounded(area * pr.CeilingCost, 100);
+  t.SoKopecks = DivideRounded(o * pr.BindCost(), 100);
+  t.ScKopecks = DivideRounded(int64_t(dm) * pr.CornerCost, 10);
+  t.TotalKopecks = t.SaKopecks + t.SoKopecks + t.ScKopecks;
+  t.Sa = static_cast<double>(t.SaKopecks) / 100;
+  t.So = static_cast<double>(t.SoKopecks) / 100;
+  t.Sc = static_cast<double>(t.ScKopecks) / 100;
+  t.Total = static_cast<double>(t.TotalKopecks) / 100;
   return t;
 }
 

@@ -21,6 +21,8 @@ struct TReportTable {
   double Rm = 0; // wall angle remainder
   double CeilingPrice = 0, BindPrice = 0, CornerPrice = 0;
   double Sa = 0, So = 0, Sc = 0, Total = 0;
+  // The amounts in whole kopecks, as the rows show them; the total is their sum.
+  int64_t SaKopecks = 0, SoKopecks = 0, ScKopecks = 0, TotalKopecks = 0;
 };
 
 TReportTable ReportTable(TStorage& Storage);

@@ -9,9 +9,10 @@
 
 class TBindsLength : public TObject {
 public:
-  int32_t Bind1() const { return 3650; } // main runner; main lines lie Bind2 apart
-  int32_t Bind2() const { return 1220; } // long cross runner
-  int32_t Bind3() const { return 610; }  // short cross runner; cross lines lie Bind3 apart
+  int32_t Bind1() const { return 3650; }     // main runner; main lines lie Bind2 apart
+  int32_t Bind2() const { return 1220; }     // long cross runner
+  int32_t Bind3() const { return 610; }      // short cross runner; cross lines lie Bind3 apart
+  int32_t WallAngle() const { return 3050; } // one piece of wall angle
 };
 
 // A tile rectangle, 1 mm inside its grid lines.

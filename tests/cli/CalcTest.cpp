@@ -75,7 +75,7 @@ TEST(Calc, JsonOfTheSquareRoom) {
   EXPECT_EQ(r.out,
             "{\"bind_counts\": [0, 9, 6], \"cut_slabs\": 0, \"full_slabs\": 16, "
             "\"perimeter_mm\": 9760, \"real_area_mm2\": 5953600, \"runner_pieces\": [0, 9, 6], "
-            "\"slab_count\": 16, \"table\": {\"A\": 5.95, \"C\": 0.55, \"K\": 3, \"La\": 9.7, "
+            "\"slab_count\": 16, \"table\": {\"A\": 5.95, \"C\": 0.61, \"K\": 3, \"La\": 9.7, "
             "\"Lr\": 14.6, \"O\": 0, \"R\": 5.95, \"Rm\": 2.4, \"Sa\": 321.3, \"Sc\": 97, "
             "\"So\": 0, \"total\": 418.3}, \"x_offset\": 0, \"y_offset\": 0}\n");
   EXPECT_EQ(r.err, "");
@@ -98,7 +98,7 @@ TEST(Calc, TableInTheLocalesDecimalSeparator) {
       "Количество направляющих L-0,61 шт.\t6\n"
       "Длина уголка  м/п.\t9,7\t10\t97\n"
       "Количество уголка L-3,05 шт.\t3\n"
-      "Отрез  уголка м/п.\t0,55\n"
+      "Отрез  уголка м/п.\t0,61\n"
       "Остаток уголка м/п.\t2,4\n"
       "Сумма к оплате руб.\t\t\t418,3\n";
   EXPECT_EQ(ru.out, expected);
@@ -125,14 +125,13 @@ TEST(Calc, SnapOptionsMoveTheGrid) {
   EXPECT_EQ(JsonNumber(c.out, "y_offset"), 10);
 }
 
-TEST(Calc, PlanSizeBoundsTheAreaStrips) {
+// The plan size sets only the view: a room wider than it still counts whole.
+TEST(Calc, PlanSizeLeavesTheAreaWhole) {
   TempDir dir;
-  // 6000 mm wide: by default the plan size is 10000 and the whole room counts; with 5000 its
-  // right side falls outside and the strips pair nothing but the bottom line.
-  const std::string plan = SavePlan(dir, "wide.kdf", {{0, 0, 6000, 1000}});
-  EXPECT_EQ(JsonNumber(Calc(dir, "--json '" + plan + "'").out, "real_area_mm2"), 6000000);
+  const std::string plan = SavePlan(dir, "wide.kdf", {{0, 0, 6000, 4000}});
+  EXPECT_EQ(JsonNumber(Calc(dir, "--json '" + plan + "'").out, "real_area_mm2"), 24000000);
   EXPECT_EQ(JsonNumber(Calc(dir, "--plan-size 5000 --json '" + plan + "'").out, "real_area_mm2"),
-            5000 * 5);
+            24000000);
 }
 
 TEST(Calc, UsageErrorsExitWithTwo) {
@@ -141,7 +140,8 @@ TEST(Calc, UsageErrorsExitWithTwo) {
   for (const std::string& args :
        {std::string(""), "--bogus '" + plan + "'", "--snap-corner --snap-sides '" + plan + "'",
         std::string("--plan-size"), "--plan-size 12x '" + plan + "'",
-        "--plan-size -5 '" + plan + "'", "'" + plan + "' '" + plan + "'"}) {
+        "--plan-size -5 '" + plan + "'", "--plan-size 499 '" + plan + "'",
+        "--plan-size 30001 '" + plan + "'", "'" + plan + "' '" + plan + "'"}) {
     const TRun r = Calc(dir, args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;

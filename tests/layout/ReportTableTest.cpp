@@ -66,9 +66,36 @@ TEST_P(WallAngleTest, LengthPiecesCutOffAndRemainder) {
 INSTANTIATE_TEST_SUITE_P(Cases, WallAngleTest,
                          testing::Values(WallAngleCase{24400, 24.4, 8, 0, 0},
                                          WallAngleCase{24500, 24.5, 8, 0.1, 2.9},
-                                         // The decimetre truncation leaves less than one piece.
-                                         WallAngleCase{3050, 3.0, 1, -0.05, 3},
+                                         // Exactly one piece: nothing cut off, nothing left.
+                                         WallAngleCase{3050, 3.0, 1, 0, 0},
+                                         // 50 mm beyond two pieces: 5 cm cut off a third.
+                                         WallAngleCase{6150, 6.1, 2, 0.05, 3},
+                                         WallAngleCase{3049, 3.0, 0, 3.04, 0},
                                          WallAngleCase{0, 0, 0, 0, 0}));
+
+// Halves of a kopeck go up, and the total is the sum of the amounts as shown.
+TEST(ReportTable, AmountsInWholeKopecks) {
+  TStorage s;
+  s.Results().SlabCount = 100;        // 37.21 m2
+  s.Prices().CeilingCost = 50;        // 1860.5 kopecks
+  s.Results().PerimeterLength = 9760; // 9.7 m
+  s.Prices().CornerCost = 1005;       // 9748.5 kopecks
+  s.Results().SetBindCount(1, 100);   // 365 m, 250.763 m above the norm
+  s.Prices().SetBindCost(333);        // 25076 x 3.33 = 83503.08 kopecks
+  const TReportTable t = ReportTable(s);
+  EXPECT_EQ(t.SaKopecks, 1861);
+  EXPECT_EQ(t.ScKopecks, 9749);
+  EXPECT_EQ(t.SoKopecks, 83503);
+  EXPECT_EQ(t.TotalKopecks, 1861 + 9749 + 83503);
+  const auto rows = ReportRows(t, ",");
+  EXPECT_EQ(rows[0].Amount, "18,61");
+  EXPECT_EQ(rows[4].Amount, "835,03");
+  EXPECT_EQ(rows[8].Amount, "97,49");
+  EXPECT_EQ(rows[12].Amount, "951,13");
+  // A negative price rounds its halves away from zero too.
+  s.Prices().CeilingCost = -50;
+  EXPECT_EQ(ReportTable(s).SaKopecks, -1861);
+}
 
 TEST(ReportTable, RealAreaAboveTheTiledOneGivesANegativeOverrun) {
   TStorage s;
@@ -111,7 +138,7 @@ TEST(ReportTable, RowsLabelsAndBlankCells) {
   EXPECT_EQ(rows[6].Quantity, "2");
   EXPECT_EQ(rows[7].Quantity, "1");
   EXPECT_EQ(rows[8].Quantity, "3");
-  EXPECT_EQ(rows[10].Quantity, "-0.05");
+  EXPECT_EQ(rows[10].Quantity, "0");
   // No tiles, so no norm: 14 m of runners and 3 m of wall angle at 10 each.
   EXPECT_EQ(rows[12].Amount, "170");
 }
