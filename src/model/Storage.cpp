@@ -25,26 +25,34 @@ static int32_t ClampGrid(int32_t v) {
 }
 
 void TStorage::SetGridWidth(int32_t v) {
-  FGridWidth = ClampGrid(v);
+  v = ClampGrid(v);
+  if (v != FGridWidth) ++FRevision;
+  FGridWidth = v;
 }
 void TStorage::SetGridHeight(int32_t v) {
-  FGridHeight = ClampGrid(v);
+  v = ClampGrid(v);
+  if (v != FGridHeight) ++FRevision;
+  FGridHeight = v;
 }
 
 void TStorage::SetXOffset(int32_t v) {
   if (v == FXOffset) return;
   FXOffset = v;
+  ++FRevision;
   Saved = false;
 }
 
 void TStorage::SetYOffset(int32_t v) {
   if (v == FYOffset) return;
   FYOffset = v;
+  ++FRevision;
   Saved = false;
 }
 
 void TStorage::SetIntervals(int32_t v) {
-  if (v >= 2 && v <= 10) FIntervals = v;
+  if (v < 2 || v > 10 || v == FIntervals) return;
+  FIntervals = v;
+  ++FRevision;
 }
 
 void TStorage::ClearResults() {
@@ -54,7 +62,21 @@ void TStorage::ClearResults() {
   FBinds2.Clear();
   FBinds3.Clear();
   FResults.Clear();
+  ++FRevision;
   Saved = false;
+}
+
+void TStorage::ClearLayout() {
+  FResults.SlabCount = 0;
+  FResults.PerimeterLength = 0;
+  for (int32_t i = 1; i <= 3; ++i)
+    FResults.SetBindCount(i, 0);
+  FCutSlabs.Clear();
+  FFullSlabs.Clear();
+  FBinds1.Clear();
+  FBinds2.Clear();
+  FBinds3.Clear();
+  ++FRevision;
 }
 
 void TStorage::SaveToFile(const std::string& FileName) {
@@ -78,6 +100,7 @@ void TStorage::SaveToFile(const std::string& FileName) {
 
 void TStorage::LoadFromFile(const std::string& FileName) {
   TFileReader r(FileName);
+  ++FRevision;
   FXOffset = r.ReadInt32();
   FYOffset = r.ReadInt32();
   for (int32_t n = 1; n <= TContours::MaxContour; ++n) {

@@ -52,6 +52,15 @@ public:
 
   // Drops the last layout and marks the plan modified; runs on every contour change.
   void ClearResults();
+  // Empties the tile and runner results for a new layout; the real area and Saved stay.
+  void ClearLayout();
+
+  // Whether the tiles and the runners were both laid out since the plan last changed
+  // (contours, offsets, tile size or cells): the results belong to the plan as it is now.
+  bool LayoutCurrent() const { return FTilesAt == FRevision && FRunnersAt == FRevision; }
+  // The layout engine's notes that it has just laid the tiles, or the runners.
+  void TilesLaid() { FTilesAt = FRevision; }
+  void RunnersLaid() { FRunnersAt = FRevision; }
 
   void SaveToFile(const std::string& FileName);
   void LoadFromFile(const std::string& FileName);
@@ -82,4 +91,7 @@ private:
   int32_t FXOffset = 0;
   int32_t FYOffset = 0;
   int32_t FIntervals = 10;
+  // Counts the plan's changes; the layout notes the count it was made at.
+  int64_t FRevision = 0;
+  int64_t FTilesAt = -1, FRunnersAt = -1;
 };
