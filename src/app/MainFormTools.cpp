@@ -207,7 +207,8 @@ TParamsTargets TMainForm::ParamsTargets(TGridParams& Grid) {
   TPlotter& p = Plotter1;
   return {p.ContourStyle(), s.ContourStyle(), p.Slab1Style(), p.Slab2Style(), p.Slab3Style(),
           s.Slab1Style(),   s.Slab2Style(),   p.Bind1Style(), p.Bind2Style(), p.Bind3Style(),
-          s.Bind1Style(),   s.Bind2Style(),   s.Bind3Style(), Grid,           s.Prices()};
+          s.Bind1Style(),   s.Bind2Style(),   s.Bind3Style(), Grid,           s.Prices(),
+          s.Purchase()};
 }
 
 void TMainForm::ShowOptions(int Page) {

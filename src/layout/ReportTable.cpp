@@ -57,7 +57,23 @@ TReportTable ReportTable(TStorage& s) {
   t.So = static_cast<double>(t.SoKopecks) / 100;
   t.Sc = static_cast<double>(t.ScKopecks) / 100;
   t.Total = static_cast<double>(t.TotalKopecks) / 100;
+  const TPurchaseSettings& ps = s.Purchase();
+  const int64_t margin = TPurchaseSettings::MarginValid(ps.Margin) ? ps.Margin : 0;
+  t.Purchase.Tiles = (int64_t(res.SlabCount) * (100 + margin) + 99) / 100;
+  t.Purchase.Runners[0] = t.B1;
+  t.Purchase.Runners[1] = t.B2;
+  t.Purchase.Runners[2] = t.B3;
+  t.Purchase.WallAngle = static_cast<int32_t>((int64_t(p) + l - 1) / l);
+  t.Purchase.Hangers = HangerCount(s.MainStretches(), ps.HangerSpacing);
   return t;
+}
+
+int64_t HangerCount(const std::vector<int32_t>& Stretches, int32_t Spacing) {
+  if (Spacing <= 0) return 0;
+  int64_t n = 0;
+  for (int32_t l : Stretches)
+    if (l > Spacing) n += (int64_t(l) + Spacing - 1) / Spacing - 1;
+  return n;
 }
 
 std::string FormatGeneral(double Value, const std::string& DecimalSeparator) {
@@ -90,5 +106,20 @@ std::vector<TReportRow> ReportRows(const TReportTable& t, const std::string& sep
       {"Отрез  уголка м/п.", g(t.C), "", ""},
       {"Остаток уголка м/п.", g(t.Rm), "", ""},
       {"Сумма к оплате руб.", "", "", g(t.Total)},
+  };
+}
+
+const char* const PurchaseTitle = "К закупке";
+
+std::vector<TReportRow> PurchaseRows(const TReportTable& t) {
+  auto n = [](int64_t v) { return std::to_string(v); };
+  const TPurchase& p = t.Purchase;
+  return {
+      {"Плитка шт.", n(p.Tiles), "", ""},
+      {"Направляющие L-3,65 шт.", n(p.Runners[0]), "", ""},
+      {"Направляющие L-1,22 шт.", n(p.Runners[1]), "", ""},
+      {"Направляющие L-0,61 шт.", n(p.Runners[2]), "", ""},
+      {"Уголок L-3,05 шт.", n(p.WallAngle), "", ""},
+      {"Подвесы шт.", n(p.Hangers), "", ""},
   };
 }

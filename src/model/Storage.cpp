@@ -62,6 +62,7 @@ void TStorage::ClearResults() {
   FBinds2.Clear();
   FBinds3.Clear();
   FResults.Clear();
+  FMainStretches.clear();
   ++FRevision;
   Saved = false;
 }
@@ -76,6 +77,7 @@ void TStorage::ClearLayout() {
   FBinds1.Clear();
   FBinds2.Clear();
   FBinds3.Clear();
+  FMainStretches.clear();
   ++FRevision;
 }
 

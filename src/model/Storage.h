@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/Contours.h"
 #include "model/PlotDef.h"
@@ -19,6 +20,7 @@ public:
   void SetReportBox(TComponent* v) { SetReference(this, FReportBox, v); }
 
   TPrices& Prices() { return FPrices; }
+  TPurchaseSettings& Purchase() { return FPurchase; }
   int32_t GridWidth() const { return FGridWidth; }
   int32_t GridHeight() const { return FGridHeight; }
   void SetGridWidth(int32_t v);
@@ -46,6 +48,8 @@ public:
   TBinds& Binds2() { return FBinds2; }
   TBinds& Binds3() { return FBinds3; }
   TResultStorage& Results() { return FResults; }
+  // The length of every stretch of the main runner lines of the last layout, in layout order.
+  std::vector<int32_t>& MainStretches() { return FMainStretches; }
 
   int32_t ScrapLength = 10; // runner pieces no longer than this are scraps
   bool Saved = true;
@@ -82,6 +86,8 @@ private:
   TCutSlabs FCutSlabs;
   TBinds FBinds1, FBinds2, FBinds3;
   TResultStorage FResults;
+  std::vector<int32_t> FMainStretches;
+  TPurchaseSettings FPurchase;
   TContourStyle FContourStyle;
   TBindStyle FBind1Style, FBind2Style, FBind3Style;
   TSlabStyle FSlab1Style, FSlab2Style;

@@ -85,6 +85,21 @@ private:
   std::array<int32_t, 3> FBindCounts{};
 };
 
+// What the purchase list adds to the counts: a spare margin of tiles in whole percent, and the
+// spacing of the hangers along the main runners.
+class TPurchaseSettings : public TObject {
+public:
+  static constexpr int32_t DefaultMargin = 0, MinMargin = 0, MaxMargin = 100;
+  static constexpr int32_t DefaultHangerSpacing = 1200, MinHangerSpacing = 100,
+                           MaxHangerSpacing = 10000;
+  int32_t Margin = DefaultMargin;               // percent
+  int32_t HangerSpacing = DefaultHangerSpacing; // mm
+  static bool MarginValid(int64_t v) { return v >= MinMargin && v <= MaxMargin; }
+  static bool HangerSpacingValid(int64_t v) {
+    return v >= MinHangerSpacing && v <= MaxHangerSpacing;
+  }
+};
+
 // Money in kopecks; the runner norm (entry 4) in thousandths.
 class TPrices : public TObject {
 public:

@@ -101,12 +101,23 @@ void AddTablePage(TStorage& s, TReportBox& box, const std::string& sep) {
   box.AddText(1345, 520, "Цена");
   box.AddText(1565, 520, "Сумма");
   SetFont(box, 5, 0);
+  const TReportTable table = ReportTable(s);
   int32_t y = 600;
-  for (const TReportRow& row : ReportRows(ReportTable(s), sep)) {
+  for (const TReportRow& row : ReportRows(table, sep)) {
     box.AddText(250, y, row.Label);
     if (!row.Quantity.empty()) box.AddText(1125, y, row.Quantity);
     if (!row.Price.empty()) box.AddText(1345, y, row.Price);
     if (!row.Amount.empty()) box.AddText(1565, y, row.Amount);
+    y += 100;
+  }
+  // The purchase list below the table, its counts in the quantity column.
+  SetFont(box, 5, fsBold);
+  box.AddText(250, 2000, PurchaseTitle);
+  SetFont(box, 5, 0);
+  y = 2100;
+  for (const TReportRow& row : PurchaseRows(table)) {
+    box.AddText(250, y, row.Label);
+    box.AddText(1125, y, row.Quantity);
     y += 100;
   }
 }

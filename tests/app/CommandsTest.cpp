@@ -236,7 +236,7 @@ TEST_F(Commands, ParametersFileRoundTripAndGridClamping) {
   w->SaveParamsItem->trigger();
   EXPECT_EQ(dialogs, QStringList{"save:Default"});
   auto bytes = ReadAll(dir / "p.kpm");
-  ASSERT_EQ(bytes.size(), 791u);
+  ASSERT_EQ(bytes.size(), 791u + 12u);
 
   const struct { int32_t stored, read; } sizes[] = {{5, 10}, {5000, 1000}, {450, 450}};
   for (const auto& c : sizes) {

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ParamsSet.h"
 #include "TestFiles.h"
 #include "model/Storage.h"
 
@@ -74,7 +75,9 @@ TEST(Calc, JsonOfTheSquareRoom) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "{\"bind_counts\": [0, 9, 6], \"cut_slabs\": 0, \"full_slabs\": 16, "
-            "\"perimeter_mm\": 9760, \"real_area_mm2\": 5953600, \"runner_pieces\": [0, 9, 6], "
+            "\"perimeter_mm\": 9760, \"purchase\": {\"tiles\": 16, \"runners\": [0, 9, 6], "
+            "\"wall_angle\": 4, \"hangers\": 2}, \"real_area_mm2\": 5953600, "
+            "\"runner_pieces\": [0, 9, 6], "
             "\"slab_count\": 16, \"table\": {\"A\": 5.95, \"C\": 0.61, \"K\": 3, \"La\": 9.7, "
             "\"Lr\": 14.6, \"O\": 0, \"R\": 5.95, \"Rm\": 2.4, \"Sa\": 321.3, \"Sc\": 97, "
             "\"So\": 0, \"total\": 418.3}, \"x_offset\": 0, \"y_offset\": 0}\n");
@@ -100,7 +103,14 @@ TEST(Calc, TableInTheLocalesDecimalSeparator) {
       "Количество уголка L-3,05 шт.\t3\n"
       "Отрез  уголка м/п.\t0,61\n"
       "Остаток уголка м/п.\t2,4\n"
-      "Сумма к оплате руб.\t\t\t418,3\n";
+      "Сумма к оплате руб.\t\t\t418,3\n"
+      "К закупке\n"
+      "Плитка шт.\t16\n"
+      "Направляющие L-3,65 шт.\t0\n"
+      "Направляющие L-1,22 шт.\t9\n"
+      "Направляющие L-0,61 шт.\t6\n"
+      "Уголок L-3,05 шт.\t4\n"
+      "Подвесы шт.\t2\n";
   EXPECT_EQ(ru.out, expected);
   const TRun c = Calc(dir, "'" + plan + "'", "C");
   EXPECT_NE(c.out.find("\t5.95\t54\t321.3\n"), std::string::npos) << c.out;
@@ -134,6 +144,33 @@ TEST(Calc, PlanSizeLeavesTheAreaWhole) {
             24000000);
 }
 
+// Prices and purchase settings from a parameters file, the options over them.
+TEST(Calc, PurchaseSettingsFromOptionsAndParameters) {
+  TempDir dir;
+  const std::string plan = SavePlan(dir, "square.kdf", {{0, 0, 2440, 2440}});
+  TParamsSet params;
+  params.Prices.CeilingCost = 6000;
+  params.Purchase.Margin = 5;
+  params.Purchase.HangerSpacing = 2500;
+  const std::string kpm = dir / "p.kpm";
+  WriteParamsFile(kpm, params.Targets());
+  const TRun a = Calc(dir, "--margin 10 --hanger-spacing 800 --json '" + plan + "'");
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(JsonNumber(a.out, "tiles"), 18);  // 16 and 10 % more, rounded up
+  EXPECT_EQ(JsonNumber(a.out, "hangers"), 3); // 2440 in spans of 800
+  EXPECT_DOUBLE_EQ(JsonDouble(a.out, "Sa"), 321.3);
+  const TRun b = Calc(dir, "--params '" + kpm + "' --json '" + plan + "'");
+  ASSERT_EQ(b.status, 0) << b.err;
+  EXPECT_EQ(JsonNumber(b.out, "tiles"), 17);
+  EXPECT_EQ(JsonNumber(b.out, "hangers"), 0); // 2440 rests on the wall angle
+  EXPECT_DOUBLE_EQ(JsonDouble(b.out, "Sa"), 357);
+  const TRun c = Calc(dir, "--margin 0 --params '" + kpm + "' --json '" + plan + "'");
+  EXPECT_EQ(JsonNumber(c.out, "tiles"), 16);
+  const TRun missing = Calc(dir, "--params '" + (dir / "none.kpm") + "' '" + plan + "'");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("File not found"), std::string::npos) << missing.err;
+}
+
 TEST(Calc, UsageErrorsExitWithTwo) {
   TempDir dir;
   const std::string plan = SavePlan(dir, "p.kdf", {{0, 0, 1220, 1220}});
@@ -141,7 +178,10 @@ TEST(Calc, UsageErrorsExitWithTwo) {
        {std::string(""), "--bogus '" + plan + "'", "--snap-corner --snap-sides '" + plan + "'",
         std::string("--plan-size"), "--plan-size 12x '" + plan + "'",
         "--plan-size -5 '" + plan + "'", "--plan-size 499 '" + plan + "'",
-        "--plan-size 30001 '" + plan + "'", "'" + plan + "' '" + plan + "'"}) {
+        "--plan-size 30001 '" + plan + "'", "--margin 101 '" + plan + "'",
+        "--margin -1 '" + plan + "'", "--hanger-spacing 99 '" + plan + "'",
+        "--hanger-spacing 10001 '" + plan + "'", std::string("--params"),
+        "'" + plan + "' '" + plan + "'"}) {
     const TRun r = Calc(dir, args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;

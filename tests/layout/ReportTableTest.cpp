@@ -162,4 +162,39 @@ TEST(ReportTable, CountsBeyondThirtyTwoBitProductsStayExact) {
   EXPECT_DOUBLE_EQ(ReportTable(s).A, 7442);
 }
 
+TEST(ReportTable, PurchaseAddsTheMarginAndWholePieces) {
+  struct Case {
+    int32_t slabs, margin, perimeter;
+    int64_t tiles;
+    int32_t wallAngle;
+  } cases[] = {{100, 0, 3050, 100, 1},
+               {100, 5, 3051, 105, 2},
+               {101, 5, 6100, 107, 2},
+               {0, 10, 0, 0, 0},
+               {7, 100, 1, 14, 1}};
+  for (const Case& c : cases) {
+    TStorage s;
+    s.Results().SlabCount = c.slabs;
+    s.Results().PerimeterLength = c.perimeter;
+    s.Results().SetBindCount(2, 9);
+    s.Purchase().Margin = c.margin;
+    const TPurchase p = ReportTable(s).Purchase;
+    EXPECT_EQ(p.Tiles, c.tiles) << c.slabs << " " << c.margin;
+    EXPECT_EQ(p.WallAngle, c.wallAngle) << c.perimeter;
+    EXPECT_EQ(p.Runners[1], 9);
+  }
+}
+
+TEST(ReportTable, HangersPerStretch) {
+  struct Case {
+    std::vector<int32_t> stretches;
+    int32_t spacing;
+    int64_t hangers;
+  } cases[] = {{{1200}, 1200, 0}, {{1201}, 1200, 1},     {{2400}, 1200, 1},
+               {{2401}, 1200, 2}, {{600, 600}, 1200, 0}, {{5000, 100, 2440}, 1200, 4 + 0 + 2},
+               {{5000}, 1000, 4}, {{}, 1200, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(HangerCount(c.stretches, c.spacing), c.hangers) << c.stretches.size();
+}
+
 } // namespace

@@ -172,11 +172,24 @@ TEST(FullReport, TablePageTexts) {
   EXPECT_EQ(amount.X, 1565);
   EXPECT_EQ(amount.Y, 600);
   EXPECT_EQ(amount.FontStyle, 0);
-  EXPECT_EQ(t[t.size() - 2], "Сумма к оплате руб.");
-  EXPECT_EQ(t.back(), "2254,34"); // 2009,34 + 0 + 245
+  // The table ends with the total; the purchase list follows below it.
+  const size_t list = t.size() - 13;
+  EXPECT_EQ(t[list - 2], "Сумма к оплате руб.");
+  EXPECT_EQ(t[list - 1], "2254,34"); // 2009,34 + 0 + 245
+  EXPECT_EQ(page.Elements().Texts.Get(int32_t(list - 1)).Y, 1800);
+  EXPECT_EQ(
+      std::vector<std::string>(t.begin() + long(list), t.end()),
+      (std::vector<std::string>{"К закупке", "Плитка шт.", "100", "Направляющие L-3,65 шт.", "10",
+                                "Направляющие L-1,22 шт.", "20", "Направляющие L-0,61 шт.", "5",
+                                "Уголок L-3,05 шт.", "9", "Подвесы шт.", "0"}));
+  const TTextRec title = page.Elements().Texts.Get(int32_t(list));
+  EXPECT_EQ(title.Y, 2000);
+  EXPECT_EQ(title.FontStyle, fsBold);
+  const TTextRec last = page.Elements().Texts.Get(page.Elements().Texts.Count() - 1);
+  EXPECT_EQ(last.X, 1125);
+  EXPECT_EQ(last.Y, 2600);
   EXPECT_EQ(page.Elements().Rectangles.Count(), 5);
   EXPECT_EQ(page.Elements().Rectangles.Get(0).BrushStyle, TBrushStyle::bsClear);
-  EXPECT_EQ(page.Elements().Texts.Get(page.Elements().Texts.Count() - 1).Y, 1800);
 }
 
 TEST(FullReport, FlatPlanUsesTheLeastExtent) {
