@@ -469,6 +469,7 @@ void TMainForm::ClearStorage() {
   Storage1.Binds3().Clear();
   Storage1.SetXOffset(0);
   Storage1.SetYOffset(0);
+  Storage1.SetTileSystem(TTileSystem::ts610); // a new plan is of the default system
 }
 
 void TMainForm::StartNewPlan() {
@@ -534,6 +535,7 @@ void TMainForm::DoOpen() {
   Storage1.Saved = true;
   ActivateFirstContour();
   Redraw();
+  if (!Storage1.LoadWarning.empty()) ShowError(QString::fromStdString(Storage1.LoadWarning));
 }
 
 void TMainForm::DoSave() {
@@ -611,6 +613,7 @@ void TMainForm::LoadPlan(const std::string& path) {
   LayOut();
   Storage1.Saved = true;
   ActivateFirstContour();
+  if (!Storage1.LoadWarning.empty()) ShowError(QString::fromStdString(Storage1.LoadWarning));
 }
 
 void TMainForm::ShowHelp() {

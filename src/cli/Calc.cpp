@@ -21,7 +21,8 @@ namespace {
 
 const char* const Usage =
     "Использование: kavelund-calc [--snap-corner | --snap-sides] [--plan-size ММ] [--json] "
-    "[--report ОТЧЕТ.pdf] [--params ФАЙЛ.kpm] [--margin M] [--hanger-spacing H] ПЛАН.kdf\n";
+    "[--report ОТЧЕТ.pdf] [--tiles 600|610] [--params ФАЙЛ.kpm] [--margin M] "
+    "[--hanger-spacing H] ПЛАН.kdf\n";
 
 const char* const Help =
     "Раскладывает план потолка без окна программы: плитки, направляющие, площадь и периметр,\n"
@@ -33,6 +34,9 @@ const char* const Help =
     "                   наименьшая из 5000, 10000, ..., 30000, что вмещает план\n"
     "  --json           вывести результаты одним объектом JSON\n"
     "  --report ФАЙЛ    записать шесть страниц отчета в файл PDF\n"
+    "  --tiles 600|610  система плитки: 600 мм (направляющие 3600, 1200, 600, уголок 3000)\n"
+    "                   или 610 мм (3650, 1220, 610, уголок 3050); по умолчанию та, что\n"
+    "                   записана в плане\n"
     "  --params ФАЙЛ    взять цены и настройки из файла параметров (.kpm); по умолчанию\n"
     "                   те же, что у программы без файла параметров\n"
     "  --margin M       запас плитки к закупке, целых процентов (0..100; по умолчанию 0)\n"
@@ -50,6 +54,7 @@ struct TOptions {
   std::string Report;                      // PDF file of the report pages, empty for none
   std::string Params;                      // parameters file, empty for the defaults
   int32_t Margin = -1, HangerSpacing = -1; // -1: as the parameters give them
+  int32_t Tiles = 0;                       // 0: the plan's own system
 };
 
 int UsageError(const std::string& problem) {
@@ -89,6 +94,10 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
       // Outside the plan box's sizes the width would be changed silently.
       if (!ParseMillimetres(argv[++i], o.PlanSize) || o.PlanSize < 500 || o.PlanSize > 30000)
         return UsageError("неверная ширина плана: " + std::string(argv[i]));
+    } else if (options && a == "--tiles") {
+      if (i + 1 >= argc) return UsageError("после --tiles нужна система плитки: 600 или 610");
+      if (!ParseMillimetres(argv[++i], o.Tiles) || !TileSystemValid(o.Tiles))
+        return UsageError("неверная система плитки: " + std::string(argv[i]));
     } else if (options && a == "--params") {
       if (i + 1 >= argc || !*argv[i + 1])
         return UsageError("после --params нужно имя файла параметров");
@@ -167,7 +176,8 @@ std::string Json(TStorage& s, const TReportTable& t) {
       << ", \"Lr\": " << g(t.Lr) << ", \"O\": " << g(t.O) << ", \"R\": " << g(t.R)
       << ", \"Rm\": " << g(t.Rm) << ", \"Sa\": " << g(t.Sa) << ", \"Sc\": " << g(t.Sc)
       << ", \"So\": " << g(t.So) << ", \"total\": " << g(t.Total)
-      << "}, \"x_offset\": " << s.XOffset() << ", \"y_offset\": " << s.YOffset() << "}\n";
+      << "}, \"tile_system\": " << static_cast<int32_t>(s.TileSystem())
+      << ", \"x_offset\": " << s.XOffset() << ", \"y_offset\": " << s.YOffset() << "}\n";
   return out.str();
 }
 
@@ -218,6 +228,9 @@ int main(int argc, char** argv) {
     std::cerr << "kavelund-calc: " << o.Plan << ": " << e.what() << "\n";
     return 1;
   }
+  if (!storage.LoadWarning.empty())
+    std::cerr << "kavelund-calc: " << o.Plan << ": " << storage.LoadWarning << "\n";
+  if (o.Tiles) storage.SetTileSystem(static_cast<TTileSystem>(o.Tiles));
   if (!CoordinatesInRange(storage.Contours())) {
     std::cerr << "kavelund-calc: " << o.Plan << ": Coordinates out of range\n";
     return 1;

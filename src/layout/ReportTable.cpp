@@ -20,6 +20,10 @@ TReportTable ReportTable(TStorage& s) {
   const TBindsLength& bl = s.BindsLength();
   TPrices& pr = s.Prices();
   TReportTable t;
+  t.L1 = bl.Bind1();
+  t.L2 = bl.Bind2();
+  t.L3 = bl.Bind3();
+  t.AngleLength = bl.WallAngle();
   // Products in 64 bits: the same values inside the plan limits, no overflow beyond them.
   const int64_t tiled = int64_t(res.SlabCount) * s.GridWidth() * s.GridHeight();
   const int64_t area = tiled / 10000; // hundredths of a square metre
@@ -98,11 +102,11 @@ std::vector<TReportRow> ReportRows(const TReportTable& t, const std::string& sep
       {"Перерасход площадь м2.", g(t.AreaOverrun), "", ""},
       {"Длина направляющих м/п.", g(t.Lr), "", ""},
       {"Перерасход направляющих м/п.", g(t.O), g(t.BindPrice), g(t.So)},
-      {"Количество направляющих L-3,65 шт.", n(t.B1), "", ""},
-      {"Количество направляющих L-1,22 шт.", n(t.B2), "", ""},
-      {"Количество направляющих L-0,61 шт.", n(t.B3), "", ""},
+      {"Количество направляющих L-" + MetresLabel(t.L1) + " шт.", n(t.B1), "", ""},
+      {"Количество направляющих L-" + MetresLabel(t.L2) + " шт.", n(t.B2), "", ""},
+      {"Количество направляющих L-" + MetresLabel(t.L3) + " шт.", n(t.B3), "", ""},
       {"Длина уголка  м/п.", g(t.La), g(t.CornerPrice), g(t.Sc)},
-      {"Количество уголка L-3,05 шт.", n(t.K), "", ""},
+      {"Количество уголка L-" + MetresLabel(t.AngleLength) + " шт.", n(t.K), "", ""},
       {"Отрез  уголка м/п.", g(t.C), "", ""},
       {"Остаток уголка м/п.", g(t.Rm), "", ""},
       {"Сумма к оплате руб.", "", "", g(t.Total)},
@@ -116,10 +120,10 @@ std::vector<TReportRow> PurchaseRows(const TReportTable& t) {
   const TPurchase& p = t.Purchase;
   return {
       {"Плитка шт.", n(p.Tiles), "", ""},
-      {"Направляющие L-3,65 шт.", n(p.Runners[0]), "", ""},
-      {"Направляющие L-1,22 шт.", n(p.Runners[1]), "", ""},
-      {"Направляющие L-0,61 шт.", n(p.Runners[2]), "", ""},
-      {"Уголок L-3,05 шт.", n(p.WallAngle), "", ""},
+      {"Направляющие L-" + MetresLabel(t.L1) + " шт.", n(p.Runners[0]), "", ""},
+      {"Направляющие L-" + MetresLabel(t.L2) + " шт.", n(p.Runners[1]), "", ""},
+      {"Направляющие L-" + MetresLabel(t.L3) + " шт.", n(p.Runners[2]), "", ""},
+      {"Уголок L-" + MetresLabel(t.AngleLength) + " шт.", n(p.WallAngle), "", ""},
       {"Подвесы шт.", n(p.Hangers), "", ""},
   };
 }

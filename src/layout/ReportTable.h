@@ -33,6 +33,8 @@ struct TReportTable {
   // The amounts in whole kopecks, as the rows show them; the total is their sum.
   int64_t SaKopecks = 0, SoKopecks = 0, ScKopecks = 0, TotalKopecks = 0;
   TPurchase Purchase;
+  // The stock lengths of the plan's tile system, mm, which the labels name.
+  int32_t L1 = 3650, L2 = 1220, L3 = 610, AngleLength = 3050;
 };
 
 TReportTable ReportTable(TStorage& Storage);

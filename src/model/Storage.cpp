@@ -3,6 +3,13 @@
 
 #include "platform/BinaryFile.h"
 
+namespace {
+
+// Opens the tile system record after the contour blocks: "KVTS".
+constexpr uint32_t SystemRecordTag = 0x5354564B;
+
+} // namespace
+
 TStorage::TStorage() {
   FContours.OnChange = [this](TObject*) { ClearResults(); };
   // The print styles as the main window gives them.
@@ -47,6 +54,13 @@ void TStorage::SetYOffset(int32_t v) {
   FYOffset = v;
   ++FRevision;
   Saved = false;
+}
+
+void TStorage::SetTileSystem(TTileSystem v) {
+  if (v == TileSystem()) return;
+  FBindsLength.SetSystem(v);
+  FGridWidth = FGridHeight = FBindsLength.Tile();
+  ClearResults();
 }
 
 void TStorage::SetIntervals(int32_t v) {
@@ -96,6 +110,11 @@ void TStorage::SaveToFile(const std::string& FileName) {
       w.WriteInt32(p.Y);
     }
   }
+  // Plans of 610 stay as they always were; readers that stop after the contours ignore this.
+  if (TileSystem() != TTileSystem::ts610) {
+    w.WriteInt32(static_cast<int32_t>(SystemRecordTag));
+    w.WriteInt32(static_cast<int32_t>(TileSystem()));
+  }
   w.Commit();
   Saved = true;
 }
@@ -116,5 +135,18 @@ void TStorage::LoadFromFile(const std::string& FileName) {
       FContours.AddPoint(p);
     }
   }
+  uint8_t record[8];
+  const size_t got = r.ReadUpTo(record, sizeof record);
+  auto at = [&record](int i) {
+    return uint32_t(record[i]) | uint32_t(record[i + 1]) << 8 | uint32_t(record[i + 2]) << 16 |
+           uint32_t(record[i + 3]) << 24;
+  };
+  TTileSystem system = TTileSystem::ts610;
+  LoadWarning.clear();
+  if (got == sizeof record && at(0) == SystemRecordTag && TileSystemValid(int32_t(at(4))))
+    system = static_cast<TTileSystem>(int32_t(at(4)));
+  else if (got > 0)
+    LoadWarning = "Запись системы плитки не прочитана; план открыт с плиткой 610 мм";
+  SetTileSystem(system);
   Saved = true;
 }

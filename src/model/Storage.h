@@ -29,6 +29,10 @@ public:
   int32_t YOffset() const { return FYOffset; }
   void SetXOffset(int32_t v);
   void SetYOffset(int32_t v);
+  // The plan's tile system: its stock lengths, and the tile size it sets. A change drops the
+  // layout and marks the plan modified.
+  TTileSystem TileSystem() const { return FBindsLength.System(); }
+  void SetTileSystem(TTileSystem v);
   int32_t Intervals() const { return FIntervals; }
   void SetIntervals(int32_t v); // 2..10, other values are ignored
 
@@ -66,8 +70,12 @@ public:
   void TilesLaid() { FTilesAt = FRevision; }
   void RunnersLaid() { FRunnersAt = FRevision; }
 
+  // The plan file: offsets, 255 contour blocks, then, for a system other than 610, its record.
   void SaveToFile(const std::string& FileName);
+  // An unknown or damaged system record loads as 610 and leaves a warning in LoadWarning,
+  // which is empty after every load without one.
   void LoadFromFile(const std::string& FileName);
+  std::string LoadWarning;
 
   // Working values of the report builder.
   double ReportScale = 1.0;

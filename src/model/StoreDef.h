@@ -3,17 +3,42 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
 
+// The tile systems on sale: imperial tiles of 610 mm, the default and the system of every plan
+// written without one, and metric tiles of 600 mm.
+enum class TTileSystem : int32_t { ts610 = 610, ts600 = 600 };
+
+// Whether the value names a tile system.
+inline bool TileSystemValid(int64_t v) {
+  return v == int32_t(TTileSystem::ts610) || v == int32_t(TTileSystem::ts600);
+}
+
+// The stock lengths of the plan's tile system, in mm.
 class TBindsLength : public TObject {
 public:
-  int32_t Bind1() const { return 3650; }     // main runner; main lines lie Bind2 apart
-  int32_t Bind2() const { return 1220; }     // long cross runner
-  int32_t Bind3() const { return 610; }      // short cross runner; cross lines lie Bind3 apart
-  int32_t WallAngle() const { return 3050; } // one piece of wall angle
+  TTileSystem System() const { return FSystem; }
+  void SetSystem(TTileSystem v) { FSystem = v; }
+  bool Metric() const { return FSystem == TTileSystem::ts600; }
+  int32_t Tile() const { return Metric() ? 600 : 610; }
+  int32_t Bind1() const {
+    return Metric() ? 3600 : 3650;
+  } // main runner; main lines lie Bind2 apart
+  int32_t Bind2() const { return Metric() ? 1200 : 1220; } // long cross runner
+  int32_t Bind3() const {
+    return Metric() ? 600 : 610;
+  } // short cross runner; cross lines lie Bind3 apart
+  int32_t WallAngle() const { return Metric() ? 3000 : 3050; } // one piece of wall angle
+
+private:
+  TTileSystem FSystem = TTileSystem::ts610;
 };
+
+// A length in metres as labels write it: "3,65", "3,6", "3".
+std::string MetresLabel(int32_t Millimetres);
 
 // A tile rectangle, 1 mm inside its grid lines.
 struct TSlabRect {

@@ -80,7 +80,8 @@ TEST(Calc, JsonOfTheSquareRoom) {
             "\"runner_pieces\": [0, 9, 6], "
             "\"slab_count\": 16, \"table\": {\"A\": 5.95, \"C\": 0.61, \"K\": 3, \"La\": 9.7, "
             "\"Lr\": 14.6, \"O\": 0, \"R\": 5.95, \"Rm\": 2.4, \"Sa\": 321.3, \"Sc\": 97, "
-            "\"So\": 0, \"total\": 418.3}, \"x_offset\": 0, \"y_offset\": 0}\n");
+            "\"So\": 0, \"total\": 418.3}, \"tile_system\": 610, \"x_offset\": 0, "
+            "\"y_offset\": 0}\n");
   EXPECT_EQ(r.err, "");
 }
 
@@ -171,6 +172,37 @@ TEST(Calc, PurchaseSettingsFromOptionsAndParameters) {
   EXPECT_NE(missing.err.find("File not found"), std::string::npos) << missing.err;
 }
 
+// The system comes from the plan, --tiles overrides it; a damaged record warns and lays out 610.
+TEST(Calc, TileSystemOfThePlanOrTheOption) {
+  TempDir dir;
+  TStorage metric;
+  metric.Contours().SelectContour(1);
+  for (TPlanPoint p : {TPlanPoint{0, 0}, {2400, 0}, {2400, 2400}, {0, 2400}, {0, 0}})
+    metric.Contours().AddPoint(p);
+  metric.SetTileSystem(TTileSystem::ts600);
+  const std::string plan = dir / "metric.kdf";
+  metric.SaveToFile(plan);
+  const TRun a = Calc(dir, "--json '" + plan + "'");
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(JsonNumber(a.out, "tile_system"), 600);
+  EXPECT_EQ(JsonNumber(a.out, "full_slabs"), 16);
+  EXPECT_NE(a.out.find("\"bind_counts\": [1, 6, 6]"), std::string::npos) << a.out;
+  const TRun b = Calc(dir, "--tiles 610 --json '" + plan + "'");
+  EXPECT_EQ(JsonNumber(b.out, "tile_system"), 610);
+  EXPECT_EQ(JsonNumber(b.out, "cut_slabs"), 7); // 2400 is short of four tiles of 610
+  const TRun text = Calc(dir, "'" + plan + "'", "ru_RU.UTF-8");
+  EXPECT_NE(text.out.find("Количество направляющих L-3,6 шт.\t1\n"), std::string::npos);
+  EXPECT_NE(text.out.find("Уголок L-3 шт.\t4\n"), std::string::npos);
+
+  auto bytes = ReadAll(plan);
+  bytes.back() = 0x7F; // a system that does not exist
+  WriteBytes(dir / "odd.kdf", bytes);
+  const TRun c = Calc(dir, "--json '" + (dir / "odd.kdf") + "'");
+  EXPECT_EQ(c.status, 0);
+  EXPECT_EQ(JsonNumber(c.out, "tile_system"), 610);
+  EXPECT_NE(c.err.find("610"), std::string::npos) << c.err;
+}
+
 TEST(Calc, UsageErrorsExitWithTwo) {
   TempDir dir;
   const std::string plan = SavePlan(dir, "p.kdf", {{0, 0, 1220, 1220}});
@@ -180,8 +212,8 @@ TEST(Calc, UsageErrorsExitWithTwo) {
         "--plan-size -5 '" + plan + "'", "--plan-size 499 '" + plan + "'",
         "--plan-size 30001 '" + plan + "'", "--margin 101 '" + plan + "'",
         "--margin -1 '" + plan + "'", "--hanger-spacing 99 '" + plan + "'",
-        "--hanger-spacing 10001 '" + plan + "'", std::string("--params"),
-        "'" + plan + "' '" + plan + "'"}) {
+        "--hanger-spacing 10001 '" + plan + "'", "--tiles 605 '" + plan + "'",
+        std::string("--tiles"), std::string("--params"), "'" + plan + "' '" + plan + "'"}) {
     const TRun r = Calc(dir, args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;

@@ -197,4 +197,28 @@ TEST(ReportTable, HangersPerStretch) {
     EXPECT_EQ(HangerCount(c.stretches, c.spacing), c.hangers) << c.stretches.size();
 }
 
+// The metric system names its own stock lengths and cuts its wall angle in pieces of 3 m.
+TEST(ReportTable, MetricLabelsAndWallAngle) {
+  TStorage s;
+  s.SetTileSystem(TTileSystem::ts600);
+  s.Results().SlabCount = 100; // 36 m2
+  s.Results().PerimeterLength = 6150;
+  s.Results().SetBindCount(1, 1);
+  const TReportTable t = ReportTable(s);
+  EXPECT_DOUBLE_EQ(t.A, 36);
+  EXPECT_DOUBLE_EQ(t.Lr, 3.6);
+  EXPECT_EQ(t.K, 2);
+  EXPECT_DOUBLE_EQ(t.C, 0.15);
+  EXPECT_DOUBLE_EQ(t.Rm, 2.8);
+  EXPECT_EQ(t.Purchase.WallAngle, 3);
+  const auto rows = ReportRows(t, ",");
+  EXPECT_EQ(rows[5].Label, "Количество направляющих L-3,6 шт.");
+  EXPECT_EQ(rows[6].Label, "Количество направляющих L-1,2 шт.");
+  EXPECT_EQ(rows[7].Label, "Количество направляющих L-0,6 шт.");
+  EXPECT_EQ(rows[9].Label, "Количество уголка L-3 шт.");
+  const auto list = PurchaseRows(t);
+  EXPECT_EQ(list[1].Label, "Направляющие L-3,6 шт.");
+  EXPECT_EQ(list[4].Label, "Уголок L-3 шт.");
+}
+
 } // namespace

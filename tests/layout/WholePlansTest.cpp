@@ -40,6 +40,26 @@ void Check(TLayoutPlan& p, const Expected& e) {
   EXPECT_EQ(p.S.YOffset(), 0);
 }
 
+TEST(WholePlan, SquareRoomInTheMetricSystem) {
+  // (0,0)-(2400,2400) with tiles of 600: 16 whole tiles. Main line Y 1200: a tail piece of 2400
+  // (3600 > 2400). Long cross X 600, 1200, 1800: head 1200 and one whole piece each (B2 3).
+  // Short cross Y 600, 1800: head 600 and three whole pieces each (B3 6). Pairing: 2400 with a
+  // 1200 from one 3600 without waste (B1 1), 1200 + 1200 from two 1200 (B2 2), 600 + 600 from
+  // one 1200 (B2 1). Binds1 holds the 2400 and its partner, Binds2 3 whole and 4 cut pieces.
+  // A = R = 5.76, Lr = 14.4, La = 9.6, K = 3, C = ((9600 - 9000) div 10) / 100,
+  // Rm = ((12000 - 9600) div 100) / 10; total 5.76 x 54 + 9.6 x 10 = 407.04.
+  TLayoutPlan p;
+  p.S.SetTileSystem(TTileSystem::ts600);
+  AddRectangle(p.C(), 0, 0, 2400, 2400);
+  Check(
+      p,
+      {16, 0, 16, {1, 6, 6}, {2, 7, 6}, 9600, 5760000, 5.76, 5.76, 14.4, 9.6, 3, 0.6, 2.4, 407.04});
+  const TPurchase b = ReportTable(p.S).Purchase;
+  EXPECT_EQ(b.Tiles, 16);
+  EXPECT_EQ(b.WallAngle, 4);
+  EXPECT_EQ(b.Hangers, 1); // 2400 in two spans of 1200
+}
+
 TEST(WholePlan, SquareRoom) {
   // (0,0)-(2440,2440): 4 x 4 whole tiles, sides on grid lines.
   // Runners: main line Y 1220, one stretch of 2440 with F = 0 but no head (3650 > 2440): a tail
