@@ -479,6 +479,7 @@ void TMainForm::StartNewPlan() {
   Storage1.Saved = true;
   Storage1.Contours().SelectContour(0);
   Storage1.Contours().SetActiveContour(0);
+  ShowTileSystem();
   Redraw();
 }
 
@@ -534,6 +535,7 @@ void TMainForm::DoOpen() {
   LayOut();
   Storage1.Saved = true;
   ActivateFirstContour();
+  ShowTileSystem();
   Redraw();
   if (!Storage1.LoadWarning.empty()) ShowError(QString::fromStdString(Storage1.LoadWarning));
 }
@@ -613,6 +615,7 @@ void TMainForm::LoadPlan(const std::string& path) {
   LayOut();
   Storage1.Saved = true;
   ActivateFirstContour();
+  ShowTileSystem();
   if (!Storage1.LoadWarning.empty()) ShowError(QString::fromStdString(Storage1.LoadWarning));
 }
 

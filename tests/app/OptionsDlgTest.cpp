@@ -1,5 +1,6 @@
 // The options dialog: loading, "Ok" and "Отмена", the grid and price pages, and the trees.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -58,7 +59,7 @@ TEST_F(OptionsDialog, ShowsTheGivenPageAndTheValues) {
     Run(page, [&](TOptionsForm& f) {
       EXPECT_EQ(f.PageControl1->currentIndex(), page - 1);
       EXPECT_EQ(f.windowTitle(), "Настройка параметров");
-      EXPECT_EQ(f.size(), QSize(285, 227));
+      EXPECT_EQ(f.size(), QSize(285, 325));
       EXPECT_EQ(f.PageControl1->tabText(page - 1),
                 (QStringList{"Контур", "Плитка", "Направляющие", "Сетка", "Цены"}[page - 1]));
       const std::pair<TEditBox*, const char*> boxes[] = {
@@ -212,6 +213,20 @@ TEST_F(OptionsDialog, CancelAndCloseApplyNothing) {
   EXPECT_EQ(t.Prices.CeilingCost, 5400);
   EXPECT_EQ(t.Grid.Size, 610);
   EXPECT_EQ(t.Slab[0].Brush().Color(), clWhite);
+}
+
+// Without a plan the tile system cannot be chosen; the purchase settings go to the targets.
+TEST_F(OptionsDialog, PurchaseSettingsWithoutAPlan) {
+  t.Purchase.Margin = 3;
+  Run(4, [](TOptionsForm& f) {
+    EXPECT_FALSE(f.TileSystemBox->isEnabled());
+    EXPECT_EQ(f.MarginEdit->value(), 3);
+    f.MarginEdit->setValue(250); // held to its range
+    f.HangerEdit->setValue(50);
+    f.Button1->click();
+  });
+  EXPECT_EQ(t.Purchase.Margin, 100);
+  EXPECT_EQ(t.Purchase.HangerSpacing, 100);
 }
 
 // Edits made in a style dialog live in the working copy until the options dialog's "Ok".
