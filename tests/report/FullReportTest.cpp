@@ -192,6 +192,24 @@ TEST(FullReport, TablePageTexts) {
   EXPECT_EQ(page.Elements().Rectangles.Get(0).BrushStyle, TBrushStyle::bsClear);
 }
 
+// The runner pages are titled after the stock lengths of the plan's system.
+TEST(FullReport, RunnerPageTitlesFollowTheTileSystem) {
+  for (TTileSystem system : {TTileSystem::ts610, TTileSystem::ts600}) {
+    Built b;
+    Room(b.Storage);
+    b.Storage.SetTileSystem(system);
+    BuildReport(b.Storage, ",");
+    const bool metric = system == TTileSystem::ts600;
+    const std::string gap = "                                       ";
+    EXPECT_EQ(Texts(*b.Box.Page(3))[0],
+              "Страница  № 3" + gap + "Направляющие " + (metric ? "3,6" : "3,65") + " м.");
+    EXPECT_EQ(Texts(*b.Box.Page(4))[0],
+              "Страница  № 4" + gap + "Направляющие " + (metric ? "1,2" : "1,22") + " м.");
+    EXPECT_EQ(Texts(*b.Box.Page(5))[0],
+              "Страница  № 5" + gap + "Направляющие " + (metric ? "0,6" : "0,61") + " м.");
+  }
+}
+
 TEST(FullReport, FlatPlanUsesTheLeastExtent) {
   Built b;
   AddContour(b.Storage, 1, {{0, 500}, {4000, 500}});
