@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "DialogScript.h"
@@ -94,6 +95,19 @@ TEST_F(OptionsCommand, GridPageSetsThePlansTileSystem) {
   EXPECT_FALSE(w->Storage1.Saved);
   EXPECT_EQ(w->ShowBind1Btn->toolTip(), "Отрисовка обрезков от 3,6 м.");
   EXPECT_EQ(w->MenuOf(w->ShowBind3Btn)->text(), "Направляющие 0,6 м.");
+  // The status panels count tiles of 600 and the metric runners.
+  w->SlabGrid1.DecimalSeparator = ",";
+  EXPECT_EQ(w->SlabGrid1.SlabText(), "Плиток: 5,76 м2.");
+  EXPECT_EQ(w->SlabGrid1.BindText(), "Направляющих: 14,4 м/п.");
+  // The options dialog names the runner styles after the plan's system too.
+  {
+    WhenShown<TOptionsForm> user([](TOptionsForm& f) {
+      EXPECT_EQ(f.BindTree->topLevelItem(0)->child(0)->text(0), "Направляющая 3,6 м.");
+      EXPECT_EQ(f.BindTree->topLevelItem(1)->child(2)->text(0), "Направляющая 0,6 м.");
+      f.Button2->click();
+    });
+    w->ShowOptions(3);
+  }
   // A new plan is of the default system again.
   w->Storage1.Saved = true;
   w->NewBtn->SetDown(true);
