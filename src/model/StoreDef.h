@@ -24,14 +24,14 @@ public:
   void SetSystem(TTileSystem v) { FSystem = v; }
   bool Metric() const { return FSystem == TTileSystem::ts600; }
   int32_t Tile() const { return Metric() ? 600 : 610; }
-  int32_t Bind1() const {
-    return Metric() ? 3600 : 3650;
-  } // main runner; main lines lie Bind2 apart
-  int32_t Bind2() const { return Metric() ? 1200 : 1220; } // long cross runner
-  int32_t Bind3() const {
-    return Metric() ? 600 : 610;
-  } // short cross runner; cross lines lie Bind3 apart
-  int32_t WallAngle() const { return Metric() ? 3000 : 3050; } // one piece of wall angle
+  // Main runner; main lines lie Bind2 apart.
+  int32_t Bind1() const { return Metric() ? 3600 : 3650; }
+  // Long cross runner.
+  int32_t Bind2() const { return Metric() ? 1200 : 1220; }
+  // Short cross runner; cross lines lie Bind3 apart.
+  int32_t Bind3() const { return Metric() ? 600 : 610; }
+  // One piece of wall angle.
+  int32_t WallAngle() const { return Metric() ? 3000 : 3050; }
 
 private:
   TTileSystem FSystem = TTileSystem::ts610;
