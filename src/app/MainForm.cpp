@@ -487,6 +487,7 @@ void TMainForm::ClearStorage() {
   Storage1.Binds3().Clear();
   Storage1.SetXOffset(0);
   Storage1.SetYOffset(0);
+  Storage1.SetTileSystem(TTileSystem::ts610); // a new plan is of the default system
 }
 
 void TMainForm::StartNewPlan() {
@@ -497,6 +498,7 @@ void TMainForm::StartNewPlan() {
   Storage1.Saved = true;
   Storage1.Contours().SelectContour(0);
   Storage1.Contours().SetActiveContour(0);
+  ShowTileSystem();
   Redraw();
 }
 
@@ -553,7 +555,9 @@ void TMainForm::DoOpen() {
   LayOut();
   Storage1.Saved = true;
   ActivateFirstContour();
+  ShowTileSystem();
   Redraw();
+  if (!Storage1.LoadWarning.empty()) ShowError(QString::fromStdString(Storage1.LoadWarning));
 }
 
 void TMainForm::DoSave() {
@@ -632,6 +636,8 @@ void TMainForm::LoadPlan(const std::string& path) {
   LayOut();
   Storage1.Saved = true;
   ActivateFirstContour();
+  ShowTileSystem();
+  if (!Storage1.LoadWarning.empty()) ShowError(QString::fromStdString(Storage1.LoadWarning));
 }
 
 void TMainForm::ShowHelp() {
