@@ -8,6 +8,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/ToolBtn.h"
+#include "model/ParamsFile.h"
 
 namespace {
 
@@ -311,7 +312,7 @@ TEST_F(Commands, UserDefaultsComeFirstAndADamagedOneIsPassedOver) {
     w->Storage1.Prices().CeilingCost = 2222;
     w->SaveDefaultsItem->trigger(); // the folder does not exist yet
   }
-  EXPECT_EQ(ReadAll(user).size(), 791u);
+  EXPECT_EQ(ReadAll(user).size(), size_t(ParamsFileSize + ParamsTailSize));
   EXPECT_EQ(Open()->Storage1.Prices().CeilingCost, 2222);
   EXPECT_TRUE(errors.isEmpty());
 
