@@ -34,7 +34,6 @@ namespace {
 
 const QString Caption = "Кавелунд подвесных потолков";
 const QString WarnCaption = "Предупреждение";
-const QString SaveQuestion = "Сохранить изменения в файле ?";
 
 // The Qt form of a filter written as "Name|*.ext|Name|*.*".
 QString QtFilter(const QString& filter) {
@@ -237,9 +236,11 @@ QAction* TMainForm::MenuOf(TToolBtn* Button) const {
 void TMainForm::BuildMenus() {
   QMenuBar* bar = menuBar();
   QMenu* file = bar->addMenu("&Файл");
-  AddTwin(file, NewBtn, "Создать", false);
-  AddTwin(file, LoadBtn, "Открыть", false);
-  AddTwin(file, SaveBtn, "Сохранить", false);
+  AddTwin(file, NewBtn, "Создать", false)->setShortcut(QKeySequence("Ctrl+N"));
+  AddTwin(file, LoadBtn, "Открыть", false)->setShortcut(QKeySequence("Ctrl+O"));
+  AddTwin(file, SaveBtn, "Сохранить", false)->setShortcut(QKeySequence("Ctrl+S"));
+  SaveAsItem = file->addAction("Сохранить как…");
+  SaveAsItem->setShortcut(QKeySequence("Shift+Ctrl+S"));
   file->addSeparator();
   AddTwin(file, RprtBtn, "Отчет", false);
   file->addSeparator();
@@ -299,6 +300,7 @@ void TMainForm::BuildMenus() {
 
   QMenu* help = bar->addMenu("П&омощь");
   HelpItem = help->addAction("Справка");
+  HelpItem->setShortcut(QKeySequence("F1"));
   AboutItem = help->addAction("О программе...");
 }
 
@@ -391,6 +393,12 @@ void TMainForm::WireCommands() {
     };
 
   connect(ExitItem, &QAction::triggered, this, &TMainForm::DoExit);
+  // Through the save button, so a tool that is on goes off as for every file command.
+  connect(SaveAsItem, &QAction::triggered, this, [this] {
+    FSaveAs = true;
+    SaveBtn->SetDown(true);
+    FSaveAs = false;
+  });
   connect(PanelItem, &QAction::triggered, this,
           [this](bool checked) { Panel2->setVisible(checked); });
   connect(HelpItem, &QAction::triggered, this, &TMainForm::ShowHelp);
@@ -448,8 +456,9 @@ bool TMainForm::FileCommand(const std::function<void()>& step) {
   }
 }
 
+// The question names the file the changes would go to.
 uint8_t TMainForm::AskSave() {
-  return Ask(SaveQuestion);
+  return Ask("Сохранить изменения в файле «" + CurrentFileName + "»?");
 }
 
 uint8_t TMainForm::Ask(const QString& question) {
@@ -474,6 +483,7 @@ void TMainForm::ClearStorage() {
 void TMainForm::StartNewPlan() {
   ClearStorage();
   CurrentFileName = "Plan.kdf";
+  FPlanPath.clear();
   SetTitle();
   Storage1.Saved = true;
   Storage1.Contours().SelectContour(0);
@@ -528,6 +538,7 @@ void TMainForm::DoOpen() {
   ClearStorage();
   if (!FileCommand([&] { Storage1.LoadFromFile(path.toStdString()); })) return;
   CurrentFileName = QFileInfo(path).fileName();
+  FPlanPath = path;
   SetTitle();
   FitPlanSize();
   LayOut();
@@ -536,13 +547,19 @@ void TMainForm::DoOpen() {
   Redraw();
 }
 
+// A plan with a file of its own goes back to it without a dialog; "Сохранить как…" and a plan
+// without a file ask for the path.
 void TMainForm::DoSave() {
-  TFileDialog dialog = SaveDialog1;
-  dialog.FileName = CurrentFileName;
-  const QString path = AskPath(dialog, true);
+  QString path = FPlanPath;
+  if (FSaveAs || path.isEmpty()) {
+    TFileDialog dialog = SaveDialog1;
+    dialog.FileName = CurrentFileName;
+    path = AskPath(dialog, true);
+  }
   if (path.isEmpty()) return;
   if (!FileCommand([&] { Storage1.SaveToFile(path.toStdString()); })) return;
   CurrentFileName = QFileInfo(path).fileName();
+  FPlanPath = path;
   SetTitle();
   Storage1.Saved = true;
 }
@@ -607,6 +624,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TMainForm::LoadPlan(const std::string& path) {
   if (!FileCommand([&] { Storage1.LoadFromFile(path); })) return;
+  FPlanPath = QString::fromStdString(path);
   FitPlanSize();
   LayOut();
   Storage1.Saved = true;

@@ -103,6 +103,11 @@ public:
   QAction* MenuOf(TToolBtn* Button) const;
   QAction *ExitItem, *PanelItem, *ZoomInItem, *ZoomOutItem, *OptionsItem, *SaveParamsItem,
       *LoadParamsItem, *HelpItem, *AboutItem;
+  // "Сохранить как…": always asks for the path.
+  QAction* SaveAsItem = nullptr;
+
+  // The full path of the plan's own file; empty for a plan that has none yet.
+  const QString& PlanPath() const { return FPlanPath; }
 
   // The help window, once it has been asked for.
   QTextBrowser* HelpWindow() const { return FHelpWindow; }
@@ -158,4 +163,6 @@ private:
   QDialog* FAboutBox = nullptr;
   bool FPlotterOn = false;
   bool FClosing = false; // set by Exit, so the close request does not ask again
+  QString FPlanPath;
+  bool FSaveAs = false; // the next save asks for the path even when the plan has one
 };

@@ -14,14 +14,14 @@
 
 #include "MainWindowFixture.h"
 #include "QtPrinters.h"
+#include "app/MainForm.h"
 #include "app/ToolBtn.h"
 #include "app/WarnFm.h"
-#include "app/MainForm.h"
 #include "model/ParamsFile.h"
 
 namespace {
 
-const QString SavePrompt = "Предупреждение|Сохранить изменения в файле ?";
+const QString SavePrompt = "Предупреждение|Сохранить изменения в файле «Plan.kdf»?";
 
 TEST_F(MainWindow, StartsWithThePlanSizeTitleAndSwitches) {
   auto w = Open();
@@ -180,6 +180,52 @@ TEST_F(MainWindow, SaveWritesThePlanAndTakesItsName) {
   EXPECT_FALSE(w->isVisible());
 }
 
+// Once the plan has a file of its own, Save writes to it without a dialog; Save As always asks,
+// and New leaves the plan without a file again.
+TEST_F(MainWindow, SaveGoesBackToThePlansOwnFile) {
+  WritePlan(dir / "офис.kdf", {1});
+  auto w = Open();
+  paths = {QString::fromStdString(dir / "офис.kdf")};
+  w->LoadBtn->SetDown(true);
+  dialogs.clear();
+  Modify(*w);
+  QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+S"));
+  EXPECT_TRUE(dialogs.isEmpty());
+  EXPECT_TRUE(w->Storage1.Saved);
+  TStorage back;
+  back.LoadFromFile(dir / "офис.kdf");
+  EXPECT_EQ(back.Contours().ContourCount(1), 10); // the file's rectangle and the new one
+
+  Modify(*w);
+  answers = {wrYes};
+  w->NewBtn->SetDown(true); // the prompt names the file and saves to it without asking
+  EXPECT_EQ(asked, QStringList{"Предупреждение|Сохранить изменения в файле «офис.kdf»?"});
+  EXPECT_TRUE(dialogs.isEmpty());
+  EXPECT_TRUE(w->PlanPath().isEmpty());
+
+  Modify(*w);
+  paths = {QString::fromStdString(dir / "копия.kdf"), QString::fromStdString(dir / "ещё.kdf")};
+  w->SaveBtn->SetDown(true); // no file of its own: the dialog comes
+  QTest::keySequence(w->windowHandle(), QKeySequence("Shift+Ctrl+S"));
+  EXPECT_EQ(dialogs, (QStringList{"save:Plan.kdf", "save:копия.kdf"}));
+  EXPECT_EQ(w->CurrentFileName, "ещё.kdf");
+  EXPECT_EQ(w->PlanPath(), QString::fromStdString(dir / "ещё.kdf"));
+  EXPECT_TRUE(fs::exists(dir / "копия.kdf"));
+  EXPECT_FALSE(w->SaveBtn->Down());
+}
+
+// The keys of every desktop program reach their commands.
+TEST_F(MainWindow, DesktopKeys) {
+  auto w = Open({}, KAVELUND_APP_DIR);
+  EXPECT_EQ(w->MenuOf(w->NewBtn)->shortcut(), QKeySequence("Ctrl+N"));
+  EXPECT_EQ(w->MenuOf(w->LoadBtn)->shortcut(), QKeySequence("Ctrl+O"));
+  QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+O"));
+  EXPECT_EQ(dialogs, QStringList{"open:Plan"});
+  QTest::keyClick(w->windowHandle(), Qt::Key_F1);
+  ASSERT_NE(w->HelpWindow(), nullptr);
+  EXPECT_TRUE(w->HelpWindow()->isVisible());
+}
+
 TEST_F(MainWindow, DeleteContourAsksOnlyWhenThereIsSomething) {
   auto w = Open();
   TContours& c = w->Storage1.Contours();
@@ -296,7 +342,7 @@ TEST_F(MainWindow, MenusListTheirItemsInOrder) {
     got << menu->text() + ": " + items.join(", ");
   }
   const QStringList want = {
-      "&Файл: Создать, Открыть, Сохранить, -, Отчет, -, Выход",
+      "&Файл: Создать, Открыть, Сохранить, Сохранить как…, -, Отчет, -, Выход",
       "&Вид: &Панель, -, Контур, Резанные плитки, Целые плитки, Направляющие 3,65 м., "
       "Направляющие 1,22 м., Направляющие 0,61 м., Целые направляющие, -, Привязка к углу, "
       "Привязка к сторонам, -, Увеличение, Уменьшение",
