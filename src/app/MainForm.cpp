@@ -204,6 +204,8 @@ void TMainForm::BuildBars() {
   // 73 pixels unless the font needs more to show "30 x 30 м." whole.
   PlanSizeBox->setGeometry(x + 8, 4, std::max(73, PlanSizeBox->sizeHint().width()), 23);
   PlanSizeBox->setCurrentIndex(-1);
+  FitPlanBtn = AddButton(Panel2, PlanSizeBox->geometry().right() + 9, 23, "fitplan", 0,
+                         "Показать весь план");
   // The down state at start, without running any command.
   for (TToolBtn* b : {ShowCntrBtn, ShowFullSlabBtn, ShowFullBindBtn})
     b->SetDown(true);
@@ -266,6 +268,8 @@ void TMainForm::BuildMenus() {
   ZoomInItem->setShortcut(QKeySequence("Ctrl+I"));
   ZoomOutItem = view->addAction("Уменьшение");
   ZoomOutItem->setShortcut(QKeySequence("Ctrl+U"));
+  FitPlanItem = AddTwin(view, FitPlanBtn, "Показать весь план", false);
+  FitPlanItem->setShortcut(QKeySequence("Ctrl+0"));
 
   QMenu* tools = bar->addMenu("&Инструменты");
   AddTwin(tools, UndoBtn, "Отменить действие", false)->setShortcut(QKeySequence("Ctrl+Z"));
@@ -376,10 +380,7 @@ void TMainForm::WireCommands() {
     PlanBox1.SetPlanWidth(5000 * (i + 1));
     PlanBox1.SetPlanHeight(PlanBox1.PlanWidth());
   });
-  connect(ZoomInItem, &QAction::triggered, this,
-          [this] { PlanBox1.SetPixPerMetre(PlanBox1.PixPerMetre() * 2); });
-  connect(ZoomOutItem, &QAction::triggered, this,
-          [this] { PlanBox1.SetPixPerMetre(PlanBox1.PixPerMetre() / 2); });
+  WireViewCommands();
 
   connect(OptionsItem, &QAction::triggered, this, [this] { ShowOptions(1); });
   // The right button over these switches opens the options page of what they show.
@@ -544,6 +545,7 @@ void TMainForm::DoOpen() {
   LayOut();
   Storage1.Saved = true;
   ActivateFirstContour();
+  ShowWholePlan();
   Redraw();
 }
 
@@ -629,6 +631,7 @@ void TMainForm::LoadPlan(const std::string& path) {
   LayOut();
   Storage1.Saved = true;
   ActivateFirstContour();
+  ShowWholePlan();
 }
 
 void TMainForm::ShowHelp() {

@@ -98,6 +98,8 @@ public:
   // Bottom bar, left to right.
   TToolBtn *ShowCntrBtn, *ShowCutSlabBtn, *ShowFullSlabBtn, *ShowBind1Btn, *ShowBind2Btn,
       *ShowBind3Btn, *ShowFullBindBtn, *SnapCornerBtn, *SnapSidesBtn;
+  // After the plan size: "Показать весь план", a one-shot that leaves the tools alone.
+  TToolBtn* FitPlanBtn = nullptr;
 
   // The menu twin of each button, and the items without one.
   QAction* MenuOf(TToolBtn* Button) const;
@@ -105,6 +107,7 @@ public:
       *LoadParamsItem, *HelpItem, *AboutItem;
   // "Сохранить как…": always asks for the path.
   QAction* SaveAsItem = nullptr;
+  QAction* FitPlanItem = nullptr;
 
   // The full path of the plan's own file; empty for a plan that has none yet.
   const QString& PlanPath() const { return FPlanPath; }
@@ -115,6 +118,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -152,6 +156,10 @@ private:
   void AsDialog(const std::function<void()>& show);
   void UndoState();
   void FitPlanSize();
+  // Zooms and scrolls so that every point of the plan is in view (the whole plan area when it
+  // has none); before the window is first shown, that waits for the show.
+  void ShowWholePlan();
+  void WireViewCommands();
   void LayOut();
   void Redraw();
   void ShowHelp();
@@ -165,4 +173,5 @@ private:
   bool FClosing = false; // set by Exit, so the close request does not ask again
   QString FPlanPath;
   bool FSaveAs = false; // the next save asks for the path even when the plan has one
+  bool FFitPending = false;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
@@ -107,6 +108,77 @@ TEST_F(Commands, OpenFitsThePlanSizeToThePlan) {
     EXPECT_EQ(w->PlanBox1.PlanWidth(), 5000 * (c.index + 1));
     EXPECT_EQ(w->PlanBox1.PlanHeight(), 5000 * (c.index + 1));
   }
+}
+
+// The client point of the plan view that shows the model point (X, Y).
+TPoint ClientOf(TMainForm& w, int32_t X, int32_t Y) {
+  TPlanBox& b = w.PlanBox1;
+  return {MmToPixels(X, b.PixPerMetre()) + b.PaintBox().Left(),
+          MmToPixels(Y, b.PixPerMetre()) + b.PaintBox().Top()};
+}
+
+// Whether the model rectangle lies wholly in the client area of the plan view.
+bool InView(TMainForm& w, int32_t l, int32_t t, int32_t r, int32_t b) {
+  const TRect c = w.PlanBox1.ClientRect();
+  const TPoint a = ClientOf(w, l, t), z = ClientOf(w, r, b);
+  return a.X >= 0 && a.Y >= 0 && z.X <= c.Width() && z.Y <= c.Height();
+}
+
+// A plan drawn far from the origin opens in view, from the command line and by Open; so does a
+// small one, at no more than 100 px/m; "Показать весь план" brings it back after the user
+// has wandered off.
+TEST_F(Commands, PlansOpenWholeInView) {
+  TStorage far;
+  AddRect(far, 1, 21000, 23000, 26500, 27000);
+  AddRect(far, 2, 27000, 26000, 28000, 27500);
+  far.SaveToFile(dir / "far.kdf");
+  WritePlan(dir / "small.kdf", {1});
+
+  auto w = Open({QString::fromStdString(dir / "far.kdf")});
+  EXPECT_TRUE(InView(*w, 21000, 23000, 28000, 27500));
+  EXPECT_LE(w->PlanBox1.PixPerMetre(), 50);
+
+  paths = {QString::fromStdString(dir / "small.kdf")};
+  w->LoadBtn->SetDown(true);
+  EXPECT_EQ(w->PlanBox1.PixPerMetre(), 100);
+  EXPECT_TRUE(InView(*w, 1000, 1000, 3100, 2500));
+
+  paths = {QString::fromStdString(dir / "far.kdf")};
+  w->LoadBtn->SetDown(true);
+  const int32_t fitted = w->PlanBox1.PixPerMetre();
+  EXPECT_TRUE(InView(*w, 21000, 23000, 28000, 27500));
+  w->PlanBox1.SetPixPerMetre(300);
+  w->PlanBox1.SetHorzScrollPos(0);
+  ASSERT_FALSE(InView(*w, 21000, 23000, 28000, 27500));
+  w->RectCntrBtn->SetDown(true);
+  QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+0"));
+  EXPECT_EQ(w->PlanBox1.PixPerMetre(), fitted);
+  EXPECT_TRUE(InView(*w, 21000, 23000, 28000, 27500));
+  EXPECT_TRUE(w->RectCntrBtn->Down()) << "looking around leaves the tool on";
+  w->FitPlanBtn->SetDown(true);
+  EXPECT_FALSE(w->FitPlanBtn->Down());
+}
+
+// Ctrl+I and Ctrl+U keep what was in the middle of the view there.
+TEST_F(Commands, ZoomItemsKeepTheCentre) {
+  auto w = Open();
+  TPlanBox& b = w->PlanBox1;
+  b.SetHorzScrollPos(300);
+  b.SetVertScrollPos(250);
+  const TRect c = b.ClientRect();
+  auto middle = [&] {
+    return TPlanPoint{PixelsToMm(c.Width() / 2 - b.PaintBox().Left(), b.PixPerMetre()),
+                      PixelsToMm(c.Height() / 2 - b.PaintBox().Top(), b.PixPerMetre())};
+  };
+  const TPlanPoint before = middle();
+  QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+I"));
+  EXPECT_EQ(b.PixPerMetre(), 200);
+  EXPECT_NEAR(middle().X, before.X, 10);
+  EXPECT_NEAR(middle().Y, before.Y, 10);
+  QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+U"));
+  EXPECT_EQ(b.PixPerMetre(), 100);
+  EXPECT_NEAR(middle().X, before.X, 10);
+  EXPECT_NEAR(middle().Y, before.Y, 10);
 }
 
 TEST_F(Commands, OpenLaysThePlanOut) {

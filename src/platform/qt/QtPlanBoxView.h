@@ -29,6 +29,9 @@ public:
   TPoint ClientToScreen(TPoint P) const override;
   TPoint ScreenToClient(TPoint P) const override;
 
+  // Whether the middle button is dragging the view.
+  bool Panning() const { return FPanning; }
+
   // The picture of the visible part, painted first if it is due.
   QImage VisibleImage();
 
@@ -40,6 +43,7 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
+  void wheelEvent(QWheelEvent* Event) override;
   void enterEvent(QEnterEvent* Event) override;
   void leaveEvent(QEvent* Event) override;
 
@@ -58,4 +62,7 @@ private:
   bool FUpdateAsked = false; // an update of the viewport is on its way
   bool FOwnScroll = false;   // the scroll position changes by our own hand, not the user's
   bool FCaptured = false;    // a press began on the surface; its moves and release go there
+  bool FPanning = false;     // the middle button drags the view
+  QPoint FPanFrom;           // where the drag began, and the scroll positions then
+  QPoint FPanScroll;
 };
