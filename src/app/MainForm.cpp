@@ -283,6 +283,7 @@ void TMainForm::BuildMenus() {
   AddTwin(tools, PolyCntrBtn, "Произвольный контур", true);
   AddTwin(tools, RectCntrBtn, "Прямоугольный контур", true);
   AddTwin(tools, ElpsCntrBtn, "Эллиптический контур", true);
+  TypedCntrItem = tools->addAction("Контур по размерам…");
   tools->addSeparator();
   AddTwin(tools, CalcBtn, "Подсчет", true);
   tools->addSeparator();
@@ -394,6 +395,7 @@ void TMainForm::WireCommands() {
     };
 
   connect(ExitItem, &QAction::triggered, this, &TMainForm::DoExit);
+  connect(TypedCntrItem, &QAction::triggered, this, &TMainForm::DoTypedContour);
   // Through the save button, so a tool that is on goes off as for every file command.
   connect(SaveAsItem, &QAction::triggered, this, [this] {
     FSaveAs = true;

@@ -108,6 +108,7 @@ public:
   // "Сохранить как…": always asks for the path.
   QAction* SaveAsItem = nullptr;
   QAction* FitPlanItem = nullptr;
+  QAction* TypedCntrItem = nullptr; // "Контур по размерам…"
 
   // The full path of the plan's own file; empty for a plan that has none yet.
   const QString& PlanPath() const { return FPlanPath; }
@@ -160,6 +161,10 @@ private:
   // has none); before the window is first shown, that waits for the show.
   void ShowWholePlan();
   void WireViewCommands();
+  // Every tool of the second group goes off, as before each of its one-shot commands.
+  void ToolsOff();
+  void DoTypedContour();
+  void Note(const QString& Why);
   void LayOut();
   void Redraw();
   void ShowHelp();

@@ -8,9 +8,10 @@
 #include <QComboBox>
 #include <QLocale>
 
+#include "app/MainForm.h"
 #include "app/OptionUn.h"
 #include "app/ToolBtn.h"
-#include "app/MainForm.h"
+#include "app/TypedCntrForm.h"
 #include "model/ParamsFile.h"
 
 void TMainForm::SetUpComponents() {
@@ -241,4 +242,29 @@ void TMainForm::FitPlanSize() {
 void TMainForm::LayOut() {
   SlabGrid1.LayTiles();
   SlabGrid1.LayRunners();
+}
+
+void TMainForm::Note(const QString& Why) {
+  StatusBar1->ShowNote(Why);
+}
+
+void TMainForm::ToolsOff() {
+  for (TToolBtn* b : ToolPanel1->findChildren<TToolBtn*>())
+    if (b->GroupIndex() == 2 && b->Down()) b->SetDown(false);
+}
+
+// A contour typed to size joins the plan as one drawn with the mouse: the same checks against
+// the plan, the same records, one step of the undo journal.
+void TMainForm::DoTypedContour() {
+  ToolsOff();
+  if (Storage1.Contours().FindFreeContour() == 0) {
+    Note("Все 255 контуров заняты: новый контур некуда добавить");
+    return;
+  }
+  const TTypedLimits limits{PlanBox1.PlanWidth(), PlanBox1.PlanHeight(), PolyCntr1.Border()};
+  std::vector<TPlanPoint> points;
+  AsDialog([&] { points = TypedCntrDlg(limits, this); });
+  if (points.empty()) return;
+  AddTypedContour(Storage1.Contours(), points);
+  Redraw();
 }
