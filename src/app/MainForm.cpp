@@ -355,12 +355,12 @@ void TMainForm::WireCommands() {
   ToolButton(AddPntBtn, AddPnt1);
   ToolButton(ChngPntsBtn, ChngPnts1);
   ToolButton(DelPntBtn, DelPnt1);
-  // The quarter turns: one-shots; a turn into the margin is refused without a word.
+  // The quarter turns: one-shots; a turn into the margin is refused with a word why.
   for (auto [button, angle] :
        {std::pair{LeftRtBtn, -std::numbers::pi / 2}, std::pair{RightRtBtn, std::numbers::pi / 2}})
     button->OnChange = [this, angle](TToolBtn* b) {
       if (!b->Down()) return;
-      RottCntr1.TurnContour(angle);
+      TurnQuarter(angle);
       b->SetDown(false);
     };
   CalcBtn->OnChange = [this](TToolBtn* b) { Calculate(b); };

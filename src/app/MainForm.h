@@ -165,6 +165,7 @@ private:
   void ToolsOff();
   void DoTypedContour();
   void Note(const QString& Why);
+  void TurnQuarter(double Angle);
   void LayOut();
   void Redraw();
   void ShowHelp();

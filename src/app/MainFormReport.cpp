@@ -22,5 +22,7 @@ void TMainForm::DoReport() {
       else
         form.exec();
     });
+  } else {
+    Note("Отчёт не построен: на плане нет ни одного контура");
   }
 }

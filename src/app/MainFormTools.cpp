@@ -85,6 +85,9 @@ void TMainForm::SetUpComponents() {
     t->SetTopMethods(false);
   }
   MoveCntr1.SetStatusBar(StatusBar1);
+  MoveCntr1.OnMissed = [this](TObject*) {
+    Note("Перемещение начинается с точки контура: нажмите на один из его углов");
+  };
   MoveCntr1.SetBorder(20);
   RottCntr1.SetStatusBar(StatusBar1);
   RottCntr1.SetBorder(20);
@@ -267,4 +270,12 @@ void TMainForm::DoTypedContour() {
   if (points.empty()) return;
   AddTypedContour(Storage1.Contours(), points);
   Redraw();
+}
+
+void TMainForm::TurnQuarter(double Angle) {
+  if (Storage1.Contours().PointCount() == 0) {
+    Note("Поворачивать нечего: выделите контур");
+    return;
+  }
+  if (!RottCntr1.TurnContour(Angle)) Note("Поворот не выполнен: контур вышел бы за пределы плана");
 }
