@@ -23,6 +23,7 @@
 #include "tools/UndoChanges.h"
 #include "view/PlanBox.h"
 #include "view/Plotter.h"
+#include "view/ScaleBar.h"
 #include "view/StepGrid.h"
 #include "view/ZoomIn.h"
 #include "view/ZoomOut.h"
@@ -30,6 +31,7 @@
 class QAction;
 class QComboBox;
 class QMenu;
+class QPainter;
 class QTextBrowser;
 class TToolBtn;
 
@@ -113,6 +115,9 @@ public:
   // The full path of the plan's own file; empty for a plan that has none yet.
   const QString& PlanPath() const { return FPlanPath; }
 
+  // The scale bar as last painted over the plan view.
+  TScaleBar ScaleBarShown;
+
   // The help window, once it has been asked for.
   QTextBrowser* HelpWindow() const { return FHelpWindow; }
   QDialog* AboutBox() const { return FAboutBox; }
@@ -161,6 +166,7 @@ private:
   // has none); before the window is first shown, that waits for the show.
   void ShowWholePlan();
   void WireViewCommands();
+  void DrawScaleBar(QPainter& Painter, QSize View);
   // Every tool of the second group goes off, as before each of its one-shot commands.
   void ToolsOff();
   void DoTypedContour();

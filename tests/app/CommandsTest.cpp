@@ -129,13 +129,13 @@ bool InView(TMainForm& w, int32_t l, int32_t t, int32_t r, int32_t b) {
 // has wandered off.
 TEST_F(Commands, PlansOpenWholeInView) {
   TStorage far;
-  AddRect(far, 1, 21000, 23000, 26500, 27000);
+  AddRect(far, 1, 15000, 20000, 26500, 27000);
   AddRect(far, 2, 27000, 26000, 28000, 27500);
   far.SaveToFile(dir / "far.kdf");
   WritePlan(dir / "small.kdf", {1});
 
   auto w = Open({QString::fromStdString(dir / "far.kdf")});
-  EXPECT_TRUE(InView(*w, 21000, 23000, 28000, 27500));
+  EXPECT_TRUE(InView(*w, 15000, 20000, 28000, 27500));
   EXPECT_LE(w->PlanBox1.PixPerMetre(), 50);
 
   paths = {QString::fromStdString(dir / "small.kdf")};
@@ -146,14 +146,14 @@ TEST_F(Commands, PlansOpenWholeInView) {
   paths = {QString::fromStdString(dir / "far.kdf")};
   w->LoadBtn->SetDown(true);
   const int32_t fitted = w->PlanBox1.PixPerMetre();
-  EXPECT_TRUE(InView(*w, 21000, 23000, 28000, 27500));
+  EXPECT_TRUE(InView(*w, 15000, 20000, 28000, 27500));
   w->PlanBox1.SetPixPerMetre(300);
   w->PlanBox1.SetHorzScrollPos(0);
-  ASSERT_FALSE(InView(*w, 21000, 23000, 28000, 27500));
+  ASSERT_FALSE(InView(*w, 15000, 20000, 28000, 27500));
   w->RectCntrBtn->SetDown(true);
   QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+0"));
   EXPECT_EQ(w->PlanBox1.PixPerMetre(), fitted);
-  EXPECT_TRUE(InView(*w, 21000, 23000, 28000, 27500));
+  EXPECT_TRUE(InView(*w, 15000, 20000, 28000, 27500));
   EXPECT_TRUE(w->RectCntrBtn->Down()) << "looking around leaves the tool on";
   w->FitPlanBtn->SetDown(true);
   EXPECT_FALSE(w->FitPlanBtn->Down());
@@ -179,6 +179,23 @@ TEST_F(Commands, ZoomItemsKeepTheCentre) {
   EXPECT_EQ(b.PixPerMetre(), 100);
   EXPECT_NEAR(middle().X, before.X, 10);
   EXPECT_NEAR(middle().Y, before.Y, 10);
+}
+
+// The scale bar in the view's bottom-right corner follows the zoom.
+TEST_F(Commands, ScaleBarShowsARoundLengthAtTheZoom) {
+  auto w = Open();
+  QWidget* view = w->PlanView1->viewport();
+  for (auto [ppm, text] : {std::pair{100, "1 м"}, std::pair{25, "5 м"}, std::pair{400, "20 см"}}) {
+    w->PlanBox1.SetPixPerMetre(ppm);
+    const QImage shot = view->grab().toImage();
+    EXPECT_EQ(w->ScaleBarShown.Text, text);
+    const int row = shot.height() - 10, bar = w->ScaleBarShown.Pixels;
+    int black = 0;
+    for (int x = shot.width() / 2; x < shot.width(); ++x)
+      black += shot.pixel(x, row) == qRgb(0, 0, 0);
+    EXPECT_GE(black, bar) << text;
+    EXPECT_LE(black, bar + 3) << text;
+  }
 }
 
 TEST_F(Commands, OpenLaysThePlanOut) {

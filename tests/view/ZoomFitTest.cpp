@@ -4,6 +4,7 @@
 
 #include "ViewFakes.h"
 #include "view/PlanBox.h"
+#include "view/ScaleBar.h"
 #include "view/ZoomFit.h"
 
 namespace {
@@ -121,6 +122,27 @@ TEST_F(ViewWay, ZoomAtCentreKeepsTheMiddleOfTheView) {
   ZoomAtCentre(box, 50);
   EXPECT_NEAR(ModelAt(centre).X, middle.X, 20);
   EXPECT_NEAR(ModelAt(centre).Y, middle.Y, 20);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScaleBar, OneMetreOrARoundLengthThatFits) {
+  const struct {
+    int32_t ppm;
+    int32_t mm;
+    const char* text;
+  } cases[] = {{100, 1000, "1 м"},  {50, 1000, "1 м"},   {150, 1000, "1 м"},
+               {151, 500, "50 см"}, {500, 200, "20 см"}, {39, 2000, "2 м"},
+               {25, 5000, "5 м"},   {12, 10000, "10 м"}, {10, 10000, "10 м"}};
+  for (const auto& c : cases) {
+    const TScaleBar b = ScaleBarFor(c.ppm);
+    EXPECT_EQ(b.Millimetres, c.mm) << c.ppm;
+    EXPECT_EQ(b.Text, c.text) << c.ppm;
+    EXPECT_EQ(b.Pixels, MmToPixels(c.mm, c.ppm));
+    EXPECT_LE(b.Pixels, 150);
+  }
 }
 
 } // namespace

@@ -157,6 +157,7 @@ void TQtPlanBoxView::paintEvent(QPaintEvent*) {
   FUpdateAsked = false;
   QPainter p(viewport());
   p.drawImage(0, 0, FImage);
+  if (OnOverlay) OnOverlay(p, viewport()->size());
 }
 
 void TQtPlanBoxView::resizeEvent(QResizeEvent* Event) {

@@ -3,6 +3,8 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QPainter>
+#include <functional>
 
 #include "platform/PlanBoxHost.h"
 #include "platform/qt/QtCanvas.h"
@@ -28,6 +30,10 @@ public:
   TPoint CursorPos() const override;
   TPoint ClientToScreen(TPoint P) const override;
   TPoint ScreenToClient(TPoint P) const override;
+
+  // Painted over the picture of the plan in the view's own pixels, after every paint: what stays
+  // in place while the plan scrolls under it.
+  std::function<void(QPainter& Painter, QSize View)> OnOverlay;
 
   // Whether the middle button is dragging the view.
   bool Panning() const { return FPanning; }
