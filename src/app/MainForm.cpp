@@ -27,6 +27,7 @@
 #include "app/Icons.h"
 #include "app/ToolBtn.h"
 #include "app/WarnFm.h"
+#include "app/WindowPlace.h"
 #include "model/ParamsFile.h"
 #include "platform/BinaryFile.h"
 
@@ -53,7 +54,8 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
     : FHooks(std::move(Hooks)), FProgramDir(ProgramDir) {
   setWindowTitle(Caption);
   setWindowIcon(QIcon(ProgramIcon(64)));
-  resize(718, 500);
+  // Wide enough for the status panels of every tool.
+  PlaceWindow(*this, "MainWindow", {920, 620});
   OpenDialog1 = SaveDialog1 = {"kdf", "Plan", "Kavelund Data Files|*.kdf|All Files|*.*"};
   OpenDialog2 = SaveDialog2 = {"kpm", "Default", "Kavelund Parameters|*.kpm|All Files|*.*"};
 
@@ -597,6 +599,7 @@ void TMainForm::DoExit() {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   if (FClosing || Storage1.Saved) {
+    KeepWindowPlace(*this, "MainWindow");
     event->accept();
     return;
   }
@@ -612,10 +615,12 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   default:
     break; // a closed dialog or "Отмена" keeps the window open
   }
-  if (close)
+  if (close) {
+    KeepWindowPlace(*this, "MainWindow");
     event->accept();
-  else
+  } else {
     event->ignore();
+  }
 }
 
 // The Delete key presses the delete button and still goes on to the focused control.

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -355,6 +357,29 @@ TEST_F(MainWindow, MenusListTheirItemsInOrder) {
       "&Параметры: Изменить параметры, Сохранить параметры, Загрузить параметры",
       "П&омощь: Справка, О программе..."};
   EXPECT_EQ(got, want);
+}
+
+} // namespace
+
+namespace {
+
+// The window opens centred the first time and where the user left it afterwards.
+TEST_F(MainWindow, RemembersItsPlace) {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     QString::fromStdString(dir.path.string()));
+  QCoreApplication::setOrganizationName("KavelundTest");
+  {
+    auto w = Open();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(w->geometry().center().x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(w->geometry().center().y() - screen.center().y()), 2);
+    w->setGeometry(40, 50, 800, 560);
+    w->close();
+  }
+  auto again = Open();
+  EXPECT_EQ(again->geometry(), QRect(40, 50, 800, 560));
+  again->close();
+  QCoreApplication::setOrganizationName({});
 }
 
 } // namespace
