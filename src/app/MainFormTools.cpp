@@ -27,6 +27,9 @@ void TMainForm::SetUpComponents() {
   Plotter1.SetTopMethods(false);
   Plotter1.SetObjects(poContours | poFullSlabs | poFullBind);
   CopyContourStyle(Storage1.ContourStyle(), Plotter1.ContourStyle());
+  // On screen the active contour's sides are drawn thicker, so it stands out from the cut
+  // tiles and the other contours of the same colour.
+  Plotter1.ContourStyle().SelectedStyle().SetWidth(2);
   const std::pair<TBindStyle*, TColor> binds[] = {{&Plotter1.Bind1Style(), RGB(0, 128, 255)},
                                                   {&Plotter1.Bind2Style(), clRed},
                                                   {&Plotter1.Bind3Style(), RGB(0, 128, 64)}};

@@ -198,6 +198,24 @@ TEST_F(Commands, ScaleBarShowsARoundLengthAtTheZoom) {
   }
 }
 
+// The active contour's sides are drawn two pixels wide on screen, the others one.
+TEST_F(Commands, ActiveContourStandsOut) {
+  auto w = Open();
+  AddRect(w->Storage1, 1, 1000, 1000, 3000, 2000);
+  AddRect(w->Storage1, 2, 4000, 1000, 6000, 2000);
+  w->Storage1.Contours().SetActiveContour(1);
+  w->PlanBox1.Redraw();
+  const QImage shot = w->PlanView1->VisibleImage();
+  auto across = [&](int x) { // pixels that are not white across a left side, at mid height
+    int n = 0;
+    for (int dx = -4; dx <= 4; ++dx)
+      n += shot.pixel(x + dx, 155) != qRgb(255, 255, 255);
+    return n;
+  };
+  EXPECT_EQ(across(105), 2);
+  EXPECT_EQ(across(405), 1);
+}
+
 TEST_F(Commands, OpenLaysThePlanOut) {
   WritePlan(dir / "room.kdf", {1});
   auto w = Open();
