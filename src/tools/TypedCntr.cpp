@@ -143,17 +143,18 @@ TTypedContour TypedEllipse(const TTypedLimits& Limits, int32_t CentreX, int32_t 
   // The box a drag would span: from its top-left corner to its bottom-right one.
   const TPlanPoint s{CentreX - DiameterX / 2, CentreY - DiameterY / 2};
   const TPlanPoint e{s.X + DiameterX, s.Y + DiameterY};
+  // The ellipse tool takes a box whose corners lie in the drawing area, and so does this.
+  for (int32_t x : {s.X, e.X})
+    if (std::string why = OffPlan(Limits, x, Limits.PlanWidth); !why.empty())
+      return Refuse("Диаметр X", "эллипс " + why);
+  for (int32_t y : {s.Y, e.Y})
+    if (std::string why = OffPlan(Limits, y, Limits.PlanHeight); !why.empty())
+      return Refuse("Диаметр Y", "эллипс " + why);
   const TEllipse ellipse(s, e);
   TTypedContour r;
   for (double t : ellipse.Angles())
     r.Points.push_back(ellipse.EllipsePoint(t));
   r.Points.push_back(ellipse.EllipsePoint(0));
-  for (const TPlanPoint& p : r.Points) {
-    if (!OffPlan(Limits, p.X, Limits.PlanWidth).empty())
-      return Refuse("Диаметр X", "эллипс " + OffPlan(Limits, p.X, Limits.PlanWidth));
-    if (!OffPlan(Limits, p.Y, Limits.PlanHeight).empty())
-      return Refuse("Диаметр Y", "эллипс " + OffPlan(Limits, p.Y, Limits.PlanHeight));
-  }
   return r;
 }
 

@@ -118,6 +118,7 @@ TEST(TypedContour, RefusalsNameTheField) {
       {"small diameter", TypedEllipse(l, 5000, 5000, 5, 1000), "Диаметр X"},
       {"centre off", TypedEllipse(l, 5000, 12000, 1000, 1000), "Центр Y"},
       {"ellipse over the edge", TypedEllipse(l, 500, 5000, 1000, 1000), "Диаметр X"},
+      {"its box in the margin", TypedEllipse(l, 519, 5000, 1000, 1000), "Диаметр X"},
       {"two corners", TypedCorners(l, {{100, 100}, {2000, 100}}), "Угол 3"},
       {"closing corner only", TypedCorners(l, {{100, 100}, {2000, 100}, {105, 100}}), "Угол 3"},
       {"corner off", TypedCorners(l, {{100, 100}, {10001, 100}, {500, 900}}), "Угол 2, X"},
@@ -143,6 +144,7 @@ TEST(TypedContour, RefusalsNameTheField) {
   }
   // The drawing area's edges themselves are in.
   EXPECT_TRUE(TypedRectangle(l, 20, 20, 9960, 9960).Ok());
+  EXPECT_TRUE(TypedEllipse(l, 520, 9480, 1000, 1000).Ok());
 }
 
 TEST(TypedContour, SurveyWalksSideBySide) {
