@@ -55,7 +55,7 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
   setWindowTitle(Caption);
   setWindowIcon(QIcon(ProgramIcon(64)));
   // Wide enough for the status panels of every tool.
-  PlaceWindow(*this, "MainWindow", {920, 620});
+  PlaceWindow(*this, "MainWindow", {960, 640});
   OpenDialog1 = SaveDialog1 = {"kdf", "Plan", "Kavelund Data Files|*.kdf|All Files|*.*"};
   OpenDialog2 = SaveDialog2 = {"kpm", "Default", "Kavelund Parameters|*.kpm|All Files|*.*"};
 

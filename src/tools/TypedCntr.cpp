@@ -21,7 +21,7 @@ TTypedContour Refuse(const std::string& field, const std::string& why) {
 }
 
 std::string PlanText(const TTypedLimits& l) {
-  return std::to_string(l.PlanWidth / 1000) + " x " + std::to_string(l.PlanHeight / 1000) + " м.";
+  return std::to_string(l.PlanWidth / 1000) + " x " + std::to_string(l.PlanHeight / 1000) + " м";
 }
 
 bool InPlan(int32_t v) {
@@ -33,7 +33,8 @@ bool InPlan(int32_t v) {
 std::string OffPlan(const TTypedLimits& l, int32_t v, int32_t size) {
   if (!InPlan(v)) return "вне плана (0…30000 мм)";
   if (v < l.Border || v > size - l.Border)
-    return "за краем плана " + PlanText(l) + " (отступ " + std::to_string(l.Border) + " мм)";
+    return "выходит за план " + PlanText(l) + " (с отступом " + std::to_string(l.Border) +
+           " мм от края)";
   return {};
 }
 
