@@ -541,7 +541,11 @@ void TMainForm::DoOpen() {
   const QString path = AskPath(OpenDialog1, false);
   if (path.isEmpty()) return;
   ClearStorage();
-  if (!FileCommand([&] { Storage1.LoadFromFile(path.toStdString()); })) return;
+  if (!FileCommand([&] { Storage1.LoadFromFile(path.toStdString()); })) {
+    // What is left is part of another file: a plain save must not put it in the old one.
+    FPlanPath.clear();
+    return;
+  }
   CurrentFileName = QFileInfo(path).fileName();
   FPlanPath = path;
   SetTitle();

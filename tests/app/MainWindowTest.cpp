@@ -214,6 +214,19 @@ TEST_F(MainWindow, SaveGoesBackToThePlansOwnFile) {
   EXPECT_EQ(w->PlanPath(), QString::fromStdString(dir / "ещё.kdf"));
   EXPECT_TRUE(fs::exists(dir / "копия.kdf"));
   EXPECT_FALSE(w->SaveBtn->Down());
+
+  // A file that fails to load leaves part of itself behind; that part has no file to go to.
+  auto bytes = ReadAll(dir / "офис.kdf");
+  bytes.resize(20);
+  WriteBytes(dir / "битый.kdf", bytes);
+  const auto before = ReadAll(dir / "ещё.kdf");
+  paths = {QString::fromStdString(dir / "битый.kdf")};
+  dialogs.clear();
+  w->LoadBtn->SetDown(true);
+  ASSERT_EQ(errors.size(), 1);
+  QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+S")); // the dialog, cancelled
+  EXPECT_EQ(dialogs, (QStringList{"open:Plan", "save:ещё.kdf"}));
+  EXPECT_EQ(ReadAll(dir / "ещё.kdf"), before);
 }
 
 // The keys of every desktop program reach their commands.
