@@ -63,6 +63,7 @@ QFont DialogFont(int PixelSize) {
 
 TSLabel* NewSwatch(QDialog& Dialog, TColorDialog& ColorDialog) {
   auto* swatch = new TSLabel(&Dialog);
+  swatch->setFont(Dialog.font()); // one face in the whole dialog
   swatch->SetBorderStyle(TLabelBorder::bsLowered);
   swatch->setFixedSize(61, 21);
   swatch->setCursor(Qt::PointingHandCursor);

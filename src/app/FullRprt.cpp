@@ -15,6 +15,7 @@
 
 #include "app/Icons.h"
 #include "app/ToolBtn.h"
+#include "app/WindowPlace.h"
 #include "model/TypesDef.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPrinter.h"
@@ -56,6 +57,7 @@ void TReportBoxView::Relayout() {
 
 void TReportBoxView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
+  if (OnResized) OnResized(width());
   FBox.SetClientSize(viewport()->width(), viewport()->height());
   Relayout();
 }
@@ -111,6 +113,27 @@ TRprtForm::TRprtForm(QWidget* parent) : QDialog(parent) {
   WireButtons();
   layout()->activate();
   ReportBox1.SetClientSize(ReportView1->viewport()->width(), ReportView1->viewport()->height());
+  FZoomWidth = ReportView1->width();
+  ReportView1->OnResized = [this](int width) { FollowWidth(width); };
+  PlaceWindow(*this, "ReportWindow", {600, 500});
+}
+
+void TRprtForm::FollowWidth(int Width) {
+  if (FZoomWidth <= 0 || Width <= 0 || Width == FZoomWidth) return;
+  for (int32_t n = 1; n <= ReportBox1.PageCount(); ++n) {
+    TPageBox* page = ReportBox1.Page(n);
+    page->SetZoom(RoundHalfEven(double(page->Zoom()) * Width / FZoomWidth));
+  }
+  FZoomWidth = Width;
+  if (const TPageBox* page = ReportBox1.CurrentPage()) {
+    ZoomInBtn->setEnabled(page->Zoom() < 500);
+    ZoomOutBtn->setEnabled(page->Zoom() > 25);
+  }
+}
+
+void TRprtForm::done(int Result) {
+  KeepWindowPlace(*this, "ReportWindow");
+  QDialog::done(Result);
 }
 
 TRprtForm::~TRprtForm() {

@@ -25,6 +25,9 @@ public:
   explicit TReportBoxView(TReportBox& Box, QWidget* parent = nullptr);
   ~TReportBoxView() override;
   void SetVerticalScroll(int Value);
+  // The view's new outer width (scroll bars coming and going leave it alone), before the
+  // report box hears of the new client size.
+  std::function<void(int Width)> OnResized;
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -60,8 +63,13 @@ public:
   // What the window does when it becomes active: page 1 and the buttons' first states.
   void Activated();
 
+  // Every page's zoom follows the view's width, so the page grows and shrinks with the window;
+  // at the window's first size the pages keep the zoom the report gave them.
+  void FollowWidth(int Width);
+
 protected:
   void showEvent(QShowEvent* event) override;
+  void done(int Result) override;
 
 private:
   TToolBtn* AddButton(int x, const char* picture, const char* hint, bool disabledFace);
@@ -75,6 +83,7 @@ private:
   std::unique_ptr<TQtPrinter> FPrinter;
   std::unique_ptr<TQtPdfPrinter> FPdf;
   bool FActivated = false;
+  int FZoomWidth = 0; // the view's width at which the pages have their zoom
 };
 
 // Set by tests: called with the built window instead of showing it modally.

@@ -30,6 +30,7 @@
 #include "app/SettingsPaths.h"
 #include "app/ToolBtn.h"
 #include "app/WarnFm.h"
+#include "app/WindowPlace.h"
 #include "model/ParamsFile.h"
 #include "platform/BinaryFile.h"
 
@@ -37,7 +38,6 @@ namespace {
 
 const QString Caption = "Кавелунд подвесных потолков";
 const QString WarnCaption = "Предупреждение";
-const QString SaveQuestion = "Сохранить изменения в файле ?";
 
 // The Qt form of a filter written as "Name|*.ext|Name|*.*".
 QString QtFilter(const QString& filter) {
@@ -57,7 +57,8 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
     : FHooks(std::move(Hooks)), FProgramDir(ProgramDir) {
   setWindowTitle(Caption);
   setWindowIcon(QIcon(ProgramIcon(64)));
-  resize(718, 500);
+  // Wide enough for the status panels of every tool.
+  PlaceWindow(*this, "MainWindow", {960, 640});
   OpenDialog1 = SaveDialog1 = {"kdf", "Plan", "Kavelund Data Files|*.kdf|All Files|*.*"};
   OpenDialog2 = SaveDialog2 = {"kpm", "Default", "Kavelund Parameters|*.kpm|All Files|*.*"};
 
@@ -88,7 +89,6 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
     // A path with spaces arrives as several arguments.
     const QString path = Args.join(' ');
     CurrentFileName = QFileInfo(Args.last()).fileName();
-    PlanHasFile = true;
     SetTitle();
     LoadPlan(path.toStdString());
   }
@@ -218,6 +218,8 @@ void TMainForm::BuildBars() {
   // 73 pixels unless the font needs more to show "30 x 30 м." whole.
   PlanSizeBox->setGeometry(x + 8, 4, std::max(73, PlanSizeBox->sizeHint().width()), 23);
   PlanSizeBox->setCurrentIndex(-1);
+  FitPlanBtn = AddButton(Panel2, PlanSizeBox->geometry().right() + 9, 23, "fitplan", 0,
+                         "Показать весь план");
   // The down state at start, without running any command.
   for (TToolBtn* b : {ShowCntrBtn, ShowFullSlabBtn, ShowFullBindBtn})
     b->SetDown(true);
@@ -250,9 +252,11 @@ QAction* TMainForm::MenuOf(TToolBtn* Button) const {
 void TMainForm::BuildMenus() {
   QMenuBar* bar = menuBar();
   QMenu* file = bar->addMenu("&Файл");
-  AddTwin(file, NewBtn, "Создать", false);
-  AddTwin(file, LoadBtn, "Открыть", false);
-  AddTwin(file, SaveBtn, "Сохранить", false);
+  AddTwin(file, NewBtn, "Создать", false)->setShortcut(QKeySequence("Ctrl+N"));
+  AddTwin(file, LoadBtn, "Открыть", false)->setShortcut(QKeySequence("Ctrl+O"));
+  AddTwin(file, SaveBtn, "Сохранить", false)->setShortcut(QKeySequence("Ctrl+S"));
+  SaveAsItem = file->addAction("Сохранить как…");
+  SaveAsItem->setShortcut(QKeySequence("Shift+Ctrl+S"));
   file->addSeparator();
   AddTwin(file, RprtBtn, "Отчет", false);
   file->addSeparator();
@@ -278,6 +282,8 @@ void TMainForm::BuildMenus() {
   ZoomInItem->setShortcut(QKeySequence("Ctrl+I"));
   ZoomOutItem = view->addAction("Уменьшение");
   ZoomOutItem->setShortcut(QKeySequence("Ctrl+U"));
+  FitPlanItem = AddTwin(view, FitPlanBtn, "Показать весь план", false);
+  FitPlanItem->setShortcut(QKeySequence("Ctrl+0"));
 
   QMenu* tools = bar->addMenu("&Инструменты");
   AddTwin(tools, UndoBtn, "Отменить действие", false)->setShortcut(QKeySequence("Ctrl+Z"));
@@ -291,6 +297,7 @@ void TMainForm::BuildMenus() {
   AddTwin(tools, PolyCntrBtn, "Произвольный контур", true);
   AddTwin(tools, RectCntrBtn, "Прямоугольный контур", true);
   AddTwin(tools, ElpsCntrBtn, "Эллиптический контур", true);
+  TypedCntrItem = tools->addAction("Контур по размерам…");
   tools->addSeparator();
   AddTwin(tools, CalcBtn, "Подсчет", true);
   tools->addSeparator();
@@ -313,6 +320,7 @@ void TMainForm::BuildMenus() {
 
   QMenu* help = bar->addMenu("П&омощь");
   HelpItem = help->addAction("Справка");
+  HelpItem->setShortcut(QKeySequence("F1"));
   AboutItem = help->addAction("О программе...");
 }
 
@@ -362,12 +370,12 @@ void TMainForm::WireCommands() {
   ToolButton(AddPntBtn, AddPnt1);
   ToolButton(ChngPntsBtn, ChngPnts1);
   ToolButton(DelPntBtn, DelPnt1);
-  // The quarter turns: one-shots; a turn into the margin is refused without a word.
+  // The quarter turns: one-shots; a turn into the margin is refused with a word why.
   for (auto [button, angle] :
        {std::pair{LeftRtBtn, -std::numbers::pi / 2}, std::pair{RightRtBtn, std::numbers::pi / 2}})
     button->OnChange = [this, angle](TToolBtn* b) {
       if (!b->Down()) return;
-      RottCntr1.TurnContour(angle);
+      TurnQuarter(angle);
       b->SetDown(false);
     };
   CalcBtn->OnChange = [this](TToolBtn* b) { Calculate(b); };
@@ -388,10 +396,7 @@ void TMainForm::WireCommands() {
     PlanBox1.SetPlanWidth(5000 * (i + 1));
     PlanBox1.SetPlanHeight(PlanBox1.PlanWidth());
   });
-  connect(ZoomInItem, &QAction::triggered, this,
-          [this] { PlanBox1.SetPixPerMetre(PlanBox1.PixPerMetre() * 2); });
-  connect(ZoomOutItem, &QAction::triggered, this,
-          [this] { PlanBox1.SetPixPerMetre(PlanBox1.PixPerMetre() / 2); });
+  WireViewCommands();
 
   connect(OptionsItem, &QAction::triggered, this, [this] { ShowOptions(1); });
   // The right button over these switches opens the options page of what they show.
@@ -405,6 +410,13 @@ void TMainForm::WireCommands() {
     };
 
   connect(ExitItem, &QAction::triggered, this, &TMainForm::DoExit);
+  connect(TypedCntrItem, &QAction::triggered, this, &TMainForm::DoTypedContour);
+  // Through the save button, so a tool that is on goes off as for every file command.
+  connect(SaveAsItem, &QAction::triggered, this, [this] {
+    FSaveAs = true;
+    SaveBtn->SetDown(true);
+    FSaveAs = false;
+  });
   connect(PanelItem, &QAction::triggered, this,
           [this](bool checked) { Panel2->setVisible(checked); });
   connect(HelpItem, &QAction::triggered, this, &TMainForm::ShowHelp);
@@ -466,8 +478,9 @@ bool TMainForm::FileCommand(const std::function<void()>& step) {
   }
 }
 
+// The question names the file the changes would go to.
 uint8_t TMainForm::AskSave() {
-  return Ask(SaveQuestion);
+  return Ask("Сохранить изменения в файле «" + CurrentFileName + "»?");
 }
 
 uint8_t TMainForm::Ask(const QString& question) {
@@ -493,7 +506,7 @@ void TMainForm::ClearStorage() {
 void TMainForm::StartNewPlan() {
   ClearStorage();
   CurrentFileName = "Plan.kdf";
-  PlanHasFile = false;
+  FPlanPath.clear();
   SetTitle();
   Storage1.Saved = true;
   Storage1.Contours().SelectContour(0);
@@ -547,27 +560,37 @@ void TMainForm::DoOpen() {
   const QString path = AskPath(OpenDialog1, false);
   if (path.isEmpty()) return;
   ClearStorage();
-  if (!FileCommand([&] { Storage1.LoadFromFile(path.toStdString()); })) return;
+  if (!FileCommand([&] { Storage1.LoadFromFile(path.toStdString()); })) {
+    // What is left is part of another file: a plain save must not put it in the old one.
+    FPlanPath.clear();
+    return;
+  }
   CurrentFileName = QFileInfo(path).fileName();
-  PlanHasFile = true;
+  FPlanPath = path;
   SetTitle();
   FitPlanSize();
   LayOut();
   Storage1.Saved = true;
   ActivateFirstContour();
   ShowTileSystem();
+  ShowWholePlan();
   Redraw();
   if (!Storage1.LoadWarning.empty()) ShowError(QString::fromStdString(Storage1.LoadWarning));
 }
 
+// A plan with a file of its own goes back to it without a dialog; "Сохранить как…" and a plan
+// without a file ask for the path.
 void TMainForm::DoSave() {
-  TFileDialog dialog = SaveDialog1;
-  dialog.FileName = CurrentFileName;
-  const QString path = AskPath(dialog, true);
+  QString path = FPlanPath;
+  if (FSaveAs || path.isEmpty()) {
+    TFileDialog dialog = SaveDialog1;
+    dialog.FileName = CurrentFileName;
+    path = AskPath(dialog, true);
+  }
   if (path.isEmpty()) return;
   if (!FileCommand([&] { Storage1.SaveToFile(path.toStdString()); })) return;
   CurrentFileName = QFileInfo(path).fileName();
-  PlanHasFile = true;
+  FPlanPath = path;
   SetTitle();
   Storage1.Saved = true;
 }
@@ -601,6 +624,7 @@ void TMainForm::DoExit() {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   if (FClosing || Storage1.Saved) {
+    KeepWindowPlace(*this, "MainWindow");
     event->accept();
     return;
   }
@@ -616,10 +640,12 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   default:
     break; // a closed dialog or "Отмена" keeps the window open
   }
-  if (close)
+  if (close) {
+    KeepWindowPlace(*this, "MainWindow");
     event->accept();
-  else
+  } else {
     event->ignore();
+  }
 }
 
 // The Delete key presses the delete button and still goes on to the focused control.
@@ -632,12 +658,14 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TMainForm::LoadPlan(const std::string& path) {
   if (!FileCommand([&] { Storage1.LoadFromFile(path); })) return;
+  FPlanPath = QString::fromStdString(path);
   FitPlanSize();
   LayOut();
   Storage1.Saved = true;
   ActivateFirstContour();
   ShowTileSystem();
   if (!Storage1.LoadWarning.empty()) ShowError(QString::fromStdString(Storage1.LoadWarning));
+  ShowWholePlan();
 }
 
 void TMainForm::ShowHelp() {

@@ -24,6 +24,7 @@
 #include "tools/UndoChanges.h"
 #include "view/PlanBox.h"
 #include "view/Plotter.h"
+#include "view/ScaleBar.h"
 #include "view/StepGrid.h"
 #include "view/ZoomIn.h"
 #include "view/ZoomOut.h"
@@ -31,6 +32,7 @@
 class QAction;
 class QComboBox;
 class QMenu;
+class QPainter;
 class QTextBrowser;
 class TToolBtn;
 
@@ -88,7 +90,6 @@ public:
   TDelPnt DelPnt1;
   TUndoChanges UndoChanges1;
   QString CurrentFileName;
-  bool PlanHasFile = false; // CurrentFileName names a file, not the new plan's default
   TFileDialog OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2;
 
   QWidget* ToolPanel1 = nullptr;
@@ -102,11 +103,23 @@ public:
   // Bottom bar, left to right.
   TToolBtn *ShowCntrBtn, *ShowCutSlabBtn, *ShowFullSlabBtn, *ShowBind1Btn, *ShowBind2Btn,
       *ShowBind3Btn, *ShowFullBindBtn, *SnapCornerBtn, *SnapSidesBtn;
+  // After the plan size: "Показать весь план", a one-shot that leaves the tools alone.
+  TToolBtn* FitPlanBtn = nullptr;
 
   // The menu twin of each button, and the items without one.
   QAction* MenuOf(TToolBtn* Button) const;
   QAction *ExitItem, *PanelItem, *ZoomInItem, *ZoomOutItem, *OptionsItem, *SaveParamsItem,
       *LoadParamsItem, *SaveDefaultsItem, *HelpItem, *AboutItem;
+  // "Сохранить как…": always asks for the path.
+  QAction* SaveAsItem = nullptr;
+  QAction* FitPlanItem = nullptr;
+  QAction* TypedCntrItem = nullptr; // "Контур по размерам…"
+
+  // The full path of the plan's own file; empty for a plan that has none yet.
+  const QString& PlanPath() const { return FPlanPath; }
+
+  // The scale bar as last painted over the plan view.
+  TScaleBar ScaleBarShown;
 
   // The help window, once it has been asked for.
   QTextBrowser* HelpWindow() const { return FHelpWindow; }
@@ -114,6 +127,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -151,6 +165,16 @@ private:
   void AsDialog(const std::function<void()>& show);
   void UndoState();
   void FitPlanSize();
+  // Zooms and scrolls so that every point of the plan is in view (the whole plan area when it
+  // has none); before the window is first shown, that waits for the show.
+  void ShowWholePlan();
+  void WireViewCommands();
+  void DrawScaleBar(QPainter& Painter, QSize View);
+  // Every tool of the second group goes off, as before each of its one-shot commands.
+  void ToolsOff();
+  void DoTypedContour();
+  void Note(const QString& Why);
+  void TurnQuarter(double Angle);
   void LayOut();
   void Redraw();
   void ShowHelp();
@@ -162,4 +186,7 @@ private:
   QDialog* FAboutBox = nullptr;
   bool FPlotterOn = false;
   bool FClosing = false; // set by Exit, so the close request does not ask again
+  QString FPlanPath;
+  bool FSaveAs = false; // the next save asks for the path even when the plan has one
+  bool FFitPending = false;
 };

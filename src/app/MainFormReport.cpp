@@ -16,7 +16,7 @@ void TMainForm::DoReport() {
     SlabGrid1.MeasureArea();
     TRprtForm form(this);
     Storage1.SetReportBox(&form.ReportBox1);
-    if (PlanHasFile) form.ReportBox1.PlanName = CurrentFileName.toStdString();
+    if (!PlanPath().isEmpty()) form.ReportBox1.PlanName = CurrentFileName.toStdString();
     BuildReport(Storage1, QLocale::system().decimalPoint().toStdString());
     form.ReportBox1.ShowCurrentPage();
     form.ReportView1->SetVerticalScroll(50);
@@ -26,5 +26,7 @@ void TMainForm::DoReport() {
       else
         form.exec();
     });
+  } else {
+    Note("Отчёт не построен: на плане нет ни одного контура");
   }
 }

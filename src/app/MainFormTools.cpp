@@ -12,6 +12,7 @@
 #include "app/MainForm.h"
 #include "app/OptionUn.h"
 #include "app/ToolBtn.h"
+#include "app/TypedCntrForm.h"
 #include "model/ParamsFile.h"
 
 void TMainForm::SetUpComponents() {
@@ -27,6 +28,9 @@ void TMainForm::SetUpComponents() {
   Plotter1.SetTopMethods(false);
   Plotter1.SetObjects(poContours | poFullSlabs | poFullBind);
   CopyContourStyle(Storage1.ContourStyle(), Plotter1.ContourStyle());
+  // On screen the active contour's sides are drawn thicker, so it stands out from the cut
+  // tiles and the other contours of the same colour.
+  Plotter1.ContourStyle().SelectedStyle().SetWidth(2);
   const std::pair<TBindStyle*, TColor> binds[] = {{&Plotter1.Bind1Style(), RGB(0, 128, 255)},
                                                   {&Plotter1.Bind2Style(), clRed},
                                                   {&Plotter1.Bind3Style(), RGB(0, 128, 64)}};
@@ -85,6 +89,9 @@ void TMainForm::SetUpComponents() {
     t->SetTopMethods(false);
   }
   MoveCntr1.SetStatusBar(StatusBar1);
+  MoveCntr1.OnMissed = [this](TObject*) {
+    Note("Перемещение начинается с точки контура: нажмите на один из его углов");
+  };
   MoveCntr1.SetBorder(20);
   RottCntr1.SetStatusBar(StatusBar1);
   RottCntr1.SetBorder(20);
@@ -262,4 +269,37 @@ void TMainForm::FitPlanSize() {
 void TMainForm::LayOut() {
   SlabGrid1.LayTiles();
   SlabGrid1.LayRunners();
+}
+
+void TMainForm::Note(const QString& Why) {
+  StatusBar1->ShowNote(Why);
+}
+
+void TMainForm::ToolsOff() {
+  for (TToolBtn* b : ToolPanel1->findChildren<TToolBtn*>())
+    if (b->GroupIndex() == 2 && b->Down()) b->SetDown(false);
+}
+
+// A contour typed to size joins the plan as one drawn with the mouse: the same checks against
+// the plan, the same records, one step of the undo journal.
+void TMainForm::DoTypedContour() {
+  ToolsOff();
+  if (Storage1.Contours().FindFreeContour() == 0) {
+    Note("Все 255 контуров заняты: новый контур некуда добавить");
+    return;
+  }
+  const TTypedLimits limits{PlanBox1.PlanWidth(), PlanBox1.PlanHeight(), PolyCntr1.Border()};
+  std::vector<TPlanPoint> points;
+  AsDialog([&] { points = TypedCntrDlg(limits, this); });
+  if (points.empty()) return;
+  AddTypedContour(Storage1.Contours(), points);
+  Redraw();
+}
+
+void TMainForm::TurnQuarter(double Angle) {
+  if (Storage1.Contours().PointCount() == 0) {
+    Note("Поворачивать нечего: выделите контур");
+    return;
+  }
+  if (!RottCntr1.TurnContour(Angle)) Note("Поворот не выполнен: контур вышел бы за пределы плана");
 }

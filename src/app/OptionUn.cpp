@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,6 +52,26 @@ int32_t Amount(const TEditBox* Whole, const TEditBox* Part, int64_t Scale) {
 void ShowAmount(TEditBox* Whole, TEditBox* Part, int32_t v, int32_t Scale) {
   Whole->setText(QString::number(v / Scale));
   Part->setText(Part->Format(v - (v / Scale) * Scale));
+}
+
+// A label with a dotted leader, fitted to its width: the dots give way first, words are never
+// cut, and words too long for one line take two.
+void FitLeader(QLabel* Label, const QString& Text) {
+  const QFontMetrics m(Label->font());
+  const int width = Label->width();
+  QString text = Text;
+  while (m.horizontalAdvance(text) > width && text.endsWith('.') && text.endsWith(".."))
+    text.chop(1);
+  if (m.horizontalAdvance(text) > width) {
+    // Without the leader, on two lines.
+    while (text.endsWith('.') && text.endsWith(".."))
+      text.chop(1);
+    text = text.trimmed();
+    if (text.endsWith(" .")) text.chop(2);
+    Label->setWordWrap(true);
+    Label->setGeometry(Label->x(), Label->y() - 8, width, 2 * m.height() + 2);
+  }
+  Label->setText(text);
 }
 
 } // namespace
@@ -163,6 +184,7 @@ void TOptionsForm::BuildGridPage() {
   auto* size = new QGroupBox(" Размер ", GridSheet);
   size->setGeometry(4, 2, 261, 58);
   SLabel2 = new TSLabel(size);
+  SLabel2->setFont(font()); // the dialog's face, as every other text of the page
   SLabel2->setGeometry(8, 20, 50, 21);
   SLabel2->SetTransparent(true);
   SLabel2->SetCaption("25 см.");
@@ -237,8 +259,9 @@ void TOptionsForm::BuildPricePage() {
   };
   int y = 12;
   for (const auto& r : rows) {
-    auto* label = new QLabel(QString::fromUtf8(r.label), PriceSheet);
+    auto* label = new QLabel(PriceSheet);
     label->setGeometry(6, y + 3, 156, 16);
+    FitLeader(label, QString::fromUtf8(r.label));
     r.whole = new TEditBox(PriceSheet);
     r.whole->SetMaxDigits(r.wholeDigits);
     r.whole->setGeometry(164, y, 61, 21);

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/DialogParts.h"
 #include "app/SLabel.h"
@@ -54,13 +55,24 @@ TWarnForm::TWarnForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TWarnForm::SetText(const QString& Text) {
-  constexpr int margin = 4; // the lowered border on both sides
   QFont f = DialogFont(20);
-  while (f.pixelSize() > 14 &&
-         QFontMetrics(f).horizontalAdvance(Text) > SLabel1->width() - 2 * margin)
+  auto room = [this] { return SLabel1->width() - 2 * WarnTextMargin; };
+  while (f.pixelSize() > 14 && QFontMetrics(f).horizontalAdvance(Text) > room())
     f.setPixelSize(f.pixelSize() - 1);
+  // A question that names a long file widens the dialog, up to a width any screen shows;
+  // beyond that the middle of the text gives way, so it never runs into the label's edges.
+  const int wanted = QFontMetrics(f).horizontalAdvance(Text) + 2 * WarnTextMargin;
+  const int width = std::clamp(wanted, 292, WarnMaxWidth);
+  if (width != this->width()) {
+    setFixedSize(width, 80);
+    SLabel1->setGeometry(0, 0, width, 41);
+    const int shift = (width - 292) / 2; // the buttons stay centred under the text
+    Button1->move(13 + shift, 45);
+    Button2->move(103 + shift, 45);
+    Button3->move(193 + shift, 45);
+  }
   SLabel1->setFont(f);
-  SLabel1->SetCaption(Text);
+  SLabel1->SetCaption(QFontMetrics(f).elidedText(Text, Qt::ElideMiddle, room()));
 }
 
 // Escape answers "Нет", as the button would; the dialog's own Escape handling is not used.

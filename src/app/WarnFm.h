@@ -15,12 +15,17 @@ constexpr uint8_t wrYes = 1;
 constexpr uint8_t wrNo = 2; // also the Escape key
 constexpr uint8_t wrCancel = 3;
 
+// Room kept free between the question and the label's edges, and the widest the form grows.
+constexpr int WarnTextMargin = 12;
+constexpr int WarnMaxWidth = 640;
+
 class TWarnForm : public QDialog {
   Q_OBJECT
 public:
   explicit TWarnForm(QWidget* parent = nullptr);
   // Puts the question on the label; a face wider than the 20-pixel one the form asks for would
-  // cut off the program's own questions, so the face shrinks until they fit, down to 14 pixels.
+  // cut off the program's own questions, so the face shrinks until they fit, down to 14 pixels,
+  // and then the form widens.
   void SetText(const QString& Text);
   TSLabel* SLabel1;
   QPushButton* Button1;

@@ -45,6 +45,8 @@ int main(int argc, char* argv[]) {
     QApplication::installTranslator(&qtTexts);
   // The program's name for the desktop; a display name would be added to every window title.
   QApplication::setApplicationName("Кавелунд");
+  // Where the windows' places are kept between runs.
+  QApplication::setOrganizationName("Kavelund");
   QGuiApplication::setDesktopFileName("kavelund");
   QApplication::setWindowIcon(QIcon(ProgramIcon(64)));
   QStringList args = QApplication::arguments();

@@ -20,6 +20,10 @@ public:
   // The mouse entered or left the view itself (not only the surface).
   virtual void HostMouseEnter() = 0;
   virtual void HostMouseLeave() = 0;
+  // The wheel turned over the view by DeltaX, DeltaY (eighths of a degree, 120 a notch; DeltaY
+  // positive away from the user), with the cursor at the surface pixel (X, Y).
+  virtual void HostWheel(TShiftState Shift, int32_t DeltaX, int32_t DeltaY, int32_t X,
+                         int32_t Y) = 0;
   // The surface must be painted on the host's canvas now.
   virtual void HostPaint() = 0;
   // The user scrolled in this direction.

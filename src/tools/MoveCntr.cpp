@@ -28,7 +28,10 @@ void TMoveCntr::MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
   if (!InDrawingArea(X, Y)) return;
   CopyToScratch();
   FHitIndex = ScratchGrip({X, Y});
-  if (FHitIndex < 0) return;
+  if (FHitIndex < 0) {
+    if (ScratchCount() > 0) Fire(OnMissed, this);
+    return;
+  }
   FPressed = FValid = FShown = true;
   DrawScratch();
   FAnchor = ScratchPoint(FHitIndex);

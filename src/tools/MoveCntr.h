@@ -18,6 +18,9 @@ public:
   void Activate() override;
   void Deactivate() override;
 
+  // A press that found no point of the current contour to take hold of, while it has some.
+  TNotifyEvent OnMissed;
+
 private:
   void SetOffsetPanels(int32_t Dx, int32_t Dy);
 };

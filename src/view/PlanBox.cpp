@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/TypesDef.h"
+#include "view/ZoomOut.h"
 
 namespace {
 
@@ -214,6 +215,34 @@ void TPlanBox::HostMouseEnter() {
 }
 void TPlanBox::HostMouseLeave() {
   DispatchPosition(FMouseLeaveHandlers);
+}
+
+// The wheel scrolls up and down, with Shift (or tilted) sideways; with Ctrl each notch is a step
+// of the zoom tools, the point under the cursor staying where it is.
+void TPlanBox::HostWheel(TShiftState Shift, int32_t DeltaX, int32_t DeltaY, int32_t X, int32_t Y) {
+  if (Shift & ssCtrl) {
+    FWheelZoom += DeltaY != 0 ? DeltaY : DeltaX;
+    const TPoint client{X + FPaintBox.Left(), Y + FPaintBox.Top()};
+    while (FWheelZoom >= 120 || FWheelZoom <= -120) {
+      const bool in = FWheelZoom > 0;
+      FWheelZoom += in ? -120 : 120;
+      // The point under the cursor, at the scale this notch starts from.
+      const TPoint anchor{client.X - FPaintBox.Left(), client.Y - FPaintBox.Top()};
+      ZoomPlanBox(*this, in ? FPixPerMetre * 2.0 : FPixPerMetre / 2.0, anchor, client);
+    }
+    return;
+  }
+  const bool sideways = (Shift & ssShift) || DeltaY == 0;
+  const int32_t delta = DeltaY != 0 ? DeltaY : DeltaX;
+  const int32_t pixels = static_cast<int32_t>(int64_t{delta} * WheelStep / 120);
+  if (pixels == 0) return;
+  if (sideways) {
+    SetHorzScrollPos(HorzScrollPos() - pixels);
+    Fire(OnHorzScroll, this);
+  } else {
+    SetVertScrollPos(VertScrollPos() - pixels);
+    Fire(OnVertScroll, this);
+  }
 }
 
 void TPlanBox::HostScrolled(TScrollBarKind Kind) {

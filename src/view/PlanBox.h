@@ -90,6 +90,9 @@ public:
   TPoint ClientToScreen(TPoint P) const;
   TPoint ScreenToClient(TPoint P) const;
 
+  // Pixels one notch of the wheel scrolls.
+  static constexpr int32_t WheelStep = 48;
+
   TNotifyEvent OnHorzScroll;
   TNotifyEvent OnVertScroll;
 
@@ -126,6 +129,7 @@ private:
   void HostMouseMove(TShiftState Shift, int32_t X, int32_t Y) override;
   void HostMouseEnter() override;
   void HostMouseLeave() override;
+  void HostWheel(TShiftState Shift, int32_t DeltaX, int32_t DeltaY, int32_t X, int32_t Y) override;
   void HostPaint() override { Redraw(); }
   void HostScrolled(TScrollBarKind Kind) override;
   void HostDestroyed() override { FHost = nullptr; }
@@ -145,6 +149,7 @@ private:
   int32_t FPlanTop = 5;
   int32_t FPlanWidth = 5000;
   int32_t FPlanHeight = 5000;
+  int32_t FWheelZoom = 0; // turns of the wheel with Ctrl, short of a whole notch
   std::vector<TMouseRecord*> FMouseDownHandlers;
   std::vector<TMouseRecord*> FMouseUpHandlers;
   std::vector<TMouseMoveRecord*> FMouseMoveHandlers;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
@@ -109,6 +110,112 @@ TEST_F(Commands, OpenFitsThePlanSizeToThePlan) {
     EXPECT_EQ(w->PlanBox1.PlanWidth(), 5000 * (c.index + 1));
     EXPECT_EQ(w->PlanBox1.PlanHeight(), 5000 * (c.index + 1));
   }
+}
+
+// The client point of the plan view that shows the model point (X, Y).
+TPoint ClientOf(TMainForm& w, int32_t X, int32_t Y) {
+  TPlanBox& b = w.PlanBox1;
+  return {MmToPixels(X, b.PixPerMetre()) + b.PaintBox().Left(),
+          MmToPixels(Y, b.PixPerMetre()) + b.PaintBox().Top()};
+}
+
+// Whether the model rectangle lies wholly in the client area of the plan view.
+bool InView(TMainForm& w, int32_t l, int32_t t, int32_t r, int32_t b) {
+  const TRect c = w.PlanBox1.ClientRect();
+  const TPoint a = ClientOf(w, l, t), z = ClientOf(w, r, b);
+  return a.X >= 0 && a.Y >= 0 && z.X <= c.Width() && z.Y <= c.Height();
+}
+
+// A plan drawn far from the origin opens in view, from the command line and by Open; so does a
+// small one, at no more than 100 px/m; "Показать весь план" brings it back after the user
+// has wandered off.
+TEST_F(Commands, PlansOpenWholeInView) {
+  TStorage far;
+  AddRect(far, 1, 15000, 20000, 26500, 27000);
+  AddRect(far, 2, 27000, 26000, 28000, 27500);
+  far.SaveToFile(dir / "far.kdf");
+  WritePlan(dir / "small.kdf", {1});
+
+  auto w = Open({QString::fromStdString(dir / "far.kdf")});
+  EXPECT_TRUE(InView(*w, 15000, 20000, 28000, 27500));
+  EXPECT_LE(w->PlanBox1.PixPerMetre(), 50);
+
+  paths = {QString::fromStdString(dir / "small.kdf")};
+  w->LoadBtn->SetDown(true);
+  EXPECT_EQ(w->PlanBox1.PixPerMetre(), 100);
+  EXPECT_TRUE(InView(*w, 1000, 1000, 3100, 2500));
+
+  paths = {QString::fromStdString(dir / "far.kdf")};
+  w->LoadBtn->SetDown(true);
+  const int32_t fitted = w->PlanBox1.PixPerMetre();
+  EXPECT_TRUE(InView(*w, 15000, 20000, 28000, 27500));
+  w->PlanBox1.SetPixPerMetre(300);
+  w->PlanBox1.SetHorzScrollPos(0);
+  ASSERT_FALSE(InView(*w, 15000, 20000, 28000, 27500));
+  w->RectCntrBtn->SetDown(true);
+  QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+0"));
+  EXPECT_EQ(w->PlanBox1.PixPerMetre(), fitted);
+  EXPECT_TRUE(InView(*w, 15000, 20000, 28000, 27500));
+  EXPECT_TRUE(w->RectCntrBtn->Down()) << "looking around leaves the tool on";
+  w->FitPlanBtn->SetDown(true);
+  EXPECT_FALSE(w->FitPlanBtn->Down());
+}
+
+// Ctrl+I and Ctrl+U keep what was in the middle of the view there.
+TEST_F(Commands, ZoomItemsKeepTheCentre) {
+  auto w = Open();
+  TPlanBox& b = w->PlanBox1;
+  b.SetHorzScrollPos(300);
+  b.SetVertScrollPos(250);
+  const TRect c = b.ClientRect();
+  auto middle = [&] {
+    return TPlanPoint{PixelsToMm(c.Width() / 2 - b.PaintBox().Left(), b.PixPerMetre()),
+                      PixelsToMm(c.Height() / 2 - b.PaintBox().Top(), b.PixPerMetre())};
+  };
+  const TPlanPoint before = middle();
+  QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+I"));
+  EXPECT_EQ(b.PixPerMetre(), 200);
+  EXPECT_NEAR(middle().X, before.X, 10);
+  EXPECT_NEAR(middle().Y, before.Y, 10);
+  QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+U"));
+  EXPECT_EQ(b.PixPerMetre(), 100);
+  EXPECT_NEAR(middle().X, before.X, 10);
+  EXPECT_NEAR(middle().Y, before.Y, 10);
+}
+
+// The scale bar in the view's bottom-right corner follows the zoom.
+TEST_F(Commands, ScaleBarShowsARoundLengthAtTheZoom) {
+  auto w = Open();
+  QWidget* view = w->PlanView1->viewport();
+  for (auto [ppm, text] : {std::pair{100, "1 м"}, std::pair{25, "5 м"}, std::pair{400, "20 см"}}) {
+    w->PlanBox1.SetPixPerMetre(ppm);
+    const QImage shot = view->grab().toImage();
+    EXPECT_EQ(w->ScaleBarShown.Text, text);
+    const int row = shot.height() - 10, bar = w->ScaleBarShown.Pixels;
+    int black = 0;
+    for (int x = shot.width() / 2; x < shot.width(); ++x)
+      black += shot.pixel(x, row) == qRgb(0, 0, 0);
+    EXPECT_GE(black, bar) << text;
+    EXPECT_LE(black, bar + 3) << text;
+  }
+}
+
+// The active contour's sides are drawn two pixels wide on screen, the others one.
+TEST_F(Commands, ActiveContourStandsOut) {
+  auto w = Open();
+  AddRect(w->Storage1, 1, 1000, 1000, 3000, 2000);
+  AddRect(w->Storage1, 2, 4000, 1000, 6000, 2000);
+  w->Storage1.Contours().SetActiveContour(1);
+  w->PlanBox1.Redraw();
+  const QImage shot = w->PlanView1->VisibleImage();
+  auto across = [&](int x) { // pixels that are not white across a left side, at mid height
+    int n = 0;
+    for (int dx = -4; dx <= 4; ++dx)
+      n += shot.pixel(x + dx, 155) != qRgb(255, 255, 255);
+    return n;
+  };
+  EXPECT_EQ(across(105), 2);
+  EXPECT_EQ(across(405), 1);
 }
 
 TEST_F(Commands, OpenLaysThePlanOut) {

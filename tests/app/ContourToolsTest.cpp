@@ -6,8 +6,16 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "DialogScript.h"
 #include "MainWindowFixture.h"
 #include "app/ToolBtn.h"
+#include "app/TypedCntrForm.h"
 
 namespace {
 
@@ -84,6 +92,93 @@ TEST_F(ContourTools, PolygonIsClosedWhenAnotherToolIsChosen) {
   EXPECT_EQ(Count(1), 4);
   EXPECT_FALSE(w->Storage1.Contours().Drawing());
   EXPECT_EQ(w->Storage1.Contours().ActiveContour(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A contour typed to size: refusals keep the dialog open and name the field; what is accepted
+// is one new contour that one undo takes away again.
+TEST_F(ContourTools, TypedContourJoinsThePlanAsOneStep) {
+  AddRect(w->Storage1, 1, 500, 500, 900, 900);
+  w->Storage1.Contours().SetActiveContour(1);
+  w->PlanBox1.Redraw(); // the journal's step ends with a paint
+  w->PolyCntrBtn->SetDown(true);
+  QString refusal;
+  bool stayed = false;
+  bool focused = false;
+  {
+    WhenShown<TTypedCntrForm> script([&](TTypedCntrForm& f) {
+      f.RectWidth->setValue(5);
+      f.Button1->click();
+      refusal = f.Refusal->text();
+      stayed = f.isVisible();
+      QWidget* at = f.focusWidget();
+      focused = at && (at == f.RectWidth || f.RectWidth->isAncestorOf(at));
+      f.RectLeft->setValue(2000);
+      f.RectWidth->setValue(3000);
+      f.Button1->click();
+    });
+    w->TypedCntrItem->trigger();
+  }
+  EXPECT_EQ(refusal, "«Ширина»: сторона короче 10 мм");
+  EXPECT_TRUE(stayed);
+  EXPECT_TRUE(focused) << "the field at fault has the focus";
+  EXPECT_FALSE(w->PolyCntrBtn->Down()) << "the drawing tool went off first";
+  TContours& c = w->Storage1.Contours();
+  ASSERT_EQ(Count(2), 5);
+  EXPECT_EQ(c.ActiveContour(), 2);
+  TPlanPoint p;
+  c.SelectContour(2);
+  c.GetPoint(2, p);
+  EXPECT_EQ(p, (TPlanPoint{5000, 4000}));
+  EXPECT_FALSE(w->Storage1.Saved);
+  ASSERT_TRUE(w->UndoBtn->isEnabled());
+  w->UndoBtn->SetDown(true);
+  EXPECT_EQ(Count(2), 0);
+  EXPECT_EQ(Count(1), 5) << "one step: the typed contour alone";
+  w->RedoBtn->SetDown(true);
+  EXPECT_EQ(Count(2), 5);
+
+  // Cancelled, and a survey walked round a chamfered room.
+  {
+    WhenShown<TTypedCntrForm> script([](TTypedCntrForm& f) { f.Button2->click(); });
+    w->TypedCntrItem->trigger();
+  }
+  EXPECT_EQ(Count(3), 0);
+  {
+    WhenShown<TTypedCntrForm> script([](TTypedCntrForm& f) {
+      f.Pages->setCurrentIndex(3);
+      f.StartX->setValue(6000);
+      f.StartY->setValue(1000);
+      f.SurveyTable->setRowCount(0);
+      f.SurveyTable->setRowCount(4);
+      const char* legs[][2] = {{"3000", "90"}, {"2000", "45"}, {"1414,2", "45"}, {"2000", ""}};
+      for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 2; ++k)
+          f.SurveyTable->setItem(r, k, new QTableWidgetItem(legs[r][k]));
+      f.Button1->click();
+      // Only whole millimetres make a length.
+      EXPECT_EQ(f.Refusal->text(), "«Сторона 3»: длина не целое число мм");
+      f.SurveyTable->item(2, 0)->setText("1414");
+      f.Button1->click();
+    });
+    w->TypedCntrItem->trigger();
+  }
+  EXPECT_EQ(Count(3), 6);
+  EXPECT_EQ(c.ActiveContour(), 3);
+}
+
+// With every contour taken the dialog does not open, and the status bar says why.
+TEST_F(ContourTools, TypedContourWithoutAFreeContour) {
+  TContours& c = w->Storage1.Contours();
+  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+    c.SelectContour(n);
+    c.AddPoint({100 + n, 100});
+  }
+  w->TypedCntrItem->trigger();
+  EXPECT_EQ(w->StatusBar1->Note(), "Все 255 контуров заняты: новый контур некуда добавить");
 }
 
 } // namespace

@@ -59,7 +59,8 @@ TEST_F(EditTools, QuarterTurnsSwitchTheToolOffAndTurnTheCurrentContour) {
   w->Storage1.Contours().GetPoint(0, p);
   EXPECT_EQ(p, (TPlanPoint{1000, 1000}));
 
-  // Into the margin: refused without a question or a message.
+  // Into the margin: refused without a question, with a word in the status bar.
+  EXPECT_TRUE(w->StatusBar1->Note().isEmpty());
   AddRect(w->Storage1, 2, 5000, 20, 8000, 220);
   w->Storage1.Contours().SelectContour(2);
   w->RightRtBtn->SetDown(true);
@@ -67,6 +68,29 @@ TEST_F(EditTools, QuarterTurnsSwitchTheToolOffAndTurnTheCurrentContour) {
   EXPECT_EQ(p, (TPlanPoint{5000, 20}));
   EXPECT_TRUE(asked.isEmpty());
   EXPECT_TRUE(errors.isEmpty());
+  EXPECT_EQ(w->StatusBar1->Note(), "Поворот не выполнен: контур вышел бы за пределы плана");
+}
+
+// Commands that find nothing to do say why in the status bar.
+TEST_F(EditTools, CommandsThatDoNothingSayWhy) {
+  auto w = Open();
+  w->RprtBtn->SetDown(true);
+  EXPECT_EQ(w->StatusBar1->Note(), "Отчёт не построен: на плане нет ни одного контура");
+  w->Storage1.Contours().SelectContour(4);
+  w->LeftRtBtn->SetDown(true);
+  EXPECT_EQ(w->StatusBar1->Note(), "Поворачивать нечего: выделите контур");
+
+  AddRect(w->Storage1, 1, 1000, 1000, 3000, 2000);
+  w->Storage1.Contours().SelectContour(1);
+  w->MoveCntrBtn->SetDown(true);
+  int32_t x = 2000, y = 1500; // inside the room, far from its corners
+  w->MoveCntr1.MouseDown(nullptr, TMouseButton::mbLeft, 0, x, y);
+  EXPECT_EQ(w->StatusBar1->Note(),
+            "Перемещение начинается с точки контура: нажмите на один из его углов");
+  x = 1000;
+  y = 1000;
+  w->MoveCntr1.MouseDown(nullptr, TMouseButton::mbLeft, 0, x, y);
+  EXPECT_TRUE(w->MoveCntr1.Pressed());
 }
 
 // Presses on the plan view reach the tools in millimetres: pick contour 2, then drag it.

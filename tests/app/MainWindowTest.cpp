@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -22,7 +24,7 @@
 
 namespace {
 
-const QString SavePrompt = "Предупреждение|Сохранить изменения в файле ?";
+const QString SavePrompt = "Предупреждение|Сохранить изменения в файле «Plan.kdf»?";
 
 TEST_F(MainWindow, StartsWithThePlanSizeTitleAndSwitches) {
   auto w = Open();
@@ -181,6 +183,65 @@ TEST_F(MainWindow, SaveWritesThePlanAndTakesItsName) {
   EXPECT_FALSE(w->isVisible());
 }
 
+// Once the plan has a file of its own, Save writes to it without a dialog; Save As always asks,
+// and New leaves the plan without a file again.
+TEST_F(MainWindow, SaveGoesBackToThePlansOwnFile) {
+  WritePlan(dir / "офис.kdf", {1});
+  auto w = Open();
+  paths = {QString::fromStdString(dir / "офис.kdf")};
+  w->LoadBtn->SetDown(true);
+  dialogs.clear();
+  Modify(*w);
+  QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+S"));
+  EXPECT_TRUE(dialogs.isEmpty());
+  EXPECT_TRUE(w->Storage1.Saved);
+  TStorage back;
+  back.LoadFromFile(dir / "офис.kdf");
+  EXPECT_EQ(back.Contours().ContourCount(1), 10); // the file's rectangle and the new one
+
+  Modify(*w);
+  answers = {wrYes};
+  w->NewBtn->SetDown(true); // the prompt names the file and saves to it without asking
+  EXPECT_EQ(asked, QStringList{"Предупреждение|Сохранить изменения в файле «офис.kdf»?"});
+  EXPECT_TRUE(dialogs.isEmpty());
+  EXPECT_TRUE(w->PlanPath().isEmpty());
+
+  Modify(*w);
+  paths = {QString::fromStdString(dir / "копия.kdf"), QString::fromStdString(dir / "ещё.kdf")};
+  w->SaveBtn->SetDown(true); // no file of its own: the dialog comes
+  QTest::keySequence(w->windowHandle(), QKeySequence("Shift+Ctrl+S"));
+  EXPECT_EQ(dialogs, (QStringList{"save:Plan.kdf", "save:копия.kdf"}));
+  EXPECT_EQ(w->CurrentFileName, "ещё.kdf");
+  EXPECT_EQ(w->PlanPath(), QString::fromStdString(dir / "ещё.kdf"));
+  EXPECT_TRUE(fs::exists(dir / "копия.kdf"));
+  EXPECT_FALSE(w->SaveBtn->Down());
+
+  // A file that fails to load leaves part of itself behind; that part has no file to go to.
+  auto bytes = ReadAll(dir / "офис.kdf");
+  bytes.resize(20);
+  WriteBytes(dir / "битый.kdf", bytes);
+  const auto before = ReadAll(dir / "ещё.kdf");
+  paths = {QString::fromStdString(dir / "битый.kdf")};
+  dialogs.clear();
+  w->LoadBtn->SetDown(true);
+  ASSERT_EQ(errors.size(), 1);
+  QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+S")); // the dialog, cancelled
+  EXPECT_EQ(dialogs, (QStringList{"open:Plan", "save:ещё.kdf"}));
+  EXPECT_EQ(ReadAll(dir / "ещё.kdf"), before);
+}
+
+// The keys of every desktop program reach their commands.
+TEST_F(MainWindow, DesktopKeys) {
+  auto w = Open({}, KAVELUND_APP_DIR);
+  EXPECT_EQ(w->MenuOf(w->NewBtn)->shortcut(), QKeySequence("Ctrl+N"));
+  EXPECT_EQ(w->MenuOf(w->LoadBtn)->shortcut(), QKeySequence("Ctrl+O"));
+  QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+O"));
+  EXPECT_EQ(dialogs, QStringList{"open:Plan"});
+  QTest::keyClick(w->windowHandle(), Qt::Key_F1);
+  ASSERT_NE(w->HelpWindow(), nullptr);
+  EXPECT_TRUE(w->HelpWindow()->isVisible());
+}
+
 TEST_F(MainWindow, DeleteContourAsksOnlyWhenThereIsSomething) {
   auto w = Open();
   TContours& c = w->Storage1.Contours();
@@ -298,12 +359,13 @@ TEST_F(MainWindow, MenusListTheirItemsInOrder) {
     got << menu->text() + ": " + items.join(", ");
   }
   const QStringList want = {
-      "&Файл: Создать, Открыть, Сохранить, -, Отчет, -, Выход",
+      "&Файл: Создать, Открыть, Сохранить, Сохранить как…, -, Отчет, -, Выход",
       "&Вид: &Панель, -, Контур, Резанные плитки, Целые плитки, Направляющие 3,65 м., "
       "Направляющие 1,22 м., Направляющие 0,61 м., Целые направляющие, -, Привязка к углу, "
-      "Привязка к сторонам, -, Увеличение, Уменьшение",
+      "Привязка к сторонам, -, Увеличение, Уменьшение, Показать весь план",
       "&Инструменты: Отменить действие, Восстановить действие, -, Сетка, -, Увеличение, "
-      "Уменьшение, -, Произвольный контур, Прямоугольный контур, Эллиптический контур, -, "
+      "Уменьшение, -, Произвольный контур, Прямоугольный контур, Эллиптический контур, "
+      "Контур по размерам…, -, "
       "Подсчет, -, Выделение контура, Удаление контура, Вращение контура, Поворот влево, "
       "Поворот вправо, Перемещение контура, -, Добавление точки, Изменение точки, Удаление "
       "точки",
@@ -311,6 +373,29 @@ TEST_F(MainWindow, MenusListTheirItemsInOrder) {
       "умолчание",
       "П&омощь: Справка, О программе..."};
   EXPECT_EQ(got, want);
+}
+
+} // namespace
+
+namespace {
+
+// The window opens centred the first time and where the user left it afterwards.
+TEST_F(MainWindow, RemembersItsPlace) {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     QString::fromStdString(dir.path.string()));
+  QCoreApplication::setOrganizationName("KavelundTest");
+  {
+    auto w = Open();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(w->geometry().center().x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(w->geometry().center().y() - screen.center().y()), 2);
+    w->setGeometry(40, 50, 800, 560);
+    w->close();
+  }
+  auto again = Open();
+  EXPECT_EQ(again->geometry(), QRect(40, 50, 800, 560));
+  again->close();
+  QCoreApplication::setOrganizationName({});
 }
 
 } // namespace

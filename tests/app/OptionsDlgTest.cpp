@@ -2,8 +2,11 @@
 // The options dialog: loading, "Ok" and "Отмена", the grid and price pages, and the trees.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -385,6 +388,57 @@ TEST_F(OptionsDialog, TreeItemsOpenTheirDialogsOnTheirCopies) {
   TOptionsForm f(t.Targets());
   f.SlabTree->setCurrentItem(nullptr);
   f.TreeDblClick(f.SlabTree);
+}
+
+} // namespace
+
+namespace {
+
+// The families of the faces that the dialog's texts and swatches show.
+QSet<QString> Faces(const QWidget& dialog) {
+  QSet<QString> faces;
+  for (const QWidget* w : dialog.findChildren<QWidget*>())
+    if (qobject_cast<const QLabel*>(w) || qobject_cast<const TSLabel*>(w) ||
+        qobject_cast<const QAbstractButton*>(w))
+      faces << QFontInfo(w->font()).family();
+  return faces;
+}
+
+// Every text of the options and style dialogs in one face, the grid size label included.
+TEST_F(OptionsDialog, OneFaceInEveryDialog) {
+  QSet<QString> faces;
+  Run(4, [&](TOptionsForm& f) {
+    faces = Faces(f);
+    f.reject();
+  });
+  EXPECT_EQ(faces.size(), 1) << QStringList(faces.values()).join(", ").toStdString();
+  TLineStyleForm line;
+  TNodeStyleForm node;
+  TSlabStyleForm slab;
+  for (const QDialog* d : std::initializer_list<const QDialog*>{&line, &node, &slab})
+    EXPECT_EQ(Faces(*d), faces) << d->metaObject()->className();
+}
+
+// The price labels give up their dots before a word, and never cut one.
+TEST_F(OptionsDialog, PriceLabelsKeepTheirWordsWhole) {
+  QStringList texts;
+  bool fit = true;
+  Run(5, [&](TOptionsForm& f) {
+    for (const QLabel* l : f.PriceSheet->findChildren<QLabel*>()) {
+      texts << l->text();
+      const QFontMetrics m(l->font());
+      const QRect need = m.boundingRect(QRect(0, 0, l->width(), 1000), Qt::TextWordWrap, l->text());
+      fit = fit && (l->wordWrap() ? need.height() <= l->height()
+                                  : m.horizontalAdvance(l->text()) <= l->width());
+    }
+    f.reject();
+  });
+  EXPECT_TRUE(fit);
+  ASSERT_EQ(texts.size(), 4);
+  const QString words = texts.join(' ');
+  for (const char* w :
+       {"Стоимость", "м2.", "потолока", "м/п.", "направляющих", "уголка", "Коэффициент", "по"})
+    EXPECT_TRUE(words.contains(QString::fromUtf8(w))) << w;
 }
 
 } // namespace

@@ -193,3 +193,28 @@ TEST(ReportWindow, WithoutAPrinterThePagesGoToAPdfFile) {
   RprtErrorHook = nullptr;
   RprtPdfPathHook = nullptr;
 }
+
+namespace {
+
+// The pages grow and shrink with the window; at its first size they keep their own zoom.
+TEST(ReportWindow, PagesFollowTheWindowsWidth) {
+  BuiltForm b;
+  const int width = b.Form.ReportView1->width();
+  b.Form.show();
+  QApplication::processEvents();
+  EXPECT_EQ(b.Form.ReportBox1.Page(1)->Zoom(), 250);
+  EXPECT_EQ(b.Form.ReportBox1.Page(2)->Zoom(), 160);
+  b.Form.resize(b.Form.width() + width, b.Form.height());
+  QApplication::processEvents();
+  ASSERT_EQ(b.Form.ReportView1->width(), 2 * width);
+  EXPECT_EQ(b.Form.ReportBox1.Page(1)->Zoom(), 500);
+  EXPECT_EQ(b.Form.ReportBox1.Page(2)->Zoom(), 320);
+  EXPECT_FALSE(b.Form.ZoomInBtn->isEnabled()) << "page 1 is at the largest zoom";
+  b.Form.resize(b.Form.width() - width, b.Form.height());
+  QApplication::processEvents();
+  EXPECT_EQ(b.Form.ReportBox1.Page(1)->Zoom(), 250);
+  EXPECT_TRUE(b.Form.ZoomInBtn->isEnabled());
+  b.Form.hide();
+}
+
+} // namespace

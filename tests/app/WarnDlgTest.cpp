@@ -42,28 +42,46 @@ TEST(WarnDlg, AnswerCodes) {
     EXPECT_EQ(AnswerWith(c.act), c.answer) << c.name;
 }
 
-TEST(WarnDlg, ShowsCaptionAndTextAndKeepsItsSize) {
-  const QString text = QString("Очень длинный вопрос ").repeated(10);
-  AnswerWith(
-      [&](TWarnForm* f) {
-        EXPECT_EQ(f->windowTitle(), "Предупреждение");
-        EXPECT_EQ(f->SLabel1->Caption(), text);
-        EXPECT_EQ(f->size(), QSize(292, 80));
-        EXPECT_EQ(f->focusWidget(), f->Button1);
-        f->Button3->click();
-      },
-      text);
+TEST(WarnDlg, ShowsCaptionAndText) {
+  AnswerWith([&](TWarnForm* f) {
+    EXPECT_EQ(f->windowTitle(), "Предупреждение");
+    EXPECT_EQ(f->SLabel1->Caption(), "Вопрос ?");
+    EXPECT_EQ(f->size(), QSize(292, 80));
+    EXPECT_EQ(f->focusWidget(), f->Button1);
+    f->Button3->click();
+  });
 }
 
-// The program's two questions must be readable whole, whatever face stands in for the form's.
-TEST(WarnDlg, TheProgramsQuestionsFitTheLabel) {
-  for (const char* question : {"Сохранить изменения в файле ?", "Удалить выделенный контур ?"}) {
+// Whatever the question, its text keeps clear of the label's edges: the face shrinks, then the
+// form widens, and a text too long for any width loses its middle.
+TEST(WarnDlg, TheQuestionNeverTouchesTheEdges) {
+  const QString longName =
+      "Сохранить изменения в файле «" + QString("план-").repeated(40) + ".kdf»?";
+  const struct {
+    QString text;
+    int wider; // -1: as the face needs
+    bool whole;
+  } cases[] = {{"Сохранить изменения в файле «Plan.kdf»?", -1, true},
+               {"Удалить выделенный контур ?", 0, true},
+               {"Сохранить изменения в файле «офис второго этажа, корпус Б.kdf»?", 1, true},
+               {longName, 1, false}};
+  for (const auto& c : cases) {
     TWarnForm form;
-    form.SetText(question);
-    EXPECT_LE(QFontMetrics(form.SLabel1->font()).horizontalAdvance(question),
-              form.SLabel1->width() - 8)
-        << question;
+    form.SetText(c.text);
+    const QString shown = form.SLabel1->Caption();
+    EXPECT_LE(QFontMetrics(form.SLabel1->font()).horizontalAdvance(shown),
+              form.SLabel1->width() - 2 * WarnTextMargin)
+        << c.text.toStdString();
     EXPECT_GE(form.SLabel1->font().pixelSize(), 14);
+    if (c.wider >= 0) {
+      EXPECT_EQ(form.width() > 292, c.wider == 1) << c.text.toStdString();
+    }
+    EXPECT_LE(form.width(), WarnMaxWidth);
+    EXPECT_EQ(form.SLabel1->width(), form.width());
+    EXPECT_EQ(shown == c.text, c.whole) << shown.toStdString();
+    // The buttons stay inside the form, in their order.
+    EXPECT_LT(form.Button1->x(), form.Button2->x());
+    EXPECT_LE(form.Button3->geometry().right(), form.width());
   }
 }
 

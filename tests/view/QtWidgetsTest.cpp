@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -95,6 +96,30 @@ TEST_F(ViewTest, MouseReachesThePlanBoxInSurfacePixels) {
   Send(QEvent::MouseMove, {15, 35}, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(log, (std::vector<std::string>{"down 200,100", "move -40,-20", "up -40,-20",
                                            "move 100,300"}));
+}
+
+// The middle button drags the view and is no press of the tools; the wheel with Ctrl zooms
+// about the cursor.
+TEST_F(ViewTest, MiddleButtonDragsTheViewAndCtrlWheelZooms) {
+  box.SetHorzScrollPos(300);
+  box.SetVertScrollPos(300);
+  Send(QEvent::MouseButtonPress, {100, 100}, Qt::MiddleButton, Qt::MiddleButton);
+  EXPECT_TRUE(view->Panning());
+  Send(QEvent::MouseMove, {60, 130}, Qt::NoButton, Qt::MiddleButton);
+  Send(QEvent::MouseButtonRelease, {60, 130}, Qt::MiddleButton, Qt::NoButton);
+  EXPECT_FALSE(view->Panning());
+  EXPECT_EQ(box.HorzScrollPos(), 340);
+  EXPECT_EQ(box.VertScrollPos(), 270);
+  EXPECT_TRUE(log.empty()) << "the tools saw the middle button";
+
+  const QPoint at{80, 60};
+  QWheelEvent wheel(QPointF(at), QPointF(view->viewport()->mapToGlobal(at)), {}, {0, 120},
+                    Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(view->viewport(), &wheel);
+  EXPECT_EQ(box.PixPerMetre(), 200);
+  // The surface pixel (415, 325) at 100 px/m was under the cursor; it is (830, 650) now.
+  EXPECT_EQ(box.HorzScrollPos(), 830 + box.PlanLeft() - at.x());
+  EXPECT_EQ(box.VertScrollPos(), 650 + box.PlanTop() - at.y());
 }
 
 TEST_F(ViewTest, PlanBoxOutlivesItsView) {

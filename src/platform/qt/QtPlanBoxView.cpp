@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -157,6 +158,7 @@ void TQtPlanBoxView::paintEvent(QPaintEvent*) {
   FUpdateAsked = false;
   QPainter p(viewport());
   p.drawImage(0, 0, FImage);
+  if (OnOverlay) OnOverlay(p, viewport()->size());
 }
 
 void TQtPlanBoxView::resizeEvent(QResizeEvent* Event) {
@@ -185,7 +187,15 @@ void TQtPlanBoxView::Press(QMouseEvent* Event, TShiftState Extra) {
   FClient->HostMouseDown(button, ShiftOf(Event) | Extra, s.x(), s.y());
 }
 
+// The middle button drags the view anywhere in it; the tools never see that press.
 void TQtPlanBoxView::mousePressEvent(QMouseEvent* Event) {
+  if (Event->button() == Qt::MiddleButton && !FCaptured) {
+    FPanning = true;
+    FPanFrom = Event->position().toPoint();
+    FPanScroll = {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+    viewport()->setCursor(Qt::ClosedHandCursor);
+    return;
+  }
   Press(Event, 0);
 }
 
@@ -194,6 +204,13 @@ void TQtPlanBoxView::mouseDoubleClickEvent(QMouseEvent* Event) {
 }
 
 void TQtPlanBoxView::mouseReleaseEvent(QMouseEvent* Event) {
+  if (FPanning) {
+    if (Event->button() == Qt::MiddleButton) {
+      FPanning = false;
+      viewport()->unsetCursor();
+    }
+    return;
+  }
   TMouseButton button;
   if (!FCaptured || !ButtonOf(Event->button(), button)) return;
   if (Event->buttons() == Qt::NoButton) FCaptured = false;
@@ -204,9 +221,27 @@ void TQtPlanBoxView::mouseReleaseEvent(QMouseEvent* Event) {
 
 void TQtPlanBoxView::mouseMoveEvent(QMouseEvent* Event) {
   const QPoint v = Event->position().toPoint();
+  if (FPanning) {
+    const QPoint to = FPanScroll - (v - FPanFrom);
+    horizontalScrollBar()->setValue(to.x());
+    verticalScrollBar()->setValue(to.y());
+    return;
+  }
   if (!FClient || !(FCaptured || (Event->buttons() == Qt::NoButton && OverSurface(v)))) return;
   const QPoint s = v - SurfaceOrigin();
   FClient->HostMouseMove(ShiftOf(Event), s.x(), s.y());
+}
+
+void TQtPlanBoxView::wheelEvent(QWheelEvent* Event) {
+  Event->accept();
+  if (!FClient) return;
+  const QPoint s = Event->position().toPoint() - SurfaceOrigin();
+  TShiftState shift = 0;
+  const Qt::KeyboardModifiers m = Event->modifiers();
+  if (m & Qt::ShiftModifier) shift |= ssShift;
+  if (m & Qt::AltModifier) shift |= ssAlt;
+  if (m & Qt::ControlModifier) shift |= ssCtrl;
+  FClient->HostWheel(shift, Event->angleDelta().x(), Event->angleDelta().y(), s.x(), s.y());
 }
 
 void TQtPlanBoxView::enterEvent(QEnterEvent* Event) {

@@ -4,6 +4,8 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QPainter>
+#include <functional>
 
 #include "platform/PlanBoxHost.h"
 #include "platform/qt/QtCanvas.h"
@@ -30,6 +32,13 @@ public:
   TPoint ClientToScreen(TPoint P) const override;
   TPoint ScreenToClient(TPoint P) const override;
 
+  // Painted over the picture of the plan in the view's own pixels, after every paint: what stays
+  // in place while the plan scrolls under it.
+  std::function<void(QPainter& Painter, QSize View)> OnOverlay;
+
+  // Whether the middle button is dragging the view.
+  bool Panning() const { return FPanning; }
+
   // The picture of the visible part, painted first if it is due.
   QImage VisibleImage();
 
@@ -41,6 +50,7 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
+  void wheelEvent(QWheelEvent* Event) override;
   void enterEvent(QEnterEvent* Event) override;
   void leaveEvent(QEvent* Event) override;
 
@@ -59,4 +69,7 @@ private:
   bool FUpdateAsked = false; // an update of the viewport is on its way
   bool FOwnScroll = false;   // the scroll position changes by our own hand, not the user's
   bool FCaptured = false;    // a press began on the surface; its moves and release go there
+  bool FPanning = false;     // the middle button drags the view
+  QPoint FPanFrom;           // where the drag began, and the scroll positions then
+  QPoint FPanScroll;
 };

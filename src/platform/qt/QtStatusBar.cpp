@@ -2,6 +2,7 @@
 // Status panels as framed labels of a fixed width, left to right.
 #include "platform/qt/QtStatusBar.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QSizePolicy>
 
@@ -17,6 +18,25 @@ TQtStatusBar::TQtStatusBar(QWidget* Parent) : QStatusBar(Parent) {
   FRow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   FRow->setFixedHeight(fontMetrics().height() + 6);
   addWidget(FRow, 1);
+  // The note takes what the panels leave of the row.
+  FNote = new QLabel(FRow);
+  FNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  FNote->setIndent(6);
+  FRow->installEventFilter(this);
+  FNoteTimer = new QTimer(this);
+  FNoteTimer->setSingleShot(true);
+  FNoteTimer->setInterval(8000);
+  connect(FNoteTimer, &QTimer::timeout, FNote, &QLabel::clear);
+}
+
+void TQtStatusBar::ShowNote(const QString& Text) {
+  FNote->setText(Text);
+  FNote->setToolTip(Text); // the whole of it, when the bar is too narrow
+  FNoteTimer->start();
+}
+
+QString TQtStatusBar::Note() const {
+  return FNote->text();
 }
 
 void TQtStatusBar::PlacePanels() {
@@ -25,6 +45,12 @@ void TQtStatusBar::PlacePanels() {
     label->setGeometry(x, 0, label->width(), FRow->height());
     x += label->width() + PanelGap;
   }
+  FNote->setGeometry(x, 0, std::max(0, FRow->width() - x - PanelGap), FRow->height());
+}
+
+bool TQtStatusBar::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == FRow && Event->type() == QEvent::Resize) PlacePanels();
+  return QStatusBar::eventFilter(Watched, Event);
 }
 
 QLabel* TQtStatusBar::Panel(int32_t Index) const {

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <vector>
 
@@ -22,11 +23,21 @@ public:
   void SetPanelText(int32_t Index, const std::string& Text) override;
   int32_t TextWidth(const std::string& Text) const override;
 
+  // A word on why a command did nothing, at the bar's right end beside the panels, until the
+  // next note or for a while.
+  void ShowNote(const QString& Text);
+  QString Note() const;
+
+protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
   QLabel* Panel(int32_t Index) const;
   void PlacePanels();
 
   QWidget* FRow = nullptr;
+  QLabel* FNote = nullptr;
+  QTimer* FNoteTimer = nullptr;
 
   std::vector<QLabel*> FPanels;
 };

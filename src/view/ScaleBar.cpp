@@ -1,0 +1,24 @@
+// Choosing the scale bar's length.
+#include "view/ScaleBar.h"
+
+#include "model/TypesDef.h"
+
+namespace {
+
+TScaleBar Bar(int32_t mm, int32_t ppm) {
+  return {mm, MmToPixels(mm, ppm),
+          mm < 1000 ? std::to_string(mm / 10) + " см" : std::to_string(mm / 1000) + " м"};
+}
+
+} // namespace
+
+TScaleBar ScaleBarFor(int32_t PixPerMetre, int32_t MaxPixels) {
+  const TScaleBar metre = Bar(1000, PixPerMetre);
+  if (metre.Pixels >= 40 && metre.Pixels <= MaxPixels) return metre;
+  TScaleBar best = Bar(100, PixPerMetre);
+  for (int32_t mm : {200, 500, 1000, 2000, 5000, 10000, 20000}) {
+    const TScaleBar b = Bar(mm, PixPerMetre);
+    if (b.Pixels <= MaxPixels) best = b;
+  }
+  return best;
+}
