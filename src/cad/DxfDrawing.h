@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cad/DxfGeometry.h"
+#include "platform/BinaryFile.h"
 
 enum class TDxfUnits : uint8_t { Millimetres, Centimetres, Metres, Inches, Feet };
 

@@ -83,6 +83,17 @@ struct TCellHash {
   }
 };
 
+// The area enclosed (mm²), by the shoelace formula.
+double Area(const std::vector<TDxfPoint>& points) {
+  double area = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const TDxfPoint& a = points[i];
+    const TDxfPoint& b = points[(i + 1) % points.size()];
+    area += a.X * b.Y - b.X * a.Y;
+  }
+  return std::fabs(area) / 2;
+}
+
 int32_t Find(std::vector<int32_t>& parent, int32_t i) {
   while (parent[i] != i) {
     parent[i] = parent[parent[i]];
@@ -248,14 +259,6 @@ TLoopFault CheckLoop(std::vector<TDxfPoint>& points) {
   points = std::move(kept);
   const size_t n = points.size();
   if (n < 3) return TLoopFault::Degenerate;
-  double area = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const TDxfPoint& a = points[i];
-    const TDxfPoint& b = points[(i + 1) % n];
-    area += a.X * b.Y - b.X * a.Y;
-  }
-  if (std::fabs(area) / 2 < 1.0) return TLoopFault::Degenerate;
-
   // Segments binned into a grid of about n cells; a pair is tested in every cell both reach.
   double minX = points[0].X, maxX = minX, minY = points[0].Y, maxY = minY;
   for (const TDxfPoint& p : points) {
@@ -291,7 +294,8 @@ TLoopFault CheckLoop(std::vector<TDxfPoint>& points) {
   for (const auto& cell : grid)
     for (size_t x = 0; x < cell.size(); ++x)
       for (size_t y = x + 1; y < cell.size(); ++y) {
-        if (++tests > testLimit) return TLoopFault::None;
+        if (++tests > testLimit)
+          return Area(points) < 1.0 ? TLoopFault::Degenerate : TLoopFault::None;
         size_t i = cell[x], j = cell[y];
         if (i > j) std::swap(i, j);
         const TDxfPoint& a = points[i];
@@ -308,5 +312,5 @@ TLoopFault CheckLoop(std::vector<TDxfPoint>& points) {
         }
         if (SegmentsMeet(a, b, c, d)) return TLoopFault::SelfTouching;
       }
-  return TLoopFault::None;
+  return Area(points) < 1.0 ? TLoopFault::Degenerate : TLoopFault::None;
 }

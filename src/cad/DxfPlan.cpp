@@ -39,8 +39,11 @@ std::string Counted(int32_t n, const TNoun& noun) {
 
 std::string Metres(double mm) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", mm / 1000);
+  std::snprintf(text, sizeof text, "%.2f", mm / 1000);
   std::string s = text;
+  while (s.back() == '0')
+    s.pop_back();
+  if (s.back() == '.') s.pop_back();
   std::replace(s.begin(), s.end(), '.', ',');
   return s;
 }

@@ -76,8 +76,9 @@ std::string PrepareDxfText(std::string_view data) {
   out.reserve(data.size() + 16);
 
   std::string_view entity;
-  long declared = -1; // the vertex count of the current LWPOLYLINE, -1 before its code 90
-  long vertices = 0;  // its code 10 lines so far
+  bool counted = false; // the current LWPOLYLINE has had its code 90
+  long declared = 0;    // its vertex count
+  long vertices = 0;    // its code 10 lines so far
   for (size_t p = 0; p < pairs; ++p) {
     const size_t index = 2 * p;
     long code = 0;
@@ -89,24 +90,25 @@ std::string PrepareDxfText(std::string_view data) {
 
     if (code == 0) {
       entity = value;
-      declared = -1;
+      counted = false;
       vertices = 0;
     } else {
-      const bool counted = (entity == "LWPOLYLINE" && code == 90) ||
-                           (entity == "SPLINE" && (code == 72 || code == 73 || code == 74)) ||
-                           (entity == "LEADER" && code == 76);
+      const bool allocates = (entity == "LWPOLYLINE" && code == 90) ||
+                             (entity == "SPLINE" && (code == 72 || code == 73 || code == 74)) ||
+                             (entity == "LEADER" && code == 76);
       long count = 0;
-      if (counted) {
+      if (allocates) {
         if (!ParseLong(value, count) || count < INT_MIN || count > INT_MAX ||
             count > static_cast<long>(pairs - p))
           throw DxfError(Line(index + 1) + ": число вершин " + std::string(value.substr(0, 40)) +
                          " больше, чем может быть в файле");
         if (entity == "LWPOLYLINE") {
+          counted = true;
           declared = count;
           vertices = 0;
         }
       } else if (entity == "LWPOLYLINE" && code == 10) {
-        if (declared < 0) throw DxfError(Line(index) + ": у полилинии не указано число вершин");
+        if (!counted) throw DxfError(Line(index) + ": у полилинии не указано число вершин");
         if (++vertices > declared)
           throw DxfError(Line(index) + ": у полилинии больше вершин, чем указано (" +
                          std::to_string(declared) + ")");

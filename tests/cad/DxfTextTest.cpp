@@ -1,0 +1,115 @@
+// The checks before dxflib sees a drawing, and the joining and checking of outlines.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cad/DxfDrawing.h"
+#include "cad/DxfPlan.h"
+#include "cad/DxfText.h"
+
+namespace {
+
+// A drawing of one entity section; Entities are group pairs, one per line.
+std::string Dxf(const std::string& entities, const char* eol = "\n") {
+  std::string text = "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+  std::string out;
+  for (char ch : text)
+    out += ch == '\n' ? std::string(eol) : std::string(1, ch);
+  return out;
+}
+
+const std::string Square = "0\nLWPOLYLINE\n8\nR\n90\n4\n70\n1\n"
+                           "10\n0\n20\n0\n10\n1000\n20\n0\n10\n1000\n20\n1000\n10\n0\n20\n1000\n";
+
+std::string Refusal(const std::string& text) {
+  try {
+    ReadDxf(text);
+  } catch (const EInOutError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+std::vector<TPlanPoint> Import(const std::string& text) {
+  const TDxfPlan plan = PlaceDxf(ReadDxf(text), {});
+  return plan.Contours.empty() ? std::vector<TPlanPoint>{} : plan.Contours[0];
+}
+
+} // namespace
+
+// What would make dxflib hang, over-allocate or write outside its arrays is refused or mended
+// before it reads.
+TEST(DxfText, InputTheLibraryMishandles) {
+  const std::vector<TPlanPoint> square{
+      {610, 1610}, {1610, 1610}, {1610, 610}, {610, 610}, {610, 1610}};
+  EXPECT_EQ(Import(Dxf(Square)), square);
+  EXPECT_EQ(Import(Dxf(Square, "\r\n")), square);
+  EXPECT_EQ(Import(Dxf(Square, "\r")), square); // old Mac line ends: one endless line otherwise
+  // A value longer than the library's line buffer would stop its reading for ever.
+  EXPECT_EQ(Import(Dxf("0\nTEXT\n8\nR\n1\n" + std::string(5000, 'x') + "\n" + Square)), square);
+  EXPECT_EQ(Import("\xEF\xBB\xBF" + Dxf(Square)), square);
+
+  const struct {
+    std::string Text, Reason;
+  } refused[] = {
+      {Dxf("0\nLWPOLYLINE\n90\n99999999999\n10\n0\n20\n0\n"), "число вершин 99999999999"},
+      {Dxf("0\nLWPOLYLINE\n90\n-5\n10\n0\n20\n0\n"), "больше вершин, чем указано (-5)"},
+      {Dxf("0\nLWPOLYLINE\n90\n2\n42\n1\n10\n0\n20\n0\n"), "выпуклость полилинии стоит перед"},
+      {Dxf("0\nLWPOLYLINE\n90\n1\n10\n0\n20\n0\n10\n5\n20\n5\n"), "больше вершин, чем указано (1)"},
+      {Dxf("0\nLWPOLYLINE\n10\n0\n20\n0\n"), "не указано число вершин"},
+      {Dxf("0\nSPLINE\n73\n1000000\n"), "число вершин 1000000"},
+      {"0\nSECTION\n2\nENTITIES\n" + Square, "нет завершающей строки EOF"},
+      {Dxf("0\nLINE\n10\n0\n20\n0\n11\n1e308\n21\n1e308\n"), "вне допустимых пределов"},
+  };
+  for (const auto& r : refused)
+    EXPECT_NE(Refusal(r.Text).find(r.Reason), std::string::npos) << Refusal(r.Text);
+}
+
+// Lines join within 1 mm through an index of their ends; where three meet no loop closes.
+TEST(DxfText, PiecesJoinIntoLoops) {
+  auto piece = [](int64_t order, std::vector<TDxfPoint> points) {
+    return TDxfPiece{0, order, std::move(points)};
+  };
+  std::vector<TDxfPiece> pieces{
+      piece(1, {{0, 0}, {1000, 0}}),
+      piece(2, {{1000, 1000}, {1000.8, 0.5}}),
+      piece(3, {{0, 1000}, {1000, 1000}}),
+      piece(4, {{0, 1000}, {0, 0.3}}),
+      // A T: three ends at one point, no loop.
+      piece(5, {{5000, 0}, {6000, 0}}),
+      piece(6, {{6000, 0}, {7000, 0}}),
+      piece(7, {{6000, 0}, {6000, 1000}}),
+      // A piece that comes back to its start.
+      piece(8, {{9000, 0}, {9500, 0}, {9500, 500}, {9000, 0.5}}),
+  };
+  std::vector<TDxfLoop> loops;
+  std::vector<int32_t> open;
+  JoinPieces(pieces, DxfJoinTolerance, loops, open);
+  ASSERT_EQ(loops.size(), 2u);
+  EXPECT_EQ(loops[0].Order, 1);
+  EXPECT_EQ(loops[0].Points.size(), 4u);
+  EXPECT_EQ(loops[0].Points[2].X, 1000); // the second piece was walked backwards
+  EXPECT_EQ(loops[1].Points.size(), 3u);
+  EXPECT_EQ(open, std::vector<int32_t>{3});
+}
+
+TEST(DxfText, LoopsThatCannotBeContours) {
+  const struct {
+    std::vector<TDxfPoint> Points;
+    TLoopFault Fault;
+  } cases[] = {
+      {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, TLoopFault::None},
+      {{{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, TLoopFault::None}, // repeats dropped
+      {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}, TLoopFault::SelfTouching},          // a figure eight
+      {{{0, 0}, {10, 0}, {5, 0}, {5, 10}}, TLoopFault::SelfTouching},            // folds back
+      {{{0, 0}, {10, 0}, {10, 10}, {5, 0}, {0, 10}},
+       TLoopFault::SelfTouching},                             // a vertex on an edge
+      {{{0, 0}, {10, 0}, {20, 0}}, TLoopFault::SelfTouching}, // no area, folds
+      {{{0, 0}, {0.5, 0}, {0.5, 0.5}}, TLoopFault::Degenerate},
+      {{{0, 0}, {10, 0}}, TLoopFault::Degenerate},
+  };
+  for (const auto& c : cases) {
+    std::vector<TDxfPoint> points = c.Points;
+    EXPECT_EQ(CheckLoop(points), c.Fault) << c.Points.size();
+  }
+}
