@@ -147,6 +147,16 @@ TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers) 
   return plan;
 }
 
+TDxfPlan ImportDxfFile(const std::string& fileName, const TDxfReadOptions& options,
+                       const std::vector<std::string>& layers) {
+  const TDxfDrawing drawing = ReadDxfFile(fileName, options);
+  try {
+    return PlaceDxf(drawing, layers);
+  } catch (const EInOutError& e) {
+    throw EInOutError(fileName + ": " + e.what(), e.ErrorCode);
+  }
+}
+
 void PutContours(const TDxfPlan& plan, TContours& c) {
   TKeepCurrentContour keep(c);
   int32_t n = 0;

@@ -26,5 +26,9 @@ std::vector<std::string> LayersWithOutlines(const TDxfDrawing& Drawing);
 // DxfError.
 TDxfPlan PlaceDxf(const TDxfDrawing& Drawing, const std::vector<std::string>& Layers);
 
+// Reads and places a drawing file; every error names the file.
+TDxfPlan ImportDxfFile(const std::string& FileName, const TDxfReadOptions& Options,
+                       const std::vector<std::string>& Layers);
+
 // Appends the contours to contour numbers 1, 2, ... of an empty set, point by point.
 void PutContours(const TDxfPlan& Plan, TContours& Contours);
