@@ -56,6 +56,7 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
   setWindowIcon(QIcon(ProgramIcon(64)));
   resize(718, 500);
   OpenDialog1 = SaveDialog1 = {"kdf", "Plan", "Kavelund Data Files|*.kdf|All Files|*.*"};
+  OpenDialog1.Filter = "Kavelund Data Files|*.kdf|Чертежи DXF|*.dxf|All Files|*.*";
   OpenDialog2 = SaveDialog2 = {"kpm", "Default", "Kavelund Parameters|*.kpm|All Files|*.*"};
 
   BuildBars();
@@ -240,6 +241,7 @@ void TMainForm::BuildMenus() {
   AddTwin(file, NewBtn, "Создать", false);
   AddTwin(file, LoadBtn, "Открыть", false);
   AddTwin(file, SaveBtn, "Сохранить", false);
+  BuildDxfMenu(file);
   file->addSeparator();
   AddTwin(file, RprtBtn, "Отчет", false);
   file->addSeparator();
@@ -523,8 +525,9 @@ void TMainForm::DoOpen() {
     }
   }
   if (!Storage1.Saved) return;
-  const QString path = AskPath(OpenDialog1, false);
+  const QString path = AskPath(FImportDxf ? DxfOpenDialog : OpenDialog1, false);
   if (path.isEmpty()) return;
+  if (IsDxfPath(path)) return OpenDxf(path);
   ClearStorage();
   if (!FileCommand([&] { Storage1.LoadFromFile(path.toStdString()); })) return;
   CurrentFileName = QFileInfo(path).fileName();
@@ -606,6 +609,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::LoadPlan(const std::string& path) {
+  if (IsDxfPath(QString::fromStdString(path))) return OpenDxf(QString::fromStdString(path));
   if (!FileCommand([&] { Storage1.LoadFromFile(path); })) return;
   FitPlanSize();
   LayOut();

@@ -104,6 +104,10 @@ public:
   QAction *ExitItem, *PanelItem, *ZoomInItem, *ZoomOutItem, *OptionsItem, *SaveParamsItem,
       *LoadParamsItem, *HelpItem, *AboutItem;
 
+  // The DXF commands of the file menu and their file dialogs.
+  QAction *ImportDxfItem = nullptr, *ExportDxfItem = nullptr;
+  TFileDialog DxfOpenDialog, DxfSaveDialog;
+
   // The help window, once it has been asked for.
   QTextBrowser* HelpWindow() const { return FHelpWindow; }
   QDialog* AboutBox() const { return FAboutBox; }
@@ -150,6 +154,11 @@ private:
   void LayOut();
   void Redraw();
   void ShowHelp();
+  // DXF drawings (MainFormDxf.cpp).
+  static bool IsDxfPath(const QString& path);
+  void BuildDxfMenu(QMenu* file);
+  void OpenDxf(const QString& path);
+  void DoExportDxf();
 
   TMainFormHooks FHooks;
   QString FProgramDir;
@@ -157,5 +166,6 @@ private:
   QTextBrowser* FHelpWindow = nullptr;
   QDialog* FAboutBox = nullptr;
   bool FPlotterOn = false;
-  bool FClosing = false; // set by Exit, so the close request does not ask again
+  bool FClosing = false;   // set by Exit, so the close request does not ask again
+  bool FImportDxf = false; // Open offers drawings only
 };

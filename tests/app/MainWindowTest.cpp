@@ -14,9 +14,9 @@
 
 #include "MainWindowFixture.h"
 #include "QtPrinters.h"
+#include "app/MainForm.h"
 #include "app/ToolBtn.h"
 #include "app/WarnFm.h"
-#include "app/MainForm.h"
 #include "model/ParamsFile.h"
 
 namespace {
@@ -296,7 +296,7 @@ TEST_F(MainWindow, MenusListTheirItemsInOrder) {
     got << menu->text() + ": " + items.join(", ");
   }
   const QStringList want = {
-      "&Файл: Создать, Открыть, Сохранить, -, Отчет, -, Выход",
+      "&Файл: Создать, Открыть, Сохранить, -, Импорт DXF…, Экспорт DXF…, -, Отчет, -, Выход",
       "&Вид: &Панель, -, Контур, Резанные плитки, Целые плитки, Направляющие 3,65 м., "
       "Направляющие 1,22 м., Направляющие 0,61 м., Целые направляющие, -, Привязка к углу, "
       "Привязка к сторонам, -, Увеличение, Уменьшение",
