@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <unordered_map>
 
 namespace {
 
@@ -76,10 +75,13 @@ struct TCellKey {
 };
 struct TCellHash {
   size_t operator()(const TCellKey& k) const {
-    uint64_t h = static_cast<uint64_t>(k.X) * 0x9E3779B97F4A7C15ull;
-    h ^= static_cast<uint64_t>(k.Y) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
-    h ^= static_cast<uint64_t>(k.Layer) * 0x165667B19E3779F9ull;
-    return static_cast<size_t>(h ^ (h >> 29));
+    uint64_t h = static_cast<uint64_t>(k.X) * 0x9E3779B97F4A7C15ull +
+                 static_cast<uint64_t>(k.Y) * 0xC2B2AE3D27D4EB4Full +
+                 static_cast<uint64_t>(k.Layer) * 0x165667B19E3779F9ull;
+    // The finaliser of splitmix64: every bit of the key reaches the low bits the table uses.
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<size_t>(h ^ (h >> 31));
   }
 };
 
@@ -155,8 +157,10 @@ void JoinPieces(std::vector<TDxfPiece>& pieces, double tolerance, std::vector<TD
                 std::vector<int32_t>& openChains) {
   const auto count = static_cast<int32_t>(pieces.size());
   if (count == 0) return;
-  std::stable_sort(pieces.begin(), pieces.end(),
-                   [](const TDxfPiece& a, const TDxfPiece& b) { return a.Order < b.Order; });
+  auto byOrder = [](const TDxfPiece& a, const TDxfPiece& b) { return a.Order < b.Order; };
+  // They come in the drawing's order from the reader; only others need sorting.
+  if (!std::is_sorted(pieces.begin(), pieces.end(), byOrder))
+    std::stable_sort(pieces.begin(), pieces.end(), byOrder);
   // End e of piece p is 2p (its first point) or 2p + 1 (its last).
   auto endPoint = [&](int32_t e) {
     const TDxfPiece& p = pieces[e / 2];
@@ -166,12 +170,29 @@ void JoinPieces(std::vector<TDxfPiece>& pieces, double tolerance, std::vector<TD
     return TCellKey{static_cast<int64_t>(std::floor(q.X / tolerance)),
                     static_cast<int64_t>(std::floor(q.Y / tolerance)), layer};
   };
-  std::unordered_map<TCellKey, std::vector<int32_t>, TCellHash> cells;
-  cells.reserve(static_cast<size_t>(count) * 2);
-  std::vector<int32_t> parent(static_cast<size_t>(count) * 2);
+  // The ends by grid cell of the tolerance's size: an open-addressing table of cell heads,
+  // each the start of a list of ends through `next`.
+  const size_t ends = static_cast<size_t>(count) * 2;
+  size_t slots = 16;
+  while (slots < 2 * ends)
+    slots *= 2;
+  std::vector<TCellKey> keys(slots);
+  std::vector<int32_t> heads(slots, -1), next(ends, -1);
+  TCellHash hash;
+  auto slotOf = [&](const TCellKey& k) {
+    size_t i = hash(k) & (slots - 1);
+    while (heads[i] >= 0 && !(keys[i] == k))
+      i = (i + 1) & (slots - 1);
+    return i;
+  };
+  std::vector<int32_t> parent(ends);
   for (int32_t e = 0; e < 2 * count; ++e) {
     parent[e] = e;
-    cells[cellOf(endPoint(e), pieces[e / 2].Layer)].push_back(e);
+    const TCellKey k = cellOf(endPoint(e), pieces[e / 2].Layer);
+    const size_t i = slotOf(k);
+    keys[i] = k;
+    next[e] = heads[i];
+    heads[i] = e;
   }
   // Ends within the tolerance are one node.
   for (int32_t e = 0; e < 2 * count; ++e) {
@@ -179,9 +200,7 @@ void JoinPieces(std::vector<TDxfPiece>& pieces, double tolerance, std::vector<TD
     const TCellKey k = cellOf(q, pieces[e / 2].Layer);
     for (int64_t dx = -1; dx <= 1; ++dx)
       for (int64_t dy = -1; dy <= 1; ++dy) {
-        auto it = cells.find({k.X + dx, k.Y + dy, k.Layer});
-        if (it == cells.end()) continue;
-        for (int32_t o : it->second) {
+        for (int32_t o = heads[slotOf({k.X + dx, k.Y + dy, k.Layer})]; o >= 0; o = next[o]) {
           if (o <= e) continue;
           const TDxfPoint r = endPoint(o);
           if (std::hypot(q.X - r.X, q.Y - r.Y) <= tolerance)
