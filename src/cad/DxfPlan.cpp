@@ -137,12 +137,23 @@ TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers) 
     if (!chosen[l]) continue;
     std::string parts;
     for (size_t k = 0; k < DxfSkipKinds; ++k)
-      if (const int32_t n = d.Layers[l].Skipped[k]; n > 0)
-        parts += (parts.empty() ? "" : ", ") + Counted(n, SkipNouns[k]);
-    if (!parts.empty())
-      skipped += (skipped.empty() ? "" : "; ") + parts + " на слое «" + d.Layers[l].Name + "»";
+      if (const int32_t n = d.Layers[l].Skipped[k]; n > 0) {
+        if (!parts.empty()) parts += ", ";
+        parts += Counted(n, SkipNouns[k]);
+      }
+    if (parts.empty()) continue;
+    if (!skipped.empty()) skipped += "; ";
+    skipped += parts;
+    skipped += " на слое «";
+    skipped += d.Layers[l].Name;
+    skipped += "»";
   }
-  if (!skipped.empty()) summary += (summary.empty() ? "" : " ") + ("Пропущено: " + skipped + ".");
+  if (!skipped.empty()) {
+    if (!summary.empty()) summary += " ";
+    summary += "Пропущено: ";
+    summary += skipped;
+    summary += ".";
+  }
   plan.Summary = summary;
   return plan;
 }
