@@ -21,8 +21,8 @@ constexpr double Pi = std::numbers::pi;
 // Farther than this (mm) is no drawing of a building but a damaged number.
 constexpr double CoordinateLimit = 1e12;
 // Inserts of blocks within blocks multiply; past these the drawing is refused.
-constexpr int64_t EntityBudget = 4000000;
-constexpr int64_t PointBudget = 8000000;
+constexpr int64_t EntityBudget = 2000000;
+constexpr int64_t PointBudget = 4000000;
 constexpr int MaxBlockDepth = 16;
 
 enum class TRawKind : uint8_t { Line, Arc, Circle, Ellipse, Polyline, Insert, Skip };
@@ -388,10 +388,11 @@ private:
     const TRawBlock& block = it->second;
     const double sx = e.D[2], sy = e.D[3], angle = Radians(e.D[4]);
     const int64_t cols = Repeats(e.D[5]), rows = Repeats(e.D[6]);
-    if (static_cast<double>(cols) * static_cast<double>(rows) *
-            static_cast<double>(block.Entities.size() + 1) >
+    // Counted before anything is expanded, nested blocks and their arrays included.
+    if (static_cast<double>(cols) * static_cast<double>(rows) * (ExpandedSize(block, 0) + 1) >
         static_cast<double>(EntityBudget - FEntities))
       TooMany();
+    FEntities += cols * rows; // every repeat costs, even of an empty block
     const double c = std::cos(angle), s = std::sin(angle);
     const TDxfTransform place =
         t.After(Ocs(e.Normal, 0)).After(Translate(e.D[0], e.D[1])).After({c, -s, 0, s, c, 0});
@@ -408,8 +409,27 @@ private:
     FOpen.erase(&block);
   }
 
+  // How many entities a block becomes with the blocks it inserts, as a float that cannot
+  // overflow; a block met again inside itself counts once.
+  double ExpandedSize(const TRawBlock& block, int depth) {
+    if (auto it = FSizes.find(&block); it != FSizes.end()) return it->second;
+    FSizes[&block] = 1; // while it is being counted
+    double size = 0;
+    for (const TRawEntity& e : block.Entities) {
+      size += 1;
+      if (e.Kind != TRawKind::Insert || depth >= MaxBlockDepth) continue;
+      auto child = FC.Blocks.find(e.Block);
+      if (child == FC.Blocks.end()) continue;
+      size += static_cast<double>(Repeats(e.D[5])) * static_cast<double>(Repeats(e.D[6])) *
+              ExpandedSize(child->second, depth + 1);
+    }
+    FSizes[&block] = size;
+    return size;
+  }
+
   const TCollector& FC;
   TDxfDrawing& FD;
+  std::unordered_map<const TRawBlock*, double> FSizes;
   int32_t FLayer0 = -1;
   int64_t FOrder = 0, FEntities = 0, FPoints = 0;
   std::unordered_set<const TRawBlock*> FOpen;

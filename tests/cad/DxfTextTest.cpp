@@ -113,3 +113,33 @@ TEST(DxfText, LoopsThatCannotBeContours) {
     EXPECT_EQ(CheckLoop(points), c.Fault) << c.Points.size();
   }
 }
+
+// Blocks inserted in arrays within blocks multiply; the count is checked before the work.
+TEST(DxfText, BlockBombsAreRefused) {
+  auto block = [](const std::string& name, const std::string& entities) {
+    return "0\nBLOCK\n8\n0\n2\n" + name + "\n70\n0\n10\n0\n20\n0\n" + entities + "0\nENDBLK\n";
+  };
+  auto array = [](const std::string& name, int n) {
+    return "0\nINSERT\n8\n0\n2\n" + name + "\n10\n0\n20\n0\n70\n" + std::to_string(n) + "\n71\n" +
+           std::to_string(n) + "\n44\n10\n45\n10\n";
+  };
+  const std::string blocks = "0\nSECTION\n2\nBLOCKS\n" + block("B1", Square) +
+                             block("B2", array("B1", 100)) + block("B3", array("B2", 100)) +
+                             block("EMPTY", "") + "0\nENDSEC\n";
+  auto drawing = [&](const std::string& entities) {
+    return blocks + "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+  };
+  const std::string many = "слишком много объектов";
+  EXPECT_NE(Refusal(drawing(array("B3", 100))).find(many), std::string::npos);
+  std::string empties;
+  for (int i = 0; i < 1000; ++i)
+    empties += array("EMPTY", 1000);
+  EXPECT_NE(Refusal(drawing(empties)).find(many), std::string::npos);
+  // A block that inserts itself is left out, not followed for ever.
+  const std::string self = "0\nSECTION\n2\nBLOCKS\n" +
+                           block("SELF", Square + "0\nINSERT\n8\n0\n2\nSELF\n10\n5\n20\n5\n") +
+                           "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\nR\n2\nSELF\n10\n0\n"
+                           "20\n0\n0\nENDSEC\n0\nEOF\n";
+  const TDxfDrawing d = ReadDxf(self);
+  EXPECT_EQ(d.Outlines.size(), 1u);
+}
