@@ -143,3 +143,24 @@ TEST(DxfText, BlockBombsAreRefused) {
   const TDxfDrawing d = ReadDxf(self);
   EXPECT_EQ(d.Outlines.size(), 1u);
 }
+
+// Mirrored entities keep their points in a coordinate system whose X runs the other way.
+TEST(DxfText, MirroredEntitiesLandWhereDrawn) {
+  const TDxfPlan plan = PlaceDxf(
+      ReadDxf(Dxf(Square + "0\nCIRCLE\n8\nR\n10\n300\n20\n500\n40\n100\n210\n0\n220\n0\n230\n-1\n" +
+                  "0\nARC\n8\nR\n10\n-600\n20\n0\n40\n100\n50\n0\n51\n180\n230\n-1\n" +
+                  "0\nLINE\n8\nR\n10\n500\n20\n0\n11\n700\n21\n0\n")),
+      {});
+  ASSERT_EQ(plan.Contours.size(), 3u);
+  auto box = [](const std::vector<TPlanPoint>& c) {
+    int32_t l = INT32_MAX, t = INT32_MAX, r = INT32_MIN, b = INT32_MIN;
+    for (const TPlanPoint& p : c)
+      l = std::min(l, p.X), t = std::min(t, p.Y), r = std::max(r, p.X), b = std::max(b, p.Y);
+    return std::vector<int32_t>{l, t, r, b};
+  };
+  // The circle's centre lies at x = -300 of the plan's drawing, the square from 0 to 1000.
+  EXPECT_EQ(box(plan.Contours[0]), (std::vector<int32_t>{1010, 610, 2010, 1610}));
+  EXPECT_EQ(box(plan.Contours[1]), (std::vector<int32_t>{610, 1010, 810, 1210}));
+  // The arc from (500, 0) over y > 0 to (700, 0), closed by the line.
+  EXPECT_EQ(box(plan.Contours[2]), (std::vector<int32_t>{1510, 1510, 1710, 1610}));
+}
