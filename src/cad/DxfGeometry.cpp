@@ -161,52 +161,54 @@ void JoinPieces(std::vector<TDxfPiece>& pieces, double tolerance, std::vector<TD
   // They come in the drawing's order from the reader; only others need sorting.
   if (!std::is_sorted(pieces.begin(), pieces.end(), byOrder))
     std::stable_sort(pieces.begin(), pieces.end(), byOrder);
-  // End e of piece p is 2p (its first point) or 2p + 1 (its last).
-  auto endPoint = [&](int32_t e) {
-    const TDxfPiece& p = pieces[e / 2];
-    return e % 2 == 0 ? p.Points.front() : p.Points.back();
-  };
-  auto cellOf = [&](TDxfPoint q, int32_t layer) {
-    return TCellKey{static_cast<int64_t>(std::floor(q.X / tolerance)),
-                    static_cast<int64_t>(std::floor(q.Y / tolerance)), layer};
-  };
-  // The ends by grid cell of the tolerance's size: an open-addressing table of cell heads,
-  // each the start of a list of ends through `next`.
+  // End e of piece p is 2p (its first point) or 2p + 1 (its last), kept side by side.
   const size_t ends = static_cast<size_t>(count) * 2;
+  std::vector<TDxfPoint> endPoints(ends);
+  for (int32_t p = 0; p < count; ++p) {
+    endPoints[2 * p] = pieces[p].Points.front();
+    endPoints[2 * p + 1] = pieces[p].Points.back();
+  }
+  // Cells twice the tolerance wide: the ends near a point lie in the two by two cells around
+  // it. The table holds each cell's head of a list of its ends through `next`, open-addressed.
+  const double cell = 2 * tolerance;
+  auto index = [&](double v) { return static_cast<int64_t>(std::floor(v / cell)); };
+  struct TSlot {
+    TCellKey Key{0, 0, 0};
+    int32_t Head = -1;
+  };
   size_t slots = 16;
   while (slots < 2 * ends)
     slots *= 2;
-  std::vector<TCellKey> keys(slots);
-  std::vector<int32_t> heads(slots, -1), next(ends, -1);
-  TCellHash hash;
-  auto slotOf = [&](const TCellKey& k) {
+  std::vector<TSlot> table(slots);
+  std::vector<int32_t> next(ends, -1);
+  const TCellHash hash;
+  auto slotOf = [&](const TCellKey& k) -> TSlot& {
     size_t i = hash(k) & (slots - 1);
-    while (heads[i] >= 0 && !(keys[i] == k))
+    while (table[i].Head >= 0 && !(table[i].Key == k))
       i = (i + 1) & (slots - 1);
-    return i;
+    return table[i];
   };
   std::vector<int32_t> parent(ends);
   for (int32_t e = 0; e < 2 * count; ++e) {
     parent[e] = e;
-    const TCellKey k = cellOf(endPoint(e), pieces[e / 2].Layer);
-    const size_t i = slotOf(k);
-    keys[i] = k;
-    next[e] = heads[i];
-    heads[i] = e;
+    const TDxfPoint q = endPoints[e];
+    TSlot& slot = slotOf({index(q.X), index(q.Y), pieces[e / 2].Layer});
+    slot.Key = {index(q.X), index(q.Y), pieces[e / 2].Layer};
+    next[e] = slot.Head;
+    slot.Head = e;
   }
   // Ends within the tolerance are one node.
   for (int32_t e = 0; e < 2 * count; ++e) {
-    const TDxfPoint q = endPoint(e);
-    const TCellKey k = cellOf(q, pieces[e / 2].Layer);
-    for (int64_t dx = -1; dx <= 1; ++dx)
-      for (int64_t dy = -1; dy <= 1; ++dy) {
-        for (int32_t o = heads[slotOf({k.X + dx, k.Y + dy, k.Layer})]; o >= 0; o = next[o]) {
+    const TDxfPoint q = endPoints[e];
+    const int32_t layer = pieces[e / 2].Layer;
+    for (int64_t cx = index(q.X - tolerance); cx <= index(q.X + tolerance); ++cx)
+      for (int64_t cy = index(q.Y - tolerance); cy <= index(q.Y + tolerance); ++cy)
+        for (int32_t o = slotOf({cx, cy, layer}).Head; o >= 0; o = next[o]) {
           if (o <= e) continue;
-          const TDxfPoint r = endPoint(o);
+          const TDxfPoint r = endPoints[o];
           if (std::hypot(q.X - r.X, q.Y - r.Y) <= tolerance)
             parent[Find(parent, o)] = Find(parent, e);
         }
-      }
   }
   // A node of exactly two ends links them; any other node ends the chains that reach it.
   std::vector<int32_t> degree(parent.size(), 0), first(parent.size(), -1);
