@@ -1,6 +1,7 @@
 // The layer dialog of the DXF import.
 #include "app/DxfLayersDlg.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -23,12 +24,25 @@ QString Outlines(int32_t n) {
   return QString::number(n) + " " + word;
 }
 
+// The units box's items, in TDxfUnits order.
+const char* const UnitNames[] = {"миллиметры", "сантиметры", "метры", "дюймы", "футы"};
+
 } // namespace
 
 TDxfLayersForm::TDxfLayersForm(const TDxfDrawing& drawing, QWidget* parent)
     : QDialog(parent), FDrawing(drawing) {
   setWindowTitle("Слои чертежа");
   auto* layout = new QVBoxLayout(this);
+  auto* units = new QHBoxLayout;
+  units->addWidget(new QLabel(
+      drawing.UnitsAssumed ? "Единицы чертежа (в нем не указаны):" : "Единицы чертежа:", this));
+  UnitsBox = new QComboBox(this);
+  for (const char* name : UnitNames)
+    UnitsBox->addItem(name);
+  UnitsBox->setCurrentIndex(static_cast<int>(drawing.Units));
+  units->addWidget(UnitsBox);
+  units->addStretch();
+  layout->addLayout(units);
   layout->addWidget(new QLabel("Слои, замкнутые контуры которых станут контурами плана:", this));
   LayerList = new QListWidget(this);
   for (const TDxfLayer& l : drawing.Layers) {
@@ -63,7 +77,12 @@ std::vector<std::string> TDxfLayersForm::Chosen() const {
   return names;
 }
 
-bool DxfLayersDlg(QWidget* parent, const TDxfDrawing& drawing, std::vector<std::string>& layers) {
+TDxfUnits TDxfLayersForm::Units() const {
+  return static_cast<TDxfUnits>(UnitsBox->currentIndex());
+}
+
+bool DxfLayersDlg(QWidget* parent, const TDxfDrawing& drawing, std::vector<std::string>& layers,
+                  TDxfUnits& units) {
   TDxfLayersForm form(drawing, parent);
   int result = QDialog::Rejected;
   if (DxfLayersHook) {
@@ -74,5 +93,6 @@ bool DxfLayersDlg(QWidget* parent, const TDxfDrawing& drawing, std::vector<std::
   }
   if (result != QDialog::Accepted) return false;
   layers = form.Chosen();
+  units = form.Units();
   return true;
 }

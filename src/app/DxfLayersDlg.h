@@ -8,16 +8,20 @@
 
 #include "cad/DxfDrawing.h"
 
+class QComboBox;
 class QListWidget;
 class QPushButton;
 
 class TDxfLayersForm : public QDialog {
   Q_OBJECT
 public:
-  // Lists the layers with their count of closed outlines; those with any are checked.
+  // Lists the layers with their count of closed outlines; those with any are checked. The
+  // units start at those the drawing was read in.
   TDxfLayersForm(const TDxfDrawing& Drawing, QWidget* parent = nullptr);
   std::vector<std::string> Chosen() const;
+  TDxfUnits Units() const;
 
+  QComboBox* UnitsBox;
   QListWidget* LayerList;
   QPushButton* OkButton;
   QPushButton* CancelButton;
@@ -34,5 +38,6 @@ extern std::function<void(TDxfLayersForm& Form)> DxfLayersHook;
 // message box.
 extern std::function<void(const QString& Message)> DxfSummaryHook;
 
-// Asks for the layers; false when the user cancelled. Layers: the chosen names.
-bool DxfLayersDlg(QWidget* Parent, const TDxfDrawing& Drawing, std::vector<std::string>& Layers);
+// Asks for the layers and the units; false when the user cancelled.
+bool DxfLayersDlg(QWidget* Parent, const TDxfDrawing& Drawing, std::vector<std::string>& Layers,
+                  TDxfUnits& Units);

@@ -36,10 +36,14 @@ void TMainForm::OpenDxf(const QString& path) {
   TDxfDrawing drawing;
   if (!FileCommand([&] { drawing = ReadDxfFile(name); })) return;
   std::vector<std::string> layers = LayersWithOutlines(drawing);
-  if (drawing.Layers.size() > 1) {
+  // Nothing to choose from one layer in known units.
+  if (drawing.Layers.size() > 1 || drawing.UnitsAssumed) {
     bool chosen = false;
-    AsDialog([&] { chosen = DxfLayersDlg(this, drawing, layers); });
+    TDxfUnits units = drawing.Units;
+    AsDialog([&] { chosen = DxfLayersDlg(this, drawing, layers, units); });
     if (!chosen) return;
+    if (units != drawing.Units && !FileCommand([&] { drawing = ReadDxfFile(name, {units}); }))
+      return;
   }
   TDxfPlan plan;
   if (!FileCommand([&] {

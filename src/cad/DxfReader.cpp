@@ -37,6 +37,8 @@ struct TRawEntity {
   int32_t Layer = 0;
   double Normal[3] = {0, 0, 1};
   double Elevation = 0;
+  // The numbers of the entity: LINE x1 y1 x2 y2; ARC cx cy r a1 a2 (degrees); CIRCLE cx cy r;
+  // ELLIPSE cx cy mx my ratio p0 p1; INSERT x y sx sy angle cols rows colSpacing rowSpacing.
   double D[12] = {};
   int32_t Flags = 0;
   bool Paper = false; // paper space: not part of the plan

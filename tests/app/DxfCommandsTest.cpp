@@ -1,4 +1,5 @@
 // The main window's DXF commands: import through the layer dialog, errors, export.
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <fstream>
@@ -21,15 +22,16 @@ std::string Rect(const char* layer, int x, int y, int w, int h) {
 }
 
 // Two rooms and a loose wall on ROOMS, a note on NOTES, in millimetres.
-std::string WriteDrawing(const TempDir& dir, const std::string& name, std::string entities = "") {
+std::string WriteDrawing(const TempDir& dir, const std::string& name, std::string entities = "",
+                         const char* header = "9\n$INSUNITS\n70\n4\n") {
   if (entities.empty())
     entities = Rect("ROOMS", 0, 0, 3000, 2000) + Rect("ROOMS", 4000, 0, 2000, 2000) +
                "0\nLINE\n8\nROOMS\n10\n0\n20\n5000\n11\n1000\n21\n5000\n"
                "0\nTEXT\n8\nNOTES\n10\n0\n20\n0\n40\n100\n1\nПлан\n";
   const std::string file = dir / name;
-  std::ofstream(file, std::ios::binary)
-      << "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
-      << entities << "0\nENDSEC\n0\nEOF\n";
+  std::ofstream(file, std::ios::binary) << "0\nSECTION\n2\nHEADER\n"
+                                        << header << "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                                        << entities << "0\nENDSEC\n0\nEOF\n";
   return file;
 }
 
@@ -40,7 +42,8 @@ struct DxfCommands : MainWindow {
       for (int i = 0; i < f.LayerList->count(); ++i)
         items << f.LayerList->item(i)->text() +
                      (f.LayerList->item(i)->checkState() == Qt::Checked ? " [x]" : " [ ]");
-      layerDialogs << items.join("; ");
+      layerDialogs << f.UnitsBox->currentText() + ": " + items.join("; ");
+      if (units >= 0) f.UnitsBox->setCurrentIndex(units);
       if (cancelLayers)
         f.CancelButton->click();
       else
@@ -55,6 +58,7 @@ struct DxfCommands : MainWindow {
   static void Import(TMainForm& w) { w.ImportDxfItem->trigger(); }
 
   bool cancelLayers = false;
+  int units = -1; // the units box's item to choose
   QStringList layerDialogs, summaries;
 };
 
@@ -71,7 +75,7 @@ TEST_F(DxfCommands, ImportOpensTheDrawingAsANewPlan) {
   Import(*w);
   EXPECT_EQ(asked, QStringList{"Предупреждение|Сохранить изменения в файле ?"});
   EXPECT_FALSE(w->PolyCntrBtn->Down()); // a one-shot command of the tools' group
-  EXPECT_EQ(layerDialogs, QStringList{"ROOMS — 2 контура [x]; NOTES — 0 контуров [ ]"});
+  EXPECT_EQ(layerDialogs, QStringList{"миллиметры: ROOMS — 2 контура [x]; NOTES — 0 контуров [ ]"});
   EXPECT_EQ(
       PointsOf(w->Storage1.Contours(), 1),
       (std::vector<TPlanPoint>{{610, 2610}, {3610, 2610}, {3610, 610}, {610, 610}, {610, 2610}}));
@@ -97,6 +101,20 @@ TEST_F(DxfCommands, OpenAndTheCommandLineTakeDrawings) {
   auto started = Open({QString::fromStdString(drawing)});
   EXPECT_EQ(started->Storage1.Contours().ContourCount(1), 5);
   EXPECT_GT(started->Storage1.FullSlabs().Count(), 0);
+}
+
+// A drawing without units asks for them even with one layer; the choice is read anew.
+TEST_F(DxfCommands, UnitsOfADrawingWithoutThem) {
+  const std::string drawing = WriteDrawing(dir, "metres.dxf", Rect("0", 0, 0, 3, 2), "");
+  auto w = Open();
+  units = 2;
+  paths = {QString::fromStdString(drawing)};
+  Import(*w);
+  EXPECT_EQ(layerDialogs, QStringList{"миллиметры: 0 — 1 контур [x]"});
+  EXPECT_EQ(
+      PointsOf(w->Storage1.Contours(), 1),
+      (std::vector<TPlanPoint>{{610, 2610}, {3610, 2610}, {3610, 610}, {610, 610}, {610, 2610}}));
+  EXPECT_EQ(summaries, QStringList{"Чертеж взят в метрах."});
 }
 
 // A cancelled layer choice and every refused drawing leave the current plan as it was.
