@@ -164,3 +164,12 @@ TEST(DxfText, MirroredEntitiesLandWhereDrawn) {
   // The arc from (500, 0) over y > 0 to (700, 0), closed by the line.
   EXPECT_EQ(box(plan.Contours[2]), (std::vector<int32_t>{1510, 1510, 1710, 1610}));
 }
+
+TEST(DxfText, UnitsAPlanIsNeverDrawnInAreTakenAsMillimetres) {
+  const TDxfDrawing d =
+      ReadDxf("0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n10\n0\nENDSEC\n" + Dxf(Square));
+  EXPECT_EQ(d.InsUnits, 10);
+  EXPECT_TRUE(d.UnitsAssumed);
+  EXPECT_EQ(PlaceDxf(d, {}).Summary,
+            "Единицы чертежа ($INSUNITS = 10) не поддерживаются, он взят в миллиметрах.");
+}
