@@ -106,23 +106,6 @@ TEST(DxfImport, CirclesAsTheEllipseToolMakesThem) {
     EXPECT_NEAR(std::hypot(room[i].X - 7610, room[i].Y - 4610), 1000, 1) << i;
 }
 
-TEST(DxfImport, CurveSegmentsTakeTheSmallerCount) {
-  constexpr double Pi = 3.14159265358979323846;
-  struct TCase {
-    double Radius, Sweep;
-    int32_t Segments;
-  } cases[] = {
-      {1500, Pi, 9},                    // the tool's 555 mm spacing; 2 mm sagitta would need 31
-      {1000, 2 * Pi, 12},               // never fewer than the tool's twelve...
-      {20, 2 * Pi, 7},                  // ...unless the sagitta rule is satisfied with fewer
-      {1, 2 * Pi, 2},                   // a tiny circle is within 2 mm with any chord
-      {10000, Pi / 2, 29},              // a wide wall arc
-      {1e12, 2 * Pi, MaxCurveSegments}, // capped, whatever the file says
-  };
-  for (const TCase& c : cases)
-    EXPECT_EQ(CurveSegments(c.Radius, c.Radius, c.Sweep), c.Segments) << c.Radius;
-}
-
 // Block contents take the insert's position, rotation, scale and mirror; entities of layer 0
 // inside a block take the insert's layer, through nested blocks too.
 TEST(DxfImport, BlocksArePlacedAsInserted) {

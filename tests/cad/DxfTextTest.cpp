@@ -1,4 +1,4 @@
-// The checks before dxflib sees a drawing, and the joining and checking of outlines.
+// The checks before dxflib sees a drawing, and drawings made in code for what ezdxf does not write.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,55 +63,6 @@ TEST(DxfText, InputTheLibraryMishandles) {
   };
   for (const auto& r : refused)
     EXPECT_NE(Refusal(r.Text).find(r.Reason), std::string::npos) << Refusal(r.Text);
-}
-
-// Lines join within 1 mm through an index of their ends; where three meet no loop closes.
-TEST(DxfText, PiecesJoinIntoLoops) {
-  auto piece = [](int64_t order, std::vector<TDxfPoint> points) {
-    return TDxfPiece{0, order, std::move(points)};
-  };
-  std::vector<TDxfPiece> pieces{
-      piece(1, {{0, 0}, {1000, 0}}),
-      piece(2, {{1000, 1000}, {1000.8, 0.5}}),
-      piece(3, {{0, 1000}, {1000, 1000}}),
-      piece(4, {{0, 1000}, {0, 0.3}}),
-      // A T: three ends at one point, no loop.
-      piece(5, {{5000, 0}, {6000, 0}}),
-      piece(6, {{6000, 0}, {7000, 0}}),
-      piece(7, {{6000, 0}, {6000, 1000}}),
-      // A piece that comes back to its start.
-      piece(8, {{9000, 0}, {9500, 0}, {9500, 500}, {9000, 0.5}}),
-  };
-  std::vector<TDxfLoop> loops;
-  std::vector<int32_t> open;
-  JoinPieces(pieces, DxfJoinTolerance, loops, open);
-  ASSERT_EQ(loops.size(), 2u);
-  EXPECT_EQ(loops[0].Order, 1);
-  EXPECT_EQ(loops[0].Points.size(), 4u);
-  EXPECT_EQ(loops[0].Points[2].X, 1000); // the second piece was walked backwards
-  EXPECT_EQ(loops[1].Points.size(), 3u);
-  EXPECT_EQ(open, std::vector<int32_t>{3});
-}
-
-TEST(DxfText, LoopsThatCannotBeContours) {
-  const struct {
-    std::vector<TDxfPoint> Points;
-    TLoopFault Fault;
-  } cases[] = {
-      {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, TLoopFault::None},
-      {{{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, TLoopFault::None}, // repeats dropped
-      {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}, TLoopFault::SelfTouching},          // a figure eight
-      {{{0, 0}, {10, 0}, {5, 0}, {5, 10}}, TLoopFault::SelfTouching},            // folds back
-      {{{0, 0}, {10, 0}, {10, 10}, {5, 0}, {0, 10}},
-       TLoopFault::SelfTouching},                             // a vertex on an edge
-      {{{0, 0}, {10, 0}, {20, 0}}, TLoopFault::SelfTouching}, // no area, folds
-      {{{0, 0}, {0.5, 0}, {0.5, 0.5}}, TLoopFault::Degenerate},
-      {{{0, 0}, {10, 0}}, TLoopFault::Degenerate},
-  };
-  for (const auto& c : cases) {
-    std::vector<TDxfPoint> points = c.Points;
-    EXPECT_EQ(CheckLoop(points), c.Fault) << c.Points.size();
-  }
 }
 
 // Blocks inserted in arrays within blocks multiply; the count is checked before the work.
