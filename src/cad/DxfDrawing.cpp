@@ -3,10 +3,12 @@
 #include <dl_dxf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iconv.h>
 #include <numbers>
 #include <sstream>
 #include <unordered_map>
@@ -76,6 +78,11 @@ public:
   void setVariableInt(const std::string& key, int value, int) override {
     if (key == "$INSUNITS") InsUnits = value;
   }
+  void setVariableString(const std::string& key, const std::string& value, int) override {
+    if (key == "$ACADVER") Version = value;
+    if (key == "$DWGCODEPAGE") CodePage = value;
+  }
+  std::string Version, CodePage;
   void addLayer(const DL_LayerData& d) override { LayerOf(d.name); }
   void addBlock(const DL_BlockData& d) override {
     FinishPolyline();
@@ -175,6 +182,63 @@ private:
   std::vector<TRawEntity>* FTarget = &Model;
   std::optional<TRawEntity> FPolyline;
 };
+
+// Writes code point c as UTF-8.
+void AppendUtf8(std::string& out, uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// A name as the user reads it: drawings before AutoCAD 2007 store text in their code page
+// ($DWGCODEPAGE, "ANSI_1251" for Cyrillic), and every version writes what the code page
+// lacks as \U+XXXX.
+std::string DecodeName(const std::string& name, const std::string& version,
+                       const std::string& codePage) {
+  std::string text = name;
+  const bool legacy = version.empty() || version < "AC1021";
+  const bool ascii = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  std::string charset;
+  if (codePage.rfind("ANSI_", 0) == 0)
+    charset = "CP" + codePage.substr(5);
+  else if (codePage.rfind("DOS", 0) == 0)
+    charset = "CP" + codePage.substr(3);
+  if (legacy && !ascii && !charset.empty()) {
+    iconv_t cd = iconv_open("UTF-8", charset.c_str());
+    if (cd != reinterpret_cast<iconv_t>(-1)) {
+      std::string out(text.size() * 4, '\0');
+      char* in = text.data();
+      size_t inLeft = text.size(), outLeft = out.size();
+      char* o = out.data();
+      if (iconv(cd, &in, &inLeft, &o, &outLeft) != static_cast<size_t>(-1)) {
+        out.resize(out.size() - outLeft);
+        text = out;
+      }
+      iconv_close(cd);
+    }
+  }
+  std::string decoded;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 3, "\\U+") == 0 && i + 7 <= text.size() &&
+        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i) + 3,
+                    text.begin() + static_cast<std::ptrdiff_t>(i) + 7,
+                    [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; })) {
+      AppendUtf8(decoded, static_cast<uint32_t>(std::stoul(text.substr(i + 3, 4), nullptr, 16)));
+      i += 6;
+    } else {
+      decoded += text[i];
+    }
+  }
+  return decoded;
+}
 
 double Radians(double degrees) {
   return degrees * Pi / 180;
@@ -497,6 +561,8 @@ TDxfDrawing ReadDxf(std::string_view data, const TDxfReadOptions& options) {
   d.Units = units.value_or(TDxfUnits::Millimetres);
   d.UnitsAssumed = !units;
   d.Layers = collector.Layers;
+  for (TDxfLayer& l : d.Layers)
+    l.Name = DecodeName(l.Name, collector.Version, collector.CodePage);
 
   TExpander expander(collector, d);
   const double scale = MillimetresPer(d.Units);

@@ -170,6 +170,15 @@ TEST(DxfImport, LayersAreChosenByName) {
   EXPECT_EQ(ErrorOf("layers.dxf", {"WALLS"}), "в чертеже нет слоя «WALLS»");
 }
 
+// Layer names read as the user wrote them, whatever the drawing's version stores.
+TEST(DxfImport, CyrillicLayerNames) {
+  for (const char* file : {"cyrillic_utf8.dxf", "cyrillic_escaped.dxf", "cyrillic_cp1251.dxf"}) {
+    const TDxfDrawing d = ReadDxfFile(Drawing(file));
+    EXPECT_EQ(LayersWithOutlines(d), std::vector<std::string>{"Стены"}) << file;
+    EXPECT_EQ(PlaceDxf(d, {"Стены"}).Contours.size(), 1u) << file;
+  }
+}
+
 // A bad file is refused with its name and the reason, never half imported.
 TEST(DxfImport, BadFilesAreRefusedWithTheReason) {
   const struct {

@@ -3,7 +3,7 @@
 
 Usage: make_drawings.py FOLDER
 """
-import math
+import re
 import sys
 from pathlib import Path
 
@@ -106,6 +106,24 @@ def layers():
     doc.saveas(out / "layers.dxf")
 
 
+def cyrillic():
+    """A Cyrillic layer name as each version stores it: UTF-8 (R2010), \\U+ escapes (R2000),
+    and the bytes of code page 1251 (R2000 with $DWGCODEPAGE ANSI_1251, as written in Russia)."""
+    for version, name in (("R2010", "utf8"), ("R2000", "escaped")):
+        doc = ezdxf.new(version)
+        doc.header["$INSUNITS"] = 4
+        doc.layers.add("Стены")
+        doc.modelspace().add_lwpolyline([(0, 0), (3000, 0), (3000, 2000), (0, 2000)], close=True,
+                                         dxfattribs={"layer": "Стены"})
+        doc.saveas(out / f"cyrillic_{name}.dxf")
+    text = (out / "cyrillic_escaped.dxf").read_bytes()
+    escaped = "".join("\\U+%04X" % ord(c) for c in "Стены").encode()
+    assert escaped.lower() in text.lower(), "ezdxf no longer escapes the name"
+    text = re.sub(re.escape(escaped), "Стены".encode("cp1251"), text, flags=re.IGNORECASE)
+    text = text.replace(b"\nANSI_1252\n", b"\nANSI_1251\n")
+    (out / "cyrillic_cp1251.dxf").write_bytes(text)
+
+
 def bad():
     """Files the import refuses."""
     doc = new()
@@ -144,4 +162,5 @@ shapes()
 blocks()
 units()
 layers()
+cyrillic()
 bad()
