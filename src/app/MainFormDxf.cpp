@@ -48,7 +48,7 @@ void TMainForm::OpenDxf(const QString& path) {
   TDxfPlan plan;
   if (!FileCommand([&] {
         try {
-          plan = PlaceDxf(drawing, layers);
+          plan = PlaceDxf(drawing, layers, Storage1.GridWidth());
         } catch (const EInOutError& e) {
           throw EInOutError(name + ": " + e.what(), e.ErrorCode);
         }

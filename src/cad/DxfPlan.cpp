@@ -73,7 +73,7 @@ std::vector<std::string> LayersWithOutlines(const TDxfDrawing& d) {
   return names;
 }
 
-TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers) {
+TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers, int32_t margin) {
   std::vector<bool> chosen(d.Layers.size(), layers.empty());
   for (const std::string& name : layers) {
     auto it = std::find_if(d.Layers.begin(), d.Layers.end(),
@@ -99,18 +99,18 @@ TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers) 
       minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
     }
   // With its margin the drawing has to lie on the largest plan.
-  const double room = DxfPlanLimit - DxfMargin;
+  const double room = DxfPlanLimit - margin;
   if (maxX - minX > room || maxY - minY > room)
     throw DxfError("чертеж " + Metres(maxX - minX) + " × " + Metres(maxY - minY) +
-                   " м больше плана 30 × 30 м (с полем " + Metres(DxfMargin) + " м)");
+                   " м больше плана 30 × 30 м (с полем " + Metres(margin) + " м)");
 
   TDxfPlan plan;
   for (const TDxfOutline* o : outlines) {
     std::vector<TPlanPoint> points;
     points.reserve(o->Points.size() + 1);
     for (const TDxfPoint& p : o->Points) {
-      const TPlanPoint q{static_cast<int32_t>(std::nearbyint(p.X - minX + DxfMargin)),
-                         static_cast<int32_t>(std::nearbyint(maxY - p.Y + DxfMargin))};
+      const TPlanPoint q{static_cast<int32_t>(std::nearbyint(p.X - minX + margin)),
+                         static_cast<int32_t>(std::nearbyint(maxY - p.Y + margin))};
       if (points.empty() || !(points.back() == q)) points.push_back(q);
     }
     while (points.size() > 1 && points.back() == points.front())
@@ -159,10 +159,10 @@ TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers) 
 }
 
 TDxfPlan ImportDxfFile(const std::string& fileName, const TDxfReadOptions& options,
-                       const std::vector<std::string>& layers) {
+                       const std::vector<std::string>& layers, int32_t margin) {
   const TDxfDrawing drawing = ReadDxfFile(fileName, options);
   try {
-    return PlaceDxf(drawing, layers);
+    return PlaceDxf(drawing, layers, margin);
   } catch (const EInOutError& e) {
     throw EInOutError(fileName + ": " + e.what(), e.ErrorCode);
   }

@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
   if (IsDxf(o.Plan)) {
     // The drawing's errors name the file themselves.
     try {
-      const TDxfPlan plan = ImportDxfFile(o.Plan, {o.DxfUnits}, o.DxfLayers);
+      const TDxfPlan plan = ImportDxfFile(o.Plan, {o.DxfUnits}, o.DxfLayers, storage.GridWidth());
       PutContours(plan, storage.Contours());
       if (!plan.Summary.empty())
         std::cerr << "kavelund-calc: " << o.Plan << ": " << plan.Summary << "\n";

@@ -164,6 +164,8 @@ TEST(DxfImport, LayersAreChosenByName) {
   ASSERT_EQ(b.Contours.size(), 1u);
   EXPECT_EQ(BoxOf(b.Contours[0]), (TBox{610, 610, 2610, 2610}));
   EXPECT_EQ(b.Summary, "");
+  // The margin is one tile of the plan's system.
+  EXPECT_EQ(BoxOf(PlaceDxf(d, {"B-ROOMS"}, 600).Contours[0]), (TBox{600, 600, 2600, 2600}));
   EXPECT_EQ(PlaceDxf(d, {"A-ROOMS", "B-ROOMS"}).Contours.size(), 3u);
   EXPECT_EQ(PlaceDxf(d, {"A-ROOMS", "NOTES"}).Summary, "Пропущено: 1 текст на слое «NOTES».");
   EXPECT_EQ(ErrorOf("layers.dxf", {"NOTES"}), "на выбранных слоях нет замкнутых контуров");
