@@ -60,6 +60,7 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
   // Wide enough for the status panels of every tool.
   PlaceWindow(*this, "MainWindow", {960, 640});
   OpenDialog1 = SaveDialog1 = {"kdf", "Plan", "Kavelund Data Files|*.kdf|All Files|*.*"};
+  OpenDialog1.Filter = "Kavelund Data Files|*.kdf|Чертежи DXF|*.dxf|All Files|*.*";
   OpenDialog2 = SaveDialog2 = {"kpm", "Default", "Kavelund Parameters|*.kpm|All Files|*.*"};
 
   BuildBars();
@@ -257,6 +258,7 @@ void TMainForm::BuildMenus() {
   AddTwin(file, SaveBtn, "Сохранить", false)->setShortcut(QKeySequence("Ctrl+S"));
   SaveAsItem = file->addAction("Сохранить как…");
   SaveAsItem->setShortcut(QKeySequence("Shift+Ctrl+S"));
+  BuildDxfMenu(file);
   file->addSeparator();
   AddTwin(file, RprtBtn, "Отчет", false);
   file->addSeparator();
@@ -557,8 +559,9 @@ void TMainForm::DoOpen() {
     }
   }
   if (!Storage1.Saved) return;
-  const QString path = AskPath(OpenDialog1, false);
+  const QString path = AskPath(FImportDxf ? DxfOpenDialog : OpenDialog1, false);
   if (path.isEmpty()) return;
+  if (IsDxfPath(path)) return OpenDxf(path);
   ClearStorage();
   if (!FileCommand([&] { Storage1.LoadFromFile(path.toStdString()); })) {
     // What is left is part of another file: a plain save must not put it in the old one.
@@ -657,6 +660,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::LoadPlan(const std::string& path) {
+  if (IsDxfPath(QString::fromStdString(path))) return OpenDxf(QString::fromStdString(path));
   if (!FileCommand([&] { Storage1.LoadFromFile(path); })) return;
   FPlanPath = QString::fromStdString(path);
   FitPlanSize();

@@ -121,6 +121,10 @@ public:
   // The scale bar as last painted over the plan view.
   TScaleBar ScaleBarShown;
 
+  // The DXF commands of the file menu and their file dialogs.
+  QAction *ImportDxfItem = nullptr, *ExportDxfItem = nullptr;
+  TFileDialog DxfOpenDialog, DxfSaveDialog;
+
   // The help window, once it has been asked for.
   QTextBrowser* HelpWindow() const { return FHelpWindow; }
   QDialog* AboutBox() const { return FAboutBox; }
@@ -178,6 +182,11 @@ private:
   void LayOut();
   void Redraw();
   void ShowHelp();
+  // DXF drawings (MainFormDxf.cpp).
+  static bool IsDxfPath(const QString& path);
+  void BuildDxfMenu(QMenu* file);
+  void OpenDxf(const QString& path);
+  void DoExportDxf();
 
   TMainFormHooks FHooks;
   QString FProgramDir;
@@ -189,4 +198,6 @@ private:
   QString FPlanPath;
   bool FSaveAs = false; // the next save asks for the path even when the plan has one
   bool FFitPending = false;
+  bool FClosing = false;   // set by Exit, so the close request does not ask again
+  bool FImportDxf = false; // Open offers drawings only
 };

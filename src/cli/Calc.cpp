@@ -4,12 +4,17 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <cctype>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cad/DxfDrawing.h"
+#include "cad/DxfExport.h"
+#include "cad/DxfPlan.h"
 #include "layout/ReportTable.h"
 #include "layout/SlabGrid.h"
 #include "model/ParamsFile.h"
@@ -24,7 +29,8 @@ namespace {
 const char* const Usage =
     "Использование: kavelund-calc [--snap-corner | --snap-sides] [--plan-size ММ] [--json] "
     "[--report ОТЧЕТ.pdf] [--tiles 600|610] [--params ФАЙЛ.kpm] [--margin M] "
-    "[--hanger-spacing H] ПЛАН.kdf\n";
+    "[--hanger-spacing H] [--export-dxf ЧЕРТЕЖ.dxf] ПЛАН.kdf\n"
+    "       kavelund-calc [параметры] [--dxf-units ЕД] [--dxf-layer СЛОЙ]... ЧЕРТЕЖ.dxf\n";
 
 const char* const Help =
     "Раскладывает план потолка без окна программы: плитки, направляющие, площадь и периметр,\n"
@@ -44,6 +50,11 @@ const char* const Help =
     "  --margin M       запас плитки к закупке, целых процентов (0..100; по умолчанию 0)\n"
     "  --hanger-spacing H  шаг подвесов по главным направляющим, мм (100..10000;\n"
     "                   по умолчанию 1200)\n"
+    "  --export-dxf ФАЙЛ  записать разложенный план чертежом DXF: контуры, плитки, направляющие\n"
+    "  --dxf-units ЕД   единицы чертежа DXF: mm, cm, m, in, ft; по умолчанию из $INSUNITS,\n"
+    "                   а без них миллиметры\n"
+    "  --dxf-layer СЛОЙ взять контуры только с этого слоя чертежа (можно повторять);\n"
+    "                   по умолчанию все слои\n"
     "  --help           показать эту справку\n"
     "  --version        показать версию\n"
     "\n"
@@ -57,7 +68,19 @@ struct TOptions {
   std::string Params;                      // parameters file, empty for the defaults
   int32_t Margin = -1, HangerSpacing = -1; // -1: as the parameters give them
   int32_t Tiles = 0;                       // 0: the plan's own system
+  std::string Report;    // PDF file of the report pages, empty for none
+  std::string ExportDxf; // drawing of the laid-out plan, empty for none
+  std::optional<TDxfUnits> DxfUnits;
+  std::vector<std::string> DxfLayers;
 };
+
+bool IsDxf(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  for (char& c : ext)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".dxf";
+}
 
 int UsageError(const std::string& problem) {
   std::cerr << "kavelund-calc: " << problem << "\n" << Usage;
@@ -116,6 +139,17 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
     } else if (options && a == "--report") {
       if (i + 1 >= argc || !*argv[i + 1]) return UsageError("после --report нужно имя файла PDF");
       o.Report = argv[++i];
+    } else if (options && a == "--export-dxf") {
+      if (i + 1 >= argc || !*argv[i + 1])
+        return UsageError("после --export-dxf нужно имя файла DXF");
+      o.ExportDxf = argv[++i];
+    } else if (options && a == "--dxf-units") {
+      if (i + 1 >= argc) return UsageError("после --dxf-units нужны единицы: mm, cm, m, in, ft");
+      o.DxfUnits = ParseDxfUnits(argv[++i]);
+      if (!o.DxfUnits) return UsageError("неизвестные единицы чертежа: " + std::string(argv[i]));
+    } else if (options && a == "--dxf-layer") {
+      if (i + 1 >= argc) return UsageError("после --dxf-layer нужно имя слоя");
+      o.DxfLayers.push_back(argv[++i]);
     } else if (options && a.size() > 1 && a[0] == '-') {
       return UsageError("неизвестный параметр " + a);
     } else if (havePlan) {
@@ -127,6 +161,8 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
   }
   if (o.SnapCorner && o.SnapSides) return UsageError("--snap-corner и --snap-sides не совместимы");
   if (!havePlan) return UsageError("не указан файл плана");
+  if ((o.DxfUnits || !o.DxfLayers.empty()) && !IsDxf(o.Plan))
+    return UsageError("--dxf-units и --dxf-layer относятся только к чертежам DXF");
   return -1;
 }
 
@@ -226,11 +262,24 @@ int main(int argc, char** argv) {
   TOptions o;
   if (const int status = ParseArguments(argc, argv, o); status >= 0) return status;
   TStorage storage;
-  try {
-    storage.LoadFromFile(o.Plan);
-  } catch (const EInOutError& e) {
-    std::cerr << "kavelund-calc: " << o.Plan << ": " << e.what() << "\n";
-    return 1;
+  if (IsDxf(o.Plan)) {
+    // The drawing's errors name the file themselves.
+    try {
+      const TDxfPlan plan = ImportDxfFile(o.Plan, {o.DxfUnits}, o.DxfLayers, storage.GridWidth());
+      PutContours(plan, storage.Contours());
+      if (!plan.Summary.empty())
+        std::cerr << "kavelund-calc: " << o.Plan << ": " << plan.Summary << "\n";
+    } catch (const EInOutError& e) {
+      std::cerr << "kavelund-calc: " << e.what() << "\n";
+      return 1;
+    }
+  } else {
+    try {
+      storage.LoadFromFile(o.Plan);
+    } catch (const EInOutError& e) {
+      std::cerr << "kavelund-calc: " << o.Plan << ": " << e.what() << "\n";
+      return 1;
+    }
   }
   if (!storage.LoadWarning.empty())
     std::cerr << "kavelund-calc: " << o.Plan << ": " << storage.LoadWarning << "\n";
@@ -259,6 +308,14 @@ int main(int argc, char** argv) {
   const TReportTable table = ReportTable(storage);
   std::cout << (o.Json ? Json(storage, table) : Text(storage, table));
   std::cout.flush();
+  if (!o.ExportDxf.empty()) {
+    try {
+      ExportDxf(storage, o.ExportDxf, TDxfColours{});
+    } catch (const EInOutError& e) {
+      std::cerr << "kavelund-calc: " << o.ExportDxf << ": " << e.what() << "\n";
+      return 1;
+    }
+  }
   if (!o.Report.empty()) {
     // Text needs the GUI library; without a display it draws off screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&

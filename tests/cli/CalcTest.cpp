@@ -455,6 +455,19 @@ std::string Words(const std::string& text) {
   return out;
 }
 
+// A drawing in centimetres of a 244 x 244 cm room on layer ROOMS and a note on layer NOTES.
+std::string SaveDrawing(const TempDir& dir, const std::string& name) {
+  const std::string text = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n5\n0\nENDSEC\n"
+                           "0\nSECTION\n2\nENTITIES\n"
+                           "0\nLWPOLYLINE\n8\nROOMS\n90\n4\n70\n1\n10\n100\n20\n50\n10\n344\n20\n"
+                           "50\n10\n344\n20\n294\n10\n100\n20\n294\n"
+                           "0\nTEXT\n8\nNOTES\n10\n0\n20\n0\n40\n10\n1\nКомната\n"
+                           "0\nENDSEC\n0\nEOF\n";
+  const std::string file = dir / name;
+  std::ofstream(file, std::ios::binary) << text;
+  return file;
+}
+
 } // namespace
 
 // The report as a document a client can search and copy from: text with its fonts embedded,
@@ -510,4 +523,52 @@ TEST(Calc, ReportIsADocumentOfTextAndLines) {
   const std::string page3 = Words(CommandOutput("pdftotext -f 3 -l 3 " + Quoted(pdf) + " -"));
   EXPECT_NE(page3.find("Направляющие 3,65 м."), std::string::npos) << page3;
   EXPECT_NE(page3.find("Страница 3 из 6"), std::string::npos) << page3;
+// A drawing lays out as the plan file with the same room one tile from the corner, and its
+// export reads back into the same plan.
+TEST(Calc, DrawingsInAndOut) {
+  TempDir dir;
+  const std::string drawing = SaveDrawing(dir, "room.dxf");
+  const std::string plan = SavePlan(dir, "room.kdf", {{610, 610, 3050, 3050}});
+  const TRun expected = Calc(dir, "--json '" + plan + "'");
+  ASSERT_EQ(expected.status, 0) << expected.err;
+
+  const TRun fromDxf = Calc(dir, "--json '" + drawing + "'");
+  ASSERT_EQ(fromDxf.status, 0) << fromDxf.err;
+  EXPECT_EQ(fromDxf.out, expected.out);
+  EXPECT_EQ(fromDxf.err, "kavelund-calc: " + drawing +
+                             ": Чертеж взят в сантиметрах. Пропущено: 1 текст на слое «NOTES».\n");
+  const TRun oneLayer = Calc(dir, "--json --dxf-layer ROOMS '" + drawing + "'");
+  EXPECT_EQ(oneLayer.out, expected.out);
+  EXPECT_EQ(oneLayer.err, "kavelund-calc: " + drawing + ": Чертеж взят в сантиметрах.\n");
+
+  const std::string exported = dir / "out.dxf";
+  ASSERT_EQ(Calc(dir, "--export-dxf '" + exported + "' '" + plan + "'").status, 0);
+  const TRun back = Calc(dir, "--json --dxf-layer CONTOURS '" + exported + "'");
+  ASSERT_EQ(back.status, 0) << back.err;
+  EXPECT_EQ(back.out, expected.out);
+}
+
+TEST(Calc, DrawingErrors) {
+  TempDir dir;
+  const std::string drawing = SaveDrawing(dir, "room.dxf");
+  const std::string plan = SavePlan(dir, "room.kdf", {{610, 610, 3050, 3050}});
+  const struct {
+    std::string Args;
+    int Status;
+    std::string Message;
+  } cases[] = {
+      {"--dxf-units yd '" + drawing + "'", 2, "неизвестные единицы чертежа: yd"},
+      {"--dxf-layer ROOMS '" + plan + "'", 2, "только к чертежам DXF"},
+      {"--dxf-layer WALLS '" + drawing + "'", 1, drawing + ": в чертеже нет слоя «WALLS»"},
+      {"--dxf-layer NOTES '" + drawing + "'", 1, "на выбранных слоях нет замкнутых контуров"},
+      {"--dxf-units m '" + drawing + "'", 1, "чертеж 244 × 244 м больше плана 30 × 30 м"},
+      {"'" + std::string(dir / "none.dxf") + "'", 1, "none.dxf: File not found"},
+      {"--export-dxf '" + std::string(dir / "missing") + "/p.dxf' '" + plan + "'", 1, "p.dxf"},
+      {"'" + plan + "' --export-dxf", 2, "после --export-dxf нужно имя файла DXF"},
+  };
+  for (const auto& c : cases) {
+    const TRun r = Calc(dir, c.Args);
+    EXPECT_EQ(r.status, c.Status) << c.Args;
+    EXPECT_NE(r.err.find(c.Message), std::string::npos) << r.err;
+  }
 }

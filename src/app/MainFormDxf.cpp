@@ -1,0 +1,97 @@
+// The main window's DXF commands: a drawing opened as a new plan, the laid-out plan exported.
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "app/DxfLayersDlg.h"
+#include "app/MainForm.h"
+#include "app/ToolBtn.h"
+#include "cad/DxfExport.h"
+#include "cad/DxfPlan.h"
+
+std::function<void(const QString& Message)> DxfSummaryHook;
+
+bool TMainForm::IsDxfPath(const QString& path) {
+  return path.endsWith(".dxf", Qt::CaseInsensitive);
+}
+
+void TMainForm::BuildDxfMenu(QMenu* file) {
+  DxfOpenDialog = {"dxf", "", "Чертежи DXF|*.dxf|All Files|*.*"};
+  DxfSaveDialog = {"dxf", "", "Чертежи DXF|*.dxf"};
+  file->addSeparator();
+  ImportDxfItem = file->addAction("Импорт DXF…");
+  ExportDxfItem = file->addAction("Экспорт DXF…");
+  // Through the open button, so the question about unsaved work and the tools go as for Open.
+  connect(ImportDxfItem, &QAction::triggered, this, [this] {
+    FImportDxf = true;
+    LoadBtn->SetDown(true);
+    FImportDxf = false;
+  });
+  connect(ExportDxfItem, &QAction::triggered, this, &TMainForm::DoExportDxf);
+}
+
+// Everything that can go wrong goes wrong before the plan is emptied.
+void TMainForm::OpenDxf(const QString& path) {
+  const std::string name = path.toStdString();
+  TDxfDrawing drawing;
+  if (!FileCommand([&] { drawing = ReadDxfFile(name); })) return;
+  std::vector<std::string> layers = LayersWithOutlines(drawing);
+  // Nothing to choose from one layer in known units.
+  if (drawing.Layers.size() > 1 || drawing.UnitsAssumed) {
+    bool chosen = false;
+    TDxfUnits units = drawing.Units;
+    AsDialog([&] { chosen = DxfLayersDlg(this, drawing, layers, units); });
+    if (!chosen) return;
+    if (units != drawing.Units && !FileCommand([&] { drawing = ReadDxfFile(name, {units}); }))
+      return;
+  }
+  TDxfPlan plan;
+  if (!FileCommand([&] {
+        try {
+          plan = PlaceDxf(drawing, layers, Storage1.GridWidth());
+        } catch (const EInOutError& e) {
+          throw EInOutError(name + ": " + e.what(), e.ErrorCode);
+        }
+      }))
+    return;
+  ClearStorage();
+  PutContours(plan, Storage1.Contours());
+  // The plan is not in a plan file yet: saving proposes one beside the drawing.
+  CurrentFileName = QFileInfo(path).completeBaseName() + ".kdf";
+  SetTitle();
+  FitPlanSize();
+  LayOut();
+  Storage1.Saved = false;
+  ActivateFirstContour();
+  Redraw();
+  if (!plan.Summary.empty()) {
+    const QString message = QString::fromStdString(plan.Summary);
+    AsDialog([&] {
+      if (DxfSummaryHook)
+        DxfSummaryHook(message);
+      else
+        QMessageBox::information(this, QFileInfo(path).fileName(), message);
+    });
+  }
+}
+
+void TMainForm::DoExportDxf() {
+  TContours& c = Storage1.Contours();
+  // An edit drops the layout; the drawing shows the plan as it is now.
+  if (c.ContourCount(0) > 0 && Storage1.FullSlabs().Count() == 0 &&
+      Storage1.CutSlabs().Count() == 0)
+    LayOut();
+  TFileDialog dialog = DxfSaveDialog;
+  dialog.FileName = QFileInfo(CurrentFileName).completeBaseName() + ".dxf";
+  const QString path = AskPath(dialog, true);
+  if (path.isEmpty()) return;
+  TDxfColours colours;
+  colours.Contours = Plotter1.ContourStyle().LineStyle().Color();
+  colours.FullSlabs = Plotter1.Slab1Style().Brush().Color();
+  colours.CutSlabs = Plotter1.Slab2Style().Brush().Color();
+  colours.Binds = {Plotter1.Bind1Style().LineStyle().Color(),
+                   Plotter1.Bind2Style().LineStyle().Color(),
+                   Plotter1.Bind3Style().LineStyle().Color()};
+  FileCommand([&] { ExportDxf(Storage1, path.toStdString(), colours); });
+  Redraw();
+}

@@ -1,0 +1,63 @@
+// A DXF drawing read into closed outlines per layer, in millimetres, as drawn (Y upward).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cad/DxfGeometry.h"
+#include "platform/BinaryFile.h"
+
+enum class TDxfUnits : uint8_t { Millimetres, Centimetres, Metres, Inches, Feet };
+
+double MillimetresPer(TDxfUnits Units);
+// "mm", "cm", "m", "in" (or "inch"), "ft" (or "foot").
+std::optional<TDxfUnits> ParseDxfUnits(std::string_view Name);
+// The units of a $INSUNITS value, none for unitless and for units a plan is never drawn in.
+std::optional<TDxfUnits> UnitsOfInsUnits(int32_t InsUnits);
+
+// What cannot become a contour, by kind.
+enum class TDxfSkip : uint8_t {
+  OpenChain,
+  SelfTouching,
+  Degenerate,
+  Text,
+  Hatch,
+  Dimension,
+  Other
+};
+inline constexpr size_t DxfSkipKinds = 7;
+
+struct TDxfLayer {
+  std::string Name;
+  int32_t Outlines = 0;
+  std::array<int32_t, DxfSkipKinds> Skipped{};
+};
+
+struct TDxfOutline {
+  int32_t Layer = 0;             // index into TDxfDrawing::Layers
+  std::vector<TDxfPoint> Points; // closed, without the repeated first point
+};
+
+struct TDxfDrawing {
+  int32_t InsUnits = 0;                     // $INSUNITS as the file has it, 0 when it has none
+  TDxfUnits Units = TDxfUnits::Millimetres; // what the drawing was read in
+  bool UnitsAssumed = false;         // no usable $INSUNITS and no choice: taken as millimetres
+  std::vector<TDxfLayer> Layers;     // the layer table's order, then layers met in entities
+  std::vector<TDxfOutline> Outlines; // the drawing's order
+};
+
+struct TDxfReadOptions {
+  std::optional<TDxfUnits> Units; // overrides $INSUNITS
+};
+
+// Ends of lines and arcs closer than this (mm) are joined.
+inline constexpr double DxfJoinTolerance = 1.0;
+
+// Reads a drawing from its bytes; a damaged one throws DxfError with the reason.
+TDxfDrawing ReadDxf(std::string_view Data, const TDxfReadOptions& Options = {});
+// The same from a file: file errors and damage alike throw EInOutError naming the file.
+TDxfDrawing ReadDxfFile(const std::string& FileName, const TDxfReadOptions& Options = {});

@@ -1,0 +1,337 @@
+// Curves as points, the joining of pieces into loops and the checks of a loop.
+#include "cad/DxfGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+// Compared at extended precision as the ellipse tool does, so twelve steps of pi/6 stop short.
+constexpr long double TwoPi = 2 * std::numbers::pi_v<long double>;
+constexpr double MaxSagitta = 2.0; // mm
+// Points closer than this are one point; segments closer than this touch.
+constexpr double Touch = 1e-3;
+
+double Length(TDxfPoint v) {
+  return std::hypot(v.X, v.Y);
+}
+
+// The ellipse tool's angle step for these semi-axes.
+double ToolStep(double a, double b) {
+  const double radius = std::sqrt(a * a + b * b);
+  double step = Pi / 6;
+  if (radius > 0) step = std::min(Pi / (radius / 250), step);
+  return step;
+}
+
+// The largest angle whose chord stays within MaxSagitta of a circle of radius r.
+double SagittaStep(double r) {
+  if (r <= MaxSagitta / 2) return Pi;
+  return std::min(Pi, 2 * std::acos(std::clamp(1 - MaxSagitta / r, -1.0, 1.0)));
+}
+
+// The tool's vertex angles of a whole ellipse.
+std::vector<double> ToolAngles(double a, double b) {
+  std::vector<double> angles;
+  const double step = ToolStep(a, b);
+  for (double t = 0; static_cast<long double>(t) < TwoPi && angles.size() <= MaxCurveSegments;
+       t += step)
+    angles.push_back(t);
+  return angles;
+}
+
+TDxfPoint ArcPoint(const TDxfArc& a, double t) {
+  const double c = std::cos(t), s = std::sin(t);
+  return {a.Centre.X + a.U.X * c + a.V.X * s, a.Centre.Y + a.U.Y * c + a.V.Y * s};
+}
+
+double Cross(TDxfPoint o, TDxfPoint a, TDxfPoint b) {
+  return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
+}
+
+double PointSegment(TDxfPoint p, TDxfPoint a, TDxfPoint b) {
+  const double dx = b.X - a.X, dy = b.Y - a.Y;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / len2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
+}
+
+// Whether two segments cross or come within Touch of each other.
+bool SegmentsMeet(TDxfPoint a, TDxfPoint b, TDxfPoint c, TDxfPoint d) {
+  const double d1 = Cross(a, b, c), d2 = Cross(a, b, d), d3 = Cross(c, d, a), d4 = Cross(c, d, b);
+  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+    return true;
+  return PointSegment(c, a, b) <= Touch || PointSegment(d, a, b) <= Touch ||
+         PointSegment(a, c, d) <= Touch || PointSegment(b, c, d) <= Touch;
+}
+
+struct TCellKey {
+  int64_t X, Y;
+  int32_t Layer;
+  bool operator==(const TCellKey&) const = default;
+};
+struct TCellHash {
+  size_t operator()(const TCellKey& k) const {
+    uint64_t h = static_cast<uint64_t>(k.X) * 0x9E3779B97F4A7C15ull +
+                 static_cast<uint64_t>(k.Y) * 0xC2B2AE3D27D4EB4Full +
+                 static_cast<uint64_t>(k.Layer) * 0x165667B19E3779F9ull;
+    // The finaliser of splitmix64: every bit of the key reaches the low bits the table uses.
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<size_t>(h ^ (h >> 31));
+  }
+};
+
+// The area enclosed (mm²), by the shoelace formula.
+double Area(const std::vector<TDxfPoint>& points) {
+  double area = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const TDxfPoint& a = points[i];
+    const TDxfPoint& b = points[(i + 1) % points.size()];
+    area += a.X * b.Y - b.X * a.Y;
+  }
+  return std::fabs(area) / 2;
+}
+
+int32_t Find(std::vector<int32_t>& parent, int32_t i) {
+  while (parent[i] != i) {
+    parent[i] = parent[parent[i]];
+    i = parent[i];
+  }
+  return i;
+}
+
+} // namespace
+
+TDxfTransform TDxfTransform::After(const TDxfTransform& in) const {
+  return {A * in.A + B * in.D, A * in.B + B * in.E, A * in.C + B * in.F + C,
+          D * in.A + E * in.D, D * in.B + E * in.E, D * in.C + E * in.F + F};
+}
+
+int32_t CurveSegments(double a, double b, double sweep) {
+  sweep = std::fabs(sweep);
+  const double tool = std::ceil(sweep / ToolStep(a, b) - 1e-9);
+  const double sagitta = std::ceil(sweep / SagittaStep(std::max(a, b)) - 1e-9);
+  const double n = std::min(tool, sagitta);
+  if (!(n >= 1)) return 1;
+  return static_cast<int32_t>(std::min<double>(n, MaxCurveSegments));
+}
+
+void AppendArc(const TDxfArc& arc, std::vector<TDxfPoint>& points) {
+  const double sweep = arc.T1 - arc.T0;
+  const int32_t n = CurveSegments(Length(arc.U), Length(arc.V), sweep);
+  for (int32_t i = 1; i <= n; ++i)
+    points.push_back(ArcPoint(arc, i == n ? arc.T1 : arc.T0 + sweep * i / n));
+}
+
+std::vector<TDxfPoint> ClosedEllipse(const TDxfArc& e) {
+  std::vector<TDxfPoint> points;
+  const double a = Length(e.U), b = Length(e.V);
+  const double scale = std::max(a, b);
+  const bool axisAligned = std::fabs(e.U.Y) <= 1e-12 * scale && std::fabs(e.V.X) <= 1e-12 * scale;
+  std::vector<double> angles =
+      ToolAngles(axisAligned ? std::fabs(e.U.X) : a, axisAligned ? std::fabs(e.V.Y) : b);
+  const double sagitta = std::max(3.0, std::ceil(2 * Pi / SagittaStep(scale) - 1e-9));
+  if (sagitta < static_cast<double>(angles.size())) {
+    const auto n = static_cast<size_t>(sagitta);
+    angles.resize(n);
+    for (size_t i = 0; i < n; ++i)
+      angles[i] = 2 * Pi * static_cast<double>(i) / static_cast<double>(n);
+  }
+  points.reserve(angles.size());
+  for (double t : angles) {
+    if (axisAligned)
+      // Y grows upward in a drawing: clockwise on the plan is minus sine here.
+      points.push_back({e.Centre.X + std::nearbyint(std::fabs(e.U.X) * std::cos(t)),
+                        e.Centre.Y - std::nearbyint(std::fabs(e.V.Y) * std::sin(t))});
+    else
+      points.push_back(ArcPoint(e, t));
+  }
+  return points;
+}
+
+void JoinPieces(std::vector<TDxfPiece>& pieces, double tolerance, std::vector<TDxfLoop>& loops,
+                std::vector<int32_t>& openChains) {
+  const auto count = static_cast<int32_t>(pieces.size());
+  if (count == 0) return;
+  auto byOrder = [](const TDxfPiece& a, const TDxfPiece& b) { return a.Order < b.Order; };
+  // They come in the drawing's order from the reader; only others need sorting.
+  if (!std::is_sorted(pieces.begin(), pieces.end(), byOrder))
+    std::stable_sort(pieces.begin(), pieces.end(), byOrder);
+  // End e of piece p is 2p (its first point) or 2p + 1 (its last), kept side by side.
+  const size_t ends = static_cast<size_t>(count) * 2;
+  std::vector<TDxfPoint> endPoints(ends);
+  for (int32_t p = 0; p < count; ++p) {
+    endPoints[2 * p] = pieces[p].Points.front();
+    endPoints[2 * p + 1] = pieces[p].Points.back();
+  }
+  // Cells twice the tolerance wide: the ends near a point lie in the two by two cells around
+  // it. The table holds each cell's head of a list of its ends through `next`, open-addressed.
+  const double cell = 2 * tolerance;
+  auto index = [&](double v) { return static_cast<int64_t>(std::floor(v / cell)); };
+  struct TSlot {
+    TCellKey Key{0, 0, 0};
+    int32_t Head = -1;
+  };
+  size_t slots = 16;
+  while (slots < 2 * ends)
+    slots *= 2;
+  std::vector<TSlot> table(slots);
+  std::vector<int32_t> next(ends, -1);
+  const TCellHash hash;
+  auto slotOf = [&](const TCellKey& k) -> TSlot& {
+    size_t i = hash(k) & (slots - 1);
+    while (table[i].Head >= 0 && !(table[i].Key == k))
+      i = (i + 1) & (slots - 1);
+    return table[i];
+  };
+  std::vector<int32_t> parent(ends);
+  for (int32_t e = 0; e < 2 * count; ++e) {
+    parent[e] = e;
+    const TDxfPoint q = endPoints[e];
+    TSlot& slot = slotOf({index(q.X), index(q.Y), pieces[e / 2].Layer});
+    slot.Key = {index(q.X), index(q.Y), pieces[e / 2].Layer};
+    next[e] = slot.Head;
+    slot.Head = e;
+  }
+  // Ends within the tolerance are one node.
+  for (int32_t e = 0; e < 2 * count; ++e) {
+    const TDxfPoint q = endPoints[e];
+    const int32_t layer = pieces[e / 2].Layer;
+    for (int64_t cx = index(q.X - tolerance); cx <= index(q.X + tolerance); ++cx)
+      for (int64_t cy = index(q.Y - tolerance); cy <= index(q.Y + tolerance); ++cy)
+        for (int32_t o = slotOf({cx, cy, layer}).Head; o >= 0; o = next[o]) {
+          if (o <= e) continue;
+          const TDxfPoint r = endPoints[o];
+          if (std::hypot(q.X - r.X, q.Y - r.Y) <= tolerance)
+            parent[Find(parent, o)] = Find(parent, e);
+        }
+  }
+  // A node of exactly two ends links them; any other node ends the chains that reach it.
+  std::vector<int32_t> degree(parent.size(), 0), first(parent.size(), -1);
+  std::vector<int32_t> partner(parent.size(), -1);
+  for (int32_t e = 0; e < 2 * count; ++e)
+    ++degree[Find(parent, e)];
+  for (int32_t e = 0; e < 2 * count; ++e) {
+    const int32_t root = Find(parent, e);
+    if (degree[root] != 2) continue;
+    if (first[root] < 0) {
+      first[root] = e;
+    } else {
+      partner[e] = first[root];
+      partner[first[root]] = e;
+    }
+  }
+  std::vector<bool> used(static_cast<size_t>(count), false);
+  for (int32_t start = 0; start < count; ++start) {
+    if (used[start]) continue;
+    // Follow the chain forward from the piece's first point.
+    std::vector<TDxfPoint> points;
+    int32_t p = start, entered = 2 * start;
+    bool closed = false;
+    for (;;) {
+      used[p] = true;
+      const auto& ps = pieces[p].Points;
+      const size_t skip = points.empty() ? 0 : 1;
+      if (entered % 2 == 0)
+        points.insert(points.end(), ps.begin() + static_cast<std::ptrdiff_t>(skip), ps.end());
+      else
+        points.insert(points.end(), ps.rbegin() + static_cast<std::ptrdiff_t>(skip), ps.rend());
+      const int32_t exit = entered ^ 1, next = partner[exit];
+      if (next < 0) break;
+      if (next / 2 == start) {
+        closed = next == 2 * start;
+        break;
+      }
+      if (used[next / 2]) break;
+      p = next / 2;
+      entered = next;
+    }
+    if (closed) {
+      points.pop_back(); // it stands within the tolerance of the first point
+      loops.push_back({pieces[start].Layer, pieces[start].Order, std::move(points)});
+      continue;
+    }
+    // Not a loop: mark the rest of the chain behind the start, count the chain once.
+    for (int32_t e = partner[2 * start]; e >= 0;) {
+      const int32_t q = e / 2;
+      if (used[q]) break;
+      used[q] = true;
+      e = partner[e ^ 1];
+    }
+    if (static_cast<size_t>(pieces[start].Layer) >= openChains.size())
+      openChains.resize(static_cast<size_t>(pieces[start].Layer) + 1, 0);
+    ++openChains[pieces[start].Layer];
+  }
+}
+
+TLoopFault CheckLoop(std::vector<TDxfPoint>& points) {
+  std::vector<TDxfPoint> kept;
+  kept.reserve(points.size());
+  for (const TDxfPoint& p : points)
+    if (kept.empty() || std::hypot(p.X - kept.back().X, p.Y - kept.back().Y) > Touch)
+      kept.push_back(p);
+  while (kept.size() > 1 &&
+         std::hypot(kept.front().X - kept.back().X, kept.front().Y - kept.back().Y) <= Touch)
+    kept.pop_back();
+  points = std::move(kept);
+  const size_t n = points.size();
+  if (n < 3) return TLoopFault::Degenerate;
+  // Segments binned into a grid of about n cells; a pair is tested in every cell both reach.
+  double minX = points[0].X, maxX = minX, minY = points[0].Y, maxY = minY;
+  for (const TDxfPoint& p : points) {
+    minX = std::min(minX, p.X), maxX = std::max(maxX, p.X);
+    minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
+  }
+  const auto side = static_cast<int64_t>(std::ceil(std::sqrt(static_cast<double>(n))));
+  const double cw = std::max((maxX - minX) / static_cast<double>(side), Touch);
+  const double ch = std::max((maxY - minY) / static_cast<double>(side), Touch);
+  auto column = [&](double x) {
+    return std::clamp<int64_t>(static_cast<int64_t>((x - minX) / cw), 0, side - 1);
+  };
+  auto row = [&](double y) {
+    return std::clamp<int64_t>(static_cast<int64_t>((y - minY) / ch), 0, side - 1);
+  };
+  std::vector<std::vector<uint32_t>> grid(static_cast<size_t>(side * side));
+  size_t entries = 0;
+  const size_t entryLimit = 64 * n + 4096;
+  for (size_t i = 0; i < n && entries <= entryLimit; ++i) {
+    const TDxfPoint& a = points[i];
+    const TDxfPoint& b = points[(i + 1) % n];
+    for (int64_t cx = column(std::min(a.X, b.X) - Touch); cx <= column(std::max(a.X, b.X) + Touch);
+         ++cx)
+      for (int64_t cy = row(std::min(a.Y, b.Y) - Touch); cy <= row(std::max(a.Y, b.Y) + Touch);
+           ++cy) {
+        grid[static_cast<size_t>(cx * side + cy)].push_back(static_cast<uint32_t>(i));
+        ++entries;
+      }
+  }
+  // Bounded work: a loop that would need more tests than this is taken as it is.
+  size_t tests = 0;
+  const size_t testLimit = 256 * n + 100000;
+  for (const auto& cell : grid)
+    for (size_t x = 0; x < cell.size(); ++x)
+      for (size_t y = x + 1; y < cell.size(); ++y) {
+        if (++tests > testLimit)
+          return Area(points) < 1.0 ? TLoopFault::Degenerate : TLoopFault::None;
+        size_t i = cell[x], j = cell[y];
+        if (i > j) std::swap(i, j);
+        const TDxfPoint& a = points[i];
+        const TDxfPoint& b = points[(i + 1) % n];
+        const TDxfPoint& c = points[j];
+        const TDxfPoint& d = points[(j + 1) % n];
+        if (j == i + 1 || (i == 0 && j == n - 1)) {
+          // Neighbours share a point; they touch only by folding back onto each other.
+          const TDxfPoint& far1 = j == i + 1 ? a : b; // the far end of segment i
+          const TDxfPoint& far2 = j == i + 1 ? d : c; // the far end of segment j
+          if (PointSegment(far2, a, b) <= Touch || PointSegment(far1, c, d) <= Touch)
+            return TLoopFault::SelfTouching;
+          continue;
+        }
+        if (SegmentsMeet(a, b, c, d)) return TLoopFault::SelfTouching;
+      }
+  return Area(points) < 1.0 ? TLoopFault::Degenerate : TLoopFault::None;
+}

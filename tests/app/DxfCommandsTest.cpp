@@ -1,0 +1,171 @@
+// The main window's DXF commands: import through the layer dialog, errors, export.
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <fstream>
+
+#include "ContourPoints.h"
+#include "MainWindowFixture.h"
+#include "app/DxfLayersDlg.h"
+#include "app/ToolBtn.h"
+#include "cad/DxfDrawing.h"
+#include "cad/DxfPlan.h"
+
+namespace {
+
+std::string Rect(const char* layer, int x, int y, int w, int h) {
+  const std::string X = std::to_string(x), Y = std::to_string(y), R = std::to_string(x + w),
+                    B = std::to_string(y + h);
+  return std::string("0\nLWPOLYLINE\n8\n") + layer + "\n90\n4\n70\n1\n10\n" + X + "\n20\n" + Y +
+         "\n10\n" + R + "\n20\n" + Y + "\n10\n" + R + "\n20\n" + B + "\n10\n" + X + "\n20\n" + B +
+         "\n";
+}
+
+// Two rooms and a loose wall on ROOMS, a note on NOTES, in millimetres.
+std::string WriteDrawing(const TempDir& dir, const std::string& name, std::string entities = "",
+                         const char* header = "9\n$INSUNITS\n70\n4\n") {
+  if (entities.empty())
+    entities = Rect("ROOMS", 0, 0, 3000, 2000) + Rect("ROOMS", 4000, 0, 2000, 2000) +
+               "0\nLINE\n8\nROOMS\n10\n0\n20\n5000\n11\n1000\n21\n5000\n"
+               "0\nTEXT\n8\nNOTES\n10\n0\n20\n0\n40\n100\n1\nПлан\n";
+  const std::string file = dir / name;
+  std::ofstream(file, std::ios::binary) << "0\nSECTION\n2\nHEADER\n"
+                                        << header << "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                                        << entities << "0\nENDSEC\n0\nEOF\n";
+  return file;
+}
+
+struct DxfCommands : MainWindow {
+  DxfCommands() {
+    DxfLayersHook = [this](TDxfLayersForm& f) {
+      QStringList items;
+      for (int i = 0; i < f.LayerList->count(); ++i)
+        items << f.LayerList->item(i)->text() +
+                     (f.LayerList->item(i)->checkState() == Qt::Checked ? " [x]" : " [ ]");
+      layerDialogs << f.UnitsBox->currentText() + ": " + items.join("; ");
+      if (units >= 0) f.UnitsBox->setCurrentIndex(units);
+      if (cancelLayers)
+        f.CancelButton->click();
+      else
+        f.OkButton->click();
+    };
+    DxfSummaryHook = [this](const QString& m) { summaries << m; };
+  }
+  ~DxfCommands() override {
+    DxfLayersHook = nullptr;
+    DxfSummaryHook = nullptr;
+  }
+  static void Import(TMainForm& w) { w.ImportDxfItem->trigger(); }
+
+  bool cancelLayers = false;
+  int units = -1; // the units box's item to choose
+  QStringList layerDialogs, summaries;
+};
+
+} // namespace
+
+// The drawing becomes a new plan after the usual question, laid out, not yet in a plan file.
+TEST_F(DxfCommands, ImportOpensTheDrawingAsANewPlan) {
+  const std::string drawing = WriteDrawing(dir, "office.dxf");
+  auto w = Open();
+  Modify(*w);
+  answers = {wrNo};
+  paths = {QString::fromStdString(drawing)};
+  w->PolyCntrBtn->SetDown(true);
+  Import(*w);
+  EXPECT_EQ(asked, QStringList{"Предупреждение|Сохранить изменения в файле ?"});
+  EXPECT_FALSE(w->PolyCntrBtn->Down()); // a one-shot command of the tools' group
+  EXPECT_EQ(layerDialogs, QStringList{"миллиметры: ROOMS — 2 контура [x]; NOTES — 0 контуров [ ]"});
+  EXPECT_EQ(
+      PointsOf(w->Storage1.Contours(), 1),
+      (std::vector<TPlanPoint>{{610, 2610}, {3610, 2610}, {3610, 610}, {610, 610}, {610, 2610}}));
+  EXPECT_EQ(w->Storage1.Contours().ContourCount(2), 5);
+  EXPECT_EQ(w->Storage1.Contours().ContourCount(3), 0);
+  EXPECT_EQ(w->Storage1.Contours().ActiveContour(), 1);
+  EXPECT_GT(w->Storage1.FullSlabs().Count(), 0);
+  EXPECT_FALSE(w->Storage1.Saved);
+  EXPECT_TRUE(w->windowTitle().endsWith(" - office.kdf"));
+  EXPECT_EQ(summaries, QStringList{"Пропущено: 1 незамкнутая линия на слое «ROOMS»."});
+  EXPECT_TRUE(errors.isEmpty());
+}
+
+// Drawings open through Open and the command line too.
+TEST_F(DxfCommands, OpenAndTheCommandLineTakeDrawings) {
+  const std::string drawing = WriteDrawing(dir, "office.dxf", Rect("0", 0, 0, 3000, 2000));
+  EXPECT_NE(Open()->OpenDialog1.Filter.indexOf("Чертежи DXF|*.dxf"), -1);
+  auto w = Open();
+  paths = {QString::fromStdString(drawing)};
+  w->LoadBtn->SetDown(true);
+  EXPECT_EQ(w->Storage1.Contours().ContourCount(1), 5);
+  EXPECT_TRUE(layerDialogs.isEmpty()); // one layer: nothing to choose
+  auto started = Open({QString::fromStdString(drawing)});
+  EXPECT_EQ(started->Storage1.Contours().ContourCount(1), 5);
+  EXPECT_GT(started->Storage1.FullSlabs().Count(), 0);
+}
+
+// A drawing without units asks for them even with one layer; the choice is read anew.
+TEST_F(DxfCommands, UnitsOfADrawingWithoutThem) {
+  const std::string drawing = WriteDrawing(dir, "metres.dxf", Rect("0", 0, 0, 3, 2), "");
+  auto w = Open();
+  units = 2;
+  paths = {QString::fromStdString(drawing)};
+  Import(*w);
+  EXPECT_EQ(layerDialogs, QStringList{"миллиметры: 0 — 1 контур [x]"});
+  EXPECT_EQ(
+      PointsOf(w->Storage1.Contours(), 1),
+      (std::vector<TPlanPoint>{{610, 2610}, {3610, 2610}, {3610, 610}, {610, 610}, {610, 2610}}));
+  EXPECT_EQ(summaries, QStringList{"Чертеж взят в метрах."});
+}
+
+// A cancelled layer choice and every refused drawing leave the current plan as it was.
+TEST_F(DxfCommands, RefusedDrawingsLeaveThePlanUntouched) {
+  WritePlan(dir / "plan.kdf", {1, 2});
+  std::string many;
+  for (int i = 0; i < 260; ++i)
+    many += Rect("0", 1000 * (i % 20), 1000 * (i / 20), 500, 500);
+  const std::string tooMany = WriteDrawing(dir, "many.dxf", many);
+  const std::string damaged = dir / "damaged.dxf";
+  std::ofstream(damaged) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n";
+  auto w = Open({QString::fromStdString(dir / "plan.kdf")});
+  const auto before = w->Storage1.Contours().Points();
+
+  cancelLayers = true;
+  paths = {QString::fromStdString(WriteDrawing(dir, "office.dxf"))};
+  Import(*w);
+  EXPECT_EQ(layerDialogs.size(), 1);
+  paths = {QString::fromStdString(damaged), QString::fromStdString(tooMany)};
+  Import(*w);
+  Import(*w);
+  EXPECT_EQ(errors,
+            (QStringList{
+                QString::fromStdString(damaged + ": файл обрывается: нет завершающей строки EOF"),
+                QString::fromStdString(tooMany + ": в чертеже 260 замкнутых контуров, а план "
+                                                 "вмещает не больше 255")}));
+  EXPECT_EQ(w->Storage1.Contours().Points(), before);
+  EXPECT_TRUE(w->Storage1.Saved);
+  EXPECT_TRUE(w->windowTitle().endsWith(" - plan.kdf"));
+}
+
+// The export lays out an edited plan first and writes what imports back to the same contours.
+TEST_F(DxfCommands, ExportWritesTheLaidOutPlan) {
+  WritePlan(dir / "room.kdf", {1});
+  auto w = Open({QString::fromStdString(dir / "room.kdf")});
+  AddRect(w->Storage1, 2, 5000, 1000, 7000, 3000);
+  ASSERT_EQ(w->Storage1.FullSlabs().Count(), 0);
+  const std::string file = dir / "room.dxf";
+  paths = {QString::fromStdString(file)};
+  w->ExportDxfItem->trigger();
+  EXPECT_EQ(dialogs, QStringList{"save:room.dxf"});
+  EXPECT_GT(w->Storage1.FullSlabs().Count(), 0);
+  const TDxfPlan back = PlaceDxf(ReadDxfFile(file), {"CONTOURS"});
+  ASSERT_EQ(back.Contours.size(), 2u);
+  // Both rooms start at x 1000, y 1000: the import moves them by 610 - 1000.
+  std::vector<TPlanPoint> second = PointsOf(w->Storage1.Contours(), 2);
+  for (TPlanPoint& p : second)
+    p = {p.X - 390, p.Y - 390};
+  EXPECT_EQ(back.Contours[1], second);
+
+  paths = {QString::fromStdString(dir / "missing/room.dxf")};
+  w->ExportDxfItem->trigger();
+  EXPECT_EQ(errors.size(), 1);
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/python3
+"""Reads a drawing with ezdxf, audits it and prints what it holds, for the export tests.
+
+Usage: check_export.py FILE.dxf
+Prints "audit-errors N", "insunits N", then "LAYER TYPE COUNT" per layer and entity type,
+and "closed LAYER N" for the closed polylines of each layer.
+"""
+import collections
+import sys
+
+import ezdxf
+
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+print("audit-errors", len(auditor.errors))
+print("insunits", doc.header.get("$INSUNITS", 0))
+counts = collections.Counter()
+closed = collections.Counter()
+for e in doc.modelspace():
+    counts[(e.dxf.layer, e.dxftype())] += 1
+    if e.dxftype() == "LWPOLYLINE" and e.closed:
+        closed[e.dxf.layer] += 1
+for (layer, kind), n in sorted(counts.items()):
+    print(layer, kind, n)
+for layer, n in sorted(closed.items()):
+    print("closed", layer, n)
+for layer in doc.layers:
+    if layer.has_dxf_attrib("true_color"):
+        print("colour", layer.dxf.name, "%02x%02x%02x" % layer.rgb)
