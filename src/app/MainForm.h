@@ -198,6 +198,5 @@ private:
   QString FPlanPath;
   bool FSaveAs = false; // the next save asks for the path even when the plan has one
   bool FFitPending = false;
-  bool FClosing = false;   // set by Exit, so the close request does not ask again
   bool FImportDxf = false; // Open offers drawings only
 };

@@ -68,7 +68,6 @@ struct TOptions {
   std::string Params;                      // parameters file, empty for the defaults
   int32_t Margin = -1, HangerSpacing = -1; // -1: as the parameters give them
   int32_t Tiles = 0;                       // 0: the plan's own system
-  std::string Report;    // PDF file of the report pages, empty for none
   std::string ExportDxf; // drawing of the laid-out plan, empty for none
   std::optional<TDxfUnits> DxfUnits;
   std::vector<std::string> DxfLayers;

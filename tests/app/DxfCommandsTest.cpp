@@ -73,7 +73,7 @@ TEST_F(DxfCommands, ImportOpensTheDrawingAsANewPlan) {
   paths = {QString::fromStdString(drawing)};
   w->PolyCntrBtn->SetDown(true);
   Import(*w);
-  EXPECT_EQ(asked, QStringList{"Предупреждение|Сохранить изменения в файле ?"});
+  EXPECT_EQ(asked, QStringList{"Предупреждение|Сохранить изменения в файле «Plan.kdf»?"});
   EXPECT_FALSE(w->PolyCntrBtn->Down()); // a one-shot command of the tools' group
   EXPECT_EQ(layerDialogs, QStringList{"миллиметры: ROOMS — 2 контура [x]; NOTES — 0 контуров [ ]"});
   EXPECT_EQ(

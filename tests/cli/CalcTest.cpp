@@ -523,6 +523,8 @@ TEST(Calc, ReportIsADocumentOfTextAndLines) {
   const std::string page3 = Words(CommandOutput("pdftotext -f 3 -l 3 " + Quoted(pdf) + " -"));
   EXPECT_NE(page3.find("Направляющие 3,65 м."), std::string::npos) << page3;
   EXPECT_NE(page3.find("Страница 3 из 6"), std::string::npos) << page3;
+}
+
 // A drawing lays out as the plan file with the same room one tile from the corner, and its
 // export reads back into the same plan.
 TEST(Calc, DrawingsInAndOut) {
