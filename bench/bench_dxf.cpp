@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing an architect's floor drawing of about 50 000 entities, and joining line chains.
 #include <benchmark/benchmark.h>
 

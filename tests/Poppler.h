@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Poppler's command-line tools for the tests of PDF files: text, fonts, images, rasterising.
 #pragma once
 

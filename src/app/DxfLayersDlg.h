@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layer dialog of the DXF import: which layers of a drawing hold the rooms.
 #pragma once
 

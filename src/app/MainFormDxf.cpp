@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's DXF commands: a drawing opened as a new plan, the laid-out plan exported.
 #include <QFileInfo>
 #include <QMenu>

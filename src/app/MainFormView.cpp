@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's ways about the plan: the whole plan in view, and zooming that keeps the
 // middle of the view where it is.
 #include <QAction>

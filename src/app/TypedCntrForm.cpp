@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog of contours typed by their sizes: four pages, the checks on Ok and the refusal.
 #include "app/TypedCntrForm.h"
 

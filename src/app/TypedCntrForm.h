@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TTypedCntrForm: the dialog that takes a contour by its sizes, and TypedCntrDlg that runs it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window places in the user's settings.
 #include "app/WindowPlace.h"
 

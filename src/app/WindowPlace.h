@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program's windows open: where the user last left them, or centred on the screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a drawing with dxflib: entities and blocks collected, then expanded into outlines.
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A DXF drawing read into closed outlines per layer, in millimetres, as drawn (Y upward).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the plan as a drawing through dxflib's writer, into memory and then to the file.
 #include "cad/DxfExport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The laid-out plan as a DXF drawing: contours, tiles and runners on layers of their own.
 #pragma once
 

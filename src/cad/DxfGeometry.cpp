@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curves as points, the joining of pieces into loops and the checks of a loop.
 #include "cad/DxfGeometry.h"
 

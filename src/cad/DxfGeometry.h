@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plane geometry of drawings: curves as points, pieces joined into loops, loops checked.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing a drawing's outlines on the plan, and the summary of what was left out.
 #include "cad/DxfPlan.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A read drawing placed on the plan: the chosen layers' outlines as contours, with the checks.
 #pragma once
 

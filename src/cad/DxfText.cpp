@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line-level checks of a DXF text before dxflib reads it.
 #include "cad/DxfText.h"
 

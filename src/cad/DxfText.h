@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a DXF drawing made safe for dxflib: line ends, line lengths and vertex counts.
 #pragma once
 

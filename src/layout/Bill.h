@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bill of a plan at given grid offsets, laid out headlessly: what a placement search prices.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed contours: their checks against the plan and the points they make.
 #include "tools/TypedCntr.h"
 

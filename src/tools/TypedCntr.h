@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contours typed by their sizes: a rectangle, an ellipse, a polygon by its corners or by a
 // tape-measure survey. Each is checked against the plan as the drawing tools check a gesture and
 // comes out as the points those tools would store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the scale bar's length.
 #include "view/ScaleBar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scale bar in a corner of the plan view: which round length it shows at a scale.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting an area of the plan into the view, and zooming about the view's centre.
 #include "view/ZoomFit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bringing a part of the plan into view: the zoom step that fits it, and zooming about the
 // centre of the view.
 #pragma once

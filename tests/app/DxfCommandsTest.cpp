@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's DXF commands: import through the layer dialog, errors, export.
 #include <QComboBox>
 #include <QListWidget>

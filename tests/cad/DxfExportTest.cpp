@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exported plan as ezdxf reads it, and imported back into the same contours.
 #include <gtest/gtest.h>
 

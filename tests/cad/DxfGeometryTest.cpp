@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curves as points, pieces joined into loops, and the loops that cannot be contours.
 #include <gtest/gtest.h>
 

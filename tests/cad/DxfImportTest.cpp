@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing drawings that ezdxf wrote: outlines, curves, blocks, units, layers and bad files.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks before dxflib sees a drawing, and drawings made in code for what ezdxf does not write.
 #include <gtest/gtest.h>
 

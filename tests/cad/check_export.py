@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a drawing with ezdxf, audits it and prints what it holds, for the export tests.
 
 Usage: check_export.py FILE.dxf

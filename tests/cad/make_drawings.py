@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the test drawings of the DXF import with ezdxf, an independent DXF writer.
 
 Usage: make_drawings.py FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bill at given offsets: the report table's figures, the same whatever ran before.
 #include <algorithm>
 #include <cstdint>

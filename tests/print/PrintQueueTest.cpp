@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window printing through a real print queue: a CUPS scheduler started in a
 // temporary folder with a cups-pdf printer as the default, and the PDF file that queue writes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Report pages in a PDF file: rasterised by poppler, they agree with the screen's pages.
 #include <gtest/gtest.h>
 

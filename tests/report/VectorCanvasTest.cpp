@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vector canvas keeps the order of figures where it matters, though it draws them in groups.
 #include <gtest/gtest.h>
 

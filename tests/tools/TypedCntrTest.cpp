@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contours typed by their sizes: the records they leave beside those of the drawing tools, the
 // refusals that name their field, and the survey's walk.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding one's way about the plan through a fake host: the zoom step that fits an area, the
 // area brought to the middle of the view, and the wheel.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vector canvas: the canvas conventions as paths and text on a printer or PDF painter.
 #include "platform/qt/QtVectorCanvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas over an open QPainter on a printer or PDF device: figures as paths, text as text.
 #pragma once
 
