@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 #include "layout/SlabGrid.h"
 #include "model/Storage.h"
+#include "model/TypesDef.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPrinter.h"
 #include "report/FullReport.h"
@@ -86,30 +87,36 @@ double Stray(const std::vector<uint8_t>& a, const std::vector<uint8_t>& nearB) {
 
 } // namespace
 
-// At 254 dpi one pixel is one page unit: the screen draws the same page at PageScale 1000. Only
-// glyph shapes and sub-pixel rounding may differ, so every bit of ink of either picture has ink
-// of the other within two pixels (0.2 mm); a figure in the wrong place or missing breaks that.
+// Rasterised so that one pixel is one page unit, as the screen draws the page at PageScale 1000.
+// Only glyph shapes and sub-pixel rounding may differ, so every bit of ink of either picture has
+// ink of the other within two pixels (0.2 mm); a figure in the wrong place or missing breaks that.
 TEST(Pdf, PagesRasterisedAgreeWithTheScreen) {
   if (!HavePoppler()) GTEST_SKIP() << "poppler-utils is not installed (scripts/setup)";
   Report r;
   TempDir dir;
   const std::string pdf = dir / "report.pdf";
+  double dpi = 0;
   {
     TQtPdfPrinter printer(QString::fromStdString(pdf));
     r.Box.Printer = &printer;
     r.Box.PrintSelected();
     r.Box.Printer = nullptr;
     ASSERT_TRUE(printer.Ok());
+    // Paper gets whole pixels per 1000 units, 1180 of the writer's 2479 across: at 254 dpi a unit
+    // would be 0.999 of a pixel, and ink low on the page 2 to 3 pixels above the screen's.
+    const int32_t scale =
+        RoundHalfEven(double(printer.PageWidth()) / r.Box.Page(1)->PageWidth() * 1000);
+    dpi = TQtPdfPrinter::Dpi * 1000.0 / scale;
   }
   // The table, and drawing pages without hatches, whose 8-pixel period belongs to each device.
   for (int n : {1, 3, 6}) {
     SCOPED_TRACE(n);
     const std::string base = dir / ("page" + std::to_string(n));
-    ASSERT_EQ(
-        std::system(("pdftoppm -r 254 -W 2100 -H 2970 -png -singlefile -f " + std::to_string(n) +
-                     " -l " + std::to_string(n) + " " + Quoted(pdf) + " " + Quoted(base))
-                        .c_str()),
-        0);
+    ASSERT_EQ(std::system(("pdftoppm -r " + QString::number(dpi, 'f', 6).toStdString() +
+                           " -W 2100 -H 2970 -png -singlefile -f " + std::to_string(n) + " -l " +
+                           std::to_string(n) + " " + Quoted(pdf) + " " + Quoted(base))
+                              .c_str()),
+              0);
     const QImage paper(QString::fromStdString(base + ".png"));
     ASSERT_EQ(paper.size(), QSize(2100, 2970));
 
