@@ -95,11 +95,11 @@ private:
   bool FDrawing = false;
 };
 
-// Puts the set's current contour back when the scope ends, on every path out of it: code that
-// selects contours while it works leaves the set as it found it.
 // True when every point of the set lies within ±CoordinateRange on both axes (an empty set is).
 bool CoordinatesInRange(const TContours& c);
 
+// Puts the set's current contour back when the scope ends, on every path out of it: code that
+// selects contours while it works leaves the set as it found it.
 class TKeepCurrentContour {
 public:
   explicit TKeepCurrentContour(TContours& Contours)

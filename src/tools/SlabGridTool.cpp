@@ -1,6 +1,9 @@
 // The tile-offset tool's drag, grid preview, status panels and layout on release.
 #include "tools/SlabGridTool.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "layout/ReportTable.h"
 #include "model/Storage.h"
 #include "model/TypesDef.h"
@@ -26,11 +29,12 @@ void ClearLayout(TStorage& Storage) {
   Storage.Binds3().Clear();
 }
 
+// In 64 bits: a hand-edited plan file may hold offsets near the ends of the 32-bit range.
 int32_t ShiftOffset(int32_t Offset, int32_t Delta, int32_t Grid) {
-  int32_t v = Offset + Delta;
+  int64_t v = int64_t(Offset) + Delta;
   v -= v / Grid * Grid; // C++ division truncates, as Trunc does
   if (v < 0) v += Grid;
-  return v;
+  return static_cast<int32_t>(v);
 }
 
 TSlabGridTool::TSlabGridTool() {
@@ -152,7 +156,10 @@ void TSlabGridTool::DrawGridLines() {
   if (!box || !s) return;
   TCanvas& c = box->Canvas();
   const int32_t ppm = box->PixPerMetre();
-  auto px = [ppm](int64_t mm) { return MmToPixels(static_cast<int32_t>(mm), ppm); };
+  // A line far off the plan stays far off instead of wrapping round onto it.
+  auto px = [ppm](int64_t mm) {
+    return MmToPixels(static_cast<int32_t>(std::clamp<int64_t>(mm, INT32_MIN, INT32_MAX)), ppm);
+  };
   const int32_t w = box->PlanWidth(), h = box->PlanHeight();
   c.Pen().SetMode(TPenMode::pmNot);
   c.Pen().SetStyle(TPenStyle::psSolid);

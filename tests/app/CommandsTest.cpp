@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <climits>
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
@@ -149,6 +150,25 @@ TEST_F(TileOffset, DragKeepsTheOffsetsInsideOneTile) {
     EXPECT_EQ(w->Storage1.Saved, c.x == 0 && c.y == 0);
     EXPECT_EQ(Panel(0), "Отступ слева: " + std::to_string(c.x / 10) + " см.");
     Release(TMouseButton::mbLeft, 2000 + c.dx, 2000 + c.dy);
+  }
+}
+
+// Offsets near the ends of the 32-bit range, as a hand-edited file may hold them.
+TEST_F(TileOffset, DragFromOffsetsAtTheEndsOfTheRange) {
+  const struct {
+    int32_t from, delta, to;
+  } cases[] = {{INT32_MAX, 700, (INT32_MAX % 610 + 700) % 610},
+               {INT32_MAX - 10, 30000, int32_t((int64_t(INT32_MAX) - 10 + 30000) % 610)},
+               {INT32_MIN, -700, int32_t(((int64_t(INT32_MIN) - 700) % 610 + 610) % 610)}};
+  for (const auto& c : cases) {
+    w->Storage1.SetXOffset(c.from);
+    w->Storage1.SetYOffset(c.from);
+    Press(TMouseButton::mbLeft, 2000, 2000);
+    Move(2000 + c.delta, 2000 - c.delta);
+    EXPECT_EQ(w->Storage1.XOffset(), c.to) << c.from;
+    EXPECT_GE(w->Storage1.YOffset(), 0);
+    EXPECT_LT(w->Storage1.YOffset(), 610);
+    Release(TMouseButton::mbLeft, 2000 + c.delta, 2000 - c.delta);
   }
 }
 
