@@ -342,10 +342,15 @@ void TMainForm::WireCommands() {
   oneShot(SaveBtn, &TMainForm::DoSave);
   oneShot(DelCntrBtn, &TMainForm::DoDeleteContour);
   oneShot(RprtBtn, &TMainForm::DoReport);
-  // Undo and Redo set their enabled state on the way down and again on the way up.
+  // Undo and Redo set their enabled state on the way down and again on the way up. A gesture
+  // in progress is cancelled first: its release must not act on the contour the replay leaves
+  // current.
   auto replay = [this](TToolBtn* b, void (TUndoChanges::*step)()) {
     b->OnChange = [this, step](TToolBtn* s) {
-      if (s->Down()) (UndoChanges1.*step)();
+      if (s->Down()) {
+        CancelGestures();
+        (UndoChanges1.*step)();
+      }
       UndoState();
       if (s->Down()) s->SetDown(false);
     };

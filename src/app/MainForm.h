@@ -146,6 +146,7 @@ private:
   void Calculate(TToolBtn* button);
   void SnapCorner(TToolBtn* button);
   void PlotterActive(bool on);
+  void CancelGestures();
   // Shows a modal dialog of ours, with this window inactive meanwhile.
   void AsDialog(const std::function<void()>& show);
   void UndoState();

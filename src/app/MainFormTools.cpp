@@ -8,9 +8,9 @@
 #include <QComboBox>
 #include <QLocale>
 
+#include "app/MainForm.h"
 #include "app/OptionUn.h"
 #include "app/ToolBtn.h"
-#include "app/MainForm.h"
 #include "model/ParamsFile.h"
 
 void TMainForm::SetUpComponents() {
@@ -120,6 +120,13 @@ void TMainForm::AsDialog(const std::function<void()>& show) {
   if (!was) return;
   PlotterActive(true);
   Redraw();
+}
+
+void TMainForm::CancelGestures() {
+  for (TToolItem* t : std::initializer_list<TToolItem*>{
+           &ZoomIn1, &SlabGrid1, &PolyCntr1, &RectCntr1, &ElpsCntr1, &SlctCntr1, &MoveCntr1,
+           &RottCntr1, &AddPnt1, &ChngPnts1, &DelPnt1})
+    t->CancelGesture();
 }
 
 void TMainForm::UndoState() {

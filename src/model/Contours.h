@@ -54,10 +54,15 @@ public:
   int32_t ContourCount(int32_t N) const { return FContourCounts[N]; }
   const TBounds& Bounds() const { return FBounds; }
   bool Drawing() const { return FDrawing; }
+  // How many drawings have begun: the undo journal tells one drawing from the next by it.
+  int32_t Drawings() const { return FDrawings; }
 
   void SelectContour(int32_t N);
   void SetActiveContour(int32_t N);
-  void BeginDrawing() { FDrawing = true; }
+  void BeginDrawing() {
+    FDrawing = true;
+    ++FDrawings;
+  }
   void EndDrawing() { FDrawing = false; }
   int32_t FindFreeContour() const;
 
@@ -93,6 +98,7 @@ private:
   int32_t FActiveContour = 0;
   TBounds FBounds;
   bool FDrawing = false;
+  int32_t FDrawings = 0;
 };
 
 // True when every point of the set lies within ±CoordinateRange on both axes (an empty set is).

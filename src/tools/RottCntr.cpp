@@ -60,6 +60,11 @@ void TRottCntr::Deactivate() {
   ClearScratch();
 }
 
+void TRottCntr::CancelGesture() {
+  if (FPressed && FHitIndex == CentreGrip) FCentre = FSavedCentre; // the repaint draws it there
+  TScratchTool::CancelGesture();
+}
+
 void TRottCntr::Paint(TObject* Sender, TCanvas& Canvas) {
   TScratchTool::Paint(Sender, Canvas);
   FCentreShown = false;

@@ -29,6 +29,8 @@ public:
   void Paint(TObject* Sender, TCanvas& Canvas) override;
   void Activate() override;
   void Deactivate() override;
+  // A centre drag puts the centre back, as the right button does.
+  void CancelGesture() override;
 
   TPlanPoint Centre() const { return FCentre; }
 

@@ -141,6 +141,10 @@ void TSlabGridTool::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, in
 void TSlabGridTool::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                             int32_t& Y) {
   TToolItem::MouseUp(Sender, Button, Shift, X, Y);
+  CancelGesture();
+}
+
+void TSlabGridTool::CancelGesture() {
   if (!FDragging) return;
   FDragging = false;
   DrawGridLines();

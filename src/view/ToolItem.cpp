@@ -56,6 +56,11 @@ void TToolItem::Activate() {
 }
 
 void TToolItem::Deactivate() {
+  CancelGesture();
+  RemoveFromLists();
+}
+
+void TToolItem::RemoveFromLists() {
   if (!FPlanBox) return;
   FPlanBox->RemoveMouseDownHandler(&FMouseDownRecord);
   FPlanBox->RemoveMouseUpHandler(&FMouseUpRecord);
@@ -81,5 +86,5 @@ bool TToolItem::Listed() const {
 void TToolItem::LeaveLists() {
   if (!FPlanBox) return;
   while (Listed())
-    TToolItem::Deactivate();
+    RemoveFromLists();
 }

@@ -189,6 +189,20 @@ TEST_F(TileOffset, PressDropsTheLayoutAndAnyReleaseLaysItOut) {
   EXPECT_FALSE(w->SlabGrid1.Dragging());
   EXPECT_EQ(w->Storage1.Results().SlabCount, slabs);
   EXPECT_EQ(Panel(2).rfind("Плиток: ", 0), 0u);
+
+  // Switched off mid-drag (Delete, say): the drag ends as a release would, and when the tool is
+  // back on, mere moves shift nothing.
+  Press(TMouseButton::mbLeft, 1000, 1000);
+  Move(1100, 1000);
+  answers = {wrNo};
+  w->DelCntrBtn->SetDown(true);
+  EXPECT_FALSE(w->CalcBtn->Down());
+  EXPECT_FALSE(w->SlabGrid1.Dragging());
+  EXPECT_GT(w->Storage1.Results().SlabCount, 0);
+  const int32_t offset = w->Storage1.XOffset();
+  w->CalcBtn->SetDown(true);
+  Move(1400, 1000);
+  EXPECT_EQ(w->Storage1.XOffset(), offset);
 }
 
 TEST_F(TileOffset, PanelsShowOffsetsAreaAndRunnerLength) {

@@ -2,8 +2,10 @@
 // around the commands that change contours and the dialogs that empty it.
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -142,6 +144,71 @@ TEST_F(UndoCommands, AnOpenedPlanIsOneStep) {
   EXPECT_EQ(c.ContourCount(2), 5);
   EXPECT_EQ(c.ContourCount(5), 0);
   EXPECT_EQ(Buttons(*w), std::make_pair(true, false));
+}
+
+// The whole contour set, contour by contour.
+std::vector<Points> Plan(TContours& c) {
+  std::vector<Points> all;
+  for (int32_t n = 1; n <= TContours::MaxContour; ++n)
+    all.push_back(Of(c, n));
+  return all;
+}
+
+// Ctrl+Z or Ctrl+Y with the mouse button held in the plan view: the gesture is cancelled, and
+// its release touches no contour, least of all the one the replay made current.
+TEST_F(UndoCommands, KeysDuringAGestureCancelIt) {
+  const struct {
+    const char* name;
+    TToolBtn* TMainForm::*button;
+    TPlanPoint press, drag;
+    Qt::Key key;
+  } cases[] = {
+      {"polygon", &TMainForm::PolyCntrBtn, {7000, 5000}, {7500, 5000}, Qt::Key_Z},
+      {"rectangle", &TMainForm::RectCntrBtn, {7000, 5000}, {8000, 6000}, Qt::Key_Z},
+      {"rectangle", &TMainForm::RectCntrBtn, {7000, 5000}, {8000, 6000}, Qt::Key_Y},
+      {"ellipse", &TMainForm::ElpsCntrBtn, {7000, 5000}, {8000, 6000}, Qt::Key_Z},
+      {"ellipse", &TMainForm::ElpsCntrBtn, {7000, 5000}, {8000, 6000}, Qt::Key_Y},
+      {"move", &TMainForm::MoveCntrBtn, {6000, 2000}, {6500, 2500}, Qt::Key_Z},
+      {"rotation", &TMainForm::RottCntrBtn, {6000, 2000}, {6000, 3000}, Qt::Key_Z},
+      {"point insert", &TMainForm::AddPntBtn, {5000, 900}, {5000, 900}, Qt::Key_Z},
+      {"point move", &TMainForm::ChngPntsBtn, {6000, 2000}, {6500, 2500}, Qt::Key_Z},
+      {"point delete", &TMainForm::DelPntBtn, {6000, 1000}, {6000, 1000}, Qt::Key_Z},
+  };
+  for (const auto& t : cases) {
+    auto w = Open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    TContours& c = w->Storage1.Contours();
+    AddRect(w->Storage1, 1, 1000, 1000, 3000, 2000);
+    w->PlanBox1.Redraw();
+    AddRect(w->Storage1, 2, 4000, 1000, 6000, 2000);
+    w->PlanBox1.Redraw();
+    c.SetActiveContour(2);
+    c.SelectContour(2);
+    const std::vector<Points> both = Plan(c);
+    if (t.key == Qt::Key_Y) w->UndoBtn->SetDown(true); // contour 2 waits to be redone
+    (w.get()->*t.button)->SetDown(true);
+    QWidget* view = w->PlanView1->viewport();
+    auto send = [&](QEvent::Type type, TPlanPoint mm, Qt::MouseButton b, Qt::MouseButtons held) {
+      const QPoint at(5 + mm.X / 10, 5 + mm.Y / 10); // 100 px/m, the plan 5 px in
+      QCursor::setPos(view->mapToGlobal(at));
+      QMouseEvent e(type, QPointF(at), QPointF(view->mapToGlobal(at)), b, held, Qt::NoModifier);
+      QCoreApplication::sendEvent(view, &e);
+    };
+    send(QEvent::MouseButtonPress, t.press, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, t.drag, Qt::NoButton, Qt::LeftButton);
+    Key(*w, t.key);
+    const std::vector<Points> replayed = Plan(c);
+    EXPECT_EQ(replayed[1].empty(), t.key == Qt::Key_Z) << t.name;
+    send(QEvent::MouseMove, {t.drag.X + 100, t.drag.Y + 100}, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {t.drag.X + 100, t.drag.Y + 100}, Qt::LeftButton,
+         Qt::NoButton);
+    EXPECT_EQ(Plan(c), replayed) << t.name << ": the release changed the plan";
+    (w.get()->*t.button)->SetDown(false); // a polygon without points leaves nothing behind
+    EXPECT_EQ(Plan(c), replayed) << t.name;
+    if (t.key == Qt::Key_Z) w->RedoBtn->SetDown(true);
+    EXPECT_EQ(Plan(c), both) << t.name;
+  }
 }
 
 } // namespace
