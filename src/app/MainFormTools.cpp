@@ -105,6 +105,10 @@ void TMainForm::PlotterActive(bool on) {
     Plotter1.Activate();
     UndoChanges1.Activate();
   } else {
+    // The journal forgets what it holds: a polygon being drawn is finished first, so that what
+    // it forgets is a closed contour. Undo could otherwise leave the points drawn before as
+    // an open line, which the layout would count.
+    if (PolyCntrBtn->Down()) PolyCntrBtn->SetDown(false);
     Plotter1.Deactivate();
     UndoChanges1.Deactivate();
   }
