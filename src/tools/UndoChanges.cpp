@@ -142,8 +142,9 @@ void TUndoChanges::UndoEntry(TContours& Contours, const TContourChange& E) {
     Contours.SetActiveContour(E.Contour);
     break;
   case TChangeKind::ckClearPoint:
-    // Points left the contour first to last, so they come back last to first.
-    Contours.AddPoint(E.OldPoint);
+    // Points left the contour first to last and come back last to first, each in front of
+    // the others: the contour returns as it was, not traversed the other way.
+    Contours.InsertPoint(0, E.OldPoint);
     Contours.SetActiveContour(E.Contour);
     break;
   default:

@@ -72,7 +72,7 @@ TEST_F(UndoCommands, KeysMenuAndButtonsWalkTheJournal) {
 }
 
 // The question is a dialog, and the contour goes only after it: that deletion stays undoable.
-TEST_F(UndoCommands, DeletedContourComesBackTheOtherWayRound) {
+TEST_F(UndoCommands, DeletedContourComesBackAsItWas) {
   auto w = Open();
   TContours& c = w->Storage1.Contours();
   AddRect(w->Storage1, 3, 0, 0, 1000, 500);
@@ -94,7 +94,7 @@ TEST_F(UndoCommands, DeletedContourComesBackTheOtherWayRound) {
   EXPECT_EQ(Buttons(*w), std::make_pair(true, false));
 
   w->UndoBtn->SetDown(true);
-  EXPECT_EQ(Of(c, 3), (Points{{0, 0}, {0, 500}, {1000, 500}, {1000, 0}, {0, 0}}));
+  EXPECT_EQ(Of(c, 3), (Points{{0, 0}, {1000, 0}, {1000, 500}, {0, 500}, {0, 0}}));
   EXPECT_EQ(c.ActiveContour(), 3);
   EXPECT_EQ(c.CurrentContour(), 3);
   EXPECT_EQ(Buttons(*w), std::make_pair(false, true)) << "the question emptied the journal";

@@ -215,9 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         OneChange{"Move", [](TContours& c) { c.SetPoint(2, P); }, {A, B, P, A}, {A, B, C, A}, 2, 2},
         OneChange{"Delete", [](TContours& c) { c.DeletePoint(1); }, {A, C, A}, {A, B, C, A}, 2, 2},
-        // Deleting the contour: it comes back traversed the other way, and redoing it makes
-        // the lowest contour with points active.
-        OneChange{"Clear", [](TContours& c) { c.ClearContour(); }, {}, {A, C, B, A}, 2, 3}),
+        // Deleting the contour: it comes back as it was, and redoing it makes the lowest
+        // contour with points active.
+        OneChange{"Clear", [](TContours& c) { c.ClearContour(); }, {}, {A, B, C, A}, 2, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UndoTest, RedoingTheLastContoursDeletionLeavesContour255Active) {
@@ -273,14 +273,14 @@ TEST_F(UndoTest, WhileDrawingOtherStepsAreReplayedWhole) {
   c().ClearContour();
   Paint();
   undo.Undo();
-  ASSERT_EQ(Of(2), (Points{A, C, B, A}));
+  ASSERT_EQ(Of(2), (Points{A, B, C, A}));
   c().SelectContour(3); // the polygon tool takes a free contour and begins
   c().BeginDrawing();
   undo.Redo();
   EXPECT_TRUE(Of(2).empty());
   EXPECT_FALSE(undo.RedoEnabled()) << "the whole step, not one entry of it";
   undo.Undo();
-  EXPECT_EQ(Of(2), (Points{A, C, B, A}));
+  EXPECT_EQ(Of(2), (Points{A, B, C, A}));
   undo.Undo();
   EXPECT_TRUE(Of(2).empty()) << "the drawing of contour 2, whole";
   EXPECT_FALSE(undo.UndoEnabled());
