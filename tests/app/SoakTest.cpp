@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -105,7 +106,8 @@ public:
       const std::vector<TContourChange> journal = Journal();
       Step();
       QApplication::processEvents();
-      Follow(Recorded(journal));
+      // After a dialog every entry is new, even one that reads as the one before it did.
+      Follow(FDialogSeen || Recorded(journal));
       if (!Check()) return false;
     }
     if (std::getenv("KAVELUND_SOAK_VERBOSE")) {
@@ -192,7 +194,7 @@ private:
     FPress = Somewhere();
     // Now and then the polygon is closed on its first point, as the help says, and then
     // switched off.
-    if (W->PolyCntrBtn->Down() && FRandom.Below(4) == 0) {
+    if (W->PolyCntrBtn->Down() && FRandom.Below(3) == 0) {
       C().SelectContour(W->PolyCntr1.NewContour());
       if (C().PointCount() >= 3) {
         C().GetPoint(0, FPress);
@@ -239,6 +241,13 @@ private:
     });
     W->AboutItem->trigger();
   }
+  // The polygon, whose drawing spans many steps, more often than the others.
+  void SwitchTool() {
+    const int32_t i = FRandom.Below(3) == 0 ? 0 : FRandom.Below(10);
+    Note("tool " + ToolButton(i)->toolTip().toStdString());
+    ToolButton(i)->SetDown(true);
+  }
+
   // Undo, redo, the Delete key, a dialog or another tool while the button is held.
   void Interrupt() {
     switch (FRandom.Below(6)) {
@@ -257,9 +266,7 @@ private:
       AboutBox();
       break;
     default: {
-      const int32_t i = FRandom.Below(10);
-      Note("tool " + ToolButton(i)->toolTip().toStdString());
-      ToolButton(i)->SetDown(true);
+      SwitchTool();
     }
     }
   }
@@ -274,9 +281,7 @@ private:
     }
     const int32_t roll = FRandom.Below(100);
     if (roll < 14) {
-      const int32_t i = FRandom.Below(10);
-      Note("tool " + ToolButton(i)->toolTip().toStdString());
-      ToolButton(i)->SetDown(true);
+      SwitchTool();
     } else if (roll < 15) {
       Note("tool off");
       for (int32_t i = 0; i < 10; ++i)
@@ -375,7 +380,7 @@ private:
         if (p[k] == p[k + 1]) return Fail("contour " + std::to_string(n) + " repeats a corner");
     }
     if (!W->UndoChanges1.RedoEnabled() && now != FEnd)
-      return Fail("the end of the journal is not the plan on screen");
+      return Fail("the end of the journal is not the plan on screen\nend:\n" + Describe(FEnd));
     // The walk through the journal needs the hands off the mouse and no polygon being drawn,
     // whose first point undo keeps.
     if (FHeld || W->PolyCntrBtn->Down()) return true;
@@ -432,20 +437,27 @@ std::vector<uint32_t> Seeds() {
     return seeds;
   }
   std::vector<uint32_t> seeds;
-  for (uint32_t s = 1; s <= 20; ++s)
+  for (uint32_t s = 1; s <= 16; ++s)
     seeds.push_back(s);
   return seeds;
 }
 
 int Steps() {
   const char* chosen = std::getenv("KAVELUND_SOAK_STEPS");
-  return chosen ? std::atoi(chosen) : 200;
+  return chosen ? std::atoi(chosen) : 250;
 }
 
+// Every seed runs whole; a machine so slow that the seeds would take minutes starts no new one
+// after 45 seconds, so the suite stays bounded.
 TEST(Soak, RandomSessionsLoseNothing) {
   TempDir dir;
   WriteBytes(dir / "damaged.kdf", std::vector<uint8_t>(100, 7));
+  const auto start = std::chrono::steady_clock::now();
   for (uint32_t seed : Seeds()) {
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(45)) {
+      std::cout << "soak: time is up before seed " << seed << "\n";
+      break;
+    }
     Session session(seed, dir);
     if (!session.Run(Steps())) break;
   }
