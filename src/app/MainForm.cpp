@@ -3,7 +3,9 @@
 #include "app/MainForm.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <numbers>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
@@ -51,6 +53,28 @@ QString QtFilter(const QString& filter) {
   return out.join(";;");
 }
 
+// Why a plan file could not be opened, in the user's words, naming the file; the platform's
+// own message follows in brackets. No error: the file was read but its points are out of range.
+QString OpenFailure(const QString& path, const std::optional<EInOutError>& error) {
+  const QFileInfo file(path);
+  QString why;
+  if (!error)
+    why = "файл повреждён: точки плана лежат дальше 1000 м от начала координат";
+  else if (file.isDir())
+    why = "это папка, а не файл";
+  else if (error->ErrorCode == ReadBeyondEnd().ErrorCode)
+    why = file.size() == 0 ? "файл пуст" : "файл повреждён или обрезан";
+  else if (error->ErrorCode == FileErrorFromErrno(ENOENT).ErrorCode)
+    why = "файл не найден";
+  else if (error->ErrorCode == FileErrorFromErrno(EACCES).ErrorCode)
+    why = "нет доступа к файлу";
+  else
+    why = "ошибка чтения файла";
+  QString message = "Не удалось открыть план «" + path + "»: " + why;
+  if (error) message += " (" + QString::fromStdString(error->what()) + ")";
+  return message + ".";
+}
+
 } // namespace
 
 TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFormHooks Hooks)
@@ -87,11 +111,16 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
   CurrentFileName = "Plan.kdf";
   SetTitle();
   if (!Args.isEmpty()) {
-    // A path with spaces arrives as several arguments.
+    // A path with spaces arrives as several arguments; the joined path names the plan, in the
+    // title and as the name it is saved under. A plan that cannot be read leaves "Plan.kdf".
     const QString path = Args.join(' ');
-    CurrentFileName = QFileInfo(Args.last()).fileName();
-    SetTitle();
-    LoadPlan(path.toStdString());
+    if (IsDxfPath(path)) {
+      OpenDxf(path);
+    } else if (LoadPlan(path)) {
+      CurrentFileName = QFileInfo(path).fileName();
+      FPlanPath = path;
+      SetTitle();
+    }
   }
 
   FAboutBox = new TAboutBox(this);
@@ -340,10 +369,15 @@ void TMainForm::WireCommands() {
   oneShot(SaveBtn, &TMainForm::DoSave);
   oneShot(DelCntrBtn, &TMainForm::DoDeleteContour);
   oneShot(RprtBtn, &TMainForm::DoReport);
-  // Undo and Redo set their enabled state on the way down and again on the way up.
+  // Undo and Redo set their enabled state on the way down and again on the way up. A gesture
+  // in progress is cancelled first: its release must not act on the contour the replay leaves
+  // current.
   auto replay = [this](TToolBtn* b, void (TUndoChanges::*step)()) {
     b->OnChange = [this, step](TToolBtn* s) {
-      if (s->Down()) (UndoChanges1.*step)();
+      if (s->Down()) {
+        CancelGestures();
+        (UndoChanges1.*step)();
+      }
       UndoState();
       if (s->Down()) s->SetDown(false);
     };
@@ -550,35 +584,24 @@ void TMainForm::DoOpen() {
     switch (AskSave()) {
     case wrYes:
       SaveBtn->SetDown(true);
+      if (!Storage1.Saved) return;
       break;
     case wrNo:
-      Storage1.Saved = true;
+      // The changes may go, but only for a plan that replaces them: a cancelled file dialog
+      // leaves the plan unsaved, so the next Exit still asks.
       break;
     default:
-      break;
+      return;
     }
   }
-  if (!Storage1.Saved) return;
   const QString path = AskPath(FImportDxf ? DxfOpenDialog : OpenDialog1, false);
   if (path.isEmpty()) return;
   if (IsDxfPath(path)) return OpenDxf(path);
-  ClearStorage();
-  if (!FileCommand([&] { Storage1.LoadFromFile(path.toStdString()); })) {
-    // What is left is part of another file: a plain save must not put it in the old one.
-    FPlanPath.clear();
-    return;
-  }
+  if (!LoadPlan(path)) return;
   CurrentFileName = QFileInfo(path).fileName();
   FPlanPath = path;
   SetTitle();
-  FitPlanSize();
-  LayOut();
-  Storage1.Saved = true;
-  ActivateFirstContour();
-  ShowTileSystem();
-  ShowWholePlan();
   Redraw();
-  if (!Storage1.LoadWarning.empty()) ShowError(QString::fromStdString(Storage1.LoadWarning));
 }
 
 // A plan with a file of its own goes back to it without a dialog; "Сохранить как…" and a plan
@@ -615,10 +638,10 @@ void TMainForm::DoExit() {
       SaveBtn->SetDown(true);
       if (!Storage1.Saved) return;
       break;
-    case wrCancel:
-      return;
+    case wrNo:
+      break;
     default:
-      break; // "Нет" and a closed dialog both close
+      return; // "Отмена", and a question closed by its own button, keep the work
     }
   }
   FClosing = true;
@@ -659,17 +682,49 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainForm::LoadPlan(const std::string& path) {
-  if (IsDxfPath(QString::fromStdString(path))) return OpenDxf(QString::fromStdString(path));
-  if (!FileCommand([&] { Storage1.LoadFromFile(path); })) return;
-  FPlanPath = QString::fromStdString(path);
+// The plan is read into a document of its own and checked; only a plan read whole replaces
+// the one on screen, so a damaged file leaves the user's plan and its unsaved state alone.
+bool TMainForm::LoadPlan(const QString& path) {
+  TStorage loaded;
+  try {
+    loaded.LoadFromFile(path.toStdString());
+  } catch (const EInOutError& e) {
+    ShowError(OpenFailure(path, e));
+    return false;
+  }
+  if (!CoordinatesInRange(loaded.Contours())) {
+    ShowError(OpenFailure(path, std::nullopt));
+    return false;
+  }
+  TakePlan(loaded);
   FitPlanSize();
   LayOut();
   Storage1.Saved = true;
   ActivateFirstContour();
   ShowTileSystem();
-  if (!Storage1.LoadWarning.empty()) ShowError(QString::fromStdString(Storage1.LoadWarning));
   ShowWholePlan();
+  if (!loaded.LoadWarning.empty()) ShowError(QString::fromStdString(loaded.LoadWarning));
+  return true;
+}
+
+// Empties the plan and fills it from Loaded as the file reader would: the offsets, then every
+// point through AddPoint, so the journal takes the whole plan as one step.
+void TMainForm::TakePlan(TStorage& Loaded) {
+  ClearStorage();
+  Storage1.SetTileSystem(Loaded.TileSystem());
+  Storage1.SetXOffset(Loaded.XOffset());
+  Storage1.SetYOffset(Loaded.YOffset());
+  TContours& from = Loaded.Contours();
+  TContours& to = Storage1.Contours();
+  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+    from.SelectContour(n);
+    to.SelectContour(n);
+    for (int32_t i = 0; i < from.PointCount(); ++i) {
+      TPlanPoint p;
+      from.GetPoint(i, p);
+      to.AddPoint(p);
+    }
+  }
 }
 
 void TMainForm::ShowHelp() {

@@ -158,13 +158,17 @@ private:
   void DoExit();
   void StartNewPlan();
   void ActivateFirstContour();
-  void LoadPlan(const std::string& path);
+  // Reads the plan at path and puts it in place of the current one; on failure says why and
+  // leaves the current plan as it was.
+  bool LoadPlan(const QString& path);
+  void TakePlan(TStorage& Loaded);
   void SetUpComponents();
   void ToolButton(TToolBtn* button, TToolItem& tool, bool redrawWhenOff = false);
   void DisplaySwitch(TToolBtn* button, TPlotterObjects member);
   void Calculate(TToolBtn* button);
   void SnapCorner(TToolBtn* button);
   void PlotterActive(bool on);
+  void CancelGestures();
   // Shows a modal dialog of ours, with this window inactive meanwhile.
   void AsDialog(const std::function<void()>& show);
   void UndoState();

@@ -113,6 +113,10 @@ void TMainForm::PlotterActive(bool on) {
     Plotter1.Activate();
     UndoChanges1.Activate();
   } else {
+    // The journal forgets what it holds: a polygon being drawn is finished first, so that what
+    // it forgets is a closed contour. Undo could otherwise leave the points drawn before as
+    // an open line, which the layout would count.
+    if (PolyCntrBtn->Down()) PolyCntrBtn->SetDown(false);
     Plotter1.Deactivate();
     UndoChanges1.Deactivate();
   }
@@ -128,6 +132,13 @@ void TMainForm::AsDialog(const std::function<void()>& show) {
   if (!was) return;
   PlotterActive(true);
   Redraw();
+}
+
+void TMainForm::CancelGestures() {
+  for (TToolItem* t : std::initializer_list<TToolItem*>{
+           &ZoomIn1, &SlabGrid1, &PolyCntr1, &RectCntr1, &ElpsCntr1, &SlctCntr1, &MoveCntr1,
+           &RottCntr1, &AddPnt1, &ChngPnts1, &DelPnt1})
+    t->CancelGesture();
 }
 
 void TMainForm::UndoState() {

@@ -75,10 +75,11 @@ void TWarnForm::SetText(const QString& Text) {
   SLabel1->SetCaption(QFontMetrics(f).elidedText(Text, Qt::ElideMiddle, room()));
 }
 
-// Escape answers "Нет", as the button would; the dialog's own Escape handling is not used.
+// Escape backs out of the question, as "Отмена" does: a key pressed to get away must never be
+// the answer that throws the user's work away. The dialog's own Escape handling is not used.
 void TWarnForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    Button2->click();
+    Button3->click();
     return;
   }
   QDialog::keyPressEvent(event);

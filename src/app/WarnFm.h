@@ -10,10 +10,10 @@ class QPushButton;
 class TSLabel;
 
 // Answer codes.
-constexpr uint8_t wrClosed = 0; // closed without a button
+constexpr uint8_t wrClosed = 0; // closed without a button; the callers take it as "Отмена"
 constexpr uint8_t wrYes = 1;
-constexpr uint8_t wrNo = 2; // also the Escape key
-constexpr uint8_t wrCancel = 3;
+constexpr uint8_t wrNo = 2;
+constexpr uint8_t wrCancel = 3; // also the Escape key
 
 // Room kept free between the question and the label's edges, and the widest the form grows.
 constexpr int WarnTextMargin = 12;

@@ -132,13 +132,16 @@ void TContours::ClearContour() {
       FPoints.erase(FPoints.begin() + static_cast<std::ptrdiff_t>(start));
       CountsChanged(-1);
     }
+    UpdateBounds();
   } else {
+    // Announced once the set is empty throughout: a listener that reads the counts or the
+    // bounds must not be sent past the end of the emptied list.
     FPoints.clear();
-    FirePointChange(NewRecord(TChangeKind::ckClearAll));
     FContourCounts.fill(0);
     FPointCount = 0;
+    UpdateBounds();
+    FirePointChange(NewRecord(TChangeKind::ckClearAll));
   }
-  UpdateBounds();
   Fire(OnChange, this);
 }
 

@@ -55,10 +55,15 @@ public:
   int32_t ContourCount(int32_t N) const { return FContourCounts[N]; }
   const TBounds& Bounds() const { return FBounds; }
   bool Drawing() const { return FDrawing; }
+  // How many drawings have begun: the undo journal tells one drawing from the next by it.
+  int32_t Drawings() const { return FDrawings; }
 
   void SelectContour(int32_t N);
   void SetActiveContour(int32_t N);
-  void BeginDrawing() { FDrawing = true; }
+  void BeginDrawing() {
+    FDrawing = true;
+    ++FDrawings;
+  }
   void EndDrawing() { FDrawing = false; }
   int32_t FindFreeContour() const;
 
@@ -94,13 +99,14 @@ private:
   int32_t FActiveContour = 0;
   TBounds FBounds;
   bool FDrawing = false;
+  int32_t FDrawings = 0;
 };
 
-// Puts the set's current contour back when the scope ends, on every path out of it: code that
-// selects contours while it works leaves the set as it found it.
 // True when every point of the set lies within ±CoordinateRange on both axes (an empty set is).
 bool CoordinatesInRange(const TContours& c);
 
+// Puts the set's current contour back when the scope ends, on every path out of it: code that
+// selects contours while it works leaves the set as it found it.
 class TKeepCurrentContour {
 public:
   explicit TKeepCurrentContour(TContours& Contours)

@@ -53,6 +53,13 @@ void TAddPnt::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_t&
   DrawCandidate();
 }
 
+void TAddPnt::CancelGesture() {
+  if (!FPressed) return;
+  FPressed = false;
+  FInsertIndex = -1;
+  if (PlanBox()) PlanBox()->Redraw(); // the marker may have been painted over meanwhile
+}
+
 void TAddPnt::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                       int32_t& Y) {
   TToolItem::MouseUp(Sender, Button, Shift, X, Y);

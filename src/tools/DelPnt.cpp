@@ -79,6 +79,13 @@ void TDelPnt::DeleteHit() {
   PlanBox()->Redraw();
 }
 
+void TDelPnt::CancelGesture() {
+  if (!FPressed) return;
+  FPressed = false;
+  FHitIndex = -1;
+  if (PlanBox()) PlanBox()->Redraw(); // the mark may have been painted over meanwhile
+}
+
 void TDelPnt::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                       int32_t& Y) {
   TToolItem::MouseUp(Sender, Button, Shift, X, Y);

@@ -48,6 +48,13 @@ void TDrawingTool::Paint(TObject* Sender, TCanvas& Canvas) {
   FShown = false; // the repaint took the preview away
 }
 
+void TDrawingTool::CancelGesture() {
+  if (!FPressed) return;
+  EndPress();
+  FValid = false;
+  Redraw();
+}
+
 void TDrawingTool::Deactivate() {
   TToolItem::Deactivate();
   // A drag cut short by switching the tool off must not keep scrolling.
@@ -188,6 +195,11 @@ void TBoxDragTool::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int
     ShowIdlePanels();
   }
   FShown = FValid;
+}
+
+void TBoxDragTool::CancelGesture() {
+  if (FPressed && Storage()) Storage()->Contours().SelectContour(FSavedContour);
+  TDrawingTool::CancelGesture();
 }
 
 bool TBoxDragTool::EndDrag() {

@@ -43,6 +43,9 @@ public:
 
   void Paint(TObject* Sender, TCanvas& Canvas) override;
   void Deactivate() override;
+  // A press in progress ends: the timer stops, the panels go idle and a repaint takes the
+  // preview away.
+  void CancelGesture() override;
   // Run by the scroll timer: scrolls toward the cursor while it is outside the view; once it
   // is back, stops the timer and repaints.
   virtual void AutoScroll();
@@ -99,6 +102,8 @@ public:
   void MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                  int32_t& Y) override;
   void MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_t& Y) override;
+  // As the right button would: the contour current before the press is current again.
+  void CancelGesture() override;
 
   TPlanPoint StartPoint() const { return FStartPoint; }
   TPlanPoint EndPoint() const { return FEndPoint; }

@@ -21,27 +21,37 @@ void TPolyCntr::Activate() {
   TDrawingTool::Activate();
   FNewContour = 0;
   FDrawingBegun = false;
+  FStarted = false;
   if (!Storage()) return;
+  if (!TakeFreeContour()) return; // every contour is taken: the tool stays on and does nothing
+  AddPanels({{"Угол: 359°59'+++", IdleAngle}, {"Длина: 3000 см.+++", IdleLength}});
+}
+
+bool TPolyCntr::TakeFreeContour() {
   TContours& contours = Storage()->Contours();
   FNewContour = contours.FindFreeContour();
-  if (FNewContour == 0) return; // every contour is taken: the tool stays on and does nothing
+  if (FNewContour == 0) return false;
   contours.SelectContour(FNewContour);
   contours.BeginDrawing();
   FDrawingBegun = true;
-  AddPanels({{"Угол: 359°59'+++", IdleAngle}, {"Длина: 3000 см.+++", IdleLength}});
+  return true;
 }
 
 void TPolyCntr::Deactivate() {
   TDrawingTool::Deactivate();
-  // Without a contour of our own, the current one belongs to someone else: leave it alone.
-  if (Storage() && FNewContour > 0) {
+  // Without a point of our own, the contour may hold what a redo put there: leave it alone.
+  if (Storage() && FNewContour > 0 && FStarted) {
     TContours& contours = Storage()->Contours();
     // Undo may have left another contour current; the points went into ours.
     contours.SelectContour(FNewContour);
-    if (contours.PointCount() > 0) {
-      TPlanPoint first;
+    const int32_t n = contours.PointCount();
+    if (n > 0) {
+      TPlanPoint first, last;
       contours.GetPoint(0, first);
-      contours.AddPoint(first);
+      contours.GetPoint(n - 1, last);
+      // Closed by a click on the first point already: a second copy would make a spike of the
+      // corner once it is moved.
+      if (n == 1 || last != first) contours.AddPoint(first);
       contours.SetActiveContour(contours.CurrentContour());
     }
   }
@@ -61,6 +71,12 @@ void TPolyCntr::MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
   if (Button != TMouseButton::mbLeft || FNewContour <= 0 || !Storage()) return;
   TContours& contours = Storage()->Contours();
   contours.SelectContour(FNewContour);
+  // Before our first point, a redo or undo of another step may have filled the contour we
+  // took: never draw into replayed points, take another free one.
+  if (!FStarted && contours.PointCount() > 0 && !TakeFreeContour()) {
+    FNewContour = 0;
+    return;
+  }
   FPressed = true;
   FValid = FShown = false;
   const int32_t n = contours.PointCount();
@@ -109,8 +125,10 @@ void TPolyCntr::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift,
     contours.SelectContour(FNewContour);
     // The release may stand apart from the last move; it must pass the same tests.
     const TPlanPoint at{X, Y};
-    if (InDrawingArea(X, Y) && (contours.PointCount() == 0 || !TooClose(FLastPoint, at, 10)))
+    if (InDrawingArea(X, Y) && (contours.PointCount() == 0 || !TooClose(FLastPoint, at, 10))) {
       contours.AddPoint(at);
+      FStarted = true;
+    }
   }
   Redraw();
 }

@@ -33,9 +33,12 @@ private:
   // Marker at the cursor, and the band from the last point when there is one.
   void DrawBand(int32_t PointCount);
   int32_t PointCount() const;
+  // A free contour becomes ours and the drawing begins in it; false when none is free.
+  bool TakeFreeContour();
 
   int32_t FNewContour = 0;
   bool FDrawingBegun = false;
+  bool FStarted = false; // the contour holds a point of ours
   TPlanPoint FLastPoint;
   TPlanPoint FCursorPoint;
 };

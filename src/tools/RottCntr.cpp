@@ -19,7 +19,7 @@ bool TRottCntr::TurnContour(double Angle) {
   if (!PlanBox()) return false;
   TContours& c = Storage()->Contours();
   const std::span<const TPlanPoint> points = CurrentPoints(c);
-  FCentre = BoxCentre(points);
+  PlaceCentre(points);
   // Every point is checked before any is changed, so a refused turn leaves no trace.
   TContours turned;
   turned.SelectContour(1);
@@ -37,6 +37,11 @@ bool TRottCntr::TurnContour(double Angle) {
   return true;
 }
 
+void TRottCntr::PlaceCentre(std::span<const TPlanPoint> Points) {
+  FCentre = BoxCentre(Points);
+  FCentreOf = Points.empty() || !Storage() ? -1 : Storage()->Contours().CurrentContour();
+}
+
 // Drawn only for a contour with points; erased whenever it is on the surface.
 void TRottCntr::ShowCentre(bool On) {
   if (On == FCentreShown || !PlanBox()) return;
@@ -50,7 +55,7 @@ void TRottCntr::Activate() {
   AddPanels({{"Угол: 359°59'+++", ZeroAngleText}});
   if (Storage()) {
     CopyToScratch();
-    FCentre = BoxCentre(ScratchPoints());
+    PlaceCentre(ScratchPoints());
     ShowCentre(true);
   }
 }
@@ -59,6 +64,11 @@ void TRottCntr::Deactivate() {
   TScratchTool::Deactivate();
   ShowCentre(false);
   ClearScratch();
+}
+
+void TRottCntr::CancelGesture() {
+  if (FPressed && FHitIndex == CentreGrip) FCentre = FSavedCentre; // the repaint draws it there
+  TScratchTool::CancelGesture();
 }
 
 void TRottCntr::Paint(TObject* Sender, TCanvas& Canvas) {
@@ -89,6 +99,13 @@ void TRottCntr::MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
   if (Button != TMouseButton::mbLeft || !PlanBox() || !Storage()) return;
   if (!InDrawingArea(X, Y)) return;
   CopyToScratch();
+  // Undo or redo may have made another contour current since the centre was placed, or it was
+  // placed on no points at all (far off the plan): it goes to the middle of this contour.
+  if (ScratchCount() > 0 && Storage()->Contours().CurrentContour() != FCentreOf) {
+    ShowCentre(false);
+    PlaceCentre(ScratchPoints());
+    ShowCentre(true);
+  }
   FindCentreGrip({X, Y});
   if (FHitIndex == CentreGrip) {
     FPressed = FValid = FShown = true;

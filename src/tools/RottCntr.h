@@ -30,6 +30,8 @@ public:
   void Paint(TObject* Sender, TCanvas& Canvas) override;
   void Activate() override;
   void Deactivate() override;
+  // A centre drag puts the centre back, as the right button does.
+  void CancelGesture() override;
 
   TPlanPoint Centre() const { return FCentre; }
 
@@ -38,6 +40,8 @@ private:
   void ShowCentre(bool On);
   void DrawPreview();
   void DragPoint(int32_t X, int32_t Y);
+  // The centre in the middle of the points of the plan's current contour, or of the copy.
+  void PlaceCentre(std::span<const TPlanPoint> Points);
 
   int32_t FDirection = 1;
   TPlanPoint FSavedCentre;
@@ -45,4 +49,6 @@ private:
   // The centre mark is on the surface: it is drawn inverting, so only a shown mark may be
   // drawn again to erase it.
   bool FCentreShown = false;
+  // The contour whose points placed the centre; -1 when it was placed on no points.
+  int32_t FCentreOf = -1;
 };

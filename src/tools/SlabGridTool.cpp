@@ -2,6 +2,9 @@
 // The tile-offset tool's drag, grid preview, status panels and layout on release.
 #include "tools/SlabGridTool.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "layout/ReportTable.h"
 #include "model/Storage.h"
 #include "model/TypesDef.h"
@@ -18,11 +21,12 @@ void ClearLayout(TStorage& Storage) {
   Storage.ClearLayout();
 }
 
+// In 64 bits: a hand-edited plan file may hold offsets near the ends of the 32-bit range.
 int32_t ShiftOffset(int32_t Offset, int32_t Delta, int32_t Grid) {
-  int32_t v = Offset + Delta;
+  int64_t v = int64_t(Offset) + Delta;
   v -= v / Grid * Grid; // C++ division truncates, as Trunc does
   if (v < 0) v += Grid;
-  return v;
+  return static_cast<int32_t>(v);
 }
 
 TSlabGridTool::TSlabGridTool() {
@@ -129,6 +133,10 @@ void TSlabGridTool::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, in
 void TSlabGridTool::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                             int32_t& Y) {
   TToolItem::MouseUp(Sender, Button, Shift, X, Y);
+  CancelGesture();
+}
+
+void TSlabGridTool::CancelGesture() {
   if (!FDragging) return;
   FDragging = false;
   DrawGridLines();
@@ -144,7 +152,10 @@ void TSlabGridTool::DrawGridLines() {
   if (!box || !s) return;
   TCanvas& c = box->Canvas();
   const int32_t ppm = box->PixPerMetre();
-  auto px = [ppm](int64_t mm) { return MmToPixels(static_cast<int32_t>(mm), ppm); };
+  // A line far off the plan stays far off instead of wrapping round onto it.
+  auto px = [ppm](int64_t mm) {
+    return MmToPixels(static_cast<int32_t>(std::clamp<int64_t>(mm, INT32_MIN, INT32_MAX)), ppm);
+  };
   const int32_t w = box->PlanWidth(), h = box->PlanHeight();
   c.Pen().SetMode(TPenMode::pmNot);
   c.Pen().SetStyle(TPenStyle::psSolid);

@@ -33,6 +33,9 @@ public:
   void MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_t& Y) override;
   void Activate() override;
   void Deactivate() override;
+  // A drag cut short ends as a release would: its offsets stay and the plan is laid out, for
+  // the press has dropped the layout.
+  void CancelGesture() override;
 
   bool Dragging() const { return FDragging; }
   int32_t FirstPanel() const { return FFirstPanel; }

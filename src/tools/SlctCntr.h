@@ -19,6 +19,8 @@ public:
   void MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                int32_t& Y) override;
   void MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_t& Y) override;
+  // The pick made so far stands; the pointer no longer picks.
+  void CancelGesture() override { FPressed = false; }
 
 private:
   void SelectNearest(int32_t X, int32_t Y);

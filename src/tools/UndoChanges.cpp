@@ -41,7 +41,29 @@ void TUndoChanges::Activate() {
   FCurrentStep = 0;
   FPosition = -1;
   FJournal.ClearEntries();
+  ForgetDrawing();
   Subscribe();
+}
+
+void TUndoChanges::ForgetDrawing() {
+  FDrawingSeen = -1;
+  FDrawingStep = -1;
+}
+
+// Before the first record of a drawing, and before the first after it, a step ends even without
+// a paint: a polygon's points are a step of their own, whatever came before or follows.
+void TUndoChanges::FollowDrawing(const TContours& Contours) {
+  const bool starts = Contours.Drawing() && Contours.Drawings() != FDrawingSeen;
+  const bool ended = !Contours.Drawing() && FDrawingStep >= 0;
+  if (!starts && !ended) return;
+  if (FPosition >= 0 && FJournal.GetEntry(FPosition).Step == FCurrentStep) ++FCurrentStep;
+  FDrawingSeen = Contours.Drawings();
+  FDrawingStep = starts ? FCurrentStep : -1;
+}
+
+bool TUndoChanges::DrawnNow(const TContours& Contours, const TContourChange& Entry) const {
+  return Contours.Drawing() && Contours.Drawings() == FDrawingSeen && FDrawingStep >= 0 &&
+         Entry.Step == FDrawingStep;
 }
 
 // Position goes back to "nothing in effect" with the journal: a change journalled before the
@@ -50,6 +72,7 @@ void TUndoChanges::Deactivate() {
   TToolItem::Deactivate();
   FJournal.ClearEntries();
   FPosition = -1;
+  ForgetDrawing();
 }
 
 void TUndoChanges::Paint(TObject* Sender, TCanvas& Canvas) {
@@ -62,13 +85,15 @@ void TUndoChanges::Paint(TObject* Sender, TCanvas& Canvas) {
 void TUndoChanges::RecordChange(const TContourChange& Change) {
   if (FReplaying) return;
   TContourChange entry = Change;
-  entry.Step = FCurrentStep;
   if (entry.Kind == TChangeKind::ckClearAll) {
     // A new or loaded plan: what was before cannot be replayed onto it.
     FJournal.ClearEntries();
     FCurrentStep = 0;
     FPosition = -1;
+    ForgetDrawing();
   } else {
+    if (FListenedTo) FollowDrawing(FListenedTo->Contours());
+    entry.Step = FCurrentStep;
     if (FPosition < 0) FJournal.ClearEntries();
     // The redo entries go newest first: the same result as taking the one after Position
     // each time, without moving the rest of the list for every entry.
@@ -101,43 +126,82 @@ void TUndoChanges::Finish(TContours& Contours) {
   FReplaying = false;
 }
 
+void TUndoChanges::UndoEntry(TContours& Contours, const TContourChange& E) {
+  Contours.SelectContour(E.Contour);
+  switch (E.Kind) {
+  case TChangeKind::ckAppend:
+  case TChangeKind::ckInsert:
+    Contours.DeletePoint(E.PointIndex);
+    if (FPosition > 0) Contours.SetActiveContour(FJournal.GetEntry(FPosition - 1).Contour);
+    break;
+  case TChangeKind::ckMove:
+    Contours.SetPoint(E.PointIndex, E.OldPoint);
+    Contours.SetActiveContour(E.Contour);
+    break;
+  case TChangeKind::ckDelete:
+    Contours.InsertPoint(E.PointIndex, E.OldPoint);
+    Contours.SetActiveContour(E.Contour);
+    break;
+  case TChangeKind::ckClearPoint:
+    // Points left the contour first to last and come back last to first, each in front of
+    // the others: the contour returns as it was, not traversed the other way.
+    Contours.InsertPoint(0, E.OldPoint);
+    Contours.SetActiveContour(E.Contour);
+    break;
+  default:
+    break;
+  }
+}
+
+void TUndoChanges::RedoEntry(TContours& Contours, const TContourChange& E) {
+  Contours.SelectContour(E.Contour);
+  switch (E.Kind) {
+  case TChangeKind::ckAppend:
+    Contours.AddPoint(E.NewPoint);
+    Contours.SetActiveContour(E.Contour);
+    break;
+  case TChangeKind::ckInsert:
+    Contours.InsertPoint(E.PointIndex, E.NewPoint);
+    Contours.SetActiveContour(E.Contour);
+    break;
+  case TChangeKind::ckMove:
+    Contours.SetPoint(E.PointIndex, E.NewPoint);
+    Contours.SetActiveContour(E.Contour);
+    break;
+  case TChangeKind::ckDelete:
+    Contours.DeletePoint(E.PointIndex);
+    ActivateFirstFilled(Contours);
+    break;
+  case TChangeKind::ckClearPoint:
+    // The whole contour at once; the step's further records of it then find it empty.
+    Contours.ClearContour();
+    ActivateFirstFilled(Contours);
+    break;
+  default:
+    break;
+  }
+}
+
+// The points of the polygon being drawn go back one at a time, never its first one, so the
+// drawing goes on; every other step, also while a polygon is drawn, is taken back whole.
 void TUndoChanges::Undo() {
   if (!Storage() || FPosition < 0) return;
   TContours& c = Storage()->Contours();
   FReplaying = true;
   TContourChange e = FJournal.GetEntry(FPosition);
-  int32_t step = e.Step;
-  while (FPosition >= 0 && e.Step == step) {
-    if (c.Drawing()) {
-      // While a polygon is drawn, one point at a time, and never its first one.
-      step = -1;
-      if (c.PointCount() <= 1) break;
-    }
+  if (DrawnNow(c, e)) {
     c.SelectContour(e.Contour);
-    switch (e.Kind) {
-    case TChangeKind::ckAppend:
-    case TChangeKind::ckInsert:
-      c.DeletePoint(e.PointIndex);
-      if (FPosition > 0) c.SetActiveContour(FJournal.GetEntry(FPosition - 1).Contour);
-      break;
-    case TChangeKind::ckMove:
-      c.SetPoint(e.PointIndex, e.OldPoint);
-      c.SetActiveContour(e.Contour);
-      break;
-    case TChangeKind::ckDelete:
-      c.InsertPoint(e.PointIndex, e.OldPoint);
-      c.SetActiveContour(e.Contour);
-      break;
-    case TChangeKind::ckClearPoint:
-      // Points left the contour first to last, so they come back last to first.
-      c.AddPoint(e.OldPoint);
-      c.SetActiveContour(e.Contour);
-      break;
-    default:
-      break;
+    if (c.PointCount() > 1) {
+      UndoEntry(c, e);
+      --FPosition;
     }
-    --FPosition;
-    if (FPosition >= 0) e = FJournal.GetEntry(FPosition);
+  } else {
+    const int32_t step = e.Step;
+    while (FPosition >= 0 && e.Step == step) {
+      UndoEntry(c, e);
+      --FPosition;
+      if (FPosition >= 0) e = FJournal.GetEntry(FPosition);
+    }
   }
   Finish(c);
 }
@@ -146,40 +210,13 @@ void TUndoChanges::Redo() {
   if (!Storage() || FPosition >= FJournal.EntryCount() - 1) return;
   TContours& c = Storage()->Contours();
   FReplaying = true;
-  ++FPosition;
-  TContourChange e = FJournal.GetEntry(FPosition);
-  int32_t step = e.Step;
-  while (FPosition < FJournal.EntryCount() && e.Step == step) {
-    if (c.Drawing()) step = -1;
-    c.SelectContour(e.Contour);
-    switch (e.Kind) {
-    case TChangeKind::ckAppend:
-      c.AddPoint(e.NewPoint);
-      c.SetActiveContour(e.Contour);
-      break;
-    case TChangeKind::ckInsert:
-      c.InsertPoint(e.PointIndex, e.NewPoint);
-      c.SetActiveContour(e.Contour);
-      break;
-    case TChangeKind::ckMove:
-      c.SetPoint(e.PointIndex, e.NewPoint);
-      c.SetActiveContour(e.Contour);
-      break;
-    case TChangeKind::ckDelete:
-      c.DeletePoint(e.PointIndex);
-      ActivateFirstFilled(c);
-      break;
-    case TChangeKind::ckClearPoint:
-      // The whole contour at once; the step's further records of it then find it empty.
-      c.ClearContour();
-      ActivateFirstFilled(c);
-      break;
-    default:
-      break;
-    }
+  TContourChange e = FJournal.GetEntry(FPosition + 1);
+  const bool one = DrawnNow(c, e);
+  const int32_t step = e.Step;
+  do {
     ++FPosition;
-    if (FPosition < FJournal.EntryCount()) e = FJournal.GetEntry(FPosition);
-  }
-  --FPosition;
+    RedoEntry(c, e);
+    if (FPosition + 1 < FJournal.EntryCount()) e = FJournal.GetEntry(FPosition + 1);
+  } while (!one && FPosition + 1 < FJournal.EntryCount() && e.Step == step);
   Finish(c);
 }

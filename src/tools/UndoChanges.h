@@ -44,6 +44,13 @@ protected:
 
 private:
   void RecordChange(const TContourChange& Change);
+  void ForgetDrawing();
+  void FollowDrawing(const TContours& Contours);
+  // Whether Entry is a point of the polygon being drawn right now.
+  bool DrawnNow(const TContours& Contours, const TContourChange& Entry) const;
+  // Replays the inverse of one entry, or the entry itself, through the contour set.
+  void UndoEntry(TContours& Contours, const TContourChange& E);
+  void RedoEntry(TContours& Contours, const TContourChange& E);
   void Subscribe();
   void Unsubscribe();
   int32_t FirstFilledContour(TContours& Contours) const;
@@ -55,4 +62,6 @@ private:
   int32_t FCurrentStep = 0;
   int32_t FPosition = -1; // the last entry in effect; -1 when none
   TStorage* FListenedTo = nullptr;
+  int32_t FDrawingSeen = -1; // Drawings() of the drawing whose points were journalled last
+  int32_t FDrawingStep = -1; // their step; -1 once a record came after the drawing
 };

@@ -57,6 +57,11 @@ void TToolItem::Activate() {
 }
 
 void TToolItem::Deactivate() {
+  CancelGesture();
+  RemoveFromLists();
+}
+
+void TToolItem::RemoveFromLists() {
   if (!FPlanBox) return;
   FPlanBox->RemoveMouseDownHandler(&FMouseDownRecord);
   FPlanBox->RemoveMouseUpHandler(&FMouseUpRecord);
@@ -82,5 +87,5 @@ bool TToolItem::Listed() const {
 void TToolItem::LeaveLists() {
   if (!FPlanBox) return;
   while (Listed())
-    TToolItem::Deactivate();
+    RemoveFromLists();
 }

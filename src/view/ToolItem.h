@@ -49,8 +49,12 @@ public:
   // Joins the lists named by Hooks, at the front when TopMethods is set. Pair the calls:
   // activating twice enters the handlers twice.
   virtual void Activate();
-  // Leaves all six lists.
+  // Ends any gesture in progress (CancelGesture) and leaves all six lists.
   virtual void Deactivate();
+  // Ends a gesture in progress without its effect: its preview goes, and the release that
+  // follows does nothing. Undo and redo call it first, so an edit never lands in a contour the
+  // replay made current; so does switching the tool off.
+  virtual void CancelGesture() {}
 
 protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -60,6 +64,7 @@ protected:
 
 private:
   bool Listed() const;
+  void RemoveFromLists();
   void LeaveLists();
 
   TPlanBox* FPlanBox = nullptr;

@@ -49,6 +49,12 @@ void TZoomIn::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_t&
   DrawBand();
 }
 
+void TZoomIn::CancelGesture() {
+  if (!FPressed) return;
+  FPressed = false;
+  if (PlanBox()) PlanBox()->Redraw();
+}
+
 void TZoomIn::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                       int32_t& Y) {
   TToolItem::MouseUp(Sender, Button, Shift, X, Y);

@@ -17,6 +17,7 @@ public:
   void MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t& X,
                int32_t& Y) override;
   void MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, int32_t& Y) override;
+  void CancelGesture() override;
 
 private:
   // Inverting: drawing it a second time erases it.

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QTest>
+#include <climits>
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
@@ -288,6 +289,25 @@ TEST_F(TileOffset, DragKeepsTheOffsetsInsideOneTile) {
   }
 }
 
+// Offsets near the ends of the 32-bit range, as a hand-edited file may hold them.
+TEST_F(TileOffset, DragFromOffsetsAtTheEndsOfTheRange) {
+  const struct {
+    int32_t from, delta, to;
+  } cases[] = {{INT32_MAX, 700, (INT32_MAX % 610 + 700) % 610},
+               {INT32_MAX - 10, 30000, int32_t((int64_t(INT32_MAX) - 10 + 30000) % 610)},
+               {INT32_MIN, -700, int32_t(((int64_t(INT32_MIN) - 700) % 610 + 610) % 610)}};
+  for (const auto& c : cases) {
+    w->Storage1.SetXOffset(c.from);
+    w->Storage1.SetYOffset(c.from);
+    Press(TMouseButton::mbLeft, 2000, 2000);
+    Move(2000 + c.delta, 2000 - c.delta);
+    EXPECT_EQ(w->Storage1.XOffset(), c.to) << c.from;
+    EXPECT_GE(w->Storage1.YOffset(), 0);
+    EXPECT_LT(w->Storage1.YOffset(), 610);
+    Release(TMouseButton::mbLeft, 2000 + c.delta, 2000 - c.delta);
+  }
+}
+
 TEST_F(TileOffset, PressDropsTheLayoutAndAnyReleaseLaysItOut) {
   AddRect(w->Storage1, 1, 500, 500, 4000, 3000);
   w->SlabGrid1.LayTiles();
@@ -305,6 +325,20 @@ TEST_F(TileOffset, PressDropsTheLayoutAndAnyReleaseLaysItOut) {
   EXPECT_FALSE(w->SlabGrid1.Dragging());
   EXPECT_EQ(w->Storage1.Results().SlabCount, slabs);
   EXPECT_EQ(Panel(2).rfind("Плиток: ", 0), 0u);
+
+  // Switched off mid-drag (Delete, say): the drag ends as a release would, and when the tool is
+  // back on, mere moves shift nothing.
+  Press(TMouseButton::mbLeft, 1000, 1000);
+  Move(1100, 1000);
+  answers = {wrNo};
+  w->DelCntrBtn->SetDown(true);
+  EXPECT_FALSE(w->CalcBtn->Down());
+  EXPECT_FALSE(w->SlabGrid1.Dragging());
+  EXPECT_GT(w->Storage1.Results().SlabCount, 0);
+  const int32_t offset = w->Storage1.XOffset();
+  w->CalcBtn->SetDown(true);
+  Move(1400, 1000);
+  EXPECT_EQ(w->Storage1.XOffset(), offset);
 }
 
 TEST_F(TileOffset, PanelsShowOffsetsAreaAndRunnerLength) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
@@ -91,17 +92,19 @@ TEST_F(MainWindow, NewPlanCountsAsSaved) {
   EXPECT_EQ(asked.size(), 1);
 }
 
-TEST_F(MainWindow, OpenAfterNoCountsAsSavedEvenWhenCancelled) {
+// "Нет" lets the changes go only for the plan that replaces them.
+TEST_F(MainWindow, OpenAfterNoThenCancelledKeepsThePlanUnsaved) {
   auto w = Open();
   Modify(*w);
   answers = {wrNo};
   w->LoadBtn->SetDown(true); // the open dialog is cancelled
   EXPECT_EQ(dialogs, QStringList{"open:Plan"});
-  EXPECT_TRUE(w->Storage1.Saved);
-  EXPECT_GT(w->Storage1.Contours().ContourCount(1), 0);
+  EXPECT_FALSE(w->Storage1.Saved);
+  EXPECT_EQ(w->Storage1.Contours().ContourCount(1), 5);
+  answers = {wrCancel};
   w->ExitItem->trigger();
-  EXPECT_FALSE(w->isVisible());
-  EXPECT_EQ(asked.size(), 1);
+  EXPECT_TRUE(w->isVisible()) << "Exit asks again";
+  EXPECT_EQ(asked, QStringList(2, SavePrompt));
 }
 
 TEST_F(MainWindow, OpenThatIsNotSavedOpensNoDialog) {
@@ -128,30 +131,91 @@ TEST_F(MainWindow, OpenMakesTheFirstContourWithPointsActive) {
   EXPECT_TRUE(w->Storage1.Saved);
 }
 
-// A damaged file: the error box, and the plan holds what was read and counts as modified.
-TEST_F(MainWindow, OpenOfADamagedFileKeepsWhatWasRead) {
+// Plan files that cannot be opened, each with what the message says is wrong.
+struct BadPlan {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+  const char* why;
+};
+
+std::vector<BadPlan> BadPlans(const TempDir& dir) {
   WritePlan(dir / "good.kdf", {1, 2});
-  auto bytes = ReadAll(dir / "good.kdf");
-  bytes.resize(8 + 4 + 5 * 8 + 4 + 8); // offsets, contour 1, the count and a point of contour 2
-  WriteBytes(dir / "bad.kdf", bytes);
-  auto w = Open();
-  Modify(*w);
-  answers = {wrNo};
-  paths = {QString::fromStdString(dir / "bad.kdf")};
-  w->LoadBtn->SetDown(true);
-  EXPECT_EQ(errors, QStringList{"Read beyond end of file"});
-  EXPECT_EQ(w->Storage1.Contours().ContourCount(1), 5);
-  EXPECT_FALSE(w->Storage1.Saved);
-  EXPECT_FALSE(w->LoadBtn->Down());
-  EXPECT_EQ(w->windowTitle(), "Кавелунд подвесных потолков - Plan.kdf");
+  const std::vector<uint8_t> good = ReadAll(dir / "good.kdf");
+  return {
+      {"truncated.kdf",
+       [good](const std::string& p) {
+         // Offsets, contour 1, the count and one point of contour 2.
+         WriteBytes(p, std::vector<uint8_t>(good.begin(), good.begin() + 8 + 4 + 5 * 8 + 4 + 8));
+       },
+       "файл повреждён или обрезан (Read beyond end of file)"},
+      {"empty.kdf", [](const std::string& p) { WriteBytes(p, {}); },
+       "файл пуст (Read beyond end of file)"},
+      {"random.kdf",
+       [](const std::string& p) {
+         std::vector<uint8_t> bytes(4096);
+         uint32_t x = 12345;
+         for (uint8_t& b : bytes)
+           b = static_cast<uint8_t>((x = x * 1103515245 + 12345) >> 16);
+         WriteBytes(p, bytes);
+       },
+       "файл повреждён или обрезан (Read beyond end of file)"},
+      {"folder.kdf", [](const std::string& p) { fs::create_directory(p); },
+       "это папка, а не файл (File access denied)"},
+      {"missing.kdf", [](const std::string&) {}, "файл не найден (File not found)"},
+      {"100km.kdf",
+       [](const std::string& p) {
+         TStorage s;
+         AddRect(s, 1, 0, 0, 100000000, 100000000); // a square of 100 km
+         s.SaveToFile(p);
+       },
+       "файл повреждён: точки плана лежат дальше 1000 м от начала координат"},
+  };
 }
 
-TEST_F(MainWindow, ExitAndCloseDifferInTheClosedDialog) {
+QString OpenMessage(const std::string& path, const char* why) {
+  return "Не удалось открыть план «" + QString::fromStdString(path) + "»: " + why + ".";
+}
+
+// A plan that cannot be read is not opened at all: the plan on screen, its name, its unsaved
+// state and the file it came from stay as they were, and the message says what is wrong.
+TEST_F(MainWindow, FailedOpenLeavesThePlanAlone) {
+  for (const BadPlan& bad : BadPlans(dir)) {
+    const std::string path = dir / bad.name;
+    bad.make(path);
+    paths = {QString::fromStdString(dir / "good.kdf")};
+    auto w = Open();
+    w->LoadBtn->SetDown(true);
+    ASSERT_EQ(w->CurrentFileName, "good.kdf");
+    Modify(*w); // contour 1 now differs from the file
+    TContours& c = w->Storage1.Contours();
+    const std::vector<TPlanPoint> before = c.Points();
+    const std::vector<uint8_t> onDisk = ReadAll(dir / "good.kdf");
+    errors.clear();
+    answers = {wrNo};
+    paths = {QString::fromStdString(path)};
+    w->LoadBtn->SetDown(true);
+    EXPECT_EQ(errors, QStringList{OpenMessage(path, bad.why)}) << bad.name;
+    EXPECT_EQ(c.Points(), before) << bad.name;
+    EXPECT_FALSE(w->Storage1.Saved) << bad.name;
+    EXPECT_EQ(w->windowTitle(), "Кавелунд подвесных потолков - good.kdf") << bad.name;
+    EXPECT_FALSE(w->LoadBtn->Down());
+    EXPECT_EQ(ReadAll(dir / "good.kdf"), onDisk);
+    // The window goes on: the plan is still drawn and edited, and Exit still asks.
+    AddRect(w->Storage1, 9, 4000, 4000, 5000, 5000);
+    w->PlanBox1.Redraw();
+    answers = {wrCancel};
+    w->ExitItem->trigger();
+    EXPECT_TRUE(w->isVisible()) << bad.name;
+  }
+}
+
+// The question closed by its own button keeps the work, whether Exit or the window's close asked.
+TEST_F(MainWindow, ExitAndCloseKeepTheWorkUnlessTold) {
   const struct {
     bool exit;
     uint8_t answer;
     bool closed;
-  } cases[] = {{true, wrClosed, true},   {false, wrClosed, false}, {true, wrCancel, false},
+  } cases[] = {{true, wrClosed, false},  {false, wrClosed, false}, {true, wrCancel, false},
                {false, wrCancel, false}, {true, wrNo, true},       {false, wrNo, true},
                {true, wrYes, false},     {false, wrYes, false}}; // "Да" with the save cancelled
   for (const auto& c : cases) {
@@ -216,7 +280,7 @@ TEST_F(MainWindow, SaveGoesBackToThePlansOwnFile) {
   EXPECT_TRUE(fs::exists(dir / "копия.kdf"));
   EXPECT_FALSE(w->SaveBtn->Down());
 
-  // A file that fails to load leaves part of itself behind; that part has no file to go to.
+  // A file that fails to load leaves the plan on screen as it was, its own file included.
   auto bytes = ReadAll(dir / "офис.kdf");
   bytes.resize(20);
   WriteBytes(dir / "битый.kdf", bytes);
@@ -225,8 +289,9 @@ TEST_F(MainWindow, SaveGoesBackToThePlansOwnFile) {
   dialogs.clear();
   w->LoadBtn->SetDown(true);
   ASSERT_EQ(errors.size(), 1);
-  QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+S")); // the dialog, cancelled
-  EXPECT_EQ(dialogs, (QStringList{"open:Plan", "save:ещё.kdf"}));
+  EXPECT_EQ(w->PlanPath(), QString::fromStdString(dir / "ещё.kdf"));
+  QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(dialogs, (QStringList{"open:Plan"}));
   EXPECT_EQ(ReadAll(dir / "ещё.kdf"), before);
 }
 
@@ -262,23 +327,37 @@ TEST_F(MainWindow, DeleteContourAsksOnlyWhenThereIsSomething) {
   EXPECT_FALSE(w->DelCntrBtn->Down());
 }
 
-// A path with a space arrives as two arguments.
+// A path with spaces arrives as several arguments: the joined path is read, names the plan in
+// the title, and is the file a plain save writes to.
 TEST_F(MainWindow, CommandLineJoinsTheArguments) {
   fs::create_directories(dir.path / "my plans");
   WritePlan(dir / "my plans/two rooms.kdf", {2, 3});
   auto w = Open({QString::fromStdString(dir / "my"), "plans/two", "rooms.kdf"});
   EXPECT_TRUE(errors.isEmpty());
-  EXPECT_EQ(w->windowTitle(), "Кавелунд подвесных потолков - rooms.kdf");
+  EXPECT_EQ(w->windowTitle(), "Кавелунд подвесных потолков - two rooms.kdf");
   EXPECT_EQ(w->Storage1.Contours().ContourCount(2), 5);
   EXPECT_EQ(w->Storage1.Contours().ActiveContour(), 2);
   EXPECT_TRUE(w->Storage1.Saved);
+  EXPECT_EQ(w->PlanPath(), QString::fromStdString(dir / "my plans/two rooms.kdf"));
+  w->SaveBtn->SetDown(true);
+  EXPECT_TRUE(dialogs.isEmpty());
 }
 
+// A plan named on the command line that cannot be read: the message, and the window opens on
+// an empty plan of its own name.
 TEST_F(MainWindow, FailedStartFilesLetTheWindowOpen) {
-  auto w = Open({QString::fromStdString(dir / "missing.kdf")});
-  EXPECT_EQ(errors, QStringList{"File not found"});
-  EXPECT_EQ(w->windowTitle(), "Кавелунд подвесных потолков - missing.kdf");
-  EXPECT_EQ(w->PlanSizeBox->currentIndex(), 1);
+  for (const BadPlan& bad : BadPlans(dir)) {
+    const std::string path = dir / (std::string("start-") + bad.name);
+    bad.make(path);
+    errors.clear();
+    auto w = Open({QString::fromStdString(path)});
+    EXPECT_EQ(errors, QStringList{OpenMessage(path, bad.why)}) << bad.name;
+    EXPECT_EQ(w->windowTitle(), "Кавелунд подвесных потолков - Plan.kdf") << bad.name;
+    EXPECT_EQ(w->CurrentFileName, "Plan.kdf");
+    EXPECT_TRUE(w->Storage1.Contours().Points().empty()) << bad.name;
+    EXPECT_TRUE(w->Storage1.Saved);
+    EXPECT_EQ(w->PlanSizeBox->currentIndex(), 1);
+  }
 
   errors.clear();
   WriteBytes(dir / "Default.kpm", std::vector<uint8_t>(100, 0));

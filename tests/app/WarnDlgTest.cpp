@@ -34,7 +34,7 @@ TEST(WarnDlg, AnswerCodes) {
       {"Да", [](TWarnForm* f) { f->Button1->click(); }, wrYes},
       {"Нет", [](TWarnForm* f) { f->Button2->click(); }, wrNo},
       {"Отмена", [](TWarnForm* f) { f->Button3->click(); }, wrCancel},
-      {"Escape", [](TWarnForm* f) { QTest::keyClick(f, Qt::Key_Escape); }, wrNo},
+      {"Escape", [](TWarnForm* f) { QTest::keyClick(f, Qt::Key_Escape); }, wrCancel},
       {"Enter", [](TWarnForm* f) { QTest::keyClick(f->focusWidget(), Qt::Key_Return); }, wrYes},
       {"close", [](TWarnForm* f) { f->close(); }, wrClosed},
   };

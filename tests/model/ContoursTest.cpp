@@ -170,7 +170,23 @@ TEST(Contours, ClearingTheWholeSet) {
   c.SetActiveContour(5);
   c.SelectContour(0);
   Recorder r(c);
+  // A listener of the clear-all record finds the set consistent: counts, list and bounds agree.
+  int32_t countSeen = -1, pointCountSeen = -1;
+  size_t listSeen = 99;
+  TBounds boundsSeen;
+  auto record = std::move(c.OnPointChange);
+  c.OnPointChange = [&](TObject* s, const TContourChange& ch) {
+    countSeen = c.ContourCount(0) + c.ContourCount(1) + c.ContourCount(5);
+    pointCountSeen = c.PointCount();
+    listSeen = c.Points().size();
+    boundsSeen = c.Bounds();
+    record(s, ch);
+  };
   c.ClearContour();
+  EXPECT_EQ(countSeen, 0);
+  EXPECT_EQ(pointCountSeen, 0);
+  EXPECT_EQ(listSeen, 0u);
+  EXPECT_EQ(boundsSeen, TBounds{});
   ASSERT_EQ(r.changes.size(), 1u);
   EXPECT_EQ(r.changes[0].Kind, TChangeKind::ckClearAll);
   EXPECT_EQ(r.events, (std::vector<std::string>{"point", "change"}));

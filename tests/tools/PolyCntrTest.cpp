@@ -145,6 +145,16 @@ TEST_F(PolyCntr, SwitchingOffWithoutAClickChangesNothing) {
   EXPECT_TRUE(storage.Saved);
 }
 
+// The help says to close a polygon by clicking its first point again: that click is its closing
+// point, and switching off adds no second copy (moving the corner would leave a spike).
+TEST_F(PolyCntr, ClosedByClickingTheFirstPointItIsNotClosedTwice) {
+  for (TPlanPoint p : {TPlanPoint{1000, 1000}, {3000, 1000}, {3000, 2000}, {1000, 1000}})
+    Click(p.X, p.Y);
+  tool.Deactivate();
+  EXPECT_EQ(PointsOf(1), Points({{1000, 1000}, {3000, 1000}, {3000, 2000}, {1000, 1000}}));
+  EXPECT_EQ(storage.Contours().ActiveContour(), 1);
+}
+
 TEST_F(PolyCntr, OnePointClosesIntoTwo) {
   Click(1000, 1000);
   tool.Deactivate();

@@ -160,6 +160,30 @@ TEST_F(RottDrag, CentreDragAndItsCancel) {
   EXPECT_EQ(host.Snapshot(), before) << "the mark is erased where it stands";
 }
 
+// Switched on over an empty contour, then a redo (say) makes a contour current: a press on it
+// turns it about its own centre, not about a centre placed on no points far off the plan.
+TEST_F(RottCntrTest, AContourMadeCurrentWhileOnIsTurnedAboutItsOwnCentre) {
+  Work(4);
+  tool.Activate();
+  AddRect(1, 1000, 1000, 3000, 2000);
+  Work(1);
+  Down(3000, 2000);
+  EXPECT_EQ(tool.Centre(), (TPlanPoint{2000, 1500}));
+  Move(2000, 2500);
+  Up(2000, 2500);
+  const std::vector<TPlanPoint> turned = PointsOf(1);
+  ASSERT_EQ(turned.size(), 5u);
+  EXPECT_NE(turned[0], (TPlanPoint{1000, 1000}));
+  for (TPlanPoint p : turned) // every corner as far from the rectangle's centre as before
+    EXPECT_NEAR(Distance(p.X, p.Y, 2000, 1500), 1118, 1) << p.X << "," << p.Y;
+  AddRect(2, 5000, 5000, 6000, 7000);
+  Work(2);
+  Down(6000, 7000);
+  EXPECT_EQ(tool.Centre(), (TPlanPoint{5500, 6000})) << "another contour: its own centre";
+  Up(6000, 7000, TMouseButton::mbRight);
+  tool.Deactivate();
+}
+
 TEST_F(RottCntrTest, EmptyContourShowsNoMarkAndGrabsNothing) {
   Work(4);
   const QImage blank = host.Snapshot();

@@ -216,9 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         OneChange{"Move", [](TContours& c) { c.SetPoint(2, P); }, {A, B, P, A}, {A, B, C, A}, 2, 2},
         OneChange{"Delete", [](TContours& c) { c.DeletePoint(1); }, {A, C, A}, {A, B, C, A}, 2, 2},
-        // Deleting the contour: it comes back traversed the other way, and redoing it makes
-        // the lowest contour with points active.
-        OneChange{"Clear", [](TContours& c) { c.ClearContour(); }, {}, {A, C, B, A}, 2, 3}),
+        // Deleting the contour: it comes back as it was, and redoing it makes the lowest
+        // contour with points active.
+        OneChange{"Clear", [](TContours& c) { c.ClearContour(); }, {}, {A, B, C, A}, 2, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UndoTest, RedoingTheLastContoursDeletionLeavesContour255Active) {
@@ -263,6 +263,59 @@ TEST_F(UndoTest, WhileDrawingUndoTakesOnePointAndNeverTheFirst) {
   EXPECT_EQ(Of(1), RectPoints(0, 0, 1000, 1000));
   undo.Undo();
   EXPECT_TRUE(Of(1).empty());
+}
+
+// A deletion is a step however it is replayed: also while a polygon is drawn, redo deletes the
+// whole contour and undo brings the whole contour back.
+TEST_F(UndoTest, WhileDrawingOtherStepsAreReplayedWhole) {
+  Add(2, {A, B, C, A});
+  Paint();
+  c().SelectContour(2);
+  c().ClearContour();
+  Paint();
+  undo.Undo();
+  ASSERT_EQ(Of(2), (Points{A, B, C, A}));
+  c().SelectContour(3); // the polygon tool takes a free contour and begins
+  c().BeginDrawing();
+  undo.Redo();
+  EXPECT_TRUE(Of(2).empty());
+  EXPECT_FALSE(undo.RedoEnabled()) << "the whole step, not one entry of it";
+  undo.Undo();
+  EXPECT_EQ(Of(2), (Points{A, B, C, A}));
+  undo.Undo();
+  EXPECT_TRUE(Of(2).empty()) << "the drawing of contour 2, whole";
+  EXPECT_FALSE(undo.UndoEnabled());
+  undo.Redo();
+  EXPECT_EQ(Of(2), (Points{A, B, C, A}));
+
+  // The polygon's own points still go one at a time, and its first one stays.
+  c().SelectContour(3);
+  for (TPlanPoint p : {P, B})
+    c().AddPoint(p);
+  Paint();
+  undo.Undo();
+  EXPECT_EQ(Of(3), (Points{P}));
+  undo.Undo();
+  EXPECT_EQ(Of(3), (Points{P}));
+  EXPECT_EQ(Of(2), (Points{A, B, C, A}));
+  c().EndDrawing();
+}
+
+// No paint between the last record and the polygon's first point, nor between its closing point
+// and the next record: the polygon is still a step of its own.
+TEST_F(UndoTest, APolygonIsAStepOfItsOwnWithoutPaints) {
+  Add(1, {A, B});
+  c().SelectContour(2);
+  c().BeginDrawing();
+  Add(2, {P, C, P});
+  c().EndDrawing();
+  Add(1, {A});
+  undo.Undo();
+  EXPECT_EQ(Of(1), (Points{A, B}));
+  EXPECT_EQ(Of(2), (Points{P, C, P}));
+  undo.Undo();
+  EXPECT_TRUE(Of(2).empty());
+  EXPECT_EQ(Of(1), (Points{A, B}));
 }
 
 TEST_F(UndoTest, ANewPlanEmptiesTheJournalAndItsLoadIsOneStep) {
