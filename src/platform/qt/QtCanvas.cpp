@@ -406,12 +406,16 @@ std::string FontKey(const TFont& f) {
          std::to_string(static_cast<int>(f.Pitch()));
 }
 
-const QFont& TQtCanvas::CurrentFont() {
-  std::string key = FontKey(Font());
-  if (key == FFontKey) return FFont;
-  FFontKey = std::move(key);
-  FFont = ToQFont(Font());
+const QFont& TQtFontCache::Get(const TFont& Font) {
+  std::string key = FontKey(Font);
+  if (key == FKey) return FFont;
+  FKey = std::move(key);
+  FFont = ToQFont(Font);
   return FFont;
+}
+
+const QFont& TQtCanvas::CurrentFont() {
+  return FQtFont.Get(Font());
 }
 
 // Fonts need the application object; without one text has no size and is not drawn.

@@ -18,6 +18,17 @@ QFont ToQFont(const TFont& Font);
 // Tells two fonts apart as far as ToQFont is concerned.
 std::string FontKey(const TFont& Font);
 
+// The last canvas font in Qt's terms, made again only when the font changed.
+class TQtFontCache {
+public:
+  const QFont& Get(const TFont& Font);
+  void Clear() { FKey.clear(); }
+
+private:
+  QFont FFont;
+  std::string FKey;
+};
+
 // Draws on a 32-bit image (other formats are converted when the image is given; give the image
 // again after it changes size). Canvas point
 // (0, 0) lies at image pixel Origin, and nothing is drawn outside the clip rectangle or the
@@ -88,6 +99,5 @@ private:
   TRect FClip;
   QRect FDeviceClip;
   QPainter FPainter;
-  QFont FFont;
-  std::string FFontKey;
+  TQtFontCache FQtFont;
 };

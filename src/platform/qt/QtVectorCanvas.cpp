@@ -126,7 +126,7 @@ TQtVectorCanvas::~TQtVectorCanvas() {
 void TQtVectorCanvas::SetPainter(QPainter* Painter) {
   Flush();
   FPainter = Painter;
-  FFontKey.clear();
+  FQtFont.Clear();
 }
 
 TQtVectorCanvas::TState TQtVectorCanvas::Current(bool Lines) const {
@@ -281,11 +281,7 @@ void TQtVectorCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
 }
 
 const QFont& TQtVectorCanvas::CurrentFont() {
-  std::string key = FontKey(Font());
-  if (key == FFontKey) return FFont;
-  FFontKey = std::move(key);
-  FFont = ToQFont(Font());
-  return FFont;
+  return FQtFont.Get(Font());
 }
 
 // Measured on the device, whose glyph advances are not those of the screen's hinted fonts.

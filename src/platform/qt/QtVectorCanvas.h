@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/qt/QtCanvas.h"
 
 // Keeps the canvas conventions in device pixels, pixel x centred on x: a rectangle's thin frame
 // runs through its edge pixels X1 and X2 - 1, a thin line is the device's thinnest, and a hatch
@@ -80,7 +81,6 @@ private:
   const QFont& CurrentFont();
 
   QPainter* FPainter = nullptr;
-  QFont FFont;
-  std::string FFontKey;
+  TQtFontCache FQtFont;
   std::vector<TGroup> FGroups;
 };
