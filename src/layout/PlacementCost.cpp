@@ -1,0 +1,46 @@
+// The bill's total of a layout and the balanced placement of the grid.
+#include "layout/PlacementCost.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "layout/GridPlacement.h"
+#include "layout/ReportTable.h"
+#include "model/Storage.h"
+
+TPlacementCost PlacementCost(TStorage& s, int32_t CutTiles) {
+  const TReportTable t = ReportTable(s);
+  const TResultStorage& r = s.Results();
+  TPlacementCost c;
+  c.Total = static_cast<int64_t>(std::nearbyint(t.Total * 100));
+  c.Tiles = r.SlabCount;
+  c.Runners = r.BindCount(1) + r.BindCount(2) + r.BindCount(3);
+  c.CutTiles = CutTiles;
+  return c;
+}
+
+TPlacementCost LayoutCost(TStorage& s) {
+  return PlacementCost(s, s.CutSlabs().Count());
+}
+
+int32_t BorderWidth(int32_t Min, int32_t Max, int32_t Offset, int32_t Tile) {
+  const int32_t first = ReduceOffset(int64_t(Offset) - Min, Tile);
+  const int32_t last = ReduceOffset(int64_t(Max) - Offset, Tile);
+  return std::min(first == 0 ? Tile : first, last == 0 ? Tile : last);
+}
+
+namespace {
+
+int32_t CentreOffset(int32_t Min, int32_t Max, int32_t Tile) {
+  const double middle = (double(Min) + Max) / 2;
+  const int32_t line = ReduceOffset(RoundHalfEven(middle), Tile);
+  const int32_t tileMiddle = ReduceOffset(RoundHalfEven(middle - Tile / 2.0), Tile);
+  return BorderWidth(Min, Max, tileMiddle, Tile) > BorderWidth(Min, Max, line, Tile) ? tileMiddle
+                                                                                        : line;
+}
+
+} // namespace
+
+TOffsets CentreOffsets(const TBounds& b, int32_t GridWidth, int32_t GridHeight) {
+  return {CentreOffset(b.MinX, b.MaxX, GridWidth), CentreOffset(b.MinY, b.MaxY, GridHeight)};
+}

@@ -1,0 +1,331 @@
+// Laying out at an offset from the plan's tables: the crossings of every horizontal line and the
+// runner stretches of every line are computed once; each offset then only places the grid, tests
+// the edges against the tiles they reach and packs the cut tiles.
+#include "layout/PlacementEvaluator.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "layout/RunnerLine.h"
+#include "model/Storage.h"
+
+namespace {
+
+int32_t FloorDiv(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return static_cast<int32_t>((a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q);
+}
+
+} // namespace
+
+TPlanCopy TPlanCopy::Of(TStorage& s) {
+  TPlanCopy p;
+  const TContours& c = s.Contours();
+  const std::vector<TPlanPoint>& points = c.Points();
+  p.Contours.resize(TContours::MaxContour);
+  size_t start = 0;
+  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+    const size_t count = static_cast<size_t>(c.ContourCount(n));
+    p.Contours[n - 1].assign(points.begin() + static_cast<std::ptrdiff_t>(start),
+                             points.begin() + static_cast<std::ptrdiff_t>(start + count));
+    start += count;
+  }
+  p.GridWidth = s.GridWidth();
+  p.GridHeight = s.GridHeight();
+  p.Intervals = s.Intervals();
+  p.ScrapLength = s.ScrapLength;
+  p.XOffset = s.XOffset();
+  p.YOffset = s.YOffset();
+  for (int32_t i = 0; i < TPrices::PriceCount; ++i)
+    p.Prices[i] = s.Prices().Price(i);
+  p.CornerCost = s.Prices().CornerCost;
+  p.CornerFactor = s.Prices().CornerFactor;
+  p.CeilingCost = s.Prices().CeilingCost;
+  return p;
+}
+
+void TPlanCopy::Into(TStorage& s) const {
+  TContours& c = s.Contours();
+  for (size_t n = 0; n < Contours.size(); ++n) {
+    if (Contours[n].empty()) continue;
+    c.SelectContour(static_cast<int32_t>(n) + 1);
+    for (const TPlanPoint& p : Contours[n])
+      c.AddPoint(p);
+  }
+  c.SelectContour(0);
+  s.SetGridWidth(GridWidth);
+  s.SetGridHeight(GridHeight);
+  s.SetIntervals(Intervals);
+  s.ScrapLength = ScrapLength;
+  s.SetXOffset(XOffset);
+  s.SetYOffset(YOffset);
+  for (int32_t i = 0; i < TPrices::PriceCount; ++i)
+    s.Prices().SetPrice(i, Prices[i]);
+  s.Prices().CornerCost = CornerCost;
+  s.Prices().CornerFactor = CornerFactor;
+  s.Prices().CeilingCost = CeilingCost;
+  s.Saved = true;
+}
+
+const int32_t* TPlacementTables::TLines::Begin(int32_t at) const {
+  const int64_t i = int64_t(at) - From;
+  if (i < 0 || i + 1 >= static_cast<int64_t>(Start.size())) return nullptr;
+  return Data.data() + Start[i];
+}
+
+const int32_t* TPlacementTables::TLines::End(int32_t at) const {
+  const int64_t i = int64_t(at) - From;
+  if (i < 0 || i + 1 >= static_cast<int64_t>(Start.size())) return nullptr;
+  return Data.data() + Start[i + 1];
+}
+
+TPlacementTables::TPlacementTables(const TPlanCopy& plan) : FPlan(plan) {
+  TStorage s;
+  plan.Into(s);
+  TContours& c = s.Contours();
+  c.SelectContour(0);
+  FBounds = c.Bounds();
+  FPerimeter = PerimeterOf(c);
+  TEdgeIndex index;
+  index.Build(c);
+  for (const TEdge& e : index.Edges()) {
+    TEdgeBox b{e,
+               std::min(e.X1, e.X2),
+               std::max(e.X1, e.X2),
+               std::min(e.Y1, e.Y2),
+               std::max(e.Y1, e.Y2),
+               e.Y1 != e.Y2 ? static_cast<double>(e.X2 - e.X1) / (e.Y2 - e.Y1) : 0.0};
+    FEdges.push_back(b);
+  }
+  // Crossings of each horizontal line from MinY to MaxY with the edges that count there: those
+  // with Y1 <= Y < Y2 once ordered by Y, as the even-odd test counts them.
+  const int32_t lines = FBounds.MaxY - FBounds.MinY + 1;
+  FCrossings.From = FBounds.MinY;
+  FCrossings.Start.assign(static_cast<size_t>(lines) + 1, 0);
+  for (const TEdgeBox& b : FEdges)
+    if (b.MinY != b.MaxY)
+      for (int32_t y = b.MinY; y < b.MaxY; ++y)
+        ++FCrossings.Start[static_cast<size_t>(y - FBounds.MinY) + 1];
+  for (size_t i = 0; i + 1 < FCrossings.Start.size(); ++i)
+    FCrossings.Start[i + 1] += FCrossings.Start[i];
+  FCrossings.Data.resize(static_cast<size_t>(FCrossings.Start.back()));
+  std::vector<int32_t> fill(FCrossings.Start.begin(), FCrossings.Start.end() - 1);
+  for (const TEdgeBox& b : FEdges) {
+    if (b.MinY == b.MaxY) continue;
+    int32_t x1 = b.E.X1, y1 = b.E.Y1, x2 = b.E.X2, y2 = b.E.Y2;
+    OrderByY(x1, y1, x2, y2);
+    for (int32_t y = y1; y < y2; ++y) {
+      int32_t x, yc;
+      CrossHorizontal(x, yc, INT32_MIN, INT32_MAX, y, x1, y1, x2, y2, true);
+      FCrossings.Data[static_cast<size_t>(fill[y - FBounds.MinY]++)] = x;
+    }
+  }
+  FZeroAt.resize(static_cast<size_t>(lines));
+  for (int32_t i = 0; i < lines; ++i) {
+    int32_t* first = FCrossings.Data.data() + FCrossings.Start[i];
+    int32_t* last = FCrossings.Data.data() + FCrossings.Start[i + 1];
+    std::sort(first, last);
+    FZeroAt[i] = static_cast<int32_t>(std::lower_bound(first, last, 0) - FCrossings.Data.data());
+  }
+  // The runner stretches of every line that crosses the plan. Every edge lies between the outer
+  // grid lines, so a line's stretches do not depend on where the grid is.
+  TRunnerLineWork work;
+  auto inside = [this](int32_t x, int32_t y) { return Inside(x, y); };
+  auto build = [&](TLines& out, bool vertical, int32_t from, int32_t to, int32_t across0,
+                   int32_t across1) {
+    out.From = from;
+    out.Start.assign(1, 0);
+    for (int32_t at = from; at <= to; ++at) {
+      RunnerStretches(vertical ? index.NearColumn(at) : index.NearRow(at), index.Edges(),
+                      vertical, at, across0, across1, inside, work);
+      out.Data.insert(out.Data.end(), work.Stretches.begin(), work.Stretches.end());
+      out.Start.push_back(static_cast<int32_t>(out.Data.size()));
+    }
+  };
+  build(FRows, false, FBounds.MinY, FBounds.MaxY, FBounds.MinX - 1, FBounds.MaxX + 1);
+  build(FColumns, true, FBounds.MinX, FBounds.MaxX, FBounds.MinY - 1, FBounds.MaxY + 1);
+}
+
+bool TPlacementTables::Inside(int32_t X, int32_t Y) const {
+  const int32_t* first = FCrossings.Begin(Y);
+  if (!first) return false;
+  const int32_t* last = FCrossings.End(Y);
+  // The ray runs from the plan's left edge, X = 0, to the point, both ends included.
+  const int32_t lo = std::min(0, X), hi = std::max(0, X);
+  const auto count = std::upper_bound(first, last, hi) - std::lower_bound(first, last, lo);
+  return count % 2 == 1;
+}
+
+TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
+    : T(t), FTetris(t.Plan().Intervals),
+      FOffcuts(FPricing.BindsLength().Bind1(), FPricing.BindsLength().Bind2(),
+               FPricing.BindsLength().Bind3(), t.Plan().ScrapLength) {
+  TPlanCopy prices = t.Plan();
+  prices.Contours.clear();
+  prices.Into(FPricing);
+}
+
+// The even-odd test of points along one horizontal line, Xs ascending.
+void TPlacementEvaluator::InsideAlong(int32_t Y, const std::vector<int32_t>& xs,
+                                      std::vector<uint8_t>& out) const {
+  out.assign(xs.size(), 0);
+  if (!T.FCrossings.Begin(Y)) return;
+  const int32_t* last = T.FCrossings.End(Y);
+  const int32_t* zero = T.FCrossings.Data.data() + T.FZeroAt[Y - T.FCrossings.From];
+  const int32_t* p = zero;
+  for (size_t i = 0; i < xs.size(); ++i) {
+    if (xs[i] < 0) {
+      out[i] = T.Inside(xs[i], Y) ? 1 : 0;
+      continue;
+    }
+    while (p != last && *p <= xs[i])
+      ++p;
+    out[i] = (p - zero) % 2 == 1 ? 1 : 0;
+  }
+}
+
+// The cut test is one of every edge against every tile; each edge is tested only against the
+// tiles it can cut. A test that holds finds a crossing point inside the tile's rectangle, on the
+// edge or half a millimetre beside it, so the tiles whose cells meet the edge's path through each
+// row band, widened by a millimetre, hold every tile it cuts.
+void TPlacementEvaluator::MarkCutTiles(const TGridExtent& g) {
+  const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight;
+  FCut.assign(static_cast<size_t>(g.Rows) * static_cast<size_t>(g.Columns), 0);
+  for (const TPlacementTables::TEdgeBox& b : T.FEdges) {
+    const TEdge& e = b.E;
+    const int32_t rowFrom = std::max(0, FloorDiv(int64_t(b.MinY) - g.Top, gh));
+    const int32_t rowTo = std::min(g.Rows - 1, FloorDiv(int64_t(b.MaxY) - g.Top, gh));
+    for (int32_t r = rowFrom; r <= rowTo; ++r) {
+      const int32_t y0 = g.Top + r * gh;
+      const int32_t ylo = std::max(b.MinY, y0), yhi = std::min(b.MaxY, y0 + gh);
+      if (ylo > yhi) continue;
+      int32_t xlo = b.MinX, xhi = b.MaxX;
+      if (e.Y1 != e.Y2) {
+        const double xa = e.X1 + (ylo - e.Y1) * b.Slope, xb = e.X1 + (yhi - e.Y1) * b.Slope;
+        xlo = std::max(b.MinX, static_cast<int32_t>(std::floor(std::min(xa, xb))) - 1);
+        xhi = std::min(b.MaxX, static_cast<int32_t>(std::ceil(std::max(xa, xb))) + 1);
+      }
+      const int32_t colFrom = std::max(0, FloorDiv(int64_t(xlo) - g.Left, gw));
+      const int32_t colTo = std::min(g.Columns - 1, FloorDiv(int64_t(xhi) - g.Left, gw));
+      for (int32_t col = colFrom; col <= colTo; ++col) {
+        uint8_t& cut = FCut[static_cast<size_t>(r) * g.Columns + col];
+        if (cut) continue;
+        const TSlabRect t = TileRect(g, r, col, gw, gh);
+        cut = EdgeCutsTile(t, MiddleLine(t), e.X1, e.Y1, e.X2, e.Y2) ? 1 : 0;
+      }
+    }
+  }
+}
+
+void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TLayoutTotals& totals) {
+  const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight, n = T.FPlan.Intervals;
+  const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / n);
+  const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / n);
+  const uint8_t* cut = FCut.data() + static_cast<size_t>(r) * g.Columns;
+  // Corners of the uncut tiles: left and right on the top and the bottom line.
+  FXs.clear();
+  FCutColumns.clear();
+  for (int32_t col = 0; col < g.Columns; ++col) {
+    if (cut[col]) {
+      FCutColumns.push_back(col);
+      continue;
+    }
+    const TSlabRect t = TileRect(g, r, col, gw, gh);
+    FXs.push_back(t.Left);
+    FXs.push_back(t.Right);
+  }
+  if (!FXs.empty()) {
+    const TSlabRect t = TileRect(g, r, 0, gw, gh);
+    InsideAlong(t.Top, FXs, FTop);
+    InsideAlong(t.Bottom, FXs, FBottom);
+    for (size_t i = 0; i < FXs.size(); i += 2)
+      if (FTop[i] && FBottom[i] && FBottom[i + 1] && FTop[i + 1]) ++totals.WholeTiles;
+  }
+  if (FCutColumns.empty()) return;
+  // The cells of the cut tiles, one cell row across all of them at a time.
+  const size_t first = FPieces.size();
+  FPieces.resize(first + FCutColumns.size());
+  FXs.clear();
+  for (int32_t col : FCutColumns) {
+    const TSlabRect t = TileRect(g, r, col, gw, gh);
+    for (int32_t b = 0; b < n; ++b)
+      FXs.push_back(CellCentre(t, b, 0, cellW, cellH).X);
+  }
+  const TSlabRect row = TileRect(g, r, 0, gw, gh);
+  for (int32_t a = 0; a < n; ++a) {
+    InsideAlong(CellCentre(row, 0, a, cellW, cellH).Y, FXs, FFlags);
+    for (size_t k = 0; k < FCutColumns.size(); ++k) {
+      TBitSheet& piece = FPieces[first + k];
+      if (a == 0) piece = TBitSheet{};
+      for (int32_t b = 0; b < n; ++b)
+        if (FFlags[k * n + b]) piece[b] = uint16_t(piece[b] | (1u << a));
+    }
+  }
+  totals.CutTiles += static_cast<int32_t>(FCutColumns.size());
+}
+
+void TPlacementEvaluator::CutStretches(const TPlacementTables::TLines& lines, int32_t at,
+                                       int32_t length, int32_t anchor, int32_t& whole) {
+  const int32_t* p = lines.Begin(at);
+  if (!p) return;
+  const int32_t* end = lines.End(at);
+  for (; p + 1 < end; p += 2) {
+    const int32_t from = p[0], to = p[1];
+    int32_t e = std::abs(to - from);
+    int32_t f = std::abs(from - anchor);
+    f -= f / length * length; // the distance from the last joint before the stretch
+    const bool hasHead = length - f <= e;
+    if (hasHead) e -= length - f;
+    const int32_t count = e / length;
+    e -= count * length;
+    whole += count;
+    if (hasHead) FOffcuts.Add(length - f);
+    if (e > 0) FOffcuts.Add(e);
+  }
+}
+
+TLayoutTotals TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset) {
+  const TPlanCopy& plan = T.FPlan;
+  const TGridExtent g = GridExtentAt(T.FBounds, plan.GridWidth, plan.GridHeight, xOffset, yOffset);
+  TLayoutTotals totals;
+  if (g.Rows > 0 && g.Columns > 0) {
+    MarkCutTiles(g);
+    FPieces.clear();
+    for (int32_t r = 0; r < g.Rows; ++r)
+      ClassifyRow(g, r, totals);
+    for (TBitSheet& p : FPieces)
+      FTetris.Normalize(p);
+    totals.SlabCount = totals.WholeTiles + FTetris.Pack(FPieces);
+  }
+  const TBindsLength& bl = FPricing.BindsLength();
+  FOffcuts.Clear();
+  const int32_t m = Ceiling(static_cast<double>(g.Bottom - g.Top) / bl.Bind2());
+  const int32_t v = Ceiling(static_cast<double>(g.Right - g.Left) / bl.Bind3());
+  std::array<int32_t, 3> whole{};
+  for (int32_t k = 1; k <= m - 1; ++k)
+    CutStretches(T.FRows, g.Top + k * bl.Bind2(), bl.Bind1(), g.Left, whole[0]);
+  for (int32_t k = 1; k <= v - 1; ++k)
+    CutStretches(T.FColumns, g.Left + k * bl.Bind3(), bl.Bind2(), g.Top, whole[1]);
+  for (int32_t j = 0; j <= m - 1; ++j)
+    CutStretches(T.FRows, g.Top + j * bl.Bind2() + bl.Bind3(), bl.Bind3(), g.Left, whole[2]);
+  const std::array<int32_t, 3> stock = FOffcuts.Stock();
+  for (int32_t i = 0; i < 3; ++i)
+    totals.BindCounts[i] = whole[i] + stock[i];
+  return totals;
+}
+
+TPlacementCost TPlacementEvaluator::CostOf(const TLayoutTotals& totals) {
+  TResultStorage& r = FPricing.Results();
+  r.Clear();
+  r.SlabCount = totals.SlabCount;
+  for (int32_t i = 0; i < 3; ++i)
+    r.SetBindCount(i + 1, totals.BindCounts[i]);
+  r.PerimeterLength = T.FPerimeter;
+  return PlacementCost(FPricing, totals.CutTiles);
+}
+
+TPlacementCost TPlacementEvaluator::Cost(int32_t xOffset, int32_t yOffset) {
+  return CostOf(Totals(xOffset, yOffset));
+}

@@ -1,0 +1,29 @@
+// Each offset: results cleared, the offsets written, runners and tiles laid, the bill priced.
+#include "PlainPlacementSearch.h"
+
+#include "layout/PlacementEvaluator.h"
+#include "layout/SlabGrid.h"
+#include "model/Storage.h"
+
+TPlacement PlainPlacementSearch(TStorage& original, int32_t rows) {
+  TStorage s;
+  TPlanCopy::Of(original).Into(s);
+  TSlabGrid grid;
+  grid.SetStorage(&s);
+  const int32_t gw = s.GridWidth(), gh = s.GridHeight();
+  const int32_t lastRow = rows > 0 && rows < gh ? rows : gh;
+  TPlacement best;
+  bool any = false;
+  for (int32_t y = 0; y < lastRow; ++y)
+    for (int32_t x = 0; x < gw; ++x) {
+      s.ClearResults();
+      s.SetXOffset(x);
+      s.SetYOffset(y);
+      grid.LayRunners();
+      grid.LayTiles();
+      const TPlacement p{x, y, LayoutCost(s)};
+      if (!any || BetterPlacement(p, best)) best = p;
+      any = true;
+    }
+  return best;
+}
