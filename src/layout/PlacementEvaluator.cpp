@@ -167,25 +167,6 @@ TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
   prices.Into(FPricing);
 }
 
-// The even-odd test of points along one horizontal line, Xs ascending.
-void TPlacementEvaluator::InsideAlong(int32_t Y, const std::vector<int32_t>& xs,
-                                      std::vector<uint8_t>& out) const {
-  out.assign(xs.size(), 0);
-  if (!T.FCrossings.Begin(Y)) return;
-  const int32_t* last = T.FCrossings.End(Y);
-  const int32_t* zero = T.FCrossings.Data.data() + T.FZeroAt[Y - T.FCrossings.From];
-  const int32_t* p = zero;
-  for (size_t i = 0; i < xs.size(); ++i) {
-    if (xs[i] < 0) {
-      out[i] = T.Inside(xs[i], Y) ? 1 : 0;
-      continue;
-    }
-    while (p != last && *p <= xs[i])
-      ++p;
-    out[i] = (p - zero) % 2 == 1 ? 1 : 0;
-  }
-}
-
 // The cut test is one of every edge against every tile; each edge is tested only against the
 // tiles it can cut. A test that holds finds a crossing point inside the tile's rectangle, on the
 // edge or half a millimetre beside it, so the tiles whose cells meet the edge's path through each
@@ -219,48 +200,107 @@ void TPlacementEvaluator::MarkCutTiles(const TGridExtent& g) {
   }
 }
 
+namespace {
+
+// RoundHalfEven(Sum / 2.0) in integers.
+int32_t HalfOf(int64_t sum) {
+  const int64_t q = sum >= 0 ? sum / 2 : -((1 - sum) / 2);
+  return static_cast<int32_t>((sum & 1) ? q + (q & 1) : q);
+}
+
+} // namespace
+
+// Uncut tiles are whole when their four corners are inside; cut tiles get their cells. Both
+// walk the crossings of each line once across the row, and a tile with no crossing between its
+// first and last point has all of them on the same side.
 void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TLayoutTotals& totals) {
   const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight, n = T.FPlan.Intervals;
   const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / n);
   const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / n);
   const uint8_t* cut = FCut.data() + static_cast<size_t>(r) * g.Columns;
-  // Corners of the uncut tiles: left and right on the top and the bottom line.
-  FXs.clear();
+  const TSlabRect row = TileRect(g, r, 0, gw, gh);
   FCutColumns.clear();
-  for (int32_t col = 0; col < g.Columns; ++col) {
-    if (cut[col]) {
-      FCutColumns.push_back(col);
-      continue;
+  for (int32_t col = 0; col < g.Columns; ++col)
+    if (cut[col]) FCutColumns.push_back(col);
+  if (static_cast<int32_t>(FCutColumns.size()) < g.Columns) {
+    const int32_t* top = T.FCrossings.Begin(row.Top);
+    const int32_t* bottom = T.FCrossings.Begin(row.Bottom);
+    if (top && bottom && row.Left >= 0) {
+      const int32_t* topEnd = T.FCrossings.End(row.Top);
+      const int32_t* bottomEnd = T.FCrossings.End(row.Bottom);
+      const int32_t* topZero = T.FCrossings.Data.data() + T.FZeroAt[row.Top - T.FCrossings.From];
+      const int32_t* bottomZero =
+          T.FCrossings.Data.data() + T.FZeroAt[row.Bottom - T.FCrossings.From];
+      const int32_t* pt = topZero;
+      const int32_t* pb = bottomZero;
+      for (int32_t col = 0; col < g.Columns; ++col) {
+        if (cut[col]) continue;
+        const int32_t left = row.Left + col * gw, right = row.Right + col * gw;
+        // Inside at X when an odd number of crossings lies in 0 .. X.
+        while (pt != topEnd && *pt <= left)
+          ++pt;
+        while (pb != bottomEnd && *pb <= left)
+          ++pb;
+        if (!((pt - topZero) & 1) || !((pb - bottomZero) & 1)) continue;
+        const int32_t* qt = pt;
+        while (qt != topEnd && *qt <= right)
+          ++qt;
+        const int32_t* qb = pb;
+        while (qb != bottomEnd && *qb <= right)
+          ++qb;
+        if (((qt - topZero) & 1) && ((qb - bottomZero) & 1)) ++totals.WholeTiles;
+      }
+    } else if (top && bottom) {
+      for (int32_t col = 0; col < g.Columns; ++col) {
+        if (cut[col]) continue;
+        const TSlabRect t = TileRect(g, r, col, gw, gh);
+        if (T.Inside(t.Left, t.Top) && T.Inside(t.Left, t.Bottom) && T.Inside(t.Right, t.Bottom) &&
+            T.Inside(t.Right, t.Top))
+          ++totals.WholeTiles;
+      }
     }
-    const TSlabRect t = TileRect(g, r, col, gw, gh);
-    FXs.push_back(t.Left);
-    FXs.push_back(t.Right);
-  }
-  if (!FXs.empty()) {
-    const TSlabRect t = TileRect(g, r, 0, gw, gh);
-    InsideAlong(t.Top, FXs, FTop);
-    InsideAlong(t.Bottom, FXs, FBottom);
-    for (size_t i = 0; i < FXs.size(); i += 2)
-      if (FTop[i] && FBottom[i] && FBottom[i + 1] && FTop[i + 1]) ++totals.WholeTiles;
   }
   if (FCutColumns.empty()) return;
   // The cells of the cut tiles, one cell row across all of them at a time.
   const size_t first = FPieces.size();
-  FPieces.resize(first + FCutColumns.size());
+  FPieces.resize(first + FCutColumns.size(), TBitSheet{});
   FXs.clear();
   for (int32_t col : FCutColumns) {
-    const TSlabRect t = TileRect(g, r, col, gw, gh);
+    const int32_t left = row.Left + col * gw;
     for (int32_t b = 0; b < n; ++b)
-      FXs.push_back(CellCentre(t, b, 0, cellW, cellH).X);
+      FXs.push_back(HalfOf(2 * int64_t(left) + 2 * int64_t(b) * cellW + cellW));
   }
-  const TSlabRect row = TileRect(g, r, 0, gw, gh);
   for (int32_t a = 0; a < n; ++a) {
-    InsideAlong(CellCentre(row, 0, a, cellW, cellH).Y, FXs, FFlags);
+    const int32_t y = HalfOf(2 * int64_t(row.Top) + 2 * int64_t(a) * cellH + cellH);
+    const uint16_t bit = uint16_t(1u << a);
+    const int32_t* p = T.FCrossings.Begin(y);
+    if (!p) continue; // no edge reaches the line: every centre on it is outside
+    const int32_t* end = T.FCrossings.End(y);
+    const int32_t* zero = T.FCrossings.Data.data() + T.FZeroAt[y - T.FCrossings.From];
+    p = zero;
     for (size_t k = 0; k < FCutColumns.size(); ++k) {
       TBitSheet& piece = FPieces[first + k];
-      if (a == 0) piece = TBitSheet{};
-      for (int32_t b = 0; b < n; ++b)
-        if (FFlags[k * n + b]) piece[b] = uint16_t(piece[b] | (1u << a));
+      const int32_t* xs = FXs.data() + k * n;
+      if (xs[0] < 0) {
+        for (int32_t b = 0; b < n; ++b)
+          if (T.Inside(xs[b], y)) piece[b] = uint16_t(piece[b] | bit);
+        continue;
+      }
+      while (p != end && *p <= xs[0])
+        ++p;
+      if (p == end || *p > xs[n - 1]) {
+        if ((p - zero) & 1) {
+          for (int32_t b = 0; b < n; ++b)
+            piece[b] = uint16_t(piece[b] | bit);
+        }
+        continue;
+      }
+      const int32_t* q = p;
+      for (int32_t b = 0; b < n; ++b) {
+        while (q != end && *q <= xs[b])
+          ++q;
+        if ((q - zero) & 1) piece[b] = uint16_t(piece[b] | bit);
+      }
     }
   }
   totals.CutTiles += static_cast<int32_t>(FCutColumns.size());

@@ -85,7 +85,6 @@ public:
 private:
   void MarkCutTiles(const TGridExtent& g);
   void ClassifyRow(const TGridExtent& g, int32_t Row, TLayoutTotals& Totals);
-  void InsideAlong(int32_t Y, const std::vector<int32_t>& Xs, std::vector<uint8_t>& Out) const;
   void CutStretches(const TPlacementTables::TLines& Lines, int32_t At, int32_t Length,
                     int32_t Anchor, int32_t& Whole);
 
@@ -96,6 +95,5 @@ private:
   std::vector<uint8_t> FCut;
   std::vector<TBitSheet> FPieces;
   std::vector<int32_t> FXs;
-  std::vector<uint8_t> FFlags, FTop, FBottom;
   std::vector<int32_t> FCutColumns;
 };
