@@ -7,8 +7,8 @@
 
 TOffcutCount::TOffcutCount(int32_t Bind1, int32_t Bind2, int32_t Bind3, int32_t ScrapLength)
     : FBind1(Bind1), FBind2(Bind2), FBind3(Bind3), FScrapLength(std::max(0, ScrapLength)),
-      FCount(static_cast<size_t>(std::max({Bind1, Bind2, Bind3})) + 1),
-      FBelow(FCount.size()), FScraps(static_cast<size_t>(FScrapLength) + 1) {
+      FCount(static_cast<size_t>(std::max({Bind1, Bind2, Bind3})) + 1), FBelow(FCount.size()),
+      FScraps(static_cast<size_t>(FScrapLength) + 1) {
   Clear();
 }
 
@@ -22,7 +22,8 @@ void TOffcutCount::Clear() {
 
 int32_t TOffcutCount::Longest(int32_t atMost) {
   if (atMost < 0) return -1;
-  if (atMost >= static_cast<int32_t>(FCount.size())) atMost = static_cast<int32_t>(FCount.size()) - 1;
+  if (atMost >= static_cast<int32_t>(FCount.size()))
+    atMost = static_cast<int32_t>(FCount.size()) - 1;
   // Path halving over the lengths no longer listed; the placeholder ends every path.
   int32_t v = atMost;
   while (FCount[v] == 0) {

@@ -36,7 +36,7 @@ int32_t CentreOffset(int32_t Min, int32_t Max, int32_t Tile) {
   const int32_t line = ReduceOffset(RoundHalfEven(middle), Tile);
   const int32_t tileMiddle = ReduceOffset(RoundHalfEven(middle - Tile / 2.0), Tile);
   return BorderWidth(Min, Max, tileMiddle, Tile) > BorderWidth(Min, Max, line, Tile) ? tileMiddle
-                                                                                        : line;
+                                                                                     : line;
 }
 
 } // namespace

@@ -138,8 +138,8 @@ TPlacementTables::TPlacementTables(const TPlanCopy& plan) : FPlan(plan) {
     out.From = from;
     out.Start.assign(1, 0);
     for (int32_t at = from; at <= to; ++at) {
-      RunnerStretches(vertical ? index.NearColumn(at) : index.NearRow(at), index.Edges(),
-                      vertical, at, across0, across1, inside, work);
+      RunnerStretches(vertical ? index.NearColumn(at) : index.NearRow(at), index.Edges(), vertical,
+                      at, across0, across1, inside, work);
       out.Data.insert(out.Data.end(), work.Stretches.begin(), work.Stretches.end());
       out.Start.push_back(static_cast<int32_t>(out.Data.size()));
     }

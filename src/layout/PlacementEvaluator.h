@@ -67,7 +67,7 @@ private:
   TBounds FBounds;
   int32_t FPerimeter = 0;
   std::vector<TEdgeBox> FEdges;
-  TLines FCrossings;  // per horizontal line: the abscissas that count for the even-odd rule
+  TLines FCrossings; // per horizontal line: the abscissas that count for the even-odd rule
   std::vector<int32_t> FZeroAt; // per horizontal line: the first crossing at or right of X = 0
   TLines FRows, FColumns; // runner stretches of the horizontal and vertical lines, two ends each
 };

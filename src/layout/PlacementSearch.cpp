@@ -19,8 +19,7 @@ const char* PlacementProblem(TStorage& s) {
   if (other == points.size()) return "в плане одна точка";
   const TPlanPoint b = points[other];
   for (const TPlanPoint& p : points) {
-    const int64_t cross =
-        int64_t(b.X - a.X) * (p.Y - a.Y) - int64_t(b.Y - a.Y) * (p.X - a.X);
+    const int64_t cross = int64_t(b.X - a.X) * (p.Y - a.Y) - int64_t(b.Y - a.Y) * (p.X - a.X);
     if (cross != 0) return nullptr;
   }
   return "все точки плана лежат на одной прямой";

@@ -22,9 +22,8 @@ struct TRunnerLineWork {
 // coordinate along it; sorting those orders the points exactly. Inside(x, y) is the even-odd
 // test of the contours.
 template <class Inside>
-void RunnerStretches(std::span<const int32_t> Near, const std::vector<TEdge>& Edges,
-                     bool Vertical, int32_t At, int32_t From, int32_t To, Inside&& inside,
-                     TRunnerLineWork& w) {
+void RunnerStretches(std::span<const int32_t> Near, const std::vector<TEdge>& Edges, bool Vertical,
+                     int32_t At, int32_t From, int32_t To, Inside&& inside, TRunnerLineWork& w) {
   w.Line.clear();
   w.OnLine.clear();
   w.Stretches.clear();

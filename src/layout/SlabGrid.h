@@ -54,8 +54,8 @@ private:
   TRunnerOffcuts FOffcuts;
   TEdgeIndex FIndex;
   // Working lists reused by every run.
-  std::vector<uint8_t> FCut;       // per cell, row-major: some edge cuts its tile
-  TRunnerLineWork FWork;           // the current runner line or area strip
+  std::vector<uint8_t> FCut; // per cell, row-major: some edge cuts its tile
+  TRunnerLineWork FWork;     // the current runner line or area strip
 };
 
 // The plan sizes the window offers are 5, 10, ..., 30 m square; this is the smallest of them

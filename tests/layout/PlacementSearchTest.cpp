@@ -97,10 +97,10 @@ TEST(PackedTetrisTest, CountsAsThePackingDoesOnRandomPieces) {
         for (int32_t m = 0; m < intervals; ++m)
           for (int32_t k = 0; k < intervals; ++k) {
             bool on = false;
-            if (kind == 0) on = m < w;                               // a side
+            if (kind == 0) on = m < w;                                    // a side
             if (kind == 1) on = m >= intervals - w && k >= intervals - h; // a corner
-            if (kind == 2) on = rnd() % 3 == 0;                      // anything
-            if (kind == 3) on = m + k < w + h - 1;                   // a slanted cut
+            if (kind == 2) on = rnd() % 3 == 0;                           // anything
+            if (kind == 3) on = m + k < w + h - 1;                        // a slanted cut
             slab.Cells[m][k] = on ? 1 : 0;
           }
         tetris.Input().Add(slab);
@@ -209,7 +209,10 @@ const SmallPlan SmallPlans[] = {
        AddRectangle(c, 120, 0, 260, 70);
        AddEllipse(c, {30, 30}, {90, 80});
      }},
-    {"triangle", 32, 8, [](TContours& c) { AddPolygon(c, {{5, 200}, {150, 3}, {260, 180}}); }},
+    {"triangle", 32, 8,
+     [](TContours& c) {
+       AddPolygon(c, {{5, 200}, {150, 3}, {260, 180}});
+     }},
 };
 
 class PlacementSearchTest : public ::testing::TestWithParam<SmallPlan> {};
