@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/PlacementRun.h"
 #include "model/ParamsFile.h"
 #include "model/Storage.h"
 #include "platform/qt/QtPlanBoxView.h"
@@ -28,6 +29,7 @@
 #include "view/ZoomOut.h"
 
 class QAction;
+class QProgressBar;
 class QComboBox;
 class QMenu;
 class QTextBrowser;
@@ -98,6 +100,11 @@ public:
   // Bottom bar, left to right.
   TToolBtn *ShowCntrBtn, *ShowCutSlabBtn, *ShowFullSlabBtn, *ShowBind1Btn, *ShowBind2Btn,
       *ShowBind3Btn, *ShowFullBindBtn, *SnapCornerBtn, *SnapSidesBtn;
+  // Balanced borders and the cheapest placement, beside the snaps and in their group.
+  TToolBtn *SnapCenterBtn = nullptr, *BestBtn = nullptr;
+  // The cheapest-placement search while it runs, and its progress in the status bar.
+  TPlacementRun* PlacementRun() const { return FPlacementRun; }
+  QProgressBar* PlacementProgress() const { return FPlacementProgress; }
 
   // The menu twin of each button, and the items without one.
   QAction* MenuOf(TToolBtn* Button) const;
@@ -142,6 +149,11 @@ private:
   void DisplaySwitch(TToolBtn* button, TPlotterObjects member);
   void Calculate(TToolBtn* button);
   void SnapCorner(TToolBtn* button);
+  void SnapCenter(TToolBtn* button);
+  void BestPlacement(TToolBtn* button);
+  void PlacementFinished();
+  void StopPlacementRun();
+  void LayOutAt(int32_t XOffset, int32_t YOffset);
   void PlotterActive(bool on);
   // Shows a modal dialog of ours, with this window inactive meanwhile.
   void AsDialog(const std::function<void()>& show);
@@ -158,4 +170,7 @@ private:
   QDialog* FAboutBox = nullptr;
   bool FPlotterOn = false;
   bool FClosing = false; // set by Exit, so the close request does not ask again
+  TPlacementRun* FPlacementRun = nullptr;
+  QProgressBar* FPlacementProgress = nullptr;
+  QObject* FPlacementCancel = nullptr; // Esc stops the search
 };
