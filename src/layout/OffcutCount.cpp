@@ -9,42 +9,46 @@ TOffcutCount::TOffcutCount(int32_t Bind1, int32_t Bind2, int32_t Bind3, int32_t 
     : FBind1(Bind1), FBind2(Bind2), FBind3(Bind3), FScrapLength(std::max(0, ScrapLength)),
       FCount(static_cast<size_t>(std::max({Bind1, Bind2, Bind3})) + 1), FBelow(FCount.size()),
       FScraps(static_cast<size_t>(FScrapLength) + 1) {
+  for (size_t v = 0; v < FBelow.size(); ++v)
+    FBelow[v] = static_cast<int32_t>(v) - 1;
   Clear();
 }
 
 void TOffcutCount::Clear() {
+  // Only the links shortened since the last Clear differ from the plain ones.
+  for (int32_t v : FTouched)
+    FBelow[v] = v - 1;
+  FTouched.clear();
   std::fill(FCount.begin(), FCount.end(), 0);
   std::fill(FScraps.begin(), FScraps.end(), 0);
   FCount[0] = 1;
   FPieces = FScrapCount = 0;
-  FLinked = false;
 }
 
 int32_t TOffcutCount::Longest(int32_t atMost) {
   if (atMost < 0) return -1;
   if (atMost >= static_cast<int32_t>(FCount.size()))
     atMost = static_cast<int32_t>(FCount.size()) - 1;
-  // Path halving over the lengths no longer listed; the placeholder ends every path.
+  // Path halving over the lengths not listed; the placeholder ends every path. A listed length
+  // ends a path, so only links of lengths not listed are shortened.
   int32_t v = atMost;
   while (FCount[v] == 0) {
     const int32_t next = FBelow[v];
-    FBelow[v] = FBelow[next];
+    if (FCount[next] == 0) {
+      FBelow[v] = FBelow[next];
+      FTouched.push_back(v);
+    }
     v = next;
   }
   return v;
 }
 
 void TOffcutCount::Remove(int32_t length) {
-  if (--FCount[length] == 0) FBelow[length] = length - 1;
+  --FCount[length];
   --FPieces;
 }
 
 std::array<int32_t, 3> TOffcutCount::Stock() {
-  if (!FLinked) {
-    for (size_t v = 0; v < FCount.size(); ++v)
-      FBelow[v] = FCount[v] ? static_cast<int32_t>(v) : static_cast<int32_t>(v) - 1;
-    FLinked = true;
-  }
   std::array<int32_t, 3> bought{};
   // Stage 1: the longest piece with the partner that wastes least, the earlier option on a tie.
   const int32_t stock[4] = {FBind1, 2 * FBind2, FBind2, FBind3};

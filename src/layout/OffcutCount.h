@@ -15,7 +15,7 @@ public:
   // A head or tail piece of a runner stretch.
   void Add(int32_t Length) {
     if (Length > FScrapLength) {
-      if (FCount[Length]++ == 0) FLinked = false;
+      ++FCount[Length];
       ++FPieces;
     } else {
       ++FScraps[Length];
@@ -31,8 +31,9 @@ private:
 
   int32_t FBind1, FBind2, FBind3, FScrapLength;
   std::vector<int32_t> FCount;  // pieces by length; length 0 is the placeholder, always there
-  std::vector<int32_t> FBelow;  // for each length, a length at or below it that may be listed
+  // For each length not listed, a shorter one that may be; plainly the next shorter one.
+  std::vector<int32_t> FBelow;
   std::vector<int32_t> FScraps; // scraps by length
   int32_t FPieces = 0, FScrapCount = 0;
-  bool FLinked = false;
+  std::vector<int32_t> FTouched; // links shortened since Clear
 };

@@ -225,7 +225,7 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TLayoutTo
   if (static_cast<int32_t>(FCutColumns.size()) < g.Columns) {
     const int32_t* top = T.FCrossings.Begin(row.Top);
     const int32_t* bottom = T.FCrossings.Begin(row.Bottom);
-    if (top && bottom && row.Left >= 0) {
+    if (top && bottom) {
       const int32_t* topEnd = T.FCrossings.End(row.Top);
       const int32_t* bottomEnd = T.FCrossings.End(row.Bottom);
       const int32_t* topZero = T.FCrossings.Data.data() + T.FZeroAt[row.Top - T.FCrossings.From];
@@ -236,6 +236,13 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TLayoutTo
       for (int32_t col = 0; col < g.Columns; ++col) {
         if (cut[col]) continue;
         const int32_t left = row.Left + col * gw, right = row.Right + col * gw;
+        if (left < 0) {
+          // Left of the origin the ray runs the other way: test these corners one by one.
+          if (T.Inside(left, row.Top) && T.Inside(left, row.Bottom) &&
+              T.Inside(right, row.Bottom) && T.Inside(right, row.Top))
+            ++totals.WholeTiles;
+          continue;
+        }
         // Inside at X when an odd number of crossings lies in 0 .. X.
         while (pt != topEnd && *pt <= left)
           ++pt;
@@ -249,14 +256,6 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TLayoutTo
         while (qb != bottomEnd && *qb <= right)
           ++qb;
         if (((qt - topZero) & 1) && ((qb - bottomZero) & 1)) ++totals.WholeTiles;
-      }
-    } else if (top && bottom) {
-      for (int32_t col = 0; col < g.Columns; ++col) {
-        if (cut[col]) continue;
-        const TSlabRect t = TileRect(g, r, col, gw, gh);
-        if (T.Inside(t.Left, t.Top) && T.Inside(t.Left, t.Bottom) && T.Inside(t.Right, t.Bottom) &&
-            T.Inside(t.Right, t.Top))
-          ++totals.WholeTiles;
       }
     }
   }
