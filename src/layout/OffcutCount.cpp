@@ -23,6 +23,7 @@ void TOffcutCount::Clear() {
   std::fill(FScraps.begin(), FScraps.end(), 0);
   FCount[0] = 1;
   FPieces = FScrapCount = 0;
+  FTotalLength = 0;
 }
 
 int32_t TOffcutCount::Longest(int32_t atMost) {

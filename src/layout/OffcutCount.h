@@ -14,6 +14,7 @@ public:
   void Clear();
   // A head or tail piece of a runner stretch.
   void Add(int32_t Length) {
+    FTotalLength += Length;
     if (Length > FScrapLength) {
       ++FCount[Length];
       ++FPieces;
@@ -24,16 +25,19 @@ public:
   }
   // The stock runners of each length the three stages buy for the pieces added since Clear.
   std::array<int32_t, 3> Stock();
+  // The length of all pieces added since Clear.
+  int64_t TotalLength() const { return FTotalLength; }
 
 private:
   int32_t Longest(int32_t AtMost); // the longest listed length not above AtMost, 0 for none
   void Remove(int32_t Length);
 
   int32_t FBind1, FBind2, FBind3, FScrapLength;
-  std::vector<int32_t> FCount;  // pieces by length; length 0 is the placeholder, always there
+  std::vector<int32_t> FCount; // pieces by length; length 0 is the placeholder, always there
   // For each length not listed, a shorter one that may be; plainly the next shorter one.
   std::vector<int32_t> FBelow;
   std::vector<int32_t> FScraps; // scraps by length
   int32_t FPieces = 0, FScrapCount = 0;
+  int64_t FTotalLength = 0;
   std::vector<int32_t> FTouched; // links shortened since Clear
 };

@@ -2,6 +2,7 @@
 #include "layout/PlacementCost.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "layout/GridPlacement.h"
@@ -21,6 +22,24 @@ TPlacementCost PlacementCost(TStorage& s, int32_t CutTiles) {
 
 TPlacementCost LayoutCost(TStorage& s) {
   return PlacementCost(s, s.CutSlabs().Count());
+}
+
+int64_t LowestTotal(TStorage& s, int32_t minTiles, int32_t maxTiles,
+                    const std::array<int32_t, 3>& minBinds, int32_t perimeter) {
+  const TPrices& p = s.Prices();
+  if (p.CeilingCost < 0 || p.BindCost() < 0 || p.CornerCost < 0 || p.Price(4) < 0) return INT64_MIN;
+  // The tiles' amount grows with the tiles, the runners' with the runners but shrinks with the
+  // area their norm allows: each part at its lowest.
+  TResultStorage& r = s.Results();
+  r.Clear();
+  r.PerimeterLength = perimeter;
+  for (int32_t i = 0; i < 3; ++i)
+    r.SetBindCount(i + 1, minBinds[i]);
+  r.SlabCount = minTiles;
+  const TReportTable fewest = ReportTable(s);
+  r.SlabCount = maxTiles;
+  const TReportTable most = ReportTable(s);
+  return static_cast<int64_t>(std::nearbyint((fewest.Sa + most.So + fewest.Sc) * 100));
 }
 
 int32_t BorderWidth(int32_t Min, int32_t Max, int32_t Offset, int32_t Tile) {

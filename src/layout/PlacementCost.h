@@ -1,6 +1,7 @@
 // What a grid placement costs by the bill, and the order in which placements compete.
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
 
@@ -22,6 +23,12 @@ struct TPlacementCost {
 TPlacementCost PlacementCost(TStorage& Storage, int32_t CutTiles);
 // The same for the layout in the document's result lists.
 TPlacementCost LayoutCost(TStorage& Storage);
+
+// No layout with MinTiles .. MaxTiles tiles to buy, stock runners at least as long as MinBinds
+// and this perimeter costs less (in kopecks); the lowest value when prices below zero leave no
+// such bound.
+int64_t LowestTotal(TStorage& Storage, int32_t MinTiles, int32_t MaxTiles,
+                    const std::array<int32_t, 3>& MinBinds, int32_t Perimeter);
 
 struct TPlacement {
   int32_t XOffset = 0, YOffset = 0;

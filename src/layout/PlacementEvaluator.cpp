@@ -4,6 +4,7 @@
 #include "layout/PlacementEvaluator.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -210,6 +211,17 @@ int32_t HalfOf(int64_t sum) {
 
 } // namespace
 
+// The even-odd test left of the origin: the crossings from X to 0, which lie first on the line.
+bool TPlacementEvaluator::NegativeInside(int32_t y, int32_t x) const {
+  const int32_t* q = T.FCrossings.Begin(y);
+  if (!q) return false;
+  const int32_t* end = T.FCrossings.End(y);
+  int32_t count = 0;
+  for (; q != end && *q <= 0; ++q)
+    if (*q >= x) ++count;
+  return count % 2 == 1;
+}
+
 // Uncut tiles are whole when their four corners are inside; cut tiles get their cells. Both
 // walk the crossings of each line once across the row, and a tile with no crossing between its
 // first and last point has all of them on the same side.
@@ -237,10 +249,18 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TLayoutTo
         if (cut[col]) continue;
         const int32_t left = row.Left + col * gw, right = row.Right + col * gw;
         if (left < 0) {
-          // Left of the origin the ray runs the other way: test these corners one by one.
-          if (T.Inside(left, row.Top) && T.Inside(left, row.Bottom) &&
-              T.Inside(right, row.Bottom) && T.Inside(right, row.Top))
-            ++totals.WholeTiles;
+          // Left of the origin the ray runs the other way, over the few crossings there.
+          auto at = [&](const int32_t* zero, const int32_t* end, const int32_t*& q, int32_t y,
+                        int32_t x) {
+            if (x < 0) return NegativeInside(y, x);
+            while (q != end && *q <= x)
+              ++q;
+            return ((q - zero) & 1) == 1;
+          };
+          const bool whole = NegativeInside(row.Top, left) && NegativeInside(row.Bottom, left) &&
+                             at(bottomZero, bottomEnd, pb, row.Bottom, right) &&
+                             at(topZero, topEnd, pt, row.Top, right);
+          if (whole) ++totals.WholeTiles;
           continue;
         }
         // Inside at X when an odd number of crossings lies in 0 .. X.
@@ -281,8 +301,17 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TLayoutTo
       TBitSheet& piece = FPieces[first + k];
       const int32_t* xs = FXs.data() + k * n;
       if (xs[0] < 0) {
-        for (int32_t b = 0; b < n; ++b)
-          if (T.Inside(xs[b], y)) piece[b] = uint16_t(piece[b] | bit);
+        for (int32_t b = 0; b < n; ++b) {
+          bool in;
+          if (xs[b] < 0) {
+            in = NegativeInside(y, xs[b]);
+          } else {
+            while (p != end && *p <= xs[b])
+              ++p;
+            in = ((p - zero) & 1) == 1;
+          }
+          if (in) piece[b] = uint16_t(piece[b] | bit);
+        }
         continue;
       }
       while (p != end && *p <= xs[0])
@@ -326,17 +355,21 @@ void TPlacementEvaluator::CutStretches(const TPlacementTables::TLines& lines, in
 }
 
 TLayoutTotals TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset) {
+  TLayoutTotals totals;
+  Totals(xOffset, yOffset, INT64_MAX, totals);
+  return totals;
+}
+
+bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst,
+                                 TLayoutTotals& totals) {
   const TPlanCopy& plan = T.FPlan;
   const TGridExtent g = GridExtentAt(T.FBounds, plan.GridWidth, plan.GridHeight, xOffset, yOffset);
-  TLayoutTotals totals;
+  totals = TLayoutTotals{};
+  FPieces.clear();
   if (g.Rows > 0 && g.Columns > 0) {
     MarkCutTiles(g);
-    FPieces.clear();
     for (int32_t r = 0; r < g.Rows; ++r)
       ClassifyRow(g, r, totals);
-    for (TBitSheet& p : FPieces)
-      FTetris.Normalize(p);
-    totals.SlabCount = totals.WholeTiles + FTetris.Pack(FPieces);
   }
   const TBindsLength& bl = FPricing.BindsLength();
   FOffcuts.Clear();
@@ -349,10 +382,40 @@ TLayoutTotals TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset) {
     CutStretches(T.FColumns, g.Left + k * bl.Bind3(), bl.Bind2(), g.Top, whole[1]);
   for (int32_t j = 0; j <= m - 1; ++j)
     CutStretches(T.FRows, g.Top + j * bl.Bind2() + bl.Bind3(), bl.Bind3(), g.Left, whole[2]);
+  if (Worst < INT64_MAX) {
+    // Packing and offcuts are the dear part; first what they can cost at least. No tile holds
+    // more cells than it has, nor two pieces of more than half of them each; no piece packs into
+    // less than one tile of its own; stock is at least as long as the pieces cut from it.
+    const int32_t n = plan.Intervals, cells = n * n;
+    int64_t allCells = 0;
+    int32_t big = 0;
+    for (const TBitSheet& p : FPieces) {
+      int32_t c = 0;
+      for (uint16_t bits : p)
+        c += std::popcount(bits);
+      allCells += c;
+      if (2 * c > cells) ++big;
+    }
+    const int32_t cut = static_cast<int32_t>(FPieces.size());
+    int32_t fewest = std::max<int32_t>(big, static_cast<int32_t>((allCells + cells - 1) / cells));
+    if (cut > 0) fewest = std::max(fewest, 1);
+    std::array<int32_t, 3> binds = whole;
+    binds[2] += static_cast<int32_t>(FOffcuts.TotalLength() / bl.Bind3());
+    if (LowestTotal(FPricing, totals.WholeTiles + fewest, totals.WholeTiles + cut, binds,
+                    T.FPerimeter) > Worst)
+      return false;
+  }
+  if (!FPieces.empty()) {
+    for (TBitSheet& p : FPieces)
+      FTetris.Normalize(p);
+    totals.SlabCount = totals.WholeTiles + FTetris.Pack(FPieces);
+  } else {
+    totals.SlabCount = totals.WholeTiles;
+  }
   const std::array<int32_t, 3> stock = FOffcuts.Stock();
   for (int32_t i = 0; i < 3; ++i)
     totals.BindCounts[i] = whole[i] + stock[i];
-  return totals;
+  return true;
 }
 
 TPlacementCost TPlacementEvaluator::CostOf(const TLayoutTotals& totals) {

@@ -78,12 +78,16 @@ public:
   explicit TPlacementEvaluator(const TPlacementTables& Tables);
 
   TLayoutTotals Totals(int32_t XOffset, int32_t YOffset);
+  // The same, unless the layout surely costs more than Worst kopecks: then false, and Totals
+  // holds only what was found before that was clear.
+  bool Totals(int32_t XOffset, int32_t YOffset, int64_t Worst, TLayoutTotals& Totals);
   TPlacementCost Cost(int32_t XOffset, int32_t YOffset);
   // The cost of given totals, as the bill prices them.
   TPlacementCost CostOf(const TLayoutTotals& Totals);
 
 private:
   void MarkCutTiles(const TGridExtent& g);
+  bool NegativeInside(int32_t Y, int32_t X) const;
   void ClassifyRow(const TGridExtent& g, int32_t Row, TLayoutTotals& Totals);
   void CutStretches(const TPlacementTables::TLines& Lines, int32_t At, int32_t Length,
                     int32_t Anchor, int32_t& Whole);

@@ -2,6 +2,7 @@
 // evaluator on the shared tables of the plan.
 #include "layout/PlacementSearch.h"
 
+#include <climits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -47,16 +48,24 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
   std::atomic<int32_t> nextRow{0};
   std::mutex mutex;
   std::optional<TPlacement> best;
+  // The lowest total found by any thread: offsets that surely cost more are not finished.
+  std::atomic<int64_t> bestTotal{INT64_MAX};
   auto work = [&]() {
     TPlacementEvaluator evaluator(tables);
     std::optional<TPlacement> mine;
+    TLayoutTotals totals;
     for (;;) {
       if (c.Cancel.load(std::memory_order_relaxed)) return;
       const int32_t y = nextRow.fetch_add(1);
       if (y >= gh) break;
       for (int32_t x = 0; x < gw; ++x) {
-        const TPlacement p{x, y, evaluator.Cost(x, y)};
-        if (!mine || BetterPlacement(p, *mine)) mine = p;
+        if (!evaluator.Totals(x, y, bestTotal.load(std::memory_order_relaxed), totals)) continue;
+        const TPlacement p{x, y, evaluator.CostOf(totals)};
+        if (mine && !BetterPlacement(p, *mine)) continue;
+        mine = p;
+        int64_t seen = bestTotal.load();
+        while (p.Cost.Total < seen && !bestTotal.compare_exchange_weak(seen, p.Cost.Total)) {
+        }
       }
       c.Done.fetch_add(gw, std::memory_order_relaxed);
     }

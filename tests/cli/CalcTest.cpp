@@ -141,9 +141,9 @@ TEST(Calc, PlacementOptions) {
   const std::string l = SavePlan(dir, "l.kdf", {{0, 0, 2000, 900}, {0, 900, 700, 1700}}, 5, 5);
   const TRun best = Calc(dir, "--best --json '" + l + "'");
   ASSERT_EQ(best.status, 0) << best.err;
-  for (const std::string other : {"--snap-corner", "--snap-center", ""})
+  for (const char* other : {"--snap-corner", "--snap-center", ""})
     EXPECT_LE(JsonDouble(best.out, "total"),
-              JsonDouble(Calc(dir, other + " --json '" + l + "'").out, "total"))
+              JsonDouble(Calc(dir, std::string(other) + " --json '" + l + "'").out, "total"))
         << other;
 }
 
@@ -157,8 +157,8 @@ TEST(Calc, PlansWithoutAnAreaKeepTheirOffsets) {
   s.SetYOffset(9);
   const std::string plan = dir / "line.kdf";
   s.SaveToFile(plan);
-  for (const std::string option : {"--best", "--snap-center"}) {
-    const TRun r = Calc(dir, option + " --json '" + plan + "'");
+  for (const char* option : {"--best", "--snap-center"}) {
+    const TRun r = Calc(dir, std::string(option) + " --json '" + plan + "'");
     EXPECT_EQ(r.status, 0) << option;
     EXPECT_EQ(JsonNumber(r.out, "x_offset"), 7) << option;
     EXPECT_EQ(JsonNumber(r.out, "y_offset"), 9) << option;
