@@ -9,13 +9,20 @@ namespace {
 constexpr size_t MemoSize = size_t(1) << 15; // entries, a power of two
 const TBitSheet Empty{};
 
-size_t HashOf(const TBitSheet& a, const TBitSheet& b, bool base) {
-  uint64_t h = base ? 0x9e3779b97f4a7c15ull : 0x2545f4914f6cdd1dull;
-  for (int32_t i = 0; i < 10; ++i) {
-    h ^= (uint64_t(a[i]) << 16 | b[i]) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-    h *= 0xff51afd7ed558ccdull;
-  }
-  return static_cast<size_t>(h ^ (h >> 29));
+void Words(const TBitSheet& s, uint64_t& lo, uint64_t& hi) {
+  lo = hi = 0;
+  for (int32_t i = 0; i < 6; ++i)
+    lo |= uint64_t(s[i]) << (10 * i);
+  for (int32_t i = 6; i < 10; ++i)
+    hi |= uint64_t(s[i]) << (10 * (i - 6));
+}
+
+size_t HashOf(const uint64_t (&k)[4]) {
+  uint64_t h = k[0] * 0x9e3779b97f4a7c15ull;
+  h = (h ^ (h >> 32) ^ k[1]) * 0xff51afd7ed558ccdull;
+  h = (h ^ (h >> 29) ^ k[2]) * 0xc4ceb9fe1a85ec53ull;
+  h = (h ^ (h >> 32) ^ k[3]) * 0x9e3779b97f4a7c15ull;
+  return static_cast<size_t>(h ^ (h >> 31));
 }
 
 } // namespace
@@ -108,12 +115,16 @@ bool TPackedTetris::TryPlace(TBitSheet& Sheet, const TBitSheet& Piece) const {
 }
 
 bool TPackedTetris::Step(TBitSheet& sheet, const TBitSheet& piece, bool base) {
+  uint64_t key[4];
+  Words(sheet, key[0], key[1]);
+  Words(piece, key[2], key[3]);
+  if (base) key[3] |= uint64_t(1) << 63;
   const size_t mask = FMemo.size() - 1;
-  size_t i = HashOf(sheet, piece, base) & mask;
+  size_t i = HashOf(key) & mask;
   for (;;) {
     TEntry& e = FMemo[i];
     if (!e.Used) break;
-    if (e.Used == (base ? 2 : 1) && e.Sheet == sheet && e.Piece == piece) {
+    if (e.Key[0] == key[0] && e.Key[1] == key[1] && e.Key[2] == key[2] && e.Key[3] == key[3]) {
       if (e.Placed) sheet = e.Result;
       return e.Placed;
     }
@@ -124,12 +135,12 @@ bool TPackedTetris::Step(TBitSheet& sheet, const TBitSheet& piece, bool base) {
     for (TEntry& e : FMemo)
       e.Used = 0;
     FMemoUsed = 0;
-    i = HashOf(sheet, piece, base) & mask;
+    i = HashOf(key) & mask;
   }
   TEntry& e = FMemo[i];
-  e.Used = base ? 2 : 1;
-  e.Sheet = sheet;
-  e.Piece = piece;
+  e.Used = 1;
+  for (int32_t k = 0; k < 4; ++k)
+    e.Key[k] = key[k];
   TBitSheet s = sheet;
   bool placed = TryPlace(s, piece);
   if (placed && !base) {

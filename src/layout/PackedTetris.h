@@ -24,8 +24,10 @@ public:
   int32_t Pack(const std::vector<TBitSheet>& Pieces);
 
 private:
+  // Sheet and piece packed ten bits a row into four words; the base flag in the last one.
   struct TEntry {
-    TBitSheet Sheet, Piece, Result;
+    uint64_t Key[4] = {};
+    TBitSheet Result{};
     uint8_t Used = 0, Placed = 0;
   };
   // A piece added to a sheet and the whole turned and slid again, or a base on an empty sheet
