@@ -280,25 +280,28 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TLayoutTo
     }
   }
   if (FCutColumns.empty()) return;
-  // The cells of the cut tiles, one cell row across all of them at a time.
+  // The cells of the cut tiles, one cell row across all of them at a time, as a mask over the
+  // cell columns of each tile; turned into the pieces' columns at the end.
   const size_t first = FPieces.size();
-  FPieces.resize(first + FCutColumns.size(), TBitSheet{});
+  const size_t tiles = FCutColumns.size();
+  FPieces.resize(first + tiles, TBitSheet{});
+  FRowMasks.assign(tiles * n, 0);
   FXs.clear();
   for (int32_t col : FCutColumns) {
     const int32_t left = row.Left + col * gw;
     for (int32_t b = 0; b < n; ++b)
       FXs.push_back(HalfOf(2 * int64_t(left) + 2 * int64_t(b) * cellW + cellW));
   }
+  const uint16_t full = uint16_t((1u << n) - 1);
   for (int32_t a = 0; a < n; ++a) {
     const int32_t y = HalfOf(2 * int64_t(row.Top) + 2 * int64_t(a) * cellH + cellH);
-    const uint16_t bit = uint16_t(1u << a);
     const int32_t* p = T.FCrossings.Begin(y);
     if (!p) continue; // no edge reaches the line: every centre on it is outside
     const int32_t* end = T.FCrossings.End(y);
     const int32_t* zero = T.FCrossings.Data.data() + T.FZeroAt[y - T.FCrossings.From];
     p = zero;
-    for (size_t k = 0; k < FCutColumns.size(); ++k) {
-      TBitSheet& piece = FPieces[first + k];
+    for (size_t k = 0; k < tiles; ++k) {
+      uint16_t& mask = FRowMasks[k * n + a];
       const int32_t* xs = FXs.data() + k * n;
       if (xs[0] < 0) {
         for (int32_t b = 0; b < n; ++b) {
@@ -310,25 +313,44 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TLayoutTo
               ++p;
             in = ((p - zero) & 1) == 1;
           }
-          if (in) piece[b] = uint16_t(piece[b] | bit);
+          if (in) mask = uint16_t(mask | (1u << b));
         }
         continue;
       }
       while (p != end && *p <= xs[0])
         ++p;
-      if (p == end || *p > xs[n - 1]) {
-        if ((p - zero) & 1) {
-          for (int32_t b = 0; b < n; ++b)
-            piece[b] = uint16_t(piece[b] | bit);
-        }
-        continue;
+      uint16_t m = ((p - zero) & 1) ? full : 0;
+      // Each crossing up to the last centre turns the centres at or right of it over.
+      int32_t b = 0;
+      for (const int32_t* q = p; q != end && *q <= xs[n - 1]; ++q) {
+        while (xs[b] < *q)
+          ++b;
+        m = uint16_t(m ^ (full & ~((1u << b) - 1)));
       }
-      const int32_t* q = p;
-      for (int32_t b = 0; b < n; ++b) {
-        while (q != end && *q <= xs[b])
-          ++q;
-        if ((q - zero) & 1) piece[b] = uint16_t(piece[b] | bit);
-      }
+      mask = m;
+    }
+  }
+  for (size_t k = 0; k < tiles; ++k) {
+    TBitSheet& piece = FPieces[first + k];
+    const uint16_t* rows = FRowMasks.data() + k * n;
+    // A side along X leaves whole rows in or out, a side along Y the same mask in every row.
+    bool wholeRows = true, sameRows = true;
+    uint16_t column = 0;
+    for (int32_t a = 0; a < n; ++a) {
+      if (rows[a] != 0 && rows[a] != full) wholeRows = false;
+      if (rows[a] != rows[0]) sameRows = false;
+      if (rows[a] == full) column = uint16_t(column | (1u << a));
+    }
+    if (wholeRows) {
+      for (int32_t c = 0; c < n; ++c)
+        piece[c] = column;
+    } else if (sameRows) {
+      for (int32_t c = 0; c < n; ++c)
+        piece[c] = ((rows[0] >> c) & 1) ? full : 0;
+    } else {
+      for (int32_t a = 0; a < n; ++a)
+        for (uint32_t bits = rows[a]; bits; bits &= bits - 1)
+          piece[std::countr_zero(bits)] |= uint16_t(1u << a);
     }
   }
   totals.CutTiles += static_cast<int32_t>(FCutColumns.size());

@@ -99,5 +99,6 @@ private:
   std::vector<uint8_t> FCut;
   std::vector<TBitSheet> FPieces;
   std::vector<int32_t> FXs;
+  std::vector<uint16_t> FRowMasks; // per cut tile of a row, per cell row: the cells inside
   std::vector<int32_t> FCutColumns;
 };
