@@ -19,7 +19,9 @@ void TOffcutCount::Clear() {
   for (int32_t v : FTouched)
     FBelow[v] = v - 1;
   FTouched.clear();
-  std::fill(FCount.begin(), FCount.end(), 0);
+  for (int32_t v : FAdded)
+    FCount[v] = 0;
+  FAdded.clear();
   std::fill(FScraps.begin(), FScraps.end(), 0);
   FCount[0] = 1;
   FPieces = FScrapCount = 0;
@@ -72,9 +74,25 @@ std::array<int32_t, 3> TOffcutCount::Stock() {
       }
     }
     if (option < 0) break; // a piece longer than every stock; the lengths rule it out
-    if (best > 0) remainders.push_back(best);
-    bought[kinds[option]] += runners[option];
-    if (partner > 0) Remove(partner);
+    // The same choice repeats while pieces of both lengths are left: the longest stays the
+    // longest, the chosen partner stays the best of its option, and the other options can only
+    // lose their partners to shorter ones, which wastes more.
+    const int32_t pieces = FCount[j] + 1;
+    int32_t times;
+    if (partner == 0)
+      times = pieces;
+    else if (partner == j)
+      times = pieces / 2;
+    else
+      times = std::min(pieces, FCount[partner]);
+    FCount[j] -= partner == j ? 2 * times - 1 : times - 1;
+    FPieces -= partner == j ? 2 * times - 1 : times - 1;
+    if (partner > 0 && partner != j) {
+      FCount[partner] -= times;
+      FPieces -= times;
+    }
+    if (best > 0) remainders.insert(remainders.end(), static_cast<size_t>(times), best);
+    bought[kinds[option]] += runners[option] * times;
   }
   // Stage 2: each remainder, shortest first, takes the longest scrap that nearly fills it, and
   // the rest of it is tried next.

@@ -16,7 +16,7 @@ public:
   void Add(int32_t Length) {
     FTotalLength += Length;
     if (Length > FScrapLength) {
-      ++FCount[Length];
+      if (FCount[Length]++ == 0) FAdded.push_back(Length);
       ++FPieces;
     } else {
       ++FScraps[Length];
@@ -40,4 +40,5 @@ private:
   int32_t FPieces = 0, FScrapCount = 0;
   int64_t FTotalLength = 0;
   std::vector<int32_t> FTouched; // links shortened since Clear
+  std::vector<int32_t> FAdded;   // lengths listed since Clear
 };
