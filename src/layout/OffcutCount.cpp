@@ -3,27 +3,26 @@
 #include "layout/OffcutCount.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 TOffcutCount::TOffcutCount(int32_t Bind1, int32_t Bind2, int32_t Bind3, int32_t ScrapLength)
     : FBind1(Bind1), FBind2(Bind2), FBind3(Bind3), FScrapLength(std::max(0, ScrapLength)),
-      FCount(static_cast<size_t>(std::max({Bind1, Bind2, Bind3})) + 1), FBelow(FCount.size()),
+      FCount(static_cast<size_t>(std::max({Bind1, Bind2, Bind3})) + 1),
+      FBits((FCount.size() + 63) / 64), FSummary((FBits.size() + 63) / 64),
       FScraps(static_cast<size_t>(FScrapLength) + 1) {
-  for (size_t v = 0; v < FBelow.size(); ++v)
-    FBelow[v] = static_cast<int32_t>(v) - 1;
   Clear();
 }
 
 void TOffcutCount::Clear() {
-  // Only the links shortened since the last Clear differ from the plain ones.
-  for (int32_t v : FTouched)
-    FBelow[v] = v - 1;
-  FTouched.clear();
   for (int32_t v : FAdded)
     FCount[v] = 0;
   FAdded.clear();
+  std::fill(FBits.begin(), FBits.end(), 0);
+  std::fill(FSummary.begin(), FSummary.end(), 0);
   std::fill(FScraps.begin(), FScraps.end(), 0);
   FCount[0] = 1;
+  List(0);
   FPieces = FScrapCount = 0;
   FTotalLength = 0;
 }
@@ -32,23 +31,29 @@ int32_t TOffcutCount::Longest(int32_t atMost) {
   if (atMost < 0) return -1;
   if (atMost >= static_cast<int32_t>(FCount.size()))
     atMost = static_cast<int32_t>(FCount.size()) - 1;
-  // Path halving over the lengths not listed; the placeholder ends every path. A listed length
-  // ends a path, so only links of lengths not listed are shortened.
-  int32_t v = atMost;
-  while (FCount[v] == 0) {
-    const int32_t next = FBelow[v];
-    if (FCount[next] == 0) {
-      FBelow[v] = FBelow[next];
-      FTouched.push_back(v);
+  auto highest = [](uint64_t bits) { return 63 - std::countl_zero(bits); };
+  int32_t word = atMost >> 6;
+  const uint64_t below = FBits[word] & (~uint64_t(0) >> (63 - (atMost & 63)));
+  if (below) return word * 64 + highest(below);
+  // The highest word below with a length in it.
+  for (int32_t s = word >> 6; s >= 0; --s) {
+    uint64_t words = FSummary[s];
+    if (s == word >> 6) words &= (uint64_t(1) << (word & 63)) - 1;
+    if (words) {
+      word = s * 64 + highest(words);
+      return word * 64 + highest(FBits[word]);
     }
-    v = next;
   }
-  return v;
+  return -1;
 }
 
-void TOffcutCount::Remove(int32_t length) {
-  --FCount[length];
-  --FPieces;
+void TOffcutCount::Take(int32_t length, int32_t pieces) {
+  FCount[length] -= pieces;
+  FPieces -= pieces;
+  if (FCount[length] > 0) return;
+  uint64_t& bits = FBits[length >> 6];
+  bits &= ~(uint64_t(1) << (length & 63));
+  if (!bits) FSummary[length >> 12] &= ~(uint64_t(1) << ((length >> 6) & 63));
 }
 
 std::array<int32_t, 3> TOffcutCount::Stock() {
@@ -61,7 +66,7 @@ std::array<int32_t, 3> TOffcutCount::Stock() {
   int32_t top = static_cast<int32_t>(FCount.size()) - 1;
   while (FPieces > 0) {
     const int32_t j = top = Longest(top);
-    Remove(j);
+    Take(j, 1);
     int32_t best = FBind1 + 10, partner = 0, option = -1;
     for (int32_t o = 0; o < 4; ++o) {
       const int32_t p = Longest(stock[o] - j);
@@ -85,12 +90,11 @@ std::array<int32_t, 3> TOffcutCount::Stock() {
       times = pieces / 2;
     else
       times = std::min(pieces, FCount[partner]);
-    FCount[j] -= partner == j ? 2 * times - 1 : times - 1;
-    FPieces -= partner == j ? 2 * times - 1 : times - 1;
-    if (partner > 0 && partner != j) {
-      FCount[partner] -= times;
-      FPieces -= times;
-    }
+    // j was taken once above; put it back so that Take sees its whole count go.
+    FCount[j] += 1;
+    FPieces += 1;
+    Take(j, partner == j ? 2 * times : times);
+    if (partner > 0 && partner != j) Take(partner, times);
     if (best > 0) remainders.insert(remainders.end(), static_cast<size_t>(times), best);
     bought[kinds[option]] += runners[option] * times;
   }

@@ -16,7 +16,10 @@ public:
   void Add(int32_t Length) {
     FTotalLength += Length;
     if (Length > FScrapLength) {
-      if (FCount[Length]++ == 0) FAdded.push_back(Length);
+      if (FCount[Length]++ == 0) {
+        FAdded.push_back(Length);
+        List(Length);
+      }
       ++FPieces;
     } else {
       ++FScraps[Length];
@@ -29,16 +32,19 @@ public:
   int64_t TotalLength() const { return FTotalLength; }
 
 private:
-  int32_t Longest(int32_t AtMost); // the longest listed length not above AtMost, 0 for none
-  void Remove(int32_t Length);
+  int32_t Longest(int32_t AtMost); // the longest listed length not above AtMost, -1 for none
+  void Take(int32_t Length, int32_t Pieces); // Pieces of that length are bought
+  void List(int32_t Length) {
+    FBits[Length >> 6] |= uint64_t(1) << (Length & 63);
+    FSummary[Length >> 12] |= uint64_t(1) << ((Length >> 6) & 63);
+  }
 
   int32_t FBind1, FBind2, FBind3, FScrapLength;
   std::vector<int32_t> FCount; // pieces by length; length 0 is the placeholder, always there
-  // For each length not listed, a shorter one that may be; plainly the next shorter one.
-  std::vector<int32_t> FBelow;
+  // The lengths listed, a bit each, and the words of them that have a bit set.
+  std::vector<uint64_t> FBits, FSummary;
   std::vector<int32_t> FScraps; // scraps by length
   int32_t FPieces = 0, FScrapCount = 0;
   int64_t FTotalLength = 0;
-  std::vector<int32_t> FTouched; // links shortened since Clear
-  std::vector<int32_t> FAdded;   // lengths listed since Clear
+  std::vector<int32_t> FAdded; // lengths listed since Clear
 };
