@@ -1,7 +1,9 @@
-// The full layout of a plan (tiles, runners, area), as opening a plan and reporting run it.
+// The full layout of a plan (tiles, runners, area), as opening a plan and reporting run it, and
+// the bill per grid offset that a placement search asks for.
 #include <benchmark/benchmark.h>
 
 #include "PlanGenerator.h"
+#include "layout/Bill.h"
 #include "layout/SlabGrid.h"
 #include "model/Storage.h"
 
@@ -37,8 +39,25 @@ void BM_LayoutWorstCase(benchmark::State& state) {
   RunLayout(state, WorstCase);
 }
 
+// One bill per grid offset, as a placement search prices them, in both tile systems.
+void BM_BillPerOffset(benchmark::State& state) {
+  TStorage s;
+  s.SetTileSystem(state.range(0) == 600 ? TTileSystem::ts600 : TTileSystem::ts610);
+  TypicalPlan(s.Contours());
+  TSlabGrid grid;
+  grid.SetStorage(&s);
+  int32_t offset = 0;
+  for (auto _ : state) {
+    const TBill bill = BillAt(s, grid, offset, (offset * 7) % s.GridHeight());
+    benchmark::DoNotOptimize(bill.TotalKopecks);
+    offset = (offset + 10) % s.GridWidth();
+  }
+  state.counters["tiles"] = double(s.Results().SlabCount);
+}
+
 } // namespace
 
+BENCHMARK(BM_BillPerOffset)->Arg(610)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutTypical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutLargeOffice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutWorstCase)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -27,8 +27,9 @@ struct TParamsSet {
   TBindStyle Bind[6];
   TPlainGrid Grid;
   TPrices Prices;
+  TPurchaseSettings Purchase;
   TParamsTargets Targets() {
     return {Contour[0], Contour[1], Slab[0], Slab[1], Slab[2], Slab[3], Slab[4], Bind[0],
-            Bind[1],    Bind[2],    Bind[3], Bind[4], Bind[5], Grid,    Prices};
+            Bind[1],    Bind[2],    Bind[3], Bind[4], Bind[5], Grid,    Prices,  Purchase};
   }
 };

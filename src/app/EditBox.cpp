@@ -53,11 +53,25 @@ void TEditBox::SetMaxDigits(int v) {
   setMaxLength(Separator().isNull() ? v : v + v / 3 + 1);
 }
 
+void TEditBox::SetFractionDigits(int Digits) {
+  FFractionDigits = Digits;
+  SetMaxDigits(Digits);
+}
+
 QString TEditBox::Format(int32_t v) const {
+  if (FFractionDigits > 0) return QString::number(v).rightJustified(FFractionDigits, '0');
   return Group(QString::number(v), Separator());
 }
 
 int32_t TEditBox::Read(const QString& text) const {
+  if (FFractionDigits > 0) {
+    // Digits after the separator: the missing ones at the end are zeros.
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > FFractionDigits) return 0;
+    for (QChar c : digits)
+      if (c < '0' || c > '9') return 0;
+    return digits.leftJustified(FFractionDigits, '0').toInt();
+  }
   QString plain = text;
   if (!Separator().isNull()) plain.remove(Separator());
   const QByteArray bytes = plain.trimmed().toLatin1();

@@ -19,6 +19,10 @@ public:
   int32_t Value() const { return FValue; }
   // Digits the box takes, separators not counted.
   void SetMaxDigits(int v);
+  // A box for the digits after a decimal separator, Digits of them at most: "5" reads as 50
+  // with two digits, and numbers show with their leading zeros. 0: a box for whole numbers.
+  void SetFractionDigits(int Digits);
+  int FractionDigits() const { return FFractionDigits; }
 
   QString Format(int32_t v) const;
   int32_t Read(const QString& text) const; // 0 for text that is not a whole number
@@ -37,5 +41,6 @@ private:
   TThousandSeparator FThousandSeparator = TThousandSeparator::tsNone;
   int32_t FValue = 0;
   int FMaxDigits = 8;
+  int FFractionDigits = 0;
   bool FRegrouping = false;
 };

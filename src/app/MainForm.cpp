@@ -475,6 +475,7 @@ void TMainForm::ClearStorage() {
   Storage1.Binds3().Clear();
   Storage1.SetXOffset(0);
   Storage1.SetYOffset(0);
+  Storage1.SetTileSystem(TTileSystem::ts610); // a new plan is of the default system
 }
 
 void TMainForm::StartNewPlan() {
@@ -484,6 +485,7 @@ void TMainForm::StartNewPlan() {
   Storage1.Saved = true;
   Storage1.Contours().SelectContour(0);
   Storage1.Contours().SetActiveContour(0);
+  ShowTileSystem();
   Redraw();
 }
 
@@ -539,7 +541,9 @@ void TMainForm::DoOpen() {
   LayOut();
   Storage1.Saved = true;
   ActivateFirstContour();
+  ShowTileSystem();
   Redraw();
+  if (!Storage1.LoadWarning.empty()) ShowError(QString::fromStdString(Storage1.LoadWarning));
 }
 
 void TMainForm::DoSave() {
@@ -617,6 +621,8 @@ void TMainForm::LoadPlan(const std::string& path) {
   LayOut();
   Storage1.Saved = true;
   ActivateFirstContour();
+  ShowTileSystem();
+  if (!Storage1.LoadWarning.empty()) ShowError(QString::fromStdString(Storage1.LoadWarning));
 }
 
 void TMainForm::ShowHelp() {

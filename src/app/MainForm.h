@@ -65,6 +65,8 @@ public:
   TParamsTargets ParamsTargets(TGridParams& Grid);
   // The options dialog on Page (1..5), then the plan redrawn.
   void ShowOptions(int Page);
+  // The runner names of the window after the plan's tile system.
+  void ShowTileSystem();
 
   // Declared before the tools, so the tools go first and find their references alive.
   TStorage Storage1;

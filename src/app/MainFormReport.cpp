@@ -10,6 +10,8 @@ void TMainForm::DoReport() {
   TKeepCurrentContour keep(c);
   c.SelectContour(0);
   if (c.PointCount() > 0) {
+    // The report shows the layout of the plan as it is now, even without "Подсчет" first.
+    SlabGrid1.LayOutIfStale();
     SlabGrid1.MeasureArea();
     TRprtForm form(this);
     Storage1.SetReportBox(&form.ReportBox1);

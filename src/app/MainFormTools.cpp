@@ -8,9 +8,9 @@
 #include <QComboBox>
 #include <QLocale>
 
+#include "app/MainForm.h"
 #include "app/OptionUn.h"
 #include "app/ToolBtn.h"
-#include "app/MainForm.h"
 #include "model/ParamsFile.h"
 
 void TMainForm::SetUpComponents() {
@@ -207,13 +207,33 @@ TParamsTargets TMainForm::ParamsTargets(TGridParams& Grid) {
   TPlotter& p = Plotter1;
   return {p.ContourStyle(), s.ContourStyle(), p.Slab1Style(), p.Slab2Style(), p.Slab3Style(),
           s.Slab1Style(),   s.Slab2Style(),   p.Bind1Style(), p.Bind2Style(), p.Bind3Style(),
-          s.Bind1Style(),   s.Bind2Style(),   s.Bind3Style(), Grid,           s.Prices()};
+          s.Bind1Style(),   s.Bind2Style(),   s.Bind3Style(), Grid,           s.Prices(),
+          s.Purchase()};
 }
 
 void TMainForm::ShowOptions(int Page) {
   TStepGridParams grid(StepGrid1);
-  AsDialog([&] { OptionsDlg(ParamsTargets(grid), Page); });
+  const TTileSystem system = Storage1.TileSystem();
+  const bool laidOut = Storage1.LayoutCurrent();
+  AsDialog([&] { OptionsDlg(ParamsTargets(grid), Page, &Storage1); });
+  if (Storage1.TileSystem() != system) {
+    // A plan on view in the old system is shown laid out in the new one.
+    if (laidOut) LayOut();
+    ShowTileSystem();
+  }
   Redraw();
+}
+
+// The display switches and their menu items name the runners of the plan's system.
+void TMainForm::ShowTileSystem() {
+  const TBindsLength& b = Storage1.BindsLength();
+  const std::pair<TToolBtn*, int32_t> switches[] = {
+      {ShowBind1Btn, b.Bind1()}, {ShowBind2Btn, b.Bind2()}, {ShowBind3Btn, b.Bind3()}};
+  for (auto [button, length] : switches) {
+    const QString metres = QString::fromStdString(MetresLabel(length));
+    button->setToolTip("Отрисовка обрезков от " + metres + " м.");
+    MenuOf(button)->setText("Направляющие " + metres + " м.");
+  }
 }
 
 void TMainForm::WriteParamsFile(const QString& Path) {

@@ -2,6 +2,7 @@
 #include "app/OptionUn.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -21,6 +23,7 @@
 #include "app/NodeStUn.h"
 #include "app/SLabel.h"
 #include "app/SlabStUn.h"
+#include "model/Storage.h"
 
 namespace {
 
@@ -46,16 +49,17 @@ int32_t Amount(const TEditBox* Whole, const TEditBox* Part, int64_t Scale) {
 
 void ShowAmount(TEditBox* Whole, TEditBox* Part, int32_t v, int32_t Scale) {
   Whole->setText(QString::number(v / Scale));
-  Part->setText(QString::number(v - (v / Scale) * Scale));
+  Part->setText(Part->Format(v - (v / Scale) * Scale));
 }
 
 } // namespace
 
-TOptionsForm::TOptionsForm(const TParamsTargets& Targets, QWidget* parent)
-    : QDialog(parent), FTargets(Targets) {
-  SetUpDialog(*this, 285, 227, "Настройка параметров");
+TOptionsForm::TOptionsForm(const TParamsTargets& Targets, TStorage* Plan, QWidget* parent)
+    : QDialog(parent), FTargets(Targets), FPlan(Plan) {
+  // Taller than the five pages need, for the layout settings on the grid page.
+  SetUpDialog(*this, 285, 325, "Настройка параметров");
   PageControl1 = new QTabWidget(this);
-  PageControl1->setGeometry(4, 4, 277, 188);
+  PageControl1->setGeometry(4, 4, 277, 286);
   auto* narrow = new TNarrowTabs;
   narrow->setParent(PageControl1);
   PageControl1->tabBar()->setStyle(narrow);
@@ -70,10 +74,10 @@ TOptionsForm::TOptionsForm(const TParamsTargets& Targets, QWidget* parent)
   BuildPricePage();
 
   Button1 = new QPushButton("Ok", this);
-  Button1->setGeometry(122, 198, 75, 25);
+  Button1->setGeometry(122, 296, 75, 25);
   Button1->setDefault(true);
   Button2 = new QPushButton("Отмена", this);
-  Button2->setGeometry(204, 198, 75, 25);
+  Button2->setGeometry(204, 296, 75, 25);
   connect(Button1, &QPushButton::clicked, this, [this] {
     Button1->setFocus(); // the price box being edited tidies its text on losing the focus
     Apply();
@@ -129,7 +133,14 @@ void TOptionsForm::BuildStylePages() {
                                     {1, "Целая плитка", slab(PrintSlab2)},
                                     {1, "Резанная плитка", slab(PrintSlab1)},
                                 });
-  const char* lengths[] = {"Направляющая 3,65 м.", "Направляющая 1,22 м.", "Направляющая 0,61 м."};
+  // The runner styles are named after the stock lengths of the plan's system.
+  TBindsLength stock;
+  if (FPlan) stock.SetSystem(FPlan->TileSystem());
+  std::string names[3];
+  const int32_t stockLengths[] = {stock.Bind1(), stock.Bind2(), stock.Bind3()};
+  for (int i = 0; i < 3; ++i)
+    names[i] = "Направляющая " + MetresLabel(stockLengths[i]) + " м.";
+  const char* lengths[] = {names[0].c_str(), names[1].c_str(), names[2].c_str()};
   TBindStyle* screen[] = {&ScreenBind1, &ScreenBind2, &ScreenBind3};
   TBindStyle* print[] = {&PrintBind1, &PrintBind2, &PrintBind3};
   std::vector<TTreeEntry> binds{{0, "Отрисовка на экране", {}}};
@@ -188,6 +199,26 @@ void TOptionsForm::BuildGridPage() {
   SLabel1 = NewSwatch(*this, ColorDialog1);
   SLabel1->setParent(colour);
   SLabel1->move(8, 28);
+
+  auto* layout = new QGroupBox(" Раскладка ", GridSheet);
+  layout->setGeometry(4, 162, 261, 90);
+  auto row = [layout](int y, const char* text, QWidget* control) {
+    auto* label = new QLabel(QString::fromUtf8(text), layout);
+    label->setGeometry(8, y + 3, 140, 16);
+    label->setBuddy(control);
+    control->setParent(layout);
+    control->setGeometry(150, y, 103, 21);
+  };
+  TileSystemBox = new QComboBox;
+  TileSystemBox->addItems({"610 мм", "600 мм"});
+  MarginEdit = new QSpinBox;
+  MarginEdit->setRange(TPurchaseSettings::MinMargin, TPurchaseSettings::MaxMargin);
+  HangerEdit = new QSpinBox;
+  HangerEdit->setRange(TPurchaseSettings::MinHangerSpacing, TPurchaseSettings::MaxHangerSpacing);
+  HangerEdit->setSingleStep(100);
+  row(16, "Система плитки ..........", TileSystemBox);
+  row(40, "Запас плитки, % ..........", MarginEdit);
+  row(64, "Шаг подвесов, мм .......", HangerEdit);
 }
 
 void TOptionsForm::BuildPricePage() {
@@ -212,7 +243,8 @@ void TOptionsForm::BuildPricePage() {
     r.whole->setGeometry(164, y, 61, 21);
     r.whole->installEventFilter(this);
     r.part = new TEditBox(PriceSheet);
-    r.part->SetMaxDigits(r.partDigits);
+    // Read as decimals: "61" and "5" are 61,50, not 61 roubles 5 kopecks.
+    r.part->SetFractionDigits(r.partDigits);
     r.part->setGeometry(229, y, 34, 21);
     label->setBuddy(r.whole);
     y += 36;
@@ -269,6 +301,11 @@ void TOptionsForm::Load() {
   else
     HardSnapBtn->setChecked(true);
 
+  TileSystemBox->setEnabled(FPlan != nullptr);
+  TileSystemBox->setCurrentIndex(FPlan && FPlan->TileSystem() == TTileSystem::ts600 ? 1 : 0);
+  MarginEdit->setValue(t.Purchase.Margin);
+  HangerEdit->setValue(t.Purchase.HangerSpacing);
+
   ShowAmount(CeilRub, CeilKop, t.Prices.CeilingCost, 100);
   ShowAmount(BindRub, BindKop, t.Prices.BindCost(), 100);
   ShowAmount(CornRub, CornKop, t.Prices.CornerCost, 100);
@@ -284,6 +321,12 @@ void TOptionsForm::Apply() {
   t.Grid.SetSnapToGrid(SoftSnapBtn->isChecked() || HardSnapBtn->isChecked());
   t.Grid.SetSoftSnap(SoftSnapBtn->isChecked());
   t.Grid.SetInvisible(InvisibleGrid);
+
+  if (FPlan)
+    FPlan->SetTileSystem(TileSystemBox->currentIndex() == 1 ? TTileSystem::ts600
+                                                            : TTileSystem::ts610);
+  t.Purchase.Margin = MarginEdit->value();
+  t.Purchase.HangerSpacing = HangerEdit->value();
 
   t.Prices.CeilingCost = Amount(CeilRub, CeilKop, 100);
   t.Prices.SetBindCost(Amount(BindRub, BindKop, 100));
@@ -304,8 +347,8 @@ void TOptionsForm::TreeDblClick(QTreeWidget* Tree) {
   }
 }
 
-void OptionsDlg(const TParamsTargets& Targets, int Page) {
-  TOptionsForm form(Targets);
+void OptionsDlg(const TParamsTargets& Targets, int Page, TStorage* Plan) {
+  TOptionsForm form(Targets, Plan);
   form.Load();
   form.PageControl1->setCurrentIndex(std::clamp(Page, 1, 5) - 1);
   RunModal(form);

@@ -9,6 +9,9 @@
 #include "model/ParamsFile.h"
 
 class QCheckBox;
+class QComboBox;
+class QSpinBox;
+class TStorage;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -20,7 +23,9 @@ class TOptionsForm : public QDialog {
   Q_OBJECT
 public:
   // Targets: the styles, grid and prices the dialog edits; they are written only on "Ok".
-  explicit TOptionsForm(const TParamsTargets& Targets, QWidget* parent = nullptr);
+  // Plan: the plan whose tile system the grid page sets; without one the choice is disabled.
+  explicit TOptionsForm(const TParamsTargets& Targets, TStorage* Plan = nullptr,
+                        QWidget* parent = nullptr);
 
   // Copies the targets into the form, and the form back into the targets.
   void Load();
@@ -35,7 +40,10 @@ public:
   QSlider* TrackBar1;
   QCheckBox* CheckBox1;
   QRadioButton *NoSnapBtn, *SoftSnapBtn, *HardSnapBtn;
-  TSLabel* SLabel1; // the grid colour
+  TSLabel* SLabel1;         // the grid colour
+  QComboBox* TileSystemBox; // "610 мм", "600 мм"
+  QSpinBox* MarginEdit;     // spare tiles, percent
+  QSpinBox* HangerEdit;     // hanger spacing, mm
   TEditBox *CeilRub, *CeilKop, *BindRub, *BindKop, *CornRub, *CornKop, *BindInt, *BindDec;
   QPushButton* Button1;
   QPushButton* Button2;
@@ -63,8 +71,9 @@ private:
   void BuildPricePage();
   void CopyStyles(bool Back);
   TParamsTargets FTargets;
+  TStorage* FPlan;
   std::vector<std::pair<QTreeWidget*, std::vector<TTreeEntry>>> FTrees;
 };
 
 // Shows the options dialog on Page (1..5) for Targets and returns once it is gone.
-void OptionsDlg(const TParamsTargets& Targets, int Page);
+void OptionsDlg(const TParamsTargets& Targets, int Page, TStorage* Plan = nullptr);

@@ -11,6 +11,7 @@
 #include "layout/PlacementSearch.h"
 #include "layout/ReportTable.h"
 #include "layout/SlabGrid.h"
+#include "model/ParamsFile.h"
 #include "model/Storage.h"
 #include "platform/BinaryFile.h"
 #include "platform/qt/QtPrinter.h"
@@ -21,7 +22,8 @@ namespace {
 
 const char* const Usage =
     "Использование: kavelund-calc [--snap-corner | --snap-sides | --snap-center | --best | "
-    "--offset X,Y] [--plan-size ММ] [--json] [--report ОТЧЕТ.pdf] ПЛАН.kdf\n";
+    "--offset X,Y] [--plan-size ММ] [--json] [--report ОТЧЕТ.pdf] [--tiles 600|610] "
+    "[--params ФАЙЛ.kpm] [--margin M] [--hanger-spacing H] ПЛАН.kdf\n";
 
 const char* const Help =
     "Раскладывает план потолка без окна программы: плитки, направляющие, площадь и периметр,\n"
@@ -32,10 +34,18 @@ const char* const Help =
     "  --snap-center    сетка по центру: поровну широкие края плиток с обеих сторон плана\n"
     "  --best           самое дешевое смещение сетки из всех (по сумме к оплате)\n"
     "  --offset X,Y     разложить со смещением сетки X, Y мм вместо смещения из плана\n"
-    "  --plan-size ММ   ширина плана для измерения площади (500..30000 мм); по умолчанию\n"
-    "                   наименьшая из 5000, 10000, ..., 30000, что вмещает план\n"
+    "  --plan-size ММ   ширина плана (500..30000 мм); по умолчанию наименьшая из 5000,\n"
+    "                   10000, ..., 30000, что вмещает план; площадь меряется по всему плану\n"
     "  --json           вывести результаты одним объектом JSON\n"
     "  --report ФАЙЛ    записать шесть страниц отчета в файл PDF\n"
+    "  --tiles 600|610  система плитки: 600 мм (направляющие 3600, 1200, 600, уголок 3000)\n"
+    "                   или 610 мм (3650, 1220, 610, уголок 3050); по умолчанию та, что\n"
+    "                   записана в плане\n"
+    "  --params ФАЙЛ    взять цены и настройки из файла параметров (.kpm); по умолчанию\n"
+    "                   те же, что у программы без файла параметров\n"
+    "  --margin M       запас плитки к закупке, целых процентов (0..100; по умолчанию 0)\n"
+    "  --hanger-spacing H  шаг подвесов по главным направляющим, мм (100..10000;\n"
+    "                   по умолчанию 1200)\n"
     "  --help           показать эту справку\n"
     "  --version        показать версию\n"
     "\n"
@@ -47,7 +57,10 @@ struct TOptions {
   int32_t XOffset = 0, YOffset = 0;
   int32_t PlanSize = 0; // 0: chosen from the plan
   std::string Plan;
-  std::string Report; // PDF file of the report pages, empty for none
+  std::string Report;                      // PDF file of the report pages, empty for none
+  std::string Params;                      // parameters file, empty for the defaults
+  int32_t Margin = -1, HangerSpacing = -1; // -1: as the parameters give them
+  int32_t Tiles = 0;                       // 0: the plan's own system
 };
 
 int UsageError(const std::string& problem) {
@@ -107,8 +120,26 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
       o.Json = true;
     } else if (options && a == "--plan-size") {
       if (i + 1 >= argc) return UsageError("после --plan-size нужна ширина плана в мм");
-      if (!ParseMillimetres(argv[++i], o.PlanSize))
+      // Outside the plan box's sizes the width would be changed silently.
+      if (!ParseMillimetres(argv[++i], o.PlanSize) || o.PlanSize < 500 || o.PlanSize > 30000)
         return UsageError("неверная ширина плана: " + std::string(argv[i]));
+    } else if (options && a == "--tiles") {
+      if (i + 1 >= argc) return UsageError("после --tiles нужна система плитки: 600 или 610");
+      if (!ParseMillimetres(argv[++i], o.Tiles) || !TileSystemValid(o.Tiles))
+        return UsageError("неверная система плитки: " + std::string(argv[i]));
+    } else if (options && a == "--params") {
+      if (i + 1 >= argc || !*argv[i + 1])
+        return UsageError("после --params нужно имя файла параметров");
+      o.Params = argv[++i];
+    } else if (options && a == "--margin") {
+      if (i + 1 >= argc) return UsageError("после --margin нужен запас в процентах");
+      if (!ParseMillimetres(argv[++i], o.Margin) || !TPurchaseSettings::MarginValid(o.Margin))
+        return UsageError("неверный запас плитки: " + std::string(argv[i]));
+    } else if (options && a == "--hanger-spacing") {
+      if (i + 1 >= argc) return UsageError("после --hanger-spacing нужен шаг подвесов в мм");
+      if (!ParseMillimetres(argv[++i], o.HangerSpacing) ||
+          !TPurchaseSettings::HangerSpacingValid(o.HangerSpacing))
+        return UsageError("неверный шаг подвесов: " + std::string(argv[i]));
     } else if (options && a == "--report") {
       if (i + 1 >= argc || !*argv[i + 1]) return UsageError("после --report нужно имя файла PDF");
       o.Report = argv[++i];
@@ -128,6 +159,32 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
   return -1;
 }
 
+// The screen styles and the grid of the parameters file have no use here.
+class TNoGrid : public TGridParams {
+public:
+  int32_t GridSize() const override { return 610; }
+  bool Invisible() const override { return false; }
+  bool SnapToGrid() const override { return false; }
+  bool SoftSnap() const override { return false; }
+  TColor GridColor() const override { return 0; }
+  void SetGridSize(int32_t) override {}
+  void SetInvisible(bool) override {}
+  void SetSnapToGrid(bool) override {}
+  void SetSoftSnap(bool) override {}
+  void SetGridColor(TColor) override {}
+};
+
+// Prices, print styles and purchase settings from the file into the document.
+void ReadParams(TStorage& s, const std::string& path) {
+  TContourStyle contour;
+  TSlabStyle slab1, slab2, slab3;
+  TBindStyle bind1, bind2, bind3;
+  TNoGrid grid;
+  ReadParamsFile(path, {contour, s.ContourStyle(), slab1, slab2, slab3, s.Slab1Style(),
+                        s.Slab2Style(), bind1, bind2, bind3, s.Bind1Style(), s.Bind2Style(),
+                        s.Bind3Style(), grid, s.Prices(), s.Purchase()});
+}
+
 int32_t DefaultPlanSize(const TBounds& b) {
   return SmallestPlanSize(b.MaxX);
 }
@@ -139,14 +196,19 @@ std::string Json(TStorage& s, const TReportTable& t) {
   out << "{\"bind_counts\": [" << r.BindCount(1) << ", " << r.BindCount(2) << ", " << r.BindCount(3)
       << "], \"cut_slabs\": " << s.CutSlabs().Count()
       << ", \"full_slabs\": " << s.FullSlabs().Count()
-      << ", \"perimeter_mm\": " << r.PerimeterLength << ", \"real_area_mm2\": " << r.RealArea
-      << ", \"runner_pieces\": [" << s.Binds1().Count() << ", " << s.Binds2().Count() << ", "
-      << s.Binds3().Count() << "], \"slab_count\": " << r.SlabCount
-      << ", \"table\": {\"A\": " << g(t.A) << ", \"C\": " << g(t.C) << ", \"K\": " << t.K
-      << ", \"La\": " << g(t.La) << ", \"Lr\": " << g(t.Lr) << ", \"O\": " << g(t.O)
-      << ", \"R\": " << g(t.R) << ", \"Rm\": " << g(t.Rm) << ", \"Sa\": " << g(t.Sa)
-      << ", \"Sc\": " << g(t.Sc) << ", \"So\": " << g(t.So) << ", \"total\": " << g(t.Total)
-      << "}, \"x_offset\": " << s.XOffset() << ", \"y_offset\": " << s.YOffset() << "}\n";
+      << ", \"perimeter_mm\": " << r.PerimeterLength
+      << ", \"purchase\": {\"tiles\": " << t.Purchase.Tiles << ", \"runners\": ["
+      << t.Purchase.Runners[0] << ", " << t.Purchase.Runners[1] << ", " << t.Purchase.Runners[2]
+      << "], \"wall_angle\": " << t.Purchase.WallAngle << ", \"hangers\": " << t.Purchase.Hangers
+      << "}, \"real_area_mm2\": " << r.RealArea << ", \"runner_pieces\": [" << s.Binds1().Count()
+      << ", " << s.Binds2().Count() << ", " << s.Binds3().Count()
+      << "], \"slab_count\": " << r.SlabCount << ", \"table\": {\"A\": " << g(t.A)
+      << ", \"C\": " << g(t.C) << ", \"K\": " << t.K << ", \"La\": " << g(t.La)
+      << ", \"Lr\": " << g(t.Lr) << ", \"O\": " << g(t.O) << ", \"R\": " << g(t.R)
+      << ", \"Rm\": " << g(t.Rm) << ", \"Sa\": " << g(t.Sa) << ", \"Sc\": " << g(t.Sc)
+      << ", \"So\": " << g(t.So) << ", \"total\": " << g(t.Total)
+      << "}, \"tile_system\": " << static_cast<int32_t>(s.TileSystem())
+      << ", \"x_offset\": " << s.XOffset() << ", \"y_offset\": " << s.YOffset() << "}\n";
   return out.str();
 }
 
@@ -165,11 +227,15 @@ std::string Text(TStorage& s, const TReportTable& t) {
       out << (i ? "\t" : "") << cells[i];
     out << "\n";
   }
+  out << PurchaseTitle << "\n";
+  for (const TReportRow& row : PurchaseRows(t))
+    out << row.Label << "\t" << row.Quantity << "\n";
   return out.str();
 }
 
 // The report's pages as the report window prints them, written to a PDF file.
-bool WriteReport(TStorage& s, const std::string& fileName) {
+bool WriteReport(TStorage& s, TSlabGrid& grid, const std::string& fileName) {
+  grid.LayOutIfStale();
   TReportBox box;
   box.RptOffsetX = box.RptOffsetY = 50;
   s.SetReportBox(&box);
@@ -193,10 +259,22 @@ int main(int argc, char** argv) {
     std::cerr << "kavelund-calc: " << o.Plan << ": " << e.what() << "\n";
     return 1;
   }
+  if (!storage.LoadWarning.empty())
+    std::cerr << "kavelund-calc: " << o.Plan << ": " << storage.LoadWarning << "\n";
+  if (o.Tiles) storage.SetTileSystem(static_cast<TTileSystem>(o.Tiles));
   if (!CoordinatesInRange(storage.Contours())) {
     std::cerr << "kavelund-calc: " << o.Plan << ": Coordinates out of range\n";
     return 1;
   }
+  if (!o.Params.empty()) try {
+      ReadParams(storage, o.Params);
+    } catch (const EInOutError& e) {
+      std::cerr << "kavelund-calc: " << o.Params << ": " << e.what() << "\n";
+      return 1;
+    }
+  if (o.Margin >= 0) storage.Purchase().Margin = o.Margin;
+  if (o.HangerSpacing >= 0) storage.Purchase().HangerSpacing = o.HangerSpacing;
+  // The placement last, priced with the prices, settings and tile system just set.
   if (o.Offset) {
     storage.SetXOffset(o.XOffset);
     storage.SetYOffset(o.YOffset);
@@ -232,7 +310,7 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
       qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (!WriteReport(storage, o.Report)) {
+    if (!WriteReport(storage, grid, o.Report)) {
       std::cerr << "kavelund-calc: " << o.Report << ": Cannot write the report\n";
       return 1;
     }

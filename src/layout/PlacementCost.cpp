@@ -9,15 +9,17 @@
 #include "layout/ReportTable.h"
 #include "model/Storage.h"
 
-TPlacementCost PlacementCost(TStorage& s, int32_t CutTiles) {
-  const TReportTable t = ReportTable(s);
-  const TResultStorage& r = s.Results();
+TPlacementCost CostOfBill(const TReportTable& t, int32_t CutTiles) {
   TPlacementCost c;
-  c.Total = static_cast<int64_t>(std::nearbyint(t.Total * 100));
-  c.Tiles = r.SlabCount;
-  c.Runners = r.BindCount(1) + r.BindCount(2) + r.BindCount(3);
+  c.Total = t.TotalKopecks;
+  c.Tiles = t.Purchase.Tiles;
+  c.Runners = t.B1 + t.B2 + t.B3;
   c.CutTiles = CutTiles;
   return c;
+}
+
+TPlacementCost PlacementCost(TStorage& s, int32_t CutTiles) {
+  return CostOfBill(ReportTable(s), CutTiles);
 }
 
 TPlacementCost LayoutCost(TStorage& s) {
@@ -29,7 +31,8 @@ int64_t LowestTotal(TStorage& s, int32_t minTiles, int32_t maxTiles,
   const TPrices& p = s.Prices();
   if (p.CeilingCost < 0 || p.BindCost() < 0 || p.CornerCost < 0 || p.Price(4) < 0) return INT64_MIN;
   // The tiles' amount grows with the tiles, the runners' with the runners but shrinks with the
-  // area their norm allows: each part at its lowest.
+  // area their norm allows: each part at its lowest. Each is rounded on its own, which keeps
+  // that order.
   TResultStorage& r = s.Results();
   r.Clear();
   r.PerimeterLength = perimeter;
@@ -39,7 +42,7 @@ int64_t LowestTotal(TStorage& s, int32_t minTiles, int32_t maxTiles,
   const TReportTable fewest = ReportTable(s);
   r.SlabCount = maxTiles;
   const TReportTable most = ReportTable(s);
-  return static_cast<int64_t>(std::nearbyint((fewest.Sa + most.So + fewest.Sc) * 100));
+  return fewest.SaKopecks + most.SoKopecks + fewest.ScKopecks;
 }
 
 int32_t BorderWidth(int32_t Min, int32_t Max, int32_t Offset, int32_t Tile) {

@@ -12,14 +12,18 @@ class TStorage;
 // Compared member by member: the bill's total first, then what the buyer counts.
 struct TPlacementCost {
   int64_t Total = 0;    // the bill's sum to pay, kopecks
-  int32_t Tiles = 0;    // tiles to buy
+  int64_t Tiles = 0;    // tiles to buy, the spare margin included
   int32_t Runners = 0;  // stock runners of every length
   int32_t CutTiles = 0; // tiles to cut
   friend auto operator<=>(const TPlacementCost&, const TPlacementCost&) = default;
 };
 
+struct TReportTable;
+
+// The cost of a layout by its bill, with CutTiles cut tiles: the one place where a layout
+// becomes a price.
+TPlacementCost CostOfBill(const TReportTable& Bill, int32_t CutTiles);
 // The cost of the layout whose totals the document's results hold, with CutTiles cut tiles.
-// The one place where a layout becomes a price.
 TPlacementCost PlacementCost(TStorage& Storage, int32_t CutTiles);
 // The same for the layout in the document's result lists.
 TPlacementCost LayoutCost(TStorage& Storage);

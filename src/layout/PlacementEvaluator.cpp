@@ -33,6 +33,9 @@ TPlanCopy TPlanCopy::Of(TStorage& s) {
                              points.begin() + static_cast<std::ptrdiff_t>(start + count));
     start += count;
   }
+  p.TileSystem = s.TileSystem();
+  p.Margin = s.Purchase().Margin;
+  p.HangerSpacing = s.Purchase().HangerSpacing;
   p.GridWidth = s.GridWidth();
   p.GridHeight = s.GridHeight();
   p.Intervals = s.Intervals();
@@ -56,6 +59,10 @@ void TPlanCopy::Into(TStorage& s) const {
       c.AddPoint(p);
   }
   c.SelectContour(0);
+  // The system first: it sets the tile size, which may differ from the system's own.
+  s.SetTileSystem(TileSystem);
+  s.Purchase().Margin = Margin;
+  s.Purchase().HangerSpacing = HangerSpacing;
   s.SetGridWidth(GridWidth);
   s.SetGridHeight(GridHeight);
   s.SetIntervals(Intervals);
@@ -159,10 +166,18 @@ bool TPlacementTables::Inside(int32_t X, int32_t Y) const {
   return count % 2 == 1;
 }
 
+namespace {
+
+TOffcutCount OffcutsOf(const TPlanCopy& plan) {
+  TBindsLength b;
+  b.SetSystem(plan.TileSystem);
+  return TOffcutCount(b.Bind1(), b.Bind2(), b.Bind3(), plan.ScrapLength);
+}
+
+} // namespace
+
 TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
-    : T(t), FTetris(t.Plan().Intervals),
-      FOffcuts(FPricing.BindsLength().Bind1(), FPricing.BindsLength().Bind2(),
-               FPricing.BindsLength().Bind3(), t.Plan().ScrapLength) {
+    : T(t), FTetris(t.Plan().Intervals), FOffcuts(OffcutsOf(t.Plan())) {
   TPlanCopy prices = t.Plan();
   prices.Contours.clear();
   prices.Into(FPricing);

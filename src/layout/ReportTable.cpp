@@ -5,14 +5,29 @@
 
 #include "model/Storage.h"
 
+namespace {
+
+// Num / Den to the nearest whole number, halves away from zero, as money is rounded.
+int64_t DivideRounded(int64_t Num, int64_t Den) {
+  const int64_t half = Den / 2;
+  return Num >= 0 ? (Num + half) / Den : -((-Num + half) / Den);
+}
+
+} // namespace
+
 TReportTable ReportTable(TStorage& s) {
   const TResultStorage& res = s.Results();
   const TBindsLength& bl = s.BindsLength();
   TPrices& pr = s.Prices();
   TReportTable t;
+  t.L1 = bl.Bind1();
+  t.L2 = bl.Bind2();
+  t.L3 = bl.Bind3();
+  t.AngleLength = bl.WallAngle();
   // Products in 64 bits: the same values inside the plan limits, no overflow beyond them.
   const int64_t tiled = int64_t(res.SlabCount) * s.GridWidth() * s.GridHeight();
-  t.A = static_cast<double>(tiled / 10000) / 100;
+  const int64_t area = tiled / 10000; // hundredths of a square metre
+  t.A = static_cast<double>(area) / 100;
   t.R = static_cast<double>(res.RealArea / 10000) / 100;
   t.AreaOverrun = RoundHalfEven((t.A - t.R) * 100) / 100.0;
   t.B1 = res.BindCount(1);
@@ -23,25 +38,46 @@ TReportTable ReportTable(TStorage& s) {
   t.Lr = static_cast<double>(runners / 100) / 10;
   // Only the runner length above the norm included in the ceiling price is charged.
   const double norm = pr.Price(4) * t.A / 1000;
-  t.O = Truncate((t.Lr - norm) * 100) / 100.0;
-  if (!(t.O > 0)) t.O = 0;
+  const int64_t overrun = Truncate((t.Lr - norm) * 100); // hundredths of a metre
+  const int64_t o = overrun > 0 ? overrun : 0;
+  t.O = static_cast<double>(o) / 100;
   const int32_t p = res.PerimeterLength;
   const int32_t dm = p / 100; // whole decimetres
   t.La = dm / 10.0;
-  t.K = p / 3050;
-  // In whole centimetres: negative when the decimetre truncation leaves less than K pieces.
-  t.C = (10 * int64_t(dm) - 305 * int64_t(t.K)) / 100.0;
-  t.Rm = 10 * int64_t(dm) == 305 * int64_t(t.K)
-             ? 0
-             : static_cast<double>((int64_t(t.K + 1) * 3050 - p) / 100) / 10;
+  // Pieces, cut-off and remainder from the perimeter itself, not from its truncated length.
+  const int32_t l = bl.WallAngle();
+  t.K = p / l;
+  t.C = static_cast<double>((p - int64_t(t.K) * l) / 10) / 100;
+  t.Rm = p % l == 0 ? 0 : static_cast<double>((int64_t(t.K + 1) * l - p) / 100) / 10;
   t.CeilingPrice = pr.CeilingCost / 100.0;
   t.BindPrice = pr.BindCost() / 100.0;
   t.CornerPrice = pr.CornerCost / 100.0;
-  t.Sa = t.A * pr.CeilingCost / 100;
-  t.So = t.O * pr.BindCost() / 100;
-  t.Sc = t.La * pr.CornerCost / 100;
-  t.Total = t.Sa + t.So + t.Sc;
+  // Each amount in whole kopecks; the total is the sum of what the rows show.
+  t.SaKopecks = DivideRounded(area * pr.CeilingCost, 100);
+  t.SoKopecks = DivideRounded(o * pr.BindCost(), 100);
+  t.ScKopecks = DivideRounded(int64_t(dm) * pr.CornerCost, 10);
+  t.TotalKopecks = t.SaKopecks + t.SoKopecks + t.ScKopecks;
+  t.Sa = static_cast<double>(t.SaKopecks) / 100;
+  t.So = static_cast<double>(t.SoKopecks) / 100;
+  t.Sc = static_cast<double>(t.ScKopecks) / 100;
+  t.Total = static_cast<double>(t.TotalKopecks) / 100;
+  const TPurchaseSettings& ps = s.Purchase();
+  const int64_t margin = TPurchaseSettings::MarginValid(ps.Margin) ? ps.Margin : 0;
+  t.Purchase.Tiles = (int64_t(res.SlabCount) * (100 + margin) + 99) / 100;
+  t.Purchase.Runners[0] = t.B1;
+  t.Purchase.Runners[1] = t.B2;
+  t.Purchase.Runners[2] = t.B3;
+  t.Purchase.WallAngle = static_cast<int32_t>((int64_t(p) + l - 1) / l);
+  t.Purchase.Hangers = HangerCount(s.MainStretches(), ps.HangerSpacing);
   return t;
+}
+
+int64_t HangerCount(const std::vector<int32_t>& Stretches, int32_t Spacing) {
+  if (Spacing <= 0) return 0;
+  int64_t n = 0;
+  for (int32_t l : Stretches)
+    if (l > Spacing) n += (int64_t(l) + Spacing - 1) / Spacing - 1;
+  return n;
 }
 
 std::string FormatGeneral(double Value, const std::string& DecimalSeparator) {
@@ -66,13 +102,28 @@ std::vector<TReportRow> ReportRows(const TReportTable& t, const std::string& sep
       {"Перерасход площадь м2.", g(t.AreaOverrun), "", ""},
       {"Длина направляющих м/п.", g(t.Lr), "", ""},
       {"Перерасход направляющих м/п.", g(t.O), g(t.BindPrice), g(t.So)},
-      {"Количество направляющих L-3,65 шт.", n(t.B1), "", ""},
-      {"Количество направляющих L-1,22 шт.", n(t.B2), "", ""},
-      {"Количество направляющих L-0,61 шт.", n(t.B3), "", ""},
+      {"Количество направляющих L-" + MetresLabel(t.L1) + " шт.", n(t.B1), "", ""},
+      {"Количество направляющих L-" + MetresLabel(t.L2) + " шт.", n(t.B2), "", ""},
+      {"Количество направляющих L-" + MetresLabel(t.L3) + " шт.", n(t.B3), "", ""},
       {"Длина уголка  м/п.", g(t.La), g(t.CornerPrice), g(t.Sc)},
-      {"Количество уголка L-3,05 шт.", n(t.K), "", ""},
+      {"Количество уголка L-" + MetresLabel(t.AngleLength) + " шт.", n(t.K), "", ""},
       {"Отрез  уголка м/п.", g(t.C), "", ""},
       {"Остаток уголка м/п.", g(t.Rm), "", ""},
       {"Сумма к оплате руб.", "", "", g(t.Total)},
+  };
+}
+
+const char* const PurchaseTitle = "К закупке";
+
+std::vector<TReportRow> PurchaseRows(const TReportTable& t) {
+  auto n = [](int64_t v) { return std::to_string(v); };
+  const TPurchase& p = t.Purchase;
+  return {
+      {"Плитка шт.", n(p.Tiles), "", ""},
+      {"Направляющие L-" + MetresLabel(t.L1) + " шт.", n(p.Runners[0]), "", ""},
+      {"Направляющие L-" + MetresLabel(t.L2) + " шт.", n(p.Runners[1]), "", ""},
+      {"Направляющие L-" + MetresLabel(t.L3) + " шт.", n(p.Runners[2]), "", ""},
+      {"Уголок L-" + MetresLabel(t.AngleLength) + " шт.", n(p.WallAngle), "", ""},
+      {"Подвесы шт.", n(p.Hangers), "", ""},
   };
 }

@@ -7,6 +7,15 @@
 
 class TStorage;
 
+// What to buy, in pieces: tiles with the spare margin, stock runners of each length, wall
+// angle and hangers.
+struct TPurchase {
+  int64_t Tiles = 0;
+  int32_t Runners[3] = {0, 0, 0};
+  int32_t WallAngle = 0;
+  int64_t Hangers = 0;
+};
+
 // Areas in square metres, lengths in metres, money in roubles; counts in pieces.
 struct TReportTable {
   double A = 0;           // calculated (tiled) area
@@ -21,6 +30,11 @@ struct TReportTable {
   double Rm = 0; // wall angle remainder
   double CeilingPrice = 0, BindPrice = 0, CornerPrice = 0;
   double Sa = 0, So = 0, Sc = 0, Total = 0;
+  // The amounts in whole kopecks, as the rows show them; the total is their sum.
+  int64_t SaKopecks = 0, SoKopecks = 0, ScKopecks = 0, TotalKopecks = 0;
+  TPurchase Purchase;
+  // The stock lengths of the plan's tile system, mm, which the labels name.
+  int32_t L1 = 3650, L2 = 1220, L3 = 610, AngleLength = 3050;
 };
 
 TReportTable ReportTable(TStorage& Storage);
@@ -32,6 +46,14 @@ struct TReportRow {
 
 // The thirteen rows in report order, numbers with the given decimal separator.
 std::vector<TReportRow> ReportRows(const TReportTable& Table, const std::string& DecimalSeparator);
+
+// The purchase list "К закупке" in its order: label and count.
+std::vector<TReportRow> PurchaseRows(const TReportTable& Table);
+extern const char* const PurchaseTitle;
+
+// Hangers along stretches of these lengths Spacing apart: none where a stretch's ends on the
+// wall angle hold it, otherwise one less than the spans.
+int64_t HangerCount(const std::vector<int32_t>& Stretches, int32_t Spacing);
 
 // The shortest form with at most 15 significant digits, no trailing zeros, no grouping.
 std::string FormatGeneral(double Value, const std::string& DecimalSeparator);

@@ -79,6 +79,7 @@ void TRunnerOffcuts::CutStretch(TStorage& s, int32_t family, bool vertical, int3
     return p;
   };
   int32_t e = std::abs(to - from);
+  if (family == 1) s.MainStretches().push_back(e); // the hangers hold these
   int32_t f = std::abs(from - anchor);
   f -= f / length * length; // the distance from the last joint before the stretch
   const bool hasHead = length - f <= e;

@@ -40,6 +40,7 @@ void TSlabGrid::LayTiles() {
         },
         [this](int32_t x, int32_t y) { return FIndex.Inside(x, y); });
   }
+  s->TilesLaid();
 }
 
 // Marks the tiles some edge cuts. The cut test is one of every edge against every tile, so any
@@ -84,7 +85,10 @@ void TSlabGrid::LayRunners() {
   if (!Ready()) return;
   TContours& c = s->Contours();
   TKeepCurrentContour keep(c);
-  if (!LayoutPossible(c)) return;
+  if (!LayoutPossible(c)) {
+    s->RunnersLaid();
+    return;
+  }
   const TGridExtent g = PlaceGrid(*s, FSnapCorner, FSnapSides);
   FIndex.Build(c);
   FOffcuts.Prepare();
@@ -99,6 +103,15 @@ void TSlabGrid::LayRunners() {
     LayRunnerLine(*s, g, false, g.Top + j * bl.Bind2() + bl.Bind3(), 3);
   FOffcuts.Optimise(*s);
   s->Results().PerimeterLength = PerimeterOf(c);
+  s->RunnersLaid();
+}
+
+void TSlabGrid::LayOutIfStale() {
+  TStorage* s = Storage();
+  if (!Ready() || s->LayoutCurrent()) return;
+  s->ClearLayout();
+  LayTiles();
+  LayRunners();
 }
 
 // One runner line: horizontal at Y = at, or vertical at X = at.
@@ -123,7 +136,9 @@ void TSlabGrid::MeasureArea() {
   if (!LayoutPossible(c)) return;
   FIndex.Build(c);
   const TBounds b = c.Bounds();
-  const int32_t planWidth = PlanWidth();
+  // The plan size only sets the view: the strips always span the whole plan, and the plan's
+  // width besides, where a side lying on a strip counts at the range's ends.
+  const int32_t from = std::min(0, b.MinX), to = std::max(PlanWidth(), b.MaxX);
   const int32_t n = Ceiling((b.MaxY - b.MinY) / 5.0);
   int64_t area = 0;
   for (int32_t i = 1; i <= n; ++i) {
@@ -133,7 +148,7 @@ void TSlabGrid::MeasureArea() {
     for (int32_t k : FIndex.NearRow(y)) {
       const TEdge& e = FIndex.Edges()[k];
       int32_t x, yc;
-      if (CrossHorizontal(x, yc, 0, planWidth, y, e.X1, e.Y1, e.X2, e.Y2, true)) line.push_back(x);
+      if (CrossHorizontal(x, yc, from, to, y, e.X1, e.Y1, e.X2, e.Y2, true)) line.push_back(x);
     }
     std::sort(line.begin(), line.end());
     // Drops one of each pair of equal neighbours: three equal points in a row leave two.

@@ -37,6 +37,9 @@ public:
   void LayTiles();
   void LayRunners();
   void MeasureArea();
+  // Lays the plan out afresh, as opening it does, unless the document's results already belong
+  // to the plan as it is now; what a report needs before it shows them.
+  void LayOutIfStale();
 
   TTetris& Tetris() { return FTetris; }
   TRunnerOffcuts& Offcuts() { return FOffcuts; }

@@ -140,6 +140,9 @@ void WriteParamsFile(const std::string& Path, const TParamsTargets& Targets) {
   f.WriteInt32(p.BindCost());
   f.WriteInt32(p.CornerCost);
   f.WriteInt32(p.Price(4));
+  f.WriteInt32(static_cast<int32_t>(ParamsTailTag));
+  f.WriteInt32(Targets.Purchase.Margin);
+  f.WriteInt32(Targets.Purchase.HangerSpacing);
   f.Commit();
 }
 
@@ -158,4 +161,18 @@ void ReadParamsFile(const std::string& Path, const TParamsTargets& Targets) {
   p.SetBindCost(f.ReadInt32());
   p.CornerCost = f.ReadInt32();
   p.SetPrice(4, f.ReadInt32());
+  // Files written before the purchase settings end here; readers that stop here ignore them.
+  uint8_t tail[ParamsTailSize];
+  const bool whole = f.ReadUpTo(tail, ParamsTailSize) == ParamsTailSize;
+  const int32_t margin = static_cast<int32_t>(GetInt32(tail + 4));
+  const int32_t spacing = static_cast<int32_t>(GetInt32(tail + 8));
+  TPurchaseSettings& ps = Targets.Purchase;
+  if (whole && GetInt32(tail) == ParamsTailTag && TPurchaseSettings::MarginValid(margin) &&
+      TPurchaseSettings::HangerSpacingValid(spacing)) {
+    ps.Margin = margin;
+    ps.HangerSpacing = spacing;
+  } else {
+    ps.Margin = TPurchaseSettings::DefaultMargin;
+    ps.HangerSpacing = TPurchaseSettings::DefaultHangerSpacing;
+  }
 }

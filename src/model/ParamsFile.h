@@ -41,11 +41,16 @@ struct TParamsTargets {
   TBindStyle& PrintBind3;
   TGridParams& Grid;
   TPrices& Prices;
+  TPurchaseSettings& Purchase; // kept after the 791 bytes
 };
 
 constexpr int32_t ParamsFileSize = 791;
+// The purchase settings after them: a tag, the spare margin and the hanger spacing.
+constexpr int32_t ParamsTailSize = 12;
+constexpr uint32_t ParamsTailTag = 0x5350564B; // "KVPS"
 
 // Both throw EInOutError. Reading applies every field as soon as it is read, so a short file
-// leaves the fields before the failure applied and the ones after it untouched.
+// leaves the fields before the failure applied and the ones after it untouched. A file that
+// ends after the 791 bytes, or whose tail is damaged, gives the purchase settings' defaults.
 void WriteParamsFile(const std::string& Path, const TParamsTargets& Targets);
 void ReadParamsFile(const std::string& Path, const TParamsTargets& Targets);

@@ -3,6 +3,13 @@
 
 #include "platform/BinaryFile.h"
 
+namespace {
+
+// Opens the tile system record after the contour blocks: "KVTS".
+constexpr uint32_t SystemRecordTag = 0x5354564B;
+
+} // namespace
+
 TStorage::TStorage() {
   FContours.OnChange = [this](TObject*) { ClearResults(); };
   // The print styles as the main window gives them.
@@ -25,26 +32,41 @@ static int32_t ClampGrid(int32_t v) {
 }
 
 void TStorage::SetGridWidth(int32_t v) {
-  FGridWidth = ClampGrid(v);
+  v = ClampGrid(v);
+  if (v != FGridWidth) ++FRevision;
+  FGridWidth = v;
 }
 void TStorage::SetGridHeight(int32_t v) {
-  FGridHeight = ClampGrid(v);
+  v = ClampGrid(v);
+  if (v != FGridHeight) ++FRevision;
+  FGridHeight = v;
 }
 
 void TStorage::SetXOffset(int32_t v) {
   if (v == FXOffset) return;
   FXOffset = v;
+  ++FRevision;
   Saved = false;
 }
 
 void TStorage::SetYOffset(int32_t v) {
   if (v == FYOffset) return;
   FYOffset = v;
+  ++FRevision;
   Saved = false;
 }
 
+void TStorage::SetTileSystem(TTileSystem v) {
+  if (v == TileSystem()) return;
+  FBindsLength.SetSystem(v);
+  FGridWidth = FGridHeight = FBindsLength.Tile();
+  ClearResults();
+}
+
 void TStorage::SetIntervals(int32_t v) {
-  if (v >= 2 && v <= 10) FIntervals = v;
+  if (v < 2 || v > 10 || v == FIntervals) return;
+  FIntervals = v;
+  ++FRevision;
 }
 
 void TStorage::ClearResults() {
@@ -54,7 +76,23 @@ void TStorage::ClearResults() {
   FBinds2.Clear();
   FBinds3.Clear();
   FResults.Clear();
+  FMainStretches.clear();
+  ++FRevision;
   Saved = false;
+}
+
+void TStorage::ClearLayout() {
+  FResults.SlabCount = 0;
+  FResults.PerimeterLength = 0;
+  for (int32_t i = 1; i <= 3; ++i)
+    FResults.SetBindCount(i, 0);
+  FCutSlabs.Clear();
+  FFullSlabs.Clear();
+  FBinds1.Clear();
+  FBinds2.Clear();
+  FBinds3.Clear();
+  FMainStretches.clear();
+  ++FRevision;
 }
 
 void TStorage::SaveToFile(const std::string& FileName) {
@@ -72,12 +110,18 @@ void TStorage::SaveToFile(const std::string& FileName) {
       w.WriteInt32(p.Y);
     }
   }
+  // Plans of 610 stay as they always were; readers that stop after the contours ignore this.
+  if (TileSystem() != TTileSystem::ts610) {
+    w.WriteInt32(static_cast<int32_t>(SystemRecordTag));
+    w.WriteInt32(static_cast<int32_t>(TileSystem()));
+  }
   w.Commit();
   Saved = true;
 }
 
 void TStorage::LoadFromFile(const std::string& FileName) {
   TFileReader r(FileName);
+  ++FRevision;
   FXOffset = r.ReadInt32();
   FYOffset = r.ReadInt32();
   for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
@@ -91,5 +135,18 @@ void TStorage::LoadFromFile(const std::string& FileName) {
       FContours.AddPoint(p);
     }
   }
+  uint8_t record[8];
+  const size_t got = r.ReadUpTo(record, sizeof record);
+  auto at = [&record](int i) {
+    return uint32_t(record[i]) | uint32_t(record[i + 1]) << 8 | uint32_t(record[i + 2]) << 16 |
+           uint32_t(record[i + 3]) << 24;
+  };
+  TTileSystem system = TTileSystem::ts610;
+  LoadWarning.clear();
+  if (got == sizeof record && at(0) == SystemRecordTag && TileSystemValid(int32_t(at(4))))
+    system = static_cast<TTileSystem>(int32_t(at(4)));
+  else if (got > 0)
+    LoadWarning = "Запись системы плитки не прочитана; план открыт с плиткой 610 мм";
+  SetTileSystem(system);
   Saved = true;
 }

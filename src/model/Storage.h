@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/Contours.h"
 #include "model/PlotDef.h"
@@ -19,6 +20,7 @@ public:
   void SetReportBox(TComponent* v) { SetReference(this, FReportBox, v); }
 
   TPrices& Prices() { return FPrices; }
+  TPurchaseSettings& Purchase() { return FPurchase; }
   int32_t GridWidth() const { return FGridWidth; }
   int32_t GridHeight() const { return FGridHeight; }
   void SetGridWidth(int32_t v);
@@ -27,6 +29,10 @@ public:
   int32_t YOffset() const { return FYOffset; }
   void SetXOffset(int32_t v);
   void SetYOffset(int32_t v);
+  // The plan's tile system: its stock lengths, and the tile size it sets. A change drops the
+  // layout and marks the plan modified.
+  TTileSystem TileSystem() const { return FBindsLength.System(); }
+  void SetTileSystem(TTileSystem v);
   int32_t Intervals() const { return FIntervals; }
   void SetIntervals(int32_t v); // 2..10, other values are ignored
 
@@ -46,15 +52,30 @@ public:
   TBinds& Binds2() { return FBinds2; }
   TBinds& Binds3() { return FBinds3; }
   TResultStorage& Results() { return FResults; }
+  // The length of every stretch of the main runner lines of the last layout, in layout order.
+  std::vector<int32_t>& MainStretches() { return FMainStretches; }
 
   int32_t ScrapLength = 10; // runner pieces no longer than this are scraps
   bool Saved = true;
 
   // Drops the last layout and marks the plan modified; runs on every contour change.
   void ClearResults();
+  // Empties the tile and runner results for a new layout; the real area and Saved stay.
+  void ClearLayout();
 
+  // Whether the tiles and the runners were both laid out since the plan last changed
+  // (contours, offsets, tile size or cells): the results belong to the plan as it is now.
+  bool LayoutCurrent() const { return FTilesAt == FRevision && FRunnersAt == FRevision; }
+  // The layout engine's notes that it has just laid the tiles, or the runners.
+  void TilesLaid() { FTilesAt = FRevision; }
+  void RunnersLaid() { FRunnersAt = FRevision; }
+
+  // The plan file: offsets, 255 contour blocks, then, for a system other than 610, its record.
   void SaveToFile(const std::string& FileName);
+  // An unknown or damaged system record loads as 610 and leaves a warning in LoadWarning,
+  // which is empty after every load without one.
   void LoadFromFile(const std::string& FileName);
+  std::string LoadWarning;
 
   // Working values of the report builder.
   double ReportScale = 1.0;
@@ -73,6 +94,8 @@ private:
   TCutSlabs FCutSlabs;
   TBinds FBinds1, FBinds2, FBinds3;
   TResultStorage FResults;
+  std::vector<int32_t> FMainStretches;
+  TPurchaseSettings FPurchase;
   TContourStyle FContourStyle;
   TBindStyle FBind1Style, FBind2Style, FBind3Style;
   TSlabStyle FSlab1Style, FSlab2Style;
@@ -82,4 +105,7 @@ private:
   int32_t FXOffset = 0;
   int32_t FYOffset = 0;
   int32_t FIntervals = 10;
+  // Counts the plan's changes; the layout notes the count it was made at.
+  int64_t FRevision = 0;
+  int64_t FTilesAt = -1, FRunnersAt = -1;
 };

@@ -3,16 +3,42 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
 
+// The tile systems on sale: imperial tiles of 610 mm, the default and the system of every plan
+// written without one, and metric tiles of 600 mm.
+enum class TTileSystem : int32_t { ts610 = 610, ts600 = 600 };
+
+// Whether the value names a tile system.
+inline bool TileSystemValid(int64_t v) {
+  return v == int32_t(TTileSystem::ts610) || v == int32_t(TTileSystem::ts600);
+}
+
+// The stock lengths of the plan's tile system, in mm.
 class TBindsLength : public TObject {
 public:
-  int32_t Bind1() const { return 3650; } // main runner; main lines lie Bind2 apart
-  int32_t Bind2() const { return 1220; } // long cross runner
-  int32_t Bind3() const { return 610; }  // short cross runner; cross lines lie Bind3 apart
+  TTileSystem System() const { return FSystem; }
+  void SetSystem(TTileSystem v) { FSystem = v; }
+  bool Metric() const { return FSystem == TTileSystem::ts600; }
+  int32_t Tile() const { return Metric() ? 600 : 610; }
+  // Main runner; main lines lie Bind2 apart.
+  int32_t Bind1() const { return Metric() ? 3600 : 3650; }
+  // Long cross runner.
+  int32_t Bind2() const { return Metric() ? 1200 : 1220; }
+  // Short cross runner; cross lines lie Bind3 apart.
+  int32_t Bind3() const { return Metric() ? 600 : 610; }
+  // One piece of wall angle.
+  int32_t WallAngle() const { return Metric() ? 3000 : 3050; }
+
+private:
+  TTileSystem FSystem = TTileSystem::ts610;
 };
+
+// A length in metres as labels write it: "3,65", "3,6", "3".
+std::string MetresLabel(int32_t Millimetres);
 
 // A tile rectangle, 1 mm inside its grid lines.
 struct TSlabRect {
@@ -82,6 +108,21 @@ public:
 
 private:
   std::array<int32_t, 3> FBindCounts{};
+};
+
+// What the purchase list adds to the counts: a spare margin of tiles in whole percent, and the
+// spacing of the hangers along the main runners.
+class TPurchaseSettings : public TObject {
+public:
+  static constexpr int32_t DefaultMargin = 0, MinMargin = 0, MaxMargin = 100;
+  static constexpr int32_t DefaultHangerSpacing = 1200, MinHangerSpacing = 100,
+                           MaxHangerSpacing = 10000;
+  int32_t Margin = DefaultMargin;               // percent
+  int32_t HangerSpacing = DefaultHangerSpacing; // mm
+  static bool MarginValid(int64_t v) { return v >= MinMargin && v <= MaxMargin; }
+  static bool HangerSpacingValid(int64_t v) {
+    return v >= MinHangerSpacing && v <= MaxHangerSpacing;
+  }
 };
 
 // Money in kopecks; the runner norm (entry 4) in thousandths.

@@ -54,6 +54,12 @@ void TFileReader::ReadBytes(void* data, size_t size) {
   throw ReadBeyondEnd();
 }
 
+size_t TFileReader::ReadUpTo(void* data, size_t size) {
+  const size_t got = std::fread(data, 1, size, FFile);
+  if (got < size && std::ferror(FFile)) throw FileErrorFromErrno(errno ? errno : EIO);
+  return got;
+}
+
 int32_t TFileReader::ReadInt32() {
   uint8_t b[4];
   ReadBytes(b, 4);

@@ -26,6 +26,8 @@ public:
   TFileReader& operator=(const TFileReader&) = delete;
 
   void ReadBytes(void* data, size_t size);
+  // For optional records at the end of a file: as many bytes as there are, up to size.
+  size_t ReadUpTo(void* data, size_t size);
   int32_t ReadInt32();
   uint8_t ReadByte();
 

@@ -1,6 +1,9 @@
 // Report pages: the table of quantities and costs, and the plan drawings scaled to the page.
 #include "report/FullReport.h"
 
+#include <string>
+#include <vector>
+
 #include "layout/ReportTable.h"
 #include "model/Storage.h"
 #include "model/TypesDef.h"
@@ -72,13 +75,21 @@ void AddRunners(TStorage& s, TReportBox& box, const TExtent& e, TBinds& list, TB
   }
 }
 
-const char* const Titles[] = {
-    "Страница  № 2                                                                Плитка",
-    "Страница  № 3                                       Направляющие 3,65 м.",
-    "Страница  № 4                                       Направляющие 1,22 м.",
-    "Страница  № 5                                       Направляющие 0,61 м.",
-    "Страница  № 6                                           Все направляющие",
-};
+// The page titles, the runner pages named after the plan's stock lengths.
+std::vector<std::string> Titles(TStorage& s) {
+  const TBindsLength& bl = s.BindsLength();
+  auto page = [&](int n, int32_t length) {
+    return "Страница  № " + std::to_string(n) +
+           "                                       Направляющие " + MetresLabel(length) + " м.";
+  };
+  return {
+      "Страница  № 2                                                                Плитка",
+      page(3, bl.Bind1()),
+      page(4, bl.Bind2()),
+      page(5, bl.Bind3()),
+      "Страница  № 6                                           Все направляющие",
+  };
+}
 
 void SetZoom(TReportBox& box, int32_t zoom) {
   if (box.CurrentPage()) box.CurrentPage()->SetZoom(zoom);
@@ -101,12 +112,23 @@ void AddTablePage(TStorage& s, TReportBox& box, const std::string& sep) {
   box.AddText(1345, 520, "Цена");
   box.AddText(1565, 520, "Сумма");
   SetFont(box, 5, 0);
+  const TReportTable table = ReportTable(s);
   int32_t y = 600;
-  for (const TReportRow& row : ReportRows(ReportTable(s), sep)) {
+  for (const TReportRow& row : ReportRows(table, sep)) {
     box.AddText(250, y, row.Label);
     if (!row.Quantity.empty()) box.AddText(1125, y, row.Quantity);
     if (!row.Price.empty()) box.AddText(1345, y, row.Price);
     if (!row.Amount.empty()) box.AddText(1565, y, row.Amount);
+    y += 100;
+  }
+  // The purchase list below the table, its counts in the quantity column.
+  SetFont(box, 5, fsBold);
+  box.AddText(250, 2000, PurchaseTitle);
+  SetFont(box, 5, 0);
+  y = 2100;
+  for (const TReportRow& row : PurchaseRows(table)) {
+    box.AddText(250, y, row.Label);
+    box.AddText(1125, y, row.Quantity);
     y += 100;
   }
 }
@@ -172,13 +194,14 @@ void BuildReport(TStorage& s, const std::string& sep) {
   s.PlanOriginX = RoundHalfEven((2100 - w * s.ReportScale) / 4) + box->RptOffsetX;
   s.PlanOriginY = RoundHalfEven((2970 - h * s.ReportScale) / 4) + box->RptOffsetY;
 
+  const std::vector<std::string> titles = Titles(s);
   box->NewPage();
   AddTablePage(s, *box, sep);
   SetZoom(*box, 250);
 
   box->NewPage();
   SetFont(*box, 7, fsUnderline);
-  box->AddText(130, 100, Titles[0]);
+  box->AddText(130, 100, titles[0]);
   AddTiles(s, *box);
   AddRulers(s, *box);
   AddContours(s, *box);
@@ -188,7 +211,7 @@ void BuildReport(TStorage& s, const std::string& sep) {
   TBindStyle* styles[] = {&s.Bind1Style(), &s.Bind2Style(), &s.Bind3Style()};
   for (int k = 0; k < 3; ++k) {
     box->NewPage();
-    box->AddText(130, 100, Titles[k + 1]);
+    box->AddText(130, 100, titles[k + 1]);
     AddRunners(s, *box, e, *lists[k], *styles[k]);
     AddRulers(s, *box);
     AddContours(s, *box);
@@ -196,7 +219,7 @@ void BuildReport(TStorage& s, const std::string& sep) {
   }
 
   box->NewPage();
-  box->AddText(130, 100, Titles[4]);
+  box->AddText(130, 100, titles[4]);
   for (int k = 0; k < 3; ++k)
     AddRunners(s, *box, e, *lists[k], *styles[k]);
   AddContours(s, *box);

@@ -119,6 +119,33 @@ TEST_F(Commands, OpenLaysThePlanOut) {
   EXPECT_TRUE(w->Storage1.Saved);
 }
 
+// A metric plan opens in its system; a damaged system record opens as 610 with a warning.
+TEST_F(Commands, OpenTakesThePlansTileSystem) {
+  TStorage s;
+  AddRect(s, 1, 0, 0, 2400, 2400);
+  s.SetTileSystem(TTileSystem::ts600);
+  s.SaveToFile(dir / "metric.kdf");
+  auto w = Open();
+  paths = {QString::fromStdString(dir / "metric.kdf")};
+  w->LoadBtn->SetDown(true);
+  EXPECT_EQ(w->Storage1.TileSystem(), TTileSystem::ts600);
+  EXPECT_EQ(w->Storage1.FullSlabs().Count(), 16);
+  EXPECT_EQ(w->ShowBind2Btn->toolTip(), "Отрисовка обрезков от 1,2 м.");
+  EXPECT_TRUE(errors.isEmpty());
+
+  auto bytes = ReadAll(dir / "metric.kdf");
+  bytes.resize(bytes.size() - 2);
+  WriteBytes(dir / "cut.kdf", bytes);
+  paths = {QString::fromStdString(dir / "cut.kdf")};
+  w->LoadBtn->SetDown(true);
+  EXPECT_EQ(w->Storage1.TileSystem(), TTileSystem::ts610);
+  EXPECT_EQ(w->Storage1.Contours().ContourCount(1), 5);
+  EXPECT_GT(w->Storage1.CutSlabs().Count(), 0); // laid out all the same
+  EXPECT_TRUE(w->Storage1.Saved);
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains("610"));
+}
+
 // The tile-offset tool, driven in millimetres as the plan box hands the mouse on.
 struct TileOffset : MainWindow {
   void SetUp() override {
@@ -236,7 +263,7 @@ TEST_F(Commands, ParametersFileRoundTripAndGridClamping) {
   w->SaveParamsItem->trigger();
   EXPECT_EQ(dialogs, QStringList{"save:Default"});
   auto bytes = ReadAll(dir / "p.kpm");
-  ASSERT_EQ(bytes.size(), 791u);
+  ASSERT_EQ(bytes.size(), 791u + 12u);
 
   const struct { int32_t stored, read; } sizes[] = {{5, 10}, {5000, 1000}, {450, 450}};
   for (const auto& c : sizes) {

@@ -1,9 +1,12 @@
 // The main window's ways into the options dialog, and what "Ok" changes in the window.
 #include <QAction>
+#include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "DialogScript.h"
@@ -59,6 +62,57 @@ TEST_F(OptionsCommand, RightButtonOnASwitchOpensItsPage) {
     EXPECT_EQ(w->Plotter1.Objects(), objects);
   }
   EXPECT_EQ(w->StepGrid1.GridSize(), 610); // nothing was applied
+}
+
+// The grid page switches the plan to the metric system: a plan on view is laid out anew in it,
+// the window names the new runners, and the purchase settings reach the plan document.
+TEST_F(OptionsCommand, GridPageSetsThePlansTileSystem) {
+  auto w = Open();
+  AddRect(w->Storage1, 1, 0, 0, 2400, 2400);
+  w->Storage1.ClearLayout();
+  w->SlabGrid1.LayTiles();
+  w->SlabGrid1.LayRunners();
+  ASSERT_EQ(w->Storage1.CutSlabs().Count(), 7); // 610 tiles do not fill 2400
+  {
+    WhenShown<TOptionsForm> user([](TOptionsForm& f) {
+      EXPECT_TRUE(f.TileSystemBox->isEnabled());
+      EXPECT_EQ(f.TileSystemBox->currentIndex(), 0);
+      EXPECT_EQ(f.MarginEdit->value(), 0);
+      EXPECT_EQ(f.HangerEdit->value(), 1200);
+      f.TileSystemBox->setCurrentIndex(1);
+      f.MarginEdit->setValue(5);
+      f.HangerEdit->setValue(900);
+      f.Button1->click();
+    });
+    w->ShowOptions(4);
+  }
+  EXPECT_EQ(w->Storage1.TileSystem(), TTileSystem::ts600);
+  EXPECT_EQ(w->Storage1.Purchase().Margin, 5);
+  EXPECT_EQ(w->Storage1.Purchase().HangerSpacing, 900);
+  EXPECT_TRUE(w->Storage1.LayoutCurrent());
+  EXPECT_EQ(w->Storage1.FullSlabs().Count(), 16);
+  EXPECT_EQ(w->Storage1.CutSlabs().Count(), 0);
+  EXPECT_FALSE(w->Storage1.Saved);
+  EXPECT_EQ(w->ShowBind1Btn->toolTip(), "Отрисовка обрезков от 3,6 м.");
+  EXPECT_EQ(w->MenuOf(w->ShowBind3Btn)->text(), "Направляющие 0,6 м.");
+  // The status panels count tiles of 600 and the metric runners.
+  w->SlabGrid1.DecimalSeparator = ",";
+  EXPECT_EQ(w->SlabGrid1.SlabText(), "Плиток: 5,76 м2.");
+  EXPECT_EQ(w->SlabGrid1.BindText(), "Направляющих: 14,4 м/п.");
+  // The options dialog names the runner styles after the plan's system too.
+  {
+    WhenShown<TOptionsForm> user([](TOptionsForm& f) {
+      EXPECT_EQ(f.BindTree->topLevelItem(0)->child(0)->text(0), "Направляющая 3,6 м.");
+      EXPECT_EQ(f.BindTree->topLevelItem(1)->child(2)->text(0), "Направляющая 0,6 м.");
+      f.Button2->click();
+    });
+    w->ShowOptions(3);
+  }
+  // A new plan is of the default system again.
+  w->Storage1.Saved = true;
+  w->NewBtn->SetDown(true);
+  EXPECT_EQ(w->Storage1.TileSystem(), TTileSystem::ts610);
+  EXPECT_EQ(w->MenuOf(w->ShowBind1Btn)->text(), "Направляющие 3,65 м.");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The options dialog: loading, "Ok" and "Отмена", the grid and price pages, and the trees.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -58,12 +59,12 @@ TEST_F(OptionsDialog, ShowsTheGivenPageAndTheValues) {
     Run(page, [&](TOptionsForm& f) {
       EXPECT_EQ(f.PageControl1->currentIndex(), page - 1);
       EXPECT_EQ(f.windowTitle(), "Настройка параметров");
-      EXPECT_EQ(f.size(), QSize(285, 227));
+      EXPECT_EQ(f.size(), QSize(285, 325));
       EXPECT_EQ(f.PageControl1->tabText(page - 1),
                 (QStringList{"Контур", "Плитка", "Направляющие", "Сетка", "Цены"}[page - 1]));
       const std::pair<TEditBox*, const char*> boxes[] = {
-          {f.CeilRub, "54"}, {f.CeilKop, "5"}, {f.BindRub, "10"}, {f.BindKop, "0"},
-          {f.CornRub, "0"},  {f.CornKop, "7"}, {f.BindInt, "3"},  {f.BindDec, "70"}};
+          {f.CeilRub, "54"}, {f.CeilKop, "05"}, {f.BindRub, "10"}, {f.BindKop, "00"},
+          {f.CornRub, "0"},  {f.CornKop, "07"}, {f.BindInt, "3"},  {f.BindDec, "070"}};
       for (auto [box, text] : boxes)
         EXPECT_EQ(box->text(), text);
       const std::pair<TEditBox*, int> lengths[] = {{f.CeilRub, 8}, {f.CeilKop, 2}, {f.BindRub, 8},
@@ -141,23 +142,39 @@ TEST_F(OptionsDialog, GridPageEditsReachTheGridOnOk) {
   EXPECT_EQ(t.Grid.Color, clYellow);
 }
 
-// Kopeck and thousandth boxes count units: "5" and "05" are both 5 kopecks.
-TEST_F(OptionsDialog, PricesAreReadAsWholeNumbersOnOk) {
+// The boxes after the separator hold decimals: one digit is tenths, "61,5" is 61,50.
+TEST_F(OptionsDialog, PricesAreReadAsDecimalsOnOk) {
   Run(5, [](TOptionsForm& f) {
     const std::pair<TEditBox*, const char*> typed[] = {
-        {f.CeilRub, "54"},       {f.CeilKop, "05"}, {f.BindRub, "12a"}, {f.BindKop, "5"},
-        {f.CornRub, "99999999"}, {f.CornKop, "99"}, {f.BindDec, "7"}};
+        {f.CeilRub, "61"},       {f.CeilKop, "5"},  {f.BindRub, "12a"}, {f.BindKop, "05"},
+        {f.CornRub, "99999999"}, {f.CornKop, "99"}, {f.BindDec, "07"}};
     for (auto [box, text] : typed) {
       box->clear();
       QTest::keyClicks(box, text);
     }
+    // A third kopeck digit is refused as typed.
+    QTest::keyClicks(f.BindKop, "7");
+    EXPECT_EQ(f.BindKop->text(), "05");
     f.CeilKop->setFocus(); // Ok takes the focus from the box being edited
     f.Button1->click();
   });
-  EXPECT_EQ(t.Prices.CeilingCost, 5405);
+  EXPECT_EQ(t.Prices.CeilingCost, 6150);
   EXPECT_EQ(t.Prices.BindCost(), 5);
   EXPECT_EQ(t.Prices.CornerCost, INT32_MAX); // too many roubles for a 32-bit count
-  EXPECT_EQ(t.Prices.Price(4), 3007);
+  EXPECT_EQ(t.Prices.Price(4), 3070);
+}
+
+// Leaving a decimal box shows what it read, and text that is no decimal shows zeros.
+TEST(EditBox, FractionDigitsReadAndShowDecimals) {
+  TEditBox box;
+  box.SetFractionDigits(2);
+  const std::pair<const char*, int32_t> reads[] = {{"5", 50},  {"05", 5}, {"50", 50}, {"", 0},
+                                                   {"123", 0}, {"-5", 0}, {"5a", 0},  {" 7 ", 70}};
+  for (auto [text, value] : reads)
+    EXPECT_EQ(box.Read(text), value) << text;
+  EXPECT_EQ(box.Format(5), "05");
+  EXPECT_EQ(box.Format(0), "00");
+  EXPECT_EQ(box.maxLength(), 2);
 }
 
 TEST_F(OptionsDialog, CommaOrPointInARoublesBoxMovesOnToItsKopecks) {
@@ -196,6 +213,20 @@ TEST_F(OptionsDialog, CancelAndCloseApplyNothing) {
   EXPECT_EQ(t.Prices.CeilingCost, 5400);
   EXPECT_EQ(t.Grid.Size, 610);
   EXPECT_EQ(t.Slab[0].Brush().Color(), clWhite);
+}
+
+// Without a plan the tile system cannot be chosen; the purchase settings go to the targets.
+TEST_F(OptionsDialog, PurchaseSettingsWithoutAPlan) {
+  t.Purchase.Margin = 3;
+  Run(4, [](TOptionsForm& f) {
+    EXPECT_FALSE(f.TileSystemBox->isEnabled());
+    EXPECT_EQ(f.MarginEdit->value(), 3);
+    f.MarginEdit->setValue(250); // held to its range
+    f.HangerEdit->setValue(50);
+    f.Button1->click();
+  });
+  EXPECT_EQ(t.Purchase.Margin, 100);
+  EXPECT_EQ(t.Purchase.HangerSpacing, 100);
 }
 
 // Edits made in a style dialog live in the working copy until the options dialog's "Ok".

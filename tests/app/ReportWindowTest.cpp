@@ -47,6 +47,9 @@ TEST_F(Report, CommandBuildsSixPagesAndRestoresTheContour) {
     EXPECT_EQ(f.ReportView1->verticalScrollBar()->value(), 50);
     EXPECT_EQ(f.ReportBox1.CurrentPage()->Top, 5 - 50);
     EXPECT_EQ(w->Storage1.Results().RealArea, 12000000); // measured for the report
+    // Laid out for the report, though "Подсчет" was never pressed.
+    EXPECT_GT(w->Storage1.Results().SlabCount, 0);
+    EXPECT_TRUE(w->Storage1.LayoutCurrent());
     EXPECT_EQ(w->Storage1.PlanOriginX,
               f.ReportBox1.RptOffsetX + RoundHalfEven((2100 - 40000 * 0.04125) / 4));
   };

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ParamsSet.h"
 #include "TestFiles.h"
 #include "model/Storage.h"
 
@@ -74,10 +75,13 @@ TEST(Calc, JsonOfTheSquareRoom) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "{\"bind_counts\": [0, 9, 6], \"cut_slabs\": 0, \"full_slabs\": 16, "
-            "\"perimeter_mm\": 9760, \"real_area_mm2\": 5953600, \"runner_pieces\": [0, 9, 6], "
-            "\"slab_count\": 16, \"table\": {\"A\": 5.95, \"C\": 0.55, \"K\": 3, \"La\": 9.7, "
+            "\"perimeter_mm\": 9760, \"purchase\": {\"tiles\": 16, \"runners\": [0, 9, 6], "
+            "\"wall_angle\": 4, \"hangers\": 2}, \"real_area_mm2\": 5953600, "
+            "\"runner_pieces\": [0, 9, 6], "
+            "\"slab_count\": 16, \"table\": {\"A\": 5.95, \"C\": 0.61, \"K\": 3, \"La\": 9.7, "
             "\"Lr\": 14.6, \"O\": 0, \"R\": 5.95, \"Rm\": 2.4, \"Sa\": 321.3, \"Sc\": 97, "
-            "\"So\": 0, \"total\": 418.3}, \"x_offset\": 0, \"y_offset\": 0}\n");
+            "\"So\": 0, \"total\": 418.3}, \"tile_system\": 610, \"x_offset\": 0, "
+            "\"y_offset\": 0}\n");
   EXPECT_EQ(r.err, "");
 }
 
@@ -98,9 +102,16 @@ TEST(Calc, TableInTheLocalesDecimalSeparator) {
       "Количество направляющих L-0,61 шт.\t6\n"
       "Длина уголка  м/п.\t9,7\t10\t97\n"
       "Количество уголка L-3,05 шт.\t3\n"
-      "Отрез  уголка м/п.\t0,55\n"
+      "Отрез  уголка м/п.\t0,61\n"
       "Остаток уголка м/п.\t2,4\n"
-      "Сумма к оплате руб.\t\t\t418,3\n";
+      "Сумма к оплате руб.\t\t\t418,3\n"
+      "К закупке\n"
+      "Плитка шт.\t16\n"
+      "Направляющие L-3,65 шт.\t0\n"
+      "Направляющие L-1,22 шт.\t9\n"
+      "Направляющие L-0,61 шт.\t6\n"
+      "Уголок L-3,05 шт.\t4\n"
+      "Подвесы шт.\t2\n";
   EXPECT_EQ(ru.out, expected);
   const TRun c = Calc(dir, "'" + plan + "'", "C");
   EXPECT_NE(c.out.find("\t5.95\t54\t321.3\n"), std::string::npos) << c.out;
@@ -168,14 +179,71 @@ TEST(Calc, PlansWithoutAnAreaKeepTheirOffsets) {
   }
 }
 
-TEST(Calc, PlanSizeBoundsTheAreaStrips) {
+// The plan size sets only the view: a room wider than it still counts whole.
+TEST(Calc, PlanSizeLeavesTheAreaWhole) {
   TempDir dir;
-  // 6000 mm wide: by default the plan size is 10000 and the whole room counts; with 5000 its
-  // right side falls outside and the strips pair nothing but the bottom line.
-  const std::string plan = SavePlan(dir, "wide.kdf", {{0, 0, 6000, 1000}});
-  EXPECT_EQ(JsonNumber(Calc(dir, "--json '" + plan + "'").out, "real_area_mm2"), 6000000);
+  const std::string plan = SavePlan(dir, "wide.kdf", {{0, 0, 6000, 4000}});
+  EXPECT_EQ(JsonNumber(Calc(dir, "--json '" + plan + "'").out, "real_area_mm2"), 24000000);
   EXPECT_EQ(JsonNumber(Calc(dir, "--plan-size 5000 --json '" + plan + "'").out, "real_area_mm2"),
-            5000 * 5);
+            24000000);
+}
+
+// Prices and purchase settings from a parameters file, the options over them.
+TEST(Calc, PurchaseSettingsFromOptionsAndParameters) {
+  TempDir dir;
+  const std::string plan = SavePlan(dir, "square.kdf", {{0, 0, 2440, 2440}});
+  TParamsSet params;
+  params.Prices.CeilingCost = 6000;
+  params.Purchase.Margin = 5;
+  params.Purchase.HangerSpacing = 2500;
+  const std::string kpm = dir / "p.kpm";
+  WriteParamsFile(kpm, params.Targets());
+  const TRun a = Calc(dir, "--margin 10 --hanger-spacing 800 --json '" + plan + "'");
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(JsonNumber(a.out, "tiles"), 18);  // 16 and 10 % more, rounded up
+  EXPECT_EQ(JsonNumber(a.out, "hangers"), 3); // 2440 in spans of 800
+  EXPECT_DOUBLE_EQ(JsonDouble(a.out, "Sa"), 321.3);
+  const TRun b = Calc(dir, "--params '" + kpm + "' --json '" + plan + "'");
+  ASSERT_EQ(b.status, 0) << b.err;
+  EXPECT_EQ(JsonNumber(b.out, "tiles"), 17);
+  EXPECT_EQ(JsonNumber(b.out, "hangers"), 0); // 2440 rests on the wall angle
+  EXPECT_DOUBLE_EQ(JsonDouble(b.out, "Sa"), 357);
+  const TRun c = Calc(dir, "--margin 0 --params '" + kpm + "' --json '" + plan + "'");
+  EXPECT_EQ(JsonNumber(c.out, "tiles"), 16);
+  const TRun missing = Calc(dir, "--params '" + (dir / "none.kpm") + "' '" + plan + "'");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("File not found"), std::string::npos) << missing.err;
+}
+
+// The system comes from the plan, --tiles overrides it; a damaged record warns and lays out 610.
+TEST(Calc, TileSystemOfThePlanOrTheOption) {
+  TempDir dir;
+  TStorage metric;
+  metric.Contours().SelectContour(1);
+  for (TPlanPoint p : {TPlanPoint{0, 0}, {2400, 0}, {2400, 2400}, {0, 2400}, {0, 0}})
+    metric.Contours().AddPoint(p);
+  metric.SetTileSystem(TTileSystem::ts600);
+  const std::string plan = dir / "metric.kdf";
+  metric.SaveToFile(plan);
+  const TRun a = Calc(dir, "--json '" + plan + "'");
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(JsonNumber(a.out, "tile_system"), 600);
+  EXPECT_EQ(JsonNumber(a.out, "full_slabs"), 16);
+  EXPECT_NE(a.out.find("\"bind_counts\": [1, 6, 6]"), std::string::npos) << a.out;
+  const TRun b = Calc(dir, "--tiles 610 --json '" + plan + "'");
+  EXPECT_EQ(JsonNumber(b.out, "tile_system"), 610);
+  EXPECT_EQ(JsonNumber(b.out, "cut_slabs"), 7); // 2400 is short of four tiles of 610
+  const TRun text = Calc(dir, "'" + plan + "'", "ru_RU.UTF-8");
+  EXPECT_NE(text.out.find("Количество направляющих L-3,6 шт.\t1\n"), std::string::npos);
+  EXPECT_NE(text.out.find("Уголок L-3 шт.\t4\n"), std::string::npos);
+
+  auto bytes = ReadAll(plan);
+  bytes.back() = 0x7F; // a system that does not exist
+  WriteBytes(dir / "odd.kdf", bytes);
+  const TRun c = Calc(dir, "--json '" + (dir / "odd.kdf") + "'");
+  EXPECT_EQ(c.status, 0);
+  EXPECT_EQ(JsonNumber(c.out, "tile_system"), 610);
+  EXPECT_NE(c.err.find("610"), std::string::npos) << c.err;
 }
 
 TEST(Calc, UsageErrorsExitWithTwo) {
@@ -187,7 +255,11 @@ TEST(Calc, UsageErrorsExitWithTwo) {
         "--snap-sides --best '" + plan + "'", "--offset 1,2 --best '" + plan + "'",
         "--offset 7 '" + plan + "'", "--offset x,2 '" + plan + "'", std::string("--offset"),
         std::string("--plan-size"), "--plan-size 12x '" + plan + "'",
-        "--plan-size -5 '" + plan + "'", "'" + plan + "' '" + plan + "'"}) {
+        "--plan-size -5 '" + plan + "'", "--plan-size 499 '" + plan + "'",
+        "--plan-size 30001 '" + plan + "'", "--margin 101 '" + plan + "'",
+        "--margin -1 '" + plan + "'", "--hanger-spacing 99 '" + plan + "'",
+        "--hanger-spacing 10001 '" + plan + "'", "--tiles 605 '" + plan + "'",
+        std::string("--tiles"), std::string("--params"), "'" + plan + "' '" + plan + "'"}) {
     const TRun r = Calc(dir, args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;

@@ -11,10 +11,11 @@ struct Settings {
   bool snapCorner = false, snapSides = false, toolOrder = false;
   int32_t xOffset = 0, yOffset = 0, planWidth = 10000, gridWidth = 610, gridHeight = 610;
   int32_t intervals = 10, current = 0;
+  TTileSystem system = TTileSystem::ts610;
 };
 
-// Mostly the main window's tiles of 610; sometimes other tile sizes, cell counts and offsets
-// beyond the tile, which the engine must handle alike.
+// The main window's tiles of 610 or the metric ones of 600, each with its runners; sometimes
+// other tile sizes, cell counts and offsets beyond the tile, which the engine must handle alike.
 Settings SettingsFor(uint32_t seed) {
   uint32_t r = seed * 2246822519u + 374761393u;
   auto next = [&r](uint32_t n) {
@@ -36,10 +37,15 @@ Settings SettingsFor(uint32_t seed) {
     s.intervals = 2 + next(9);
   }
   s.current = next(256);
+  if (next(2) == 0) {
+    s.system = TTileSystem::ts600;
+    if (s.gridWidth == 610) s.gridWidth = s.gridHeight = 600;
+  }
   return s;
 }
 
 void Prepare(TStorage& s, const Settings& k) {
+  s.SetTileSystem(k.system);
   s.SetGridWidth(k.gridWidth);
   s.SetGridHeight(k.gridHeight);
   s.SetIntervals(k.intervals);
@@ -64,6 +70,7 @@ void ExpectSame(TStorage& a, TStorage& b, const std::string& what) {
     EXPECT_EQ(a.Results().BindCount(i), b.Results().BindCount(i));
   EXPECT_EQ(a.XOffset(), b.XOffset());
   EXPECT_EQ(a.YOffset(), b.YOffset());
+  EXPECT_EQ(a.MainStretches(), b.MainStretches());
   EXPECT_EQ(a.Saved, b.Saved);
   EXPECT_EQ(a.Contours().CurrentContour(), b.Contours().CurrentContour());
 }
@@ -121,8 +128,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, DifferentialBlock, testing::Range(0u, 6u));
 
 TEST(Differential, TypicalPlanWithEverySnap) {
   auto typical = [](TContours& c, uint32_t) { TypicalPlan(c); };
-  for (int32_t snap = 0; snap < 4; ++snap) {
+  for (int32_t snap = 0; snap < 8; ++snap) {
     Settings k;
+    if (snap & 4) {
+      k.system = TTileSystem::ts600;
+      k.gridWidth = k.gridHeight = 600;
+    }
     k.snapCorner = snap & 1;
     k.snapSides = snap & 2;
     k.xOffset = 123;

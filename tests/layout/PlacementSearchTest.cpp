@@ -164,7 +164,10 @@ TEST(PlacementEvaluatorTest, TotalsEqualTheLayoutsOnRandomPlans) {
     RandomPlan(p.C(), seed);
     TKeepCurrentContour keep(p.C());
     if (!LayoutPossible(p.C()) || PlacementProblem(p.S)) continue;
-    // Mostly the window's tiles; some plans with other sizes and cell counts.
+    // Both tile systems, a spare margin on some; mostly the system's tiles, some plans with
+    // other sizes and cell counts.
+    if (seed % 3 == 1) p.S.SetTileSystem(TTileSystem::ts600);
+    p.S.Purchase().Margin = static_cast<int32_t>(seed % 4) * 5;
     if (seed % 4 == 0) {
       p.S.SetGridWidth(200 + static_cast<int32_t>(rnd() % 700));
       p.S.SetGridHeight(200 + static_cast<int32_t>(rnd() % 700));
@@ -194,6 +197,7 @@ struct SmallPlan {
   const char* what;
   int32_t tile, intervals;
   void (*fill)(TContours&);
+  TTileSystem system = TTileSystem::ts610;
 };
 
 const SmallPlan SmallPlans[] = {
@@ -221,6 +225,8 @@ TEST_P(PlacementSearchTest, FindsThePlainSearchsOptimum) {
   const SmallPlan& plan = GetParam();
   TStorage s;
   plan.fill(s.Contours());
+  s.SetTileSystem(plan.system);
+  s.Purchase().Margin = 7;
   s.SetGridWidth(plan.tile);
   s.SetGridHeight(plan.tile);
   s.SetIntervals(plan.intervals);

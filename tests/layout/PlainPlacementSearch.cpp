@@ -1,6 +1,7 @@
-// Each offset: results cleared, the offsets written, runners and tiles laid, the bill priced.
+// Each offset: the bill of the plan laid out afresh there.
 #include "PlainPlacementSearch.h"
 
+#include "layout/Bill.h"
 #include "layout/PlacementEvaluator.h"
 #include "layout/SlabGrid.h"
 #include "model/Storage.h"
@@ -16,12 +17,8 @@ TPlacement PlainPlacementSearch(TStorage& original, int32_t rows) {
   bool any = false;
   for (int32_t y = 0; y < lastRow; ++y)
     for (int32_t x = 0; x < gw; ++x) {
-      s.ClearResults();
-      s.SetXOffset(x);
-      s.SetYOffset(y);
-      grid.LayRunners();
-      grid.LayTiles();
-      const TPlacement p{x, y, LayoutCost(s)};
+      const TBill bill = BillAt(s, grid, x, y);
+      const TPlacement p{x, y, CostOfBill(bill.Table, s.CutSlabs().Count())};
       if (!any || BetterPlacement(p, best)) best = p;
       any = true;
     }

@@ -140,14 +140,14 @@ void TReferenceSlabGrid::MeasureArea() {
   }
   const TBounds b = c.Bounds();
   const int32_t n = Ceiling((b.MaxY - b.MinY) / 5.0);
+  const int32_t from = b.MinX < 0 ? b.MinX : 0, to = b.MaxX > PlanWidth ? b.MaxX : PlanWidth;
   int64_t area = 0;
   for (int32_t i = 1; i <= n; ++i) {
     const int32_t y = b.MinY + 5 * i;
     FLinePoints.ClearContour();
     ForEachContourEdge(c, [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
       int32_t x, yc;
-      if (CrossHorizontal(x, yc, 0, PlanWidth, y, x1, y1, x2, y2, true))
-        FLinePoints.AddPoint({x, yc});
+      if (CrossHorizontal(x, yc, from, to, y, x1, y1, x2, y2, true)) FLinePoints.AddPoint({x, yc});
     });
     FLinePoints.SortPoints('X');
     for (int32_t k = 1; k < FLinePoints.PointCount(); ++k) {

@@ -66,9 +66,36 @@ TEST_P(WallAngleTest, LengthPiecesCutOffAndRemainder) {
 INSTANTIATE_TEST_SUITE_P(Cases, WallAngleTest,
                          testing::Values(WallAngleCase{24400, 24.4, 8, 0, 0},
                                          WallAngleCase{24500, 24.5, 8, 0.1, 2.9},
-                                         // The decimetre truncation leaves less than one piece.
-                                         WallAngleCase{3050, 3.0, 1, -0.05, 3},
+                                         // Exactly one piece: nothing cut off, nothing left.
+                                         WallAngleCase{3050, 3.0, 1, 0, 0},
+                                         // 50 mm beyond two pieces: 5 cm cut off a third.
+                                         WallAngleCase{6150, 6.1, 2, 0.05, 3},
+                                         WallAngleCase{3049, 3.0, 0, 3.04, 0},
                                          WallAngleCase{0, 0, 0, 0, 0}));
+
+// Halves of a kopeck go up, and the total is the sum of the amounts as shown.
+TEST(ReportTable, AmountsInWholeKopecks) {
+  TStorage s;
+  s.Results().SlabCount = 100;        // 37.21 m2
+  s.Prices().CeilingCost = 50;        // 1860.5 kopecks
+  s.Results().PerimeterLength = 9760; // 9.7 m
+  s.Prices().CornerCost = 1005;       // 9748.5 kopecks
+  s.Results().SetBindCount(1, 100);   // 365 m, 250.763 m above the norm
+  s.Prices().SetBindCost(333);        // 25076 x 3.33 = 83503.08 kopecks
+  const TReportTable t = ReportTable(s);
+  EXPECT_EQ(t.SaKopecks, 1861);
+  EXPECT_EQ(t.ScKopecks, 9749);
+  EXPECT_EQ(t.SoKopecks, 83503);
+  EXPECT_EQ(t.TotalKopecks, 1861 + 9749 + 83503);
+  const auto rows = ReportRows(t, ",");
+  EXPECT_EQ(rows[0].Amount, "18,61");
+  EXPECT_EQ(rows[4].Amount, "835,03");
+  EXPECT_EQ(rows[8].Amount, "97,49");
+  EXPECT_EQ(rows[12].Amount, "951,13");
+  // A negative price rounds its halves away from zero too.
+  s.Prices().CeilingCost = -50;
+  EXPECT_EQ(ReportTable(s).SaKopecks, -1861);
+}
 
 TEST(ReportTable, RealAreaAboveTheTiledOneGivesANegativeOverrun) {
   TStorage s;
@@ -111,7 +138,7 @@ TEST(ReportTable, RowsLabelsAndBlankCells) {
   EXPECT_EQ(rows[6].Quantity, "2");
   EXPECT_EQ(rows[7].Quantity, "1");
   EXPECT_EQ(rows[8].Quantity, "3");
-  EXPECT_EQ(rows[10].Quantity, "-0.05");
+  EXPECT_EQ(rows[10].Quantity, "0");
   // No tiles, so no norm: 14 m of runners and 3 m of wall angle at 10 each.
   EXPECT_EQ(rows[12].Amount, "170");
 }
@@ -133,6 +160,65 @@ TEST(ReportTable, CountsBeyondThirtyTwoBitProductsStayExact) {
   TStorage s;
   s.Results().SlabCount = 20000; // 20000 x 610 x 610 passes 2^31
   EXPECT_DOUBLE_EQ(ReportTable(s).A, 7442);
+}
+
+TEST(ReportTable, PurchaseAddsTheMarginAndWholePieces) {
+  struct Case {
+    int32_t slabs, margin, perimeter;
+    int64_t tiles;
+    int32_t wallAngle;
+  } cases[] = {{100, 0, 3050, 100, 1},
+               {100, 5, 3051, 105, 2},
+               {101, 5, 6100, 107, 2},
+               {0, 10, 0, 0, 0},
+               {7, 100, 1, 14, 1}};
+  for (const Case& c : cases) {
+    TStorage s;
+    s.Results().SlabCount = c.slabs;
+    s.Results().PerimeterLength = c.perimeter;
+    s.Results().SetBindCount(2, 9);
+    s.Purchase().Margin = c.margin;
+    const TPurchase p = ReportTable(s).Purchase;
+    EXPECT_EQ(p.Tiles, c.tiles) << c.slabs << " " << c.margin;
+    EXPECT_EQ(p.WallAngle, c.wallAngle) << c.perimeter;
+    EXPECT_EQ(p.Runners[1], 9);
+  }
+}
+
+TEST(ReportTable, HangersPerStretch) {
+  struct Case {
+    std::vector<int32_t> stretches;
+    int32_t spacing;
+    int64_t hangers;
+  } cases[] = {{{1200}, 1200, 0}, {{1201}, 1200, 1},     {{2400}, 1200, 1},
+               {{2401}, 1200, 2}, {{600, 600}, 1200, 0}, {{5000, 100, 2440}, 1200, 4 + 0 + 2},
+               {{5000}, 1000, 4}, {{}, 1200, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(HangerCount(c.stretches, c.spacing), c.hangers) << c.stretches.size();
+}
+
+// The metric system names its own stock lengths and cuts its wall angle in pieces of 3 m.
+TEST(ReportTable, MetricLabelsAndWallAngle) {
+  TStorage s;
+  s.SetTileSystem(TTileSystem::ts600);
+  s.Results().SlabCount = 100; // 36 m2
+  s.Results().PerimeterLength = 6150;
+  s.Results().SetBindCount(1, 1);
+  const TReportTable t = ReportTable(s);
+  EXPECT_DOUBLE_EQ(t.A, 36);
+  EXPECT_DOUBLE_EQ(t.Lr, 3.6);
+  EXPECT_EQ(t.K, 2);
+  EXPECT_DOUBLE_EQ(t.C, 0.15);
+  EXPECT_DOUBLE_EQ(t.Rm, 2.8);
+  EXPECT_EQ(t.Purchase.WallAngle, 3);
+  const auto rows = ReportRows(t, ",");
+  EXPECT_EQ(rows[5].Label, "Количество направляющих L-3,6 шт.");
+  EXPECT_EQ(rows[6].Label, "Количество направляющих L-1,2 шт.");
+  EXPECT_EQ(rows[7].Label, "Количество направляющих L-0,6 шт.");
+  EXPECT_EQ(rows[9].Label, "Количество уголка L-3 шт.");
+  const auto list = PurchaseRows(t);
+  EXPECT_EQ(list[1].Label, "Направляющие L-3,6 шт.");
+  EXPECT_EQ(list[4].Label, "Уголок L-3 шт.");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "LayoutFixture.h"
+#include "layout/ReportTable.h"
 
 namespace {
 
@@ -73,6 +74,26 @@ TEST(LayRunners, WholeStretchFromAJointIsACutPieceBoughtOnItsOwn) {
   p.Grid.LayRunners();
   EXPECT_TRUE(Has(p.S.Binds2(), {610, 0, 610, 1220, 1220, false}));
   EXPECT_EQ(p.S.Binds2().Count(), 1);
+}
+
+// The hangers hold every main-runner stretch on its own: rooms that touch at a wall give two.
+TEST(LayRunners, MainStretchesAreKeptForTheHangers) {
+  TLayoutPlan one, two;
+  AddRectangle(one.C(), 0, 0, 4000, 2440);
+  AddRectangle(two.C(), 0, 0, 2000, 2440);
+  AddRectangle(two.C(), 2000, 0, 4000, 2440);
+  // A column on the main line at Y 1220 cuts it in two as well.
+  AddRectangle(one.C(), 1000, 1100, 1200, 1300);
+  one.Open();
+  two.Open();
+  EXPECT_EQ(one.S.MainStretches(), (std::vector<int32_t>{1000, 2800}));
+  EXPECT_EQ(two.S.MainStretches(), (std::vector<int32_t>{2000, 2000}));
+  // 1000 rests on the wall angle, 2800 needs two; 2000 needs one each.
+  EXPECT_EQ(ReportTable(one.S).Purchase.Hangers, 2);
+  EXPECT_EQ(ReportTable(two.S).Purchase.Hangers, 2);
+  one.S.Contours().SelectContour(2);
+  one.S.Contours().ClearContour();
+  EXPECT_TRUE(one.S.MainStretches().empty()); // dropped with the layout
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Grid placement, tile classification, cut-tile cells, snapping, guards and the real area.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "LayoutFixture.h"
@@ -209,6 +210,44 @@ TEST(Layout, RunningTwiceGivesTheSameResults) {
   EXPECT_EQ(p.R().RealArea, area);
 }
 
+// A report lays the plan out again exactly when its results no longer belong to it.
+TEST(Layout, LaidOutAgainOnlyWhenThePlanChangedSince) {
+  TLayoutPlan p;
+  AddRectangle(p.C(), 0, 0, 2440, 2440);
+  EXPECT_FALSE(p.S.LayoutCurrent());
+  p.Grid.LayOutIfStale();
+  EXPECT_EQ(p.R().SlabCount, 16);
+  EXPECT_TRUE(p.S.LayoutCurrent());
+  p.Grid.LayTiles(); // results appended twice would show a stale second run
+  const std::function<void(TStorage&)> changes[] = {
+      [](TStorage& s) {
+        s.Contours().SetPoint(2, {2500, 2440});
+      },
+      [](TStorage& s) { s.SetXOffset(100); },
+      [](TStorage& s) { s.SetGridWidth(600); },
+      [](TStorage& s) { s.ClearLayout(); },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    p.S.ClearResults();
+    p.Grid.LayTiles();
+    p.Grid.LayRunners();
+    EXPECT_TRUE(p.S.LayoutCurrent()) << i;
+    const int32_t slabs = p.R().SlabCount;
+    changes[i](p.S);
+    EXPECT_FALSE(p.S.LayoutCurrent()) << i;
+    p.Grid.LayOutIfStale();
+    EXPECT_TRUE(p.S.LayoutCurrent()) << i;
+    EXPECT_GT(p.R().SlabCount, 0) << i;
+    if (i == 3) {
+      EXPECT_EQ(p.R().SlabCount, slabs);
+    }
+  }
+  // Tiles alone do not make a layout.
+  p.S.ClearResults();
+  p.Grid.LayTiles();
+  EXPECT_FALSE(p.S.LayoutCurrent());
+}
+
 struct AreaCase {
   const char* name;
   std::vector<std::vector<TPlanPoint>> contours;
@@ -238,9 +277,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {{200, 50}, {300, 50}, {300, 150}, {200, 150}}},
                  10000,
                  20 * 100 * 5 + 21 * 100 * 5},
-        // A room reaching past the plan width loses the crossings of its right side, so its
-        // strips pair nothing; only the bottom side, which meets the plan's edge, adds 600 mm.
-        AreaCase{"past_the_plan_width", {{{0, 0}, {1000, 0}, {1000, 100}, {0, 100}}}, 600, 600 * 5},
+        // The plan size sets only the view: rooms past its width or left of the origin count
+        // whole.
+        AreaCase{"past_the_plan_width",
+                 {{{0, 0}, {1000, 0}, {1000, 100}, {0, 100}}},
+                 600,
+                 20 * 1000 * 5},
+        AreaCase{"six_by_four_on_five_metres",
+                 {{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}},
+                 5000,
+                 24000000},
+        AreaCase{"left_of_the_origin",
+                 {{{-500, 0}, {500, 0}, {500, 100}, {-500, 100}}},
+                 10000,
+                 20 * 1000 * 5},
         // The slanted side crosses strip Y at round(Y / 3), never a half: the widths 2, 3, 5,
         // 7, 8, ... of the 600 strips add up to 300500 mm.
         AreaCase{"triangle", {{{0, 0}, {1000, 3000}, {0, 3000}}}, 10000, 300500 * 5}),

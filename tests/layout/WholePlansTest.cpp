@@ -40,6 +40,26 @@ void Check(TLayoutPlan& p, const Expected& e) {
   EXPECT_EQ(p.S.YOffset(), 0);
 }
 
+TEST(WholePlan, SquareRoomInTheMetricSystem) {
+  // (0,0)-(2400,2400) with tiles of 600: 16 whole tiles. Main line Y 1200: a tail piece of 2400
+  // (3600 > 2400). Long cross X 600, 1200, 1800: head 1200 and one whole piece each (B2 3).
+  // Short cross Y 600, 1800: head 600 and three whole pieces each (B3 6). Pairing: 2400 with a
+  // 1200 from one 3600 without waste (B1 1), 1200 + 1200 from two 1200 (B2 2), 600 + 600 from
+  // one 1200 (B2 1). Binds1 holds the 2400 and its partner, Binds2 3 whole and 4 cut pieces.
+  // A = R = 5.76, Lr = 14.4, La = 9.6, K = 3, C = ((9600 - 9000) div 10) / 100,
+  // Rm = ((12000 - 9600) div 100) / 10; total 5.76 x 54 + 9.6 x 10 = 407.04.
+  TLayoutPlan p;
+  p.S.SetTileSystem(TTileSystem::ts600);
+  AddRectangle(p.C(), 0, 0, 2400, 2400);
+  Check(
+      p,
+      {16, 0, 16, {1, 6, 6}, {2, 7, 6}, 9600, 5760000, 5.76, 5.76, 14.4, 9.6, 3, 0.6, 2.4, 407.04});
+  const TPurchase b = ReportTable(p.S).Purchase;
+  EXPECT_EQ(b.Tiles, 16);
+  EXPECT_EQ(b.WallAngle, 4);
+  EXPECT_EQ(b.Hangers, 1); // 2400 in two spans of 1200
+}
+
 TEST(WholePlan, SquareRoom) {
   // (0,0)-(2440,2440): 4 x 4 whole tiles, sides on grid lines.
   // Runners: main line Y 1220, one stretch of 2440 with F = 0 but no head (3650 > 2440): a tail
@@ -48,13 +68,13 @@ TEST(WholePlan, SquareRoom) {
   // two 1220, 1220 + 1220 from two, 1220 alone from one, 610 + 610 from one: B2 3 + 6 = 9.
   // Binds2 holds 3 whole + 6 cut records, Binds3 6 whole. Perimeter 4 x 2440.
   // Area: 488 strips of 2440 x 5. A = trunc(16 x 372100 / 10000) / 100 = 5.95, R = 5.95,
-  // Lr = trunc(146.4) / 10 = 14.6, La = 97 / 10, K = 3, C = (970 - 915) / 100,
+  // Lr = trunc(146.4) / 10 = 14.6, La = 97 / 10, K = 3, C = ((9760 - 9150) div 10) / 100,
   // Rm = ((4 x 3050 - 9760) div 100) / 10 = 2.4; total 5.95 x 54 + 9.7 x 10 = 418.3.
   TLayoutPlan p;
   AddRectangle(p.C(), 0, 0, 2440, 2440);
   Check(
       p,
-      {16, 0, 16, {0, 9, 6}, {0, 9, 6}, 9760, 5953600, 5.95, 5.95, 14.6, 9.7, 3, 0.55, 2.4, 418.3});
+      {16, 0, 16, {0, 9, 6}, {0, 9, 6}, 9760, 5953600, 5.95, 5.95, 14.6, 9.7, 3, 0.61, 2.4, 418.3});
   // The long-cross whole pieces run from the main runner line to the room's bottom.
   int32_t full = 0;
   for (const TBind& b : p.S.Binds2().Items())
@@ -83,7 +103,7 @@ TEST(WholePlan, LShapedRoomWithAColumn) {
   // Perimeter 9760 + 800. Area: strips Y 5..1215 of 2440 (243), Y 1220 of 1220 (the crossings
   // are 0, 1220, 2440), Y 1225..2440 of 1220 (244), less the column's 41 strips Y 500..700 of
   // 200: (592920 + 1220 + 297680 - 8200) x 5. A = trunc(446.52) / 100, R = 4.41,
-  // Lr = trunc(97.6) / 10, La = 10.5, K = 3, C = 1.35, Rm = (1640 div 100) / 10;
+  // Lr = trunc(97.6) / 10, La = 10.5, K = 3, C = 1.41, Rm = (1640 div 100) / 10;
   // total 4.46 x 54 + 10.5 x 10.
   TLayoutPlan p;
   AddPolygon(p.C(), {{0, 0}, {2440, 0}, {2440, 1220}, {1220, 1220}, {1220, 2440}, {0, 2440}});
@@ -100,7 +120,7 @@ TEST(WholePlan, LShapedRoomWithAColumn) {
             9.7,
             10.5,
             3,
-            1.35,
+            1.41,
             1.6,
             345.84});
   // Cell centres 336, 398, 458 (columns 5..7) and 520, 580 (rows 8, 9) lie in the column.
@@ -118,11 +138,12 @@ TEST(WholePlan, TwoRooms) {
   // gap and the second room's bottom side are rejected. Pairing of 1220, 610, 610: 1220 alone
   // from one 1220, then 610 + 610 from one 1220: B = 0, 2, 1. Perimeter 4880 + 3660.
   // Area: Y 5..610 both rooms (122 strips of 2440), Y 615..1220 the first (122 of 1220).
-  // A = R = 2.23, Lr = 3.05 -> 3, La = 8.5, K = 2, C = 2.4, Rm = 0.6; total 120.42 + 85.
+  // A = R = 2.23, Lr = 3.05 -> 3, La = 8.5, K = 2, C = 2.44, Rm = 0.6; total 120.42 + 85.
   TLayoutPlan p;
   AddRectangle(p.C(), 0, 0, 1220, 1220);
   AddRectangle(p.C(), 2440, 0, 3660, 610);
-  Check(p, {6, 0, 6, {0, 2, 1}, {0, 3, 1}, 8540, 2232600, 2.23, 2.23, 3, 8.5, 2, 2.4, 0.6, 205.42});
+  Check(p,
+        {6, 0, 6, {0, 2, 1}, {0, 3, 1}, 8540, 2232600, 2.23, 2.23, 3, 8.5, 2, 2.44, 0.6, 205.42});
 }
 
 TEST(WholePlan, Ellipse) {
@@ -133,13 +154,13 @@ TEST(WholePlan, Ellipse) {
   // (1220,610): head 610 + whole 610..1220 (B3 1). 1220 alone from one 1220, 610 alone from one
   // 610: B = 0, 1, 2. Perimeter: per quarter 316 + 315 + 316 (sqrt 99749, 99458, 99749).
   // Area by the strips: 1115700 (the polygon's own area is 1115718).
-  // A = 1.48, R = 1.11, Lr = 2.4, La = 3.7, K = 1, C = (370 - 305) / 100,
+  // A = 1.48, R = 1.11, Lr = 2.4, La = 3.7, K = 1, C = ((3788 - 3050) div 10) / 100,
   // Rm = ((6100 - 3788) div 100) / 10 = 2.3; total 79.92 + 37.
   TLayoutPlan p;
   AddEllipse(p.C(), {0, 0}, {1220, 1220});
   ASSERT_EQ(p.C().PointCount(), 13);
   Check(p,
-        {0, 4, 4, {0, 1, 2}, {0, 1, 2}, 3788, 1115700, 1.48, 1.11, 2.4, 3.7, 1, 0.65, 2.3, 116.92});
+        {0, 4, 4, {0, 1, 2}, {0, 1, 2}, 3788, 1115700, 1.48, 1.11, 2.4, 3.7, 1, 0.73, 2.3, 116.92});
   for (const TCutSlab& s : p.S.CutSlabs().Items()) {
     int32_t inside = 0;
     for (const auto& col : s.Cells)

@@ -1,4 +1,5 @@
 // The parameters file: field places, round trip of all 77 fields, short and odd files.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -103,13 +104,54 @@ TEST(ParamsFile, RoundTripRestoresAllFields) {
   TempDir dir;
   TParamsSet written;
   FillDistinct(written);
+  written.Purchase.Margin = 7;
+  written.Purchase.HangerSpacing = 900;
   WriteParamsFile(dir / "p.kpm", written.Targets());
-  EXPECT_EQ(ReadAll(dir / "p.kpm").size(), 791u);
+  EXPECT_EQ(ReadAll(dir / "p.kpm").size(), 791u + 12u);
 
   TParamsSet read;
   ASSERT_NE(TFields(read).Values, TFields(written).Values);
   ReadParamsFile(dir / "p.kpm", read.Targets());
   EXPECT_EQ(TFields(read).Values, TFields(written).Values);
+  EXPECT_EQ(read.Purchase.Margin, 7);
+  EXPECT_EQ(read.Purchase.HangerSpacing, 900);
+}
+
+// Files of 791 bytes, and tails cut short or out of range, give the defaults after the 791
+// bytes' own values.
+TEST(ParamsFile, PurchaseSettingsTailMissingOrDamaged) {
+  TempDir dir;
+  TParamsSet written;
+  FillDistinct(written);
+  written.Purchase.Margin = 7;
+  written.Purchase.HangerSpacing = 900;
+  WriteParamsFile(dir / "p.kpm", written.Targets());
+  const auto good = ReadAll(dir / "p.kpm");
+  ASSERT_EQ(Int32At(good, 791), ParamsTailTag);
+  EXPECT_EQ(Int32At(good, 795), 7u);
+  EXPECT_EQ(Int32At(good, 799), 900u);
+  const std::function<void(std::vector<uint8_t>&)> damages[] = {
+      [](auto& b) { b.resize(791); },
+      [](auto& b) { b.resize(799); },
+      [](auto& b) { b[791] ^= 1; },
+      [](auto& b) { b[795] = 101; }, // margin above 100 %
+      [](auto& b) {
+        b[799] = 0;
+        b[800] = 0;
+      }, // spacing 0
+  };
+  for (size_t i = 0; i < std::size(damages); ++i) {
+    auto bytes = good;
+    damages[i](bytes);
+    WriteBytes(dir / "d.kpm", bytes);
+    TParamsSet read;
+    read.Purchase.Margin = 50;
+    read.Purchase.HangerSpacing = 2000;
+    ReadParamsFile(dir / "d.kpm", read.Targets());
+    EXPECT_EQ(TFields(read).Values, TFields(written).Values) << i;
+    EXPECT_EQ(read.Purchase.Margin, 0) << i;
+    EXPECT_EQ(read.Purchase.HangerSpacing, 1200) << i;
+  }
 }
 
 // A round trip cannot see two blocks swapped on both sides; fixed places can.
@@ -133,7 +175,7 @@ TEST(ParamsFile, FieldsStandAtTheirPlaces) {
   s.Prices.SetPrice(4, 3071);
   WriteParamsFile(dir / "p.kpm", s.Targets());
   auto b = ReadAll(dir / "p.kpm");
-  ASSERT_EQ(b.size(), 791u);
+  ASSERT_EQ(b.size(), 791u + 12u);
   EXPECT_EQ(Int32At(b, 32 + 4), 0x111111u);       // first node: brush record first
   EXPECT_EQ(Int32At(b, 48 + 4), 0x222222u);       // then its pen
   EXPECT_EQ(Int32At(b, 65), 4u);                  // shape byte at 64, size behind it

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <unistd.h>
 
@@ -276,6 +277,79 @@ TEST(Storage, LoadAppendsAndTrailingBytesAreIgnored) {
   }
   s.LoadFromFile(dir / "p.kdf");
   EXPECT_EQ(s.Contours().ContourCount(1), 10);
+  // Bytes that are no system record: the plan still loads, as 610, with a warning.
+  EXPECT_FALSE(s.LoadWarning.empty());
+  EXPECT_EQ(s.TileSystem(), TTileSystem::ts610);
+}
+
+// The system follows the contours in the file; a plan of 610 is written as it always was.
+TEST(Storage, TileSystemRecordAfterTheContours) {
+  TempDir dir;
+  TStorage s;
+  AddRect(s, 3, 0, 0, 1200, 1200);
+  s.SaveToFile(dir / "610.kdf");
+  EXPECT_EQ(fs::file_size(dir / "610.kdf"), 1068u);
+  s.SetTileSystem(TTileSystem::ts600);
+  s.SaveToFile(dir / "600.kdf");
+  const auto bytes = ReadAll(dir / "600.kdf");
+  ASSERT_EQ(bytes.size(), 1068u + 8u);
+  EXPECT_EQ(std::string(bytes.begin() + 1068, bytes.begin() + 1072), "KVTS");
+  EXPECT_EQ(bytes[1072] | bytes[1073] << 8, 600);
+
+  TStorage t;
+  t.LoadFromFile(dir / "600.kdf");
+  EXPECT_EQ(t.TileSystem(), TTileSystem::ts600);
+  EXPECT_EQ(t.GridWidth(), 600);
+  EXPECT_EQ(t.LoadWarning, "");
+  EXPECT_TRUE(t.Saved);
+  t.SaveToFile(dir / "again.kdf");
+  EXPECT_EQ(ReadAll(dir / "again.kdf"), bytes);
+  t.LoadFromFile(dir / "610.kdf"); // a plan without the record is 610
+  EXPECT_EQ(t.TileSystem(), TTileSystem::ts610);
+  EXPECT_EQ(t.LoadWarning, "");
+
+  // Damaged records: a wrong tag, a system that does not exist, a record cut short.
+  const std::function<void(std::vector<uint8_t>&)> damages[] = {
+      [](auto& b) { b[1068] = 'X'; },
+      [](auto& b) { b[1072] = 0x5D; }, // 605
+      [](auto& b) { b.resize(1068 + 5); },
+  };
+  for (size_t i = 0; i < std::size(damages); ++i) {
+    auto d = bytes;
+    damages[i](d);
+    WriteBytes(dir / "d.kdf", d);
+    TStorage u;
+    u.SetTileSystem(TTileSystem::ts600);
+    u.LoadFromFile(dir / "d.kdf");
+    EXPECT_EQ(u.TileSystem(), TTileSystem::ts610) << i;
+    EXPECT_EQ(u.GridWidth(), 610) << i;
+    EXPECT_EQ(u.Contours().ContourCount(3), 5) << i;
+    EXPECT_NE(u.LoadWarning, "") << i;
+    EXPECT_TRUE(u.Saved) << i;
+  }
+}
+
+TEST(Storage, TileSystemSetsTheStockAndDropsTheLayout) {
+  TStorage s;
+  AddRect(s, 1, 0, 0, 1200, 1200);
+  s.Results().SlabCount = 4;
+  s.Saved = true;
+  s.SetTileSystem(TTileSystem::ts600);
+  const TBindsLength& b = s.BindsLength();
+  EXPECT_EQ(std::vector<int32_t>(
+                {s.GridWidth(), s.GridHeight(), b.Bind1(), b.Bind2(), b.Bind3(), b.WallAngle()}),
+            std::vector<int32_t>({600, 600, 3600, 1200, 600, 3000}));
+  EXPECT_EQ(s.Results().SlabCount, 0);
+  EXPECT_FALSE(s.Saved);
+  s.Saved = true;
+  s.SetTileSystem(TTileSystem::ts600); // no change, nothing dropped
+  EXPECT_TRUE(s.Saved);
+  s.SetTileSystem(TTileSystem::ts610);
+  EXPECT_EQ(std::vector<int32_t>({s.GridWidth(), b.Bind1(), b.Bind2(), b.Bind3(), b.WallAngle()}),
+            std::vector<int32_t>({610, 3650, 1220, 610, 3050}));
+  EXPECT_EQ(MetresLabel(3650) + " " + MetresLabel(3600) + " " + MetresLabel(600) + " " +
+                MetresLabel(3000) + " " + MetresLabel(1220),
+            "3,65 3,6 0,6 3 1,22");
 }
 
 TEST(Storage, ReportBoxIsClearedWhenItDies) {

@@ -172,11 +172,42 @@ TEST(FullReport, TablePageTexts) {
   EXPECT_EQ(amount.X, 1565);
   EXPECT_EQ(amount.Y, 600);
   EXPECT_EQ(amount.FontStyle, 0);
-  EXPECT_EQ(t[t.size() - 2], "Сумма к оплате руб.");
-  EXPECT_EQ(t.back(), "2254,34"); // 2009,34 + 0 + 245
+  // The table ends with the total; the purchase list follows below it.
+  const size_t list = t.size() - 13;
+  EXPECT_EQ(t[list - 2], "Сумма к оплате руб.");
+  EXPECT_EQ(t[list - 1], "2254,34"); // 2009,34 + 0 + 245
+  EXPECT_EQ(page.Elements().Texts.Get(int32_t(list - 1)).Y, 1800);
+  EXPECT_EQ(
+      std::vector<std::string>(t.begin() + long(list), t.end()),
+      (std::vector<std::string>{"К закупке", "Плитка шт.", "100", "Направляющие L-3,65 шт.", "10",
+                                "Направляющие L-1,22 шт.", "20", "Направляющие L-0,61 шт.", "5",
+                                "Уголок L-3,05 шт.", "9", "Подвесы шт.", "0"}));
+  const TTextRec title = page.Elements().Texts.Get(int32_t(list));
+  EXPECT_EQ(title.Y, 2000);
+  EXPECT_EQ(title.FontStyle, fsBold);
+  const TTextRec last = page.Elements().Texts.Get(page.Elements().Texts.Count() - 1);
+  EXPECT_EQ(last.X, 1125);
+  EXPECT_EQ(last.Y, 2600);
   EXPECT_EQ(page.Elements().Rectangles.Count(), 5);
   EXPECT_EQ(page.Elements().Rectangles.Get(0).BrushStyle, TBrushStyle::bsClear);
-  EXPECT_EQ(page.Elements().Texts.Get(page.Elements().Texts.Count() - 1).Y, 1800);
+}
+
+// The runner pages are titled after the stock lengths of the plan's system.
+TEST(FullReport, RunnerPageTitlesFollowTheTileSystem) {
+  for (TTileSystem system : {TTileSystem::ts610, TTileSystem::ts600}) {
+    Built b;
+    Room(b.Storage);
+    b.Storage.SetTileSystem(system);
+    BuildReport(b.Storage, ",");
+    const bool metric = system == TTileSystem::ts600;
+    const std::string gap = "                                       ";
+    EXPECT_EQ(Texts(*b.Box.Page(3))[0],
+              "Страница  № 3" + gap + "Направляющие " + (metric ? "3,6" : "3,65") + " м.");
+    EXPECT_EQ(Texts(*b.Box.Page(4))[0],
+              "Страница  № 4" + gap + "Направляющие " + (metric ? "1,2" : "1,22") + " м.");
+    EXPECT_EQ(Texts(*b.Box.Page(5))[0],
+              "Страница  № 5" + gap + "Направляющие " + (metric ? "0,6" : "0,61") + " м.");
+  }
 }
 
 TEST(FullReport, FlatPlanUsesTheLeastExtent) {

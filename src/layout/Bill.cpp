@@ -1,0 +1,18 @@
+// Laying a plan out at given offsets and reading its bill from the report table.
+#include "layout/Bill.h"
+
+#include "layout/SlabGrid.h"
+#include "model/Storage.h"
+
+TBill BillAt(TStorage& Storage, TSlabGrid& Grid, int32_t XOffset, int32_t YOffset) {
+  Storage.SetXOffset(XOffset);
+  Storage.SetYOffset(YOffset);
+  Storage.ClearLayout();
+  Grid.LayTiles();
+  Grid.LayRunners();
+  TBill bill;
+  bill.Table = ReportTable(Storage);
+  bill.TotalKopecks = bill.Table.TotalKopecks;
+  bill.Tiles = bill.Table.Purchase.Tiles;
+  return bill;
+}
