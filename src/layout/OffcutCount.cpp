@@ -100,7 +100,7 @@ std::array<int32_t, 3> TOffcutCount::Stock() {
   }
   // Stage 2: each remainder, shortest first, takes the longest scrap that nearly fills it, and
   // the rest of it is tried next.
-  std::stable_sort(remainders.begin(), remainders.end());
+  std::sort(remainders.begin(), remainders.end());
   const int32_t limit = FScrapLength + 10;
   size_t next = 0;
   int32_t current = -1; // the rest being tried, -1 for none

@@ -156,19 +156,19 @@ bool TPackedTetris::Step(TBitSheet& sheet, const TBitSheet& piece, bool base) {
   return placed;
 }
 
-int32_t TPackedTetris::Pack(const std::vector<TBitSheet>& pieces) {
+int32_t TPackedTetris::Pack(const std::vector<TBitSheet>& pieces, bool normalized) {
   int32_t used = 0;
   int64_t first = 0, last = static_cast<int64_t>(pieces.size()) - 1;
   while (first <= last) {
     TBitSheet sheet{};
     TBitSheet p = pieces[last];
-    Normalize(p);
+    if (!normalized) Normalize(p);
     Step(sheet, p, true);
     bool added = true;
     // The first piece that does not fit closes the tile.
     while (last - first + 1 > 1 && added) {
       p = pieces[first];
-      Normalize(p);
+      if (!normalized) Normalize(p);
       added = Step(sheet, p, false);
       if (added) ++first;
     }

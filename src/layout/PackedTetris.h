@@ -20,8 +20,9 @@ public:
   void Normalize(TBitSheet& Piece) const;
   void Rotate(TBitSheet& Piece) const;
   bool TryPlace(TBitSheet& Sheet, const TBitSheet& Piece) const;
-  // The number of tiles TTetris::Pack uses for these pieces, in the order of its input.
-  int32_t Pack(const std::vector<TBitSheet>& Pieces);
+  // The number of tiles TTetris::Pack uses for these pieces, in the order of its input;
+  // Normalized tells that every piece has been normalised already.
+  int32_t Pack(const std::vector<TBitSheet>& Pieces, bool Normalized = false);
 
 private:
   // Sheet and piece packed ten bits a row into four words; the base flag in the last one.

@@ -445,7 +445,7 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
   if (!FPieces.empty()) {
     for (TBitSheet& p : FPieces)
       FTetris.Normalize(p);
-    totals.SlabCount = totals.WholeTiles + FTetris.Pack(FPieces);
+    totals.SlabCount = totals.WholeTiles + FTetris.Pack(FPieces, true);
   } else {
     totals.SlabCount = totals.WholeTiles;
   }
