@@ -19,6 +19,12 @@ int32_t FloorDiv(int64_t a, int64_t b) {
   return static_cast<int32_t>((a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q);
 }
 
+// RoundHalfEven(Sum / 2.0) in integers.
+int32_t HalfOf(int64_t sum) {
+  const int64_t q = sum >= 0 ? sum / 2 : -((1 - sum) / 2);
+  return static_cast<int32_t>((sum & 1) ? q + (q & 1) : q);
+}
+
 } // namespace
 
 TPlanCopy TPlanCopy::Of(TStorage& s) {
@@ -181,50 +187,99 @@ TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
   TPlanCopy prices = t.Plan();
   prices.Contours.clear();
   prices.Into(FPricing);
+  // Relative to a tile's left grid line X0, for either parity of X0: the abscissas a test
+  // passes over or onto when the grid moves from X0 - 1 to X0 (the sides move by one, a cell
+  // centre rounded to even by none or two).
+  const int32_t gw = t.Plan().GridWidth, n = t.Plan().Intervals;
+  const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / n);
+  for (int32_t parity = 0; parity < 2; ++parity) {
+    std::vector<uint8_t>& hot = FHot[parity];
+    hot.assign(static_cast<size_t>(gw), 0);
+    auto mark = [&](int64_t a, int64_t b) {
+      for (int64_t v = std::min(a, b); v <= std::max(a, b); ++v)
+        hot[static_cast<size_t>(((v % gw) + gw) % gw)] = 1;
+    };
+    mark(0, 1);           // the left side, X0 + 1 at the new place
+    mark(gw - 2, gw - 1); // the right side
+    for (int32_t b = 0; b < n; ++b) {
+      const int64_t offset = 2 * int64_t(b) * cellW + cellW;
+      const int32_t now = HalfOf(2 * int64_t(parity + 1) + offset) - parity;
+      const int32_t before = HalfOf(2 * int64_t(parity) + offset) - parity;
+      if (now != before) mark(before, now);
+    }
+  }
 }
 
 // The cut test is one of every edge against every tile; each edge is tested only against the
 // tiles it can cut. A test that holds finds a crossing point inside the tile's rectangle, on the
 // edge or half a millimetre beside it, so the tiles whose cells meet the edge's path through each
 // row band, widened by a millimetre, hold every tile it cuts.
-void TPlacementEvaluator::MarkCutTiles(const TGridExtent& g) {
+void TPlacementEvaluator::MarkCutRow(const TGridExtent& g, int32_t r) {
   const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight;
-  FCut.assign(static_cast<size_t>(g.Rows) * static_cast<size_t>(g.Columns), 0);
-  for (const TPlacementTables::TEdgeBox& b : T.FEdges) {
+  uint8_t* marks = FCut.data() + static_cast<size_t>(r) * g.Columns;
+  std::fill(marks, marks + g.Columns, 0);
+  const int32_t y0 = g.Top + r * gh;
+  for (int32_t i : FRowEdges[r]) {
+    const TPlacementTables::TEdgeBox& b = T.FEdges[i];
     const TEdge& e = b.E;
-    const int32_t rowFrom = std::max(0, FloorDiv(int64_t(b.MinY) - g.Top, gh));
-    const int32_t rowTo = std::min(g.Rows - 1, FloorDiv(int64_t(b.MaxY) - g.Top, gh));
+    const int32_t ylo = std::max(b.MinY, y0), yhi = std::min(b.MaxY, y0 + gh);
+    if (ylo > yhi) continue;
+    int32_t xlo = b.MinX, xhi = b.MaxX;
+    if (e.Y1 != e.Y2) {
+      const double xa = e.X1 + (ylo - e.Y1) * b.Slope, xb = e.X1 + (yhi - e.Y1) * b.Slope;
+      xlo = std::max(b.MinX, static_cast<int32_t>(std::floor(std::min(xa, xb))) - 1);
+      xhi = std::min(b.MaxX, static_cast<int32_t>(std::ceil(std::max(xa, xb))) + 1);
+    }
+    const int32_t colFrom = std::max(0, FloorDiv(int64_t(xlo) - g.Left, gw));
+    const int32_t colTo = std::min(g.Columns - 1, FloorDiv(int64_t(xhi) - g.Left, gw));
+    for (int32_t col = colFrom; col <= colTo; ++col) {
+      uint8_t& cut = marks[col];
+      if (cut) continue;
+      const TSlabRect t = TileRect(g, r, col, gw, gh);
+      cut = EdgeCutsTile(t, MiddleLine(t), e.X1, e.Y1, e.X2, e.Y2) ? 1 : 0;
+    }
+  }
+}
+
+// For the rows of this grid: the edges that reach each row band, and the abscissas where a
+// tile's side or cell centre meeting them may change the row when the grid moves a millimetre.
+void TPlacementEvaluator::PrepareRows(const TGridExtent& g) {
+  const int32_t gh = T.FPlan.GridHeight;
+  FRowEdges.assign(static_cast<size_t>(g.Rows), {});
+  FRowFeatures.assign(static_cast<size_t>(g.Rows), {0, -1}); // where the even-odd ray turns
+  FRowVolatile.assign(static_cast<size_t>(g.Rows), 0);
+  for (int32_t i = 0; i < static_cast<int32_t>(T.FEdges.size()); ++i) {
+    const TPlacementTables::TEdgeBox& b = T.FEdges[i];
+    const int32_t rowFrom = std::max(0, FloorDiv(int64_t(b.MinY) - g.Top - 1, gh));
+    const int32_t rowTo = std::min(g.Rows - 1, FloorDiv(int64_t(b.MaxY) - g.Top + 1, gh));
     for (int32_t r = rowFrom; r <= rowTo; ++r) {
-      const int32_t y0 = g.Top + r * gh;
-      const int32_t ylo = std::max(b.MinY, y0), yhi = std::min(b.MaxY, y0 + gh);
-      if (ylo > yhi) continue;
-      int32_t xlo = b.MinX, xhi = b.MaxX;
-      if (e.Y1 != e.Y2) {
-        const double xa = e.X1 + (ylo - e.Y1) * b.Slope, xb = e.X1 + (yhi - e.Y1) * b.Slope;
-        xlo = std::max(b.MinX, static_cast<int32_t>(std::floor(std::min(xa, xb))) - 1);
-        xhi = std::min(b.MaxX, static_cast<int32_t>(std::ceil(std::max(xa, xb))) + 1);
-      }
-      const int32_t colFrom = std::max(0, FloorDiv(int64_t(xlo) - g.Left, gw));
-      const int32_t colTo = std::min(g.Columns - 1, FloorDiv(int64_t(xhi) - g.Left, gw));
-      for (int32_t col = colFrom; col <= colTo; ++col) {
-        uint8_t& cut = FCut[static_cast<size_t>(r) * g.Columns + col];
-        if (cut) continue;
-        const TSlabRect t = TileRect(g, r, col, gw, gh);
-        cut = EdgeCutsTile(t, MiddleLine(t), e.X1, e.Y1, e.X2, e.Y2) ? 1 : 0;
+      FRowEdges[r].push_back(i);
+      if (b.E.X1 == b.E.X2) {
+        FRowFeatures[r].push_back(b.E.X1);
+      } else if (b.E.Y1 == b.E.Y2) {
+        FRowFeatures[r].push_back(b.E.X1);
+        FRowFeatures[r].push_back(b.E.X2);
+      } else {
+        FRowVolatile[r] = 1; // a slanted edge moves its crossings with every line
       }
     }
   }
 }
 
-namespace {
-
-// RoundHalfEven(Sum / 2.0) in integers.
-int32_t HalfOf(int64_t sum) {
-  const int64_t q = sum >= 0 ? sum / 2 : -((1 - sum) / 2);
-  return static_cast<int32_t>((sum & 1) ? q + (q & 1) : q);
+// Whether no test of row r can change from the grid at Left - 1 to the grid at Left: no side
+// or cell centre of a tile moves onto or over an abscissa where an edge of the row lies.
+bool TPlacementEvaluator::RowQuiet(int32_t r, int32_t left) const {
+  if (FRowVolatile[r]) return false;
+  const int32_t gw = T.FPlan.GridWidth;
+  for (int32_t f : FRowFeatures[r]) {
+    const int64_t rel = int64_t(f) - left;
+    const int64_t c = FloorDiv(rel, gw);
+    const int64_t residue = rel - c * gw;
+    const int32_t parity = static_cast<int32_t>((int64_t(left) + c * gw) & 1);
+    if (FHot[parity][static_cast<size_t>(residue)]) return false;
+  }
+  return true;
 }
-
-} // namespace
 
 // The even-odd test left of the origin: the crossings from X to 0, which lie first on the line.
 bool TPlacementEvaluator::NegativeInside(int32_t y, int32_t x) const {
@@ -240,7 +295,7 @@ bool TPlacementEvaluator::NegativeInside(int32_t y, int32_t x) const {
 // Uncut tiles are whole when their four corners are inside; cut tiles get their cells. Both
 // walk the crossings of each line once across the row, and a tile with no crossing between its
 // first and last point has all of them on the same side.
-void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TLayoutTotals& totals) {
+void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TRowState& state) {
   const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight, n = T.FPlan.Intervals;
   const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / n);
   const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / n);
@@ -249,6 +304,8 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TLayoutTo
   FCutColumns.clear();
   for (int32_t col = 0; col < g.Columns; ++col)
     if (cut[col]) FCutColumns.push_back(col);
+  state.Whole = 0;
+  state.Pieces.clear();
   if (static_cast<int32_t>(FCutColumns.size()) < g.Columns) {
     const int32_t* top = T.FCrossings.Begin(row.Top);
     const int32_t* bottom = T.FCrossings.Begin(row.Bottom);
@@ -275,7 +332,7 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TLayoutTo
           const bool whole = NegativeInside(row.Top, left) && NegativeInside(row.Bottom, left) &&
                              at(bottomZero, bottomEnd, pb, row.Bottom, right) &&
                              at(topZero, topEnd, pt, row.Top, right);
-          if (whole) ++totals.WholeTiles;
+          if (whole) ++state.Whole;
           continue;
         }
         // Inside at X when an odd number of crossings lies in 0 .. X.
@@ -290,16 +347,15 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TLayoutTo
         const int32_t* qb = pb;
         while (qb != bottomEnd && *qb <= right)
           ++qb;
-        if (((qt - topZero) & 1) && ((qb - bottomZero) & 1)) ++totals.WholeTiles;
+        if (((qt - topZero) & 1) && ((qb - bottomZero) & 1)) ++state.Whole;
       }
     }
   }
   if (FCutColumns.empty()) return;
   // The cells of the cut tiles, one cell row across all of them at a time, as a mask over the
   // cell columns of each tile; turned into the pieces' columns at the end.
-  const size_t first = FPieces.size();
   const size_t tiles = FCutColumns.size();
-  FPieces.resize(first + tiles, TBitSheet{});
+  state.Pieces.assign(tiles, TBitSheet{});
   FRowMasks.assign(tiles * n, 0);
   FXs.clear();
   for (int32_t col : FCutColumns) {
@@ -346,7 +402,7 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TLayoutTo
     }
   }
   for (size_t k = 0; k < tiles; ++k) {
-    TBitSheet& piece = FPieces[first + k];
+    TBitSheet& piece = state.Pieces[k];
     const uint16_t* rows = FRowMasks.data() + k * n;
     // A side along X leaves whole rows in or out, a side along Y the same mask in every row.
     bool wholeRows = true, sameRows = true;
@@ -368,7 +424,8 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TLayoutTo
           piece[std::countr_zero(bits)] |= uint16_t(1u << a);
     }
   }
-  totals.CutTiles += static_cast<int32_t>(FCutColumns.size());
+  for (TBitSheet& p : state.Pieces)
+    FTetris.Normalize(p);
 }
 
 void TPlacementEvaluator::CutStretches(const TPlacementTables::TLines& lines, int32_t at,
@@ -403,11 +460,30 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
   const TGridExtent g = GridExtentAt(T.FBounds, plan.GridWidth, plan.GridHeight, xOffset, yOffset);
   totals = TLayoutTotals{};
   FPieces.clear();
+  // From the grid a millimetre to the left, only the rows where a test can change are laid out
+  // again; when none can, the packing's count stays as well.
+  const bool step = FHaveLast && g.Top == FLast.Top && g.Rows == FLast.Rows &&
+                    g.Columns == FLast.Columns && g.Left == FLast.Left + 1;
+  if (!FHaveLast || g.Top != FLast.Top || g.Rows != FLast.Rows) PrepareRows(g);
+  bool changed = !step;
   if (g.Rows > 0 && g.Columns > 0) {
-    MarkCutTiles(g);
-    for (int32_t r = 0; r < g.Rows; ++r)
-      ClassifyRow(g, r, totals);
+    FCut.resize(static_cast<size_t>(g.Rows) * static_cast<size_t>(g.Columns));
+    FRowStates.resize(static_cast<size_t>(g.Rows));
+    for (int32_t r = 0; r < g.Rows; ++r) {
+      TRowState& state = FRowStates[r];
+      if (!step || !RowQuiet(r, g.Left)) {
+        MarkCutRow(g, r);
+        ClassifyRow(g, r, state);
+        changed = true;
+      }
+      totals.WholeTiles += state.Whole;
+      FPieces.insert(FPieces.end(), state.Pieces.begin(), state.Pieces.end());
+    }
+    totals.CutTiles = static_cast<int32_t>(FPieces.size());
   }
+  FLast = g;
+  FHaveLast = true;
+  if (changed) FLastUsed = -1;
   const TBindsLength& bl = FPricing.BindsLength();
   FOffcuts.Clear();
   const int32_t m = Ceiling(static_cast<double>(g.Bottom - g.Top) / bl.Bind2());
@@ -442,13 +518,8 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
                     T.FPerimeter) > Worst)
       return false;
   }
-  if (!FPieces.empty()) {
-    for (TBitSheet& p : FPieces)
-      FTetris.Normalize(p);
-    totals.SlabCount = totals.WholeTiles + FTetris.Pack(FPieces, true);
-  } else {
-    totals.SlabCount = totals.WholeTiles;
-  }
+  if (FLastUsed < 0) FLastUsed = FPieces.empty() ? 0 : FTetris.Pack(FPieces, true);
+  totals.SlabCount = totals.WholeTiles + FLastUsed;
   const std::array<int32_t, 3> stock = FOffcuts.Stock();
   for (int32_t i = 0; i < 3; ++i)
     totals.BindCounts[i] = whole[i] + stock[i];

@@ -88,9 +88,16 @@ public:
   TPlacementCost CostOf(const TLayoutTotals& Totals);
 
 private:
-  void MarkCutTiles(const TGridExtent& g);
+  // What a row of tiles adds: its whole tiles and its cut tiles' pieces, normalised.
+  struct TRowState {
+    int32_t Whole = 0;
+    std::vector<TBitSheet> Pieces;
+  };
+  void PrepareRows(const TGridExtent& g);
+  bool RowQuiet(int32_t Row, int32_t Left) const;
+  void MarkCutRow(const TGridExtent& g, int32_t Row);
   bool NegativeInside(int32_t Y, int32_t X) const;
-  void ClassifyRow(const TGridExtent& g, int32_t Row, TLayoutTotals& Totals);
+  void ClassifyRow(const TGridExtent& g, int32_t Row, TRowState& State);
   void CutStretches(const TPlacementTables::TLines& Lines, int32_t At, int32_t Length,
                     int32_t Anchor, int32_t& Whole);
 
@@ -103,4 +110,12 @@ private:
   std::vector<int32_t> FXs;
   std::vector<uint16_t> FRowMasks; // per cut tile of a row, per cell row: the cells inside
   std::vector<int32_t> FCutColumns;
+  // The last offset's grid and rows, for the next offset a millimetre to the right.
+  TGridExtent FLast;
+  bool FHaveLast = false;
+  int32_t FLastUsed = -1; // tiles its packing used, -1 when not packed
+  std::vector<TRowState> FRowStates;
+  std::vector<std::vector<int32_t>> FRowEdges, FRowFeatures;
+  std::vector<uint8_t> FRowVolatile;
+  std::array<std::vector<uint8_t>, 2> FHot;
 };

@@ -181,6 +181,38 @@ TEST(PlacementEvaluatorTest, TotalsEqualTheLayoutsOnRandomPlans) {
   }
 }
 
+// Offsets a millimetre apart reuse the rows that cannot change; offsets visited the other way
+// round never do, so the two must agree everywhere.
+TEST(PlacementEvaluatorTest, StepsAlongARowEqualOffsetsLaidOutAlone) {
+  std::mt19937 rnd(5);
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    TLayoutPlan p;
+    if (seed == 1)
+      TypicalPlan(p.C());
+    else
+      RandomPlan(p.C(), seed);
+    TKeepCurrentContour keep(p.C());
+    if (!LayoutPossible(p.C()) || PlacementProblem(p.S)) continue;
+    if (seed % 3 == 0) p.S.SetTileSystem(TTileSystem::ts600);
+    if (seed > 1) {
+      p.S.SetGridWidth(60 + static_cast<int32_t>(rnd() % 200));
+      p.S.SetGridHeight(60 + static_cast<int32_t>(rnd() % 200));
+      p.S.SetIntervals(2 + static_cast<int32_t>(rnd() % 9));
+    }
+    const TPlacementTables tables(TPlanCopy::Of(p.S));
+    TPlacementEvaluator along(tables), alone(tables);
+    const int32_t gw = p.S.GridWidth();
+    for (int32_t row = 0; row < 2; ++row) {
+      const int32_t y = static_cast<int32_t>(rnd() % p.S.GridHeight());
+      std::vector<TLayoutTotals> forward(static_cast<size_t>(gw));
+      for (int32_t x = 0; x < gw; ++x)
+        forward[x] = along.Totals(x, y);
+      for (int32_t x = gw - 1; x >= 0; --x)
+        ASSERT_EQ(forward[x], alone.Totals(x, y)) << "seed " << seed << " at " << x << ", " << y;
+    }
+  }
+}
+
 TEST(PlacementEvaluatorTest, TotalsEqualTheLayoutsOnTheBenchmarkPlans) {
   for (auto fill : {TypicalPlan, LargeOffice}) {
     TLayoutPlan p;
