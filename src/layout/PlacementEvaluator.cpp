@@ -214,10 +214,16 @@ TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
 // tiles it can cut. A test that holds finds a crossing point inside the tile's rectangle, on the
 // edge or half a millimetre beside it, so the tiles whose cells meet the edge's path through each
 // row band, widened by a millimetre, hold every tile it cuts.
-void TPlacementEvaluator::MarkCutRow(const TGridExtent& g, int32_t r) {
+void TPlacementEvaluator::MarkCutColumns(const TGridExtent& g, int32_t r,
+                                         const std::vector<int32_t>& columns) {
   const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight;
   uint8_t* marks = FCut.data() + static_cast<size_t>(r) * g.Columns;
-  std::fill(marks, marks + g.Columns, 0);
+  const bool all = static_cast<int32_t>(columns.size()) == g.Columns;
+  FWanted.assign(static_cast<size_t>(g.Columns), all ? 1 : 0);
+  for (int32_t col : columns) {
+    marks[col] = 0;
+    FWanted[col] = 1;
+  }
   const int32_t y0 = g.Top + r * gh;
   for (int32_t i : FRowEdges[r]) {
     const TPlacementTables::TEdgeBox& b = T.FEdges[i];
@@ -234,7 +240,7 @@ void TPlacementEvaluator::MarkCutRow(const TGridExtent& g, int32_t r) {
     const int32_t colTo = std::min(g.Columns - 1, FloorDiv(int64_t(xhi) - g.Left, gw));
     for (int32_t col = colFrom; col <= colTo; ++col) {
       uint8_t& cut = marks[col];
-      if (cut) continue;
+      if (cut || !FWanted[col]) continue;
       const TSlabRect t = TileRect(g, r, col, gw, gh);
       cut = EdgeCutsTile(t, MiddleLine(t), e.X1, e.Y1, e.X2, e.Y2) ? 1 : 0;
     }
@@ -266,19 +272,23 @@ void TPlacementEvaluator::PrepareRows(const TGridExtent& g) {
   }
 }
 
-// Whether no test of row r can change from the grid at Left - 1 to the grid at Left: no side
-// or cell centre of a tile moves onto or over an abscissa where an edge of the row lies.
-bool TPlacementEvaluator::RowQuiet(int32_t r, int32_t left) const {
-  if (FRowVolatile[r]) return false;
+// The columns of row r where a test can change from the grid at Left - 1 to the grid at Left:
+// where a side or cell centre of a tile moves onto or over an abscissa where an edge of the row
+// lies. Each such abscissa lies inside one tile's span, and only that tile's tests pass it.
+void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
+                                     std::vector<int32_t>& out) const {
+  out.clear();
   const int32_t gw = T.FPlan.GridWidth;
   for (int32_t f : FRowFeatures[r]) {
     const int64_t rel = int64_t(f) - left;
     const int64_t c = FloorDiv(rel, gw);
+    if (c < 0 || c >= columns) continue;
     const int64_t residue = rel - c * gw;
     const int32_t parity = static_cast<int32_t>((int64_t(left) + c * gw) & 1);
-    if (FHot[parity][static_cast<size_t>(residue)]) return false;
+    if (FHot[parity][static_cast<size_t>(residue)]) out.push_back(static_cast<int32_t>(c));
   }
-  return true;
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 // The even-odd test left of the origin: the crossings from X to 0, which lie first on the line.
@@ -295,18 +305,19 @@ bool TPlacementEvaluator::NegativeInside(int32_t y, int32_t x) const {
 // Uncut tiles are whole when their four corners are inside; cut tiles get their cells. Both
 // walk the crossings of each line once across the row, and a tile with no crossing between its
 // first and last point has all of them on the same side.
-void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TRowState& state) {
+void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
+                                          const std::vector<int32_t>& columns, TRowState& state) {
   const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight, n = T.FPlan.Intervals;
   const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / n);
   const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / n);
   const uint8_t* cut = FCut.data() + static_cast<size_t>(r) * g.Columns;
   const TSlabRect row = TileRect(g, r, 0, gw, gh);
   FCutColumns.clear();
-  for (int32_t col = 0; col < g.Columns; ++col)
+  for (int32_t col : columns) {
+    state.Kind[col] = cut[col] ? 2 : 0;
     if (cut[col]) FCutColumns.push_back(col);
-  state.Whole = 0;
-  state.Pieces.clear();
-  if (static_cast<int32_t>(FCutColumns.size()) < g.Columns) {
+  }
+  if (FCutColumns.size() < columns.size()) {
     const int32_t* top = T.FCrossings.Begin(row.Top);
     const int32_t* bottom = T.FCrossings.Begin(row.Bottom);
     if (top && bottom) {
@@ -317,7 +328,7 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TRowState
           T.FCrossings.Data.data() + T.FZeroAt[row.Bottom - T.FCrossings.From];
       const int32_t* pt = topZero;
       const int32_t* pb = bottomZero;
-      for (int32_t col = 0; col < g.Columns; ++col) {
+      for (int32_t col : columns) {
         if (cut[col]) continue;
         const int32_t left = row.Left + col * gw, right = row.Right + col * gw;
         if (left < 0) {
@@ -332,7 +343,7 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TRowState
           const bool whole = NegativeInside(row.Top, left) && NegativeInside(row.Bottom, left) &&
                              at(bottomZero, bottomEnd, pb, row.Bottom, right) &&
                              at(topZero, topEnd, pt, row.Top, right);
-          if (whole) ++state.Whole;
+          if (whole) state.Kind[col] = 1;
           continue;
         }
         // Inside at X when an odd number of crossings lies in 0 .. X.
@@ -347,7 +358,7 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TRowState
         const int32_t* qb = pb;
         while (qb != bottomEnd && *qb <= right)
           ++qb;
-        if (((qt - topZero) & 1) && ((qb - bottomZero) & 1)) ++state.Whole;
+        if (((qt - topZero) & 1) && ((qb - bottomZero) & 1)) state.Kind[col] = 1;
       }
     }
   }
@@ -355,7 +366,6 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TRowState
   // The cells of the cut tiles, one cell row across all of them at a time, as a mask over the
   // cell columns of each tile; turned into the pieces' columns at the end.
   const size_t tiles = FCutColumns.size();
-  state.Pieces.assign(tiles, TBitSheet{});
   FRowMasks.assign(tiles * n, 0);
   FXs.clear();
   for (int32_t col : FCutColumns) {
@@ -402,7 +412,8 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TRowState
     }
   }
   for (size_t k = 0; k < tiles; ++k) {
-    TBitSheet& piece = state.Pieces[k];
+    TBitSheet& piece = state.Pattern[FCutColumns[k]];
+    piece = TBitSheet{};
     const uint16_t* rows = FRowMasks.data() + k * n;
     // A side along X leaves whole rows in or out, a side along Y the same mask in every row.
     bool wholeRows = true, sameRows = true;
@@ -424,8 +435,8 @@ void TPlacementEvaluator::ClassifyRow(const TGridExtent& g, int32_t r, TRowState
           piece[std::countr_zero(bits)] |= uint16_t(1u << a);
     }
   }
-  for (TBitSheet& p : state.Pieces)
-    FTetris.Normalize(p);
+  for (int32_t col : FCutColumns)
+    FTetris.Normalize(state.Pattern[col]);
 }
 
 void TPlacementEvaluator::CutStretches(const TPlacementTables::TLines& lines, int32_t at,
@@ -469,11 +480,30 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
   if (g.Rows > 0 && g.Columns > 0) {
     FCut.resize(static_cast<size_t>(g.Rows) * static_cast<size_t>(g.Columns));
     FRowStates.resize(static_cast<size_t>(g.Rows));
+    FAllColumns.resize(static_cast<size_t>(g.Columns));
+    for (int32_t c = 0; c < g.Columns; ++c)
+      FAllColumns[c] = c;
     for (int32_t r = 0; r < g.Rows; ++r) {
       TRowState& state = FRowStates[r];
-      if (!step || !RowQuiet(r, g.Left)) {
-        MarkCutRow(g, r);
-        ClassifyRow(g, r, state);
+      const std::vector<int32_t>* columns = &FAllColumns;
+      if (step && !FRowVolatile[r]) {
+        HotColumns(r, g.Left, g.Columns, FHotColumns);
+        columns = &FHotColumns;
+      }
+      if (!columns->empty()) {
+        if (columns == &FAllColumns) {
+          state.Kind.assign(static_cast<size_t>(g.Columns), 0);
+          state.Pattern.resize(static_cast<size_t>(g.Columns));
+        }
+        MarkCutColumns(g, r, *columns);
+        ClassifyColumns(g, r, *columns, state);
+        state.Whole = 0;
+        state.Pieces.clear();
+        for (int32_t c = 0; c < g.Columns; ++c)
+          if (state.Kind[c] == 1)
+            ++state.Whole;
+          else if (state.Kind[c] == 2)
+            state.Pieces.push_back(state.Pattern[c]);
         changed = true;
       }
       totals.WholeTiles += state.Whole;

@@ -89,15 +89,20 @@ public:
 
 private:
   // What a row of tiles adds: its whole tiles and its cut tiles' pieces, normalised.
+  // Per column: no tile (0), a whole tile (1) or a cut tile (2) with its pattern.
   struct TRowState {
     int32_t Whole = 0;
     std::vector<TBitSheet> Pieces;
+    std::vector<uint8_t> Kind;
+    std::vector<TBitSheet> Pattern;
   };
   void PrepareRows(const TGridExtent& g);
-  bool RowQuiet(int32_t Row, int32_t Left) const;
-  void MarkCutRow(const TGridExtent& g, int32_t Row);
+  void HotColumns(int32_t Row, int32_t Left, int32_t Columns, std::vector<int32_t>& Out) const;
+  // Both for the given columns of the row only, ascending.
+  void MarkCutColumns(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns);
+  void ClassifyColumns(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns,
+                       TRowState& State);
   bool NegativeInside(int32_t Y, int32_t X) const;
-  void ClassifyRow(const TGridExtent& g, int32_t Row, TRowState& State);
   void CutStretches(const TPlacementTables::TLines& Lines, int32_t At, int32_t Length,
                     int32_t Anchor, int32_t& Whole);
 
@@ -116,6 +121,7 @@ private:
   int32_t FLastUsed = -1; // tiles its packing used, -1 when not packed
   std::vector<TRowState> FRowStates;
   std::vector<std::vector<int32_t>> FRowEdges, FRowFeatures;
-  std::vector<uint8_t> FRowVolatile;
+  std::vector<uint8_t> FRowVolatile, FWanted;
+  std::vector<int32_t> FAllColumns, FHotColumns;
   std::array<std::vector<uint8_t>, 2> FHot;
 };
