@@ -253,7 +253,7 @@ void TPlacementEvaluator::PrepareRows(const TGridExtent& g) {
   const int32_t gh = T.FPlan.GridHeight;
   FRowEdges.assign(static_cast<size_t>(g.Rows), {});
   FRowFeatures.assign(static_cast<size_t>(g.Rows), {0, -1}); // where the even-odd ray turns
-  FRowVolatile.assign(static_cast<size_t>(g.Rows), 0);
+  FRowSlanted.assign(static_cast<size_t>(g.Rows), {});
   for (int32_t i = 0; i < static_cast<int32_t>(T.FEdges.size()); ++i) {
     const TPlacementTables::TEdgeBox& b = T.FEdges[i];
     const int32_t rowFrom = std::max(0, FloorDiv(int64_t(b.MinY) - g.Top - 1, gh));
@@ -266,7 +266,8 @@ void TPlacementEvaluator::PrepareRows(const TGridExtent& g) {
         FRowFeatures[r].push_back(b.E.X1);
         FRowFeatures[r].push_back(b.E.X2);
       } else {
-        FRowVolatile[r] = 1; // a slanted edge moves its crossings with every line
+        // A slanted edge's crossings move from line to line: every tile over its span.
+        FRowSlanted[r].push_back({b.MinX, b.MaxX});
       }
     }
   }
@@ -286,6 +287,13 @@ void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
     const int64_t residue = rel - c * gw;
     const int32_t parity = static_cast<int32_t>((int64_t(left) + c * gw) & 1);
     if (FHot[parity][static_cast<size_t>(residue)]) out.push_back(static_cast<int32_t>(c));
+  }
+  // Tiles clear of a slanted edge's span, by more than the step, see it neither before nor after.
+  for (const auto& [from, to] : FRowSlanted[r]) {
+    const int32_t first = std::max<int32_t>(0, FloorDiv(int64_t(from) - 2 - left, gw));
+    const int32_t last = std::min<int32_t>(columns - 1, FloorDiv(int64_t(to) + 2 - left, gw));
+    for (int32_t c = first; c <= last; ++c)
+      out.push_back(c);
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -486,7 +494,7 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
     for (int32_t r = 0; r < g.Rows; ++r) {
       TRowState& state = FRowStates[r];
       const std::vector<int32_t>* columns = &FAllColumns;
-      if (step && !FRowVolatile[r]) {
+      if (step) {
         HotColumns(r, g.Left, g.Columns, FHotColumns);
         columns = &FHotColumns;
       }

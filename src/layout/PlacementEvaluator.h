@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "layout/EdgeIndex.h"
@@ -121,7 +122,8 @@ private:
   int32_t FLastUsed = -1; // tiles its packing used, -1 when not packed
   std::vector<TRowState> FRowStates;
   std::vector<std::vector<int32_t>> FRowEdges, FRowFeatures;
-  std::vector<uint8_t> FRowVolatile, FWanted;
+  std::vector<uint8_t> FWanted;
+  std::vector<std::vector<std::pair<int32_t, int32_t>>> FRowSlanted; // spans of slanted edges
   std::vector<int32_t> FAllColumns, FHotColumns;
   std::array<std::vector<uint8_t>, 2> FHot;
 };
