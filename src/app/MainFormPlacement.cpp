@@ -109,11 +109,14 @@ void TMainForm::StopPlacementRun() {
 
 void TMainForm::PlacementFinished() {
   const std::optional<TPlacement> found = FPlacementRun->Result();
+  const bool outOfMemory = FPlacementRun->OutOfMemory();
   // Compared before the run goes: a plan edited meanwhile gets no placement of the old one.
   const bool samePlan = FPlacementRun->Plan() == TPlanCopy::Of(Storage1);
   StopPlacementRun();
   QString message;
-  if (!found) {
+  if (!found && outOfMemory) {
+    message = "Для поиска оптимального смещения не хватило памяти: плитка не сдвинута.";
+  } else if (!found) {
     message = "Поиск оптимального смещения отменен: плитка не сдвинута.";
   } else if (!samePlan) {
     message = "План изменился во время поиска: плитка не сдвинута.";

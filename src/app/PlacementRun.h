@@ -22,6 +22,7 @@ public:
 
   void Cancel() { FControl.Cancel = true; }
   bool Cancelled() const { return FControl.Cancel.load(); }
+  bool OutOfMemory() const { return FControl.OutOfMemory.load(); }
   // Percent of the offsets settled.
   int Progress() const;
   // Once Finished has been sent: the placement found, nothing when cancelled.

@@ -287,9 +287,14 @@ int main(int argc, char** argv) {
           CentreOffsets(storage.Contours().Bounds(), storage.GridWidth(), storage.GridHeight());
       storage.SetXOffset(c.X);
       storage.SetYOffset(c.Y);
-    } else if (const auto best = TPlacementSearch(storage).Run()) {
-      storage.SetXOffset(best->XOffset);
-      storage.SetYOffset(best->YOffset);
+    } else {
+      TSearchControl control;
+      if (const auto best = TPlacementSearch(storage).Run(&control)) {
+        storage.SetXOffset(best->XOffset);
+        storage.SetYOffset(best->YOffset);
+      } else if (control.OutOfMemory) {
+        std::cerr << "kavelund-calc: смещение сетки не изменено: не хватило памяти\n";
+      }
     }
   }
   TSlabGrid grid;

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -42,7 +43,14 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
   TSearchControl& c = control ? *control : own;
   const int32_t gw = FPlan.GridWidth, gh = FPlan.GridHeight;
   c.Total = int64_t(gw) * gh;
-  const TPlacementTables tables(FPlan);
+  // A plan too large for the tables ends the search as if cancelled, never the program.
+  std::optional<TPlacementTables> tables;
+  try {
+    tables.emplace(FPlan);
+  } catch (const std::bad_alloc&) {
+    c.OutOfMemory = true;
+    return std::nullopt;
+  }
   if (threads <= 0) threads = SearchThreads();
   if (threads > gh) threads = gh;
   std::atomic<int32_t> nextRow{0};
@@ -50,8 +58,8 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
   std::optional<TPlacement> best;
   // The lowest total found by any thread: offsets that surely cost more are not finished.
   std::atomic<int64_t> bestTotal{INT64_MAX};
-  auto work = [&]() {
-    TPlacementEvaluator evaluator(tables);
+  auto search = [&]() {
+    TPlacementEvaluator evaluator(*tables);
     std::optional<TPlacement> mine;
     TLayoutTotals totals;
     for (;;) {
@@ -72,12 +80,20 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
     std::lock_guard<std::mutex> lock(mutex);
     if (mine && (!best || BetterPlacement(*mine, *best))) best = mine;
   };
+  auto work = [&]() {
+    try {
+      search();
+    } catch (const std::bad_alloc&) {
+      c.OutOfMemory = true;
+      c.Cancel = true;
+    }
+  };
   std::vector<std::thread> pool;
   for (int32_t i = 1; i < threads; ++i)
     pool.emplace_back(work);
   work();
   for (std::thread& t : pool)
     t.join();
-  if (c.Cancel.load()) return std::nullopt;
+  if (c.Cancel.load() || c.OutOfMemory.load()) return std::nullopt;
   return best;
 }

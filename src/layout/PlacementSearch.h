@@ -17,8 +17,9 @@ const char* PlacementProblem(TStorage& Storage);
 // Shared with whoever waits for a search: its progress, and the request to stop.
 struct TSearchControl {
   std::atomic<bool> Cancel{false};
-  std::atomic<int64_t> Done{0};  // offsets settled so far
-  std::atomic<int64_t> Total{0}; // offsets to settle, known once the search has started
+  std::atomic<int64_t> Done{0};         // offsets settled so far
+  std::atomic<int64_t> Total{0};        // offsets to settle, known once the search has started
+  std::atomic<bool> OutOfMemory{false}; // the search stopped for want of memory
 };
 
 class TPlacementSearch {
