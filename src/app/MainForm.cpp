@@ -242,6 +242,8 @@ void TMainForm::BuildBars() {
   x += 8;
   SnapCornerBtn = bottom("snapcorner", 3, "Привязка плитки к верхнему левому краю");
   SnapSidesBtn = bottom("snapsides", 3, "Привязка плитки к сторонам");
+  SnapCenterBtn = bottom("snapcenter", 3, "Плитка по центру: поровну широкие края");
+  BestBtn = bottom("snapbest", 3, "Оптимальное смещение плитки: самая низкая сумма к оплате");
   PlanSizeBox = new QComboBox(Panel2);
   PlanSizeBox->addItems(
       {"5 x 5 м.", "10 x 10 м.", "15 x 15 м.", "20 x 20 м.", "25 x 25 м.", "30 x 30 м."});
@@ -308,6 +310,8 @@ void TMainForm::BuildMenus() {
   view->addSeparator();
   AddTwin(view, SnapCornerBtn, "Привязка к углу", true);
   AddTwin(view, SnapSidesBtn, "Привязка к сторонам", true);
+  AddTwin(view, SnapCenterBtn, "По центру", true);
+  AddTwin(view, BestBtn, "Оптимально", true);
   view->addSeparator();
   ZoomInItem = view->addAction("Увеличение");
   ZoomInItem->setShortcut(QKeySequence("Ctrl+I"));
@@ -416,6 +420,8 @@ void TMainForm::WireCommands() {
     };
   CalcBtn->OnChange = [this](TToolBtn* b) { Calculate(b); };
   SnapCornerBtn->OnChange = [this](TToolBtn* b) { SnapCorner(b); };
+  SnapCenterBtn->OnChange = [this](TToolBtn* b) { SnapCenter(b); };
+  BestBtn->OnChange = [this](TToolBtn* b) { BestPlacement(b); };
   SnapSidesBtn->OnChange = [this](TToolBtn* b) {
     SlabGrid1.SetSnapSides(b->Down());
     MenuOf(b)->setChecked(b->Down());

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/PlacementRun.h"
 #include "model/ParamsFile.h"
 #include "model/Storage.h"
 #include "platform/qt/QtPlanBoxView.h"
@@ -30,6 +31,7 @@
 #include "view/ZoomOut.h"
 
 class QAction;
+class QProgressBar;
 class QComboBox;
 class QMenu;
 class QPainter;
@@ -105,6 +107,11 @@ public:
       *ShowBind3Btn, *ShowFullBindBtn, *SnapCornerBtn, *SnapSidesBtn;
   // After the plan size: "Показать весь план", a one-shot that leaves the tools alone.
   TToolBtn* FitPlanBtn = nullptr;
+  // Balanced borders and the cheapest placement, beside the snaps and in their group.
+  TToolBtn *SnapCenterBtn = nullptr, *BestBtn = nullptr;
+  // The cheapest-placement search while it runs, and its progress in the status bar.
+  TPlacementRun* PlacementRun() const { return FPlacementRun; }
+  QProgressBar* PlacementProgress() const { return FPlacementProgress; }
 
   // The menu twin of each button, and the items without one.
   QAction* MenuOf(TToolBtn* Button) const;
@@ -167,6 +174,11 @@ private:
   void DisplaySwitch(TToolBtn* button, TPlotterObjects member);
   void Calculate(TToolBtn* button);
   void SnapCorner(TToolBtn* button);
+  void SnapCenter(TToolBtn* button);
+  void BestPlacement(TToolBtn* button);
+  void PlacementFinished();
+  void StopPlacementRun();
+  void LayOutAt(int32_t XOffset, int32_t YOffset);
   void PlotterActive(bool on);
   void CancelGestures();
   // Shows a modal dialog of ours, with this window inactive meanwhile.
@@ -203,4 +215,7 @@ private:
   bool FSaveAs = false; // the next save asks for the path even when the plan has one
   bool FFitPending = false;
   bool FImportDxf = false; // Open offers drawings only
+  TPlacementRun* FPlacementRun = nullptr;
+  QProgressBar* FPlacementProgress = nullptr;
+  QObject* FPlacementCancel = nullptr; // Esc stops the search
 };

@@ -15,6 +15,7 @@
 #include "cad/DxfDrawing.h"
 #include "cad/DxfExport.h"
 #include "cad/DxfPlan.h"
+#include "layout/PlacementSearch.h"
 #include "layout/ReportTable.h"
 #include "layout/SlabGrid.h"
 #include "model/ParamsFile.h"
@@ -27,9 +28,10 @@
 namespace {
 
 const char* const Usage =
-    "Использование: kavelund-calc [--snap-corner | --snap-sides] [--plan-size ММ] [--json] "
-    "[--report ОТЧЕТ.pdf] [--tiles 600|610] [--params ФАЙЛ.kpm] [--margin M] "
-    "[--hanger-spacing H] [--export-dxf ЧЕРТЕЖ.dxf] ПЛАН.kdf\n"
+    "Использование: kavelund-calc [--snap-corner | --snap-sides | --snap-center | --best | "
+    "--offset X,Y] [--plan-size ММ] [--json] [--report ОТЧЕТ.pdf] [--tiles 600|610] "
+    "[--params ФАЙЛ.kpm] [--margin M] [--hanger-spacing H] [--export-dxf ЧЕРТЕЖ.dxf] "
+    "ПЛАН.kdf\n"
     "       kavelund-calc [параметры] [--dxf-units ЕД] [--dxf-layer СЛОЙ]... ЧЕРТЕЖ.dxf\n";
 
 const char* const Help =
@@ -38,6 +40,9 @@ const char* const Help =
     "\n"
     "  --snap-corner    привязать сетку плитки к верхнему левому краю плана\n"
     "  --snap-sides     привязать сетку плитки к ближайшим сторонам контуров\n"
+    "  --snap-center    сетка по центру: поровну широкие края плиток с обеих сторон плана\n"
+    "  --best           самое дешевое смещение сетки из всех (по сумме к оплате)\n"
+    "  --offset X,Y     разложить со смещением сетки X, Y мм вместо смещения из плана\n"
     "  --plan-size ММ   ширина плана (500..30000 мм); по умолчанию наименьшая из 5000,\n"
     "                   10000, ..., 30000, что вмещает план; площадь меряется по всему плану\n"
     "  --json           вывести результаты одним объектом JSON\n"
@@ -61,7 +66,9 @@ const char* const Help =
     "Код выхода: 0 - готово, 1 - ошибка файла, 2 - ошибка в параметрах.\n";
 
 struct TOptions {
-  bool SnapCorner = false, SnapSides = false, Json = false;
+  bool SnapCorner = false, SnapSides = false, SnapCenter = false, Best = false, Json = false;
+  bool Offset = false;
+  int32_t XOffset = 0, YOffset = 0;
   int32_t PlanSize = 0; // 0: chosen from the plan
   std::string Plan;
   std::string Report;                      // PDF file of the report pages, empty for none
@@ -94,6 +101,20 @@ bool ParseMillimetres(const std::string& text, int32_t& value) {
   return true;
 }
 
+// "X,Y": two whole numbers of millimetres, either may be negative.
+bool ParseOffsets(const std::string& text, int32_t& x, int32_t& y) {
+  const size_t comma = text.find(',');
+  if (comma == std::string::npos) return false;
+  auto number = [](const std::string& t, int32_t& v) {
+    const bool negative = !t.empty() && t[0] == '-';
+    const std::string digits = negative ? t.substr(1) : t;
+    if (!ParseMillimetres(digits, v) || v > CoordinateRange) return false;
+    if (negative) v = -v;
+    return true;
+  };
+  return number(text.substr(0, comma), x) && number(text.substr(comma + 1), y);
+}
+
 // Returns -1 when the run should go on, otherwise the exit status.
 int ParseArguments(int argc, char** argv, TOptions& o) {
   bool options = true, havePlan = false;
@@ -111,6 +132,15 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
       o.SnapCorner = true;
     } else if (options && a == "--snap-sides") {
       o.SnapSides = true;
+    } else if (options && a == "--snap-center") {
+      o.SnapCenter = true;
+    } else if (options && a == "--best") {
+      o.Best = true;
+    } else if (options && a == "--offset") {
+      if (i + 1 >= argc) return UsageError("после --offset нужно смещение сетки X,Y в мм");
+      if (!ParseOffsets(argv[++i], o.XOffset, o.YOffset))
+        return UsageError("неверное смещение сетки: " + std::string(argv[i]));
+      o.Offset = true;
     } else if (options && a == "--json") {
       o.Json = true;
     } else if (options && a == "--plan-size") {
@@ -158,7 +188,9 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
       havePlan = true;
     }
   }
-  if (o.SnapCorner && o.SnapSides) return UsageError("--snap-corner и --snap-sides не совместимы");
+  if (int(o.SnapCorner) + int(o.SnapSides) + int(o.SnapCenter) + int(o.Best) + int(o.Offset) > 1)
+    return UsageError(
+        "--snap-corner, --snap-sides, --snap-center, --best и --offset не совместимы");
   if (!havePlan) return UsageError("не указан файл плана");
   if ((o.DxfUnits || !o.DxfLayers.empty()) && !IsDxf(o.Plan))
     return UsageError("--dxf-units и --dxf-layer относятся только к чертежам DXF");
@@ -295,6 +327,29 @@ int main(int argc, char** argv) {
     }
   if (o.Margin >= 0) storage.Purchase().Margin = o.Margin;
   if (o.HangerSpacing >= 0) storage.Purchase().HangerSpacing = o.HangerSpacing;
+  // The placement last, priced with the prices, settings and tile system just set.
+  if (o.Offset) {
+    storage.SetXOffset(o.XOffset);
+    storage.SetYOffset(o.YOffset);
+  } else if (o.SnapCenter || o.Best) {
+    // A plan without an area keeps its offsets; the table follows all the same.
+    if (const char* problem = PlacementProblem(storage)) {
+      std::cerr << "kavelund-calc: смещение сетки не изменено: " << problem << "\n";
+    } else if (o.SnapCenter) {
+      const TOffsets c =
+          CentreOffsets(storage.Contours().Bounds(), storage.GridWidth(), storage.GridHeight());
+      storage.SetXOffset(c.X);
+      storage.SetYOffset(c.Y);
+    } else {
+      TSearchControl control;
+      if (const auto best = TPlacementSearch(storage).Run(&control)) {
+        storage.SetXOffset(best->XOffset);
+        storage.SetYOffset(best->YOffset);
+      } else if (control.OutOfMemory) {
+        std::cerr << "kavelund-calc: смещение сетки не изменено: не хватило памяти\n";
+      }
+    }
+  }
   TSlabGrid grid;
   grid.SetStorage(&storage);
   grid.SetSnapCorner(o.SnapCorner);

@@ -64,12 +64,21 @@ TGridExtent PlaceGrid(TStorage& s, bool SnapCorner, bool SnapSides) {
     s.SetXOffset(candX);
     s.SetYOffset(candY);
   }
+  return GridExtentAt(b, gw, gh, s.XOffset(), s.YOffset());
+}
+
+int32_t ReduceOffset(int64_t offset, int32_t tile) {
+  return static_cast<int32_t>(offset - FloorDiv(offset, tile) * tile);
+}
+
+TGridExtent GridExtentAt(const TBounds& b, int32_t gw, int32_t gh, int32_t xOffset,
+                         int32_t yOffset) {
   // An offset outside 0 .. tile - 1 (from an edited plan file) names the same grid lines as its
   // remainder in that range; unreduced, it could start the grid past the plan's first points.
   // Floor division equals the truncating one on the plan's non-negative coordinates and keeps
   // the grid around points left of or above the origin as well.
-  const int32_t xOff = static_cast<int32_t>(s.XOffset() - FloorDiv(s.XOffset(), gw) * gw);
-  const int32_t yOff = static_cast<int32_t>(s.YOffset() - FloorDiv(s.YOffset(), gh) * gh);
+  const int32_t xOff = ReduceOffset(xOffset, gw);
+  const int32_t yOff = ReduceOffset(yOffset, gh);
   TGridExtent g;
   g.Left = static_cast<int32_t>(FloorDiv(b.MinX, gw) * gw + xOff);
   if (b.MinX < g.Left) g.Left -= gw;

@@ -22,6 +22,11 @@ bool LayoutPossible(TContours& Contours);
 
 // Snapping by SnapCorner, then SnapSides (through the document's writers), then the extent.
 TGridExtent PlaceGrid(TStorage& Storage, bool SnapCorner, bool SnapSides);
+// The grid lines around the plan's bounds for these offsets, as the layout places them.
+TGridExtent GridExtentAt(const TBounds& Bounds, int32_t GridWidth, int32_t GridHeight,
+                         int32_t XOffset, int32_t YOffset);
+// The offset in 0 .. Tile - 1 that names the same grid lines.
+int32_t ReduceOffset(int64_t Offset, int32_t Tile);
 
 // The tile of a cell, 1 mm inside its grid lines, and the height of its middle line.
 TSlabRect TileRect(const TGridExtent& Grid, int32_t Row, int32_t Column, int32_t GridWidth,

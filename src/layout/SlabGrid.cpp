@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/RunnerLine.h"
 #include "layout/TileClassification.h"
 #include "model/Storage.h"
 
@@ -114,53 +115,17 @@ void TSlabGrid::LayOutIfStale() {
   LayRunners();
 }
 
-// One runner line: horizontal at Y = at, or vertical at X = at. All its points lie on the line,
-// so they are kept as the coordinate along it; sorting those orders the points exactly.
+// One runner line: horizontal at Y = at, or vertical at X = at.
 void TSlabGrid::LayRunnerLine(TStorage& s, const TGridExtent& g, bool vertical, int32_t at,
                               int32_t family) {
-  FLine.clear();
-  FOnLine.clear();
-  FStretches.clear();
-  for (int32_t i : vertical ? FIndex.NearColumn(at) : FIndex.NearRow(at)) {
-    const TEdge& e = FIndex.Edges()[i];
-    int32_t x, y;
-    if (vertical) {
-      if (e.X1 == at && e.X2 == at) {
-        FLine.push_back(e.Y1);
-        FLine.push_back(e.Y2);
-        FOnLine.push_back(e);
-      }
-      if (CrossVertical(x, y, at, g.Top, g.Bottom, e.X1, e.Y1, e.X2, e.Y2, true))
-        FLine.push_back(y);
-    } else {
-      if (e.Y1 == at && e.Y2 == at) {
-        FLine.push_back(e.X1);
-        FLine.push_back(e.X2);
-        FOnLine.push_back(e);
-      }
-      if (CrossHorizontal(x, y, g.Left, g.Right, at, e.X1, e.Y1, e.X2, e.Y2, true))
-        FLine.push_back(x);
-    }
-  }
-  std::sort(FLine.begin(), FLine.end());
-  for (size_t i = 1; i < FLine.size(); ++i) {
-    const int32_t p = FLine[i - 1], q = FLine[i];
-    if (p == q) continue;
-    const int32_t mid = RoundHalfEven((p + q) / 2.0);
-    bool accepted = vertical ? FIndex.Inside(at, mid) : FIndex.Inside(mid, at);
-    // A contour side lying on the line carries no runner over it.
-    for (const TEdge& e : FOnLine)
-      if (accepted && Between(mid, vertical ? e.Y1 : e.X1, vertical ? e.Y2 : e.X2, true))
-        accepted = false;
-    if (accepted) {
-      FStretches.push_back(p);
-      FStretches.push_back(q);
-    }
-  }
-  // The stretches come in ascending order already.
+  RunnerStretches(
+      vertical ? FIndex.NearColumn(at) : FIndex.NearRow(at), FIndex.Edges(), vertical, at,
+      vertical ? g.Top : g.Left, vertical ? g.Bottom : g.Right,
+      [this](int32_t x, int32_t y) { return FIndex.Inside(x, y); }, FWork);
   const int32_t anchor = vertical ? g.Top : g.Left;
-  for (size_t i = 0; i + 1 < FStretches.size(); i += 2)
-    FOffcuts.CutStretch(s, family, vertical, at, FStretches[i], FStretches[i + 1], anchor);
+  for (size_t i = 0; i + 1 < FWork.Stretches.size(); i += 2)
+    FOffcuts.CutStretch(s, family, vertical, at, FWork.Stretches[i], FWork.Stretches[i + 1],
+                        anchor);
 }
 
 void TSlabGrid::MeasureArea() {
@@ -179,18 +144,19 @@ void TSlabGrid::MeasureArea() {
   int64_t area = 0;
   for (int32_t i = 1; i <= n; ++i) {
     const int32_t y = b.MinY + 5 * i;
-    FLine.clear();
+    std::vector<int32_t>& line = FWork.Line;
+    line.clear();
     for (int32_t k : FIndex.NearRow(y)) {
       const TEdge& e = FIndex.Edges()[k];
       int32_t x, yc;
-      if (CrossHorizontal(x, yc, from, to, y, e.X1, e.Y1, e.X2, e.Y2, true)) FLine.push_back(x);
+      if (CrossHorizontal(x, yc, from, to, y, e.X1, e.Y1, e.X2, e.Y2, true)) line.push_back(x);
     }
-    std::sort(FLine.begin(), FLine.end());
+    std::sort(line.begin(), line.end());
     // Drops one of each pair of equal neighbours: three equal points in a row leave two.
-    for (size_t k = 1; k < FLine.size(); ++k)
-      if (FLine[k - 1] == FLine[k]) FLine.erase(FLine.begin() + static_cast<std::ptrdiff_t>(k - 1));
-    for (size_t k = 1; k < FLine.size(); k += 2)
-      area += int64_t(FLine[k] - FLine[k - 1]) * 5;
+    for (size_t k = 1; k < line.size(); ++k)
+      if (line[k - 1] == line[k]) line.erase(line.begin() + static_cast<std::ptrdiff_t>(k - 1));
+    for (size_t k = 1; k < line.size(); k += 2)
+      area += int64_t(line[k] - line[k - 1]) * 5;
   }
   s->Results().RealArea = Saturate(area);
 }

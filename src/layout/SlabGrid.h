@@ -7,6 +7,7 @@
 
 #include "layout/EdgeIndex.h"
 #include "layout/GridPlacement.h"
+#include "layout/RunnerLine.h"
 #include "layout/RunnerOffcuts.h"
 #include "layout/Tetris.h"
 
@@ -57,10 +58,8 @@ private:
   TRunnerOffcuts FOffcuts;
   TEdgeIndex FIndex;
   // Working lists reused by every run.
-  std::vector<uint8_t> FCut;       // per cell, row-major: some edge cuts its tile
-  std::vector<int32_t> FLine;      // crossings along the current line
-  std::vector<TEdge> FOnLine;      // contour sides lying on the current line
-  std::vector<int32_t> FStretches; // accepted stretches, two ends each
+  std::vector<uint8_t> FCut; // per cell, row-major: some edge cuts its tile
+  TRunnerLineWork FWork;     // the current runner line or area strip
 };
 
 // The plan sizes the window offers are 5, 10, ..., 30 m square; this is the smallest of them

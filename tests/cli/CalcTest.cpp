@@ -140,6 +140,49 @@ TEST(Calc, SnapOptionsMoveTheGrid) {
   EXPECT_EQ(JsonNumber(c.out, "y_offset"), 10);
 }
 
+TEST(Calc, PlacementOptions) {
+  TempDir dir;
+  // 10 x 5 m: a tile's middle at the middle leaves borders of 425 and 365 mm.
+  const std::string room = SavePlan(dir, "room.kdf", {{0, 0, 10000, 5000}}, 11, 22);
+  const TRun centre = Calc(dir, "--snap-center --json '" + room + "'");
+  ASSERT_EQ(centre.status, 0) << centre.err;
+  EXPECT_EQ(JsonNumber(centre.out, "x_offset"), 425);
+  EXPECT_EQ(JsonNumber(centre.out, "y_offset"), 365);
+  const TRun given = Calc(dir, "--offset 17,-3 --json '" + room + "'");
+  ASSERT_EQ(given.status, 0) << given.err;
+  EXPECT_EQ(JsonNumber(given.out, "x_offset"), 17);
+  EXPECT_EQ(JsonNumber(given.out, "y_offset"), -3);
+  // The cheapest placement costs no more than the corner, the centre or the plan's own.
+  const std::string l = SavePlan(dir, "l.kdf", {{0, 0, 2000, 900}, {0, 900, 700, 1700}}, 5, 5);
+  const TRun best = Calc(dir, "--best --json '" + l + "'");
+  ASSERT_EQ(best.status, 0) << best.err;
+  for (const char* other : {"--snap-corner", "--snap-center", ""})
+    EXPECT_LE(JsonDouble(best.out, "total"),
+              JsonDouble(Calc(dir, std::string(other) + " --json '" + l + "'").out, "total"))
+        << other;
+}
+
+TEST(Calc, PlansWithoutAnAreaKeepTheirOffsets) {
+  TempDir dir;
+  TStorage s;
+  s.Contours().SelectContour(1);
+  for (TPlanPoint p : {TPlanPoint{0, 0}, {1000, 500}, {2000, 1000}})
+    s.Contours().AddPoint(p);
+  s.SetXOffset(7);
+  s.SetYOffset(9);
+  const std::string plan = dir / "line.kdf";
+  s.SaveToFile(plan);
+  for (const char* option : {"--best", "--snap-center"}) {
+    const TRun r = Calc(dir, std::string(option) + " --json '" + plan + "'");
+    EXPECT_EQ(r.status, 0) << option;
+    EXPECT_EQ(JsonNumber(r.out, "x_offset"), 7) << option;
+    EXPECT_EQ(JsonNumber(r.out, "y_offset"), 9) << option;
+    EXPECT_EQ(r.err, "kavelund-calc: смещение сетки не изменено: все точки плана лежат на одной "
+                     "прямой\n")
+        << option;
+  }
+}
+
 // The plan size sets only the view: a room wider than it still counts whole.
 TEST(Calc, PlanSizeLeavesTheAreaWhole) {
   TempDir dir;
@@ -212,6 +255,9 @@ TEST(Calc, UsageErrorsExitWithTwo) {
   const std::string plan = SavePlan(dir, "p.kdf", {{0, 0, 1220, 1220}});
   for (const std::string& args :
        {std::string(""), "--bogus '" + plan + "'", "--snap-corner --snap-sides '" + plan + "'",
+        "--best --snap-center '" + plan + "'", "--offset 1,2 --snap-corner '" + plan + "'",
+        "--snap-sides --best '" + plan + "'", "--offset 1,2 --best '" + plan + "'",
+        "--offset 7 '" + plan + "'", "--offset x,2 '" + plan + "'", std::string("--offset"),
         std::string("--plan-size"), "--plan-size 12x '" + plan + "'",
         "--plan-size -5 '" + plan + "'", "--plan-size 499 '" + plan + "'",
         "--plan-size 30001 '" + plan + "'", "--margin 101 '" + plan + "'",

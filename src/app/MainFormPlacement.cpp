@@ -1,0 +1,133 @@
+// The main window's placement commands: balanced borders at once, the cheapest placement on
+// worker threads with its progress in the status bar and Esc to stop it.
+#include <QKeyEvent>
+#include <QLocale>
+#include <QProgressBar>
+#include <QString>
+#include <QWindow>
+#include <functional>
+
+#include "app/MainForm.h"
+#include "app/ToolBtn.h"
+#include "layout/PlacementCost.h"
+#include "layout/ReportTable.h"
+
+namespace {
+
+const int MessageTime = 8000; // ms a status message stays
+
+// Esc on the window, whichever of its widgets has the focus.
+class TEscFilter : public QObject {
+public:
+  TEscFilter(QObject* parent, std::function<void()> onEsc)
+      : QObject(parent), FOnEsc(std::move(onEsc)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      FOnEsc();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  std::function<void()> FOnEsc;
+};
+
+QString Unchanged(const char* problem) {
+  return "Смещение плитки не изменено: " + QString::fromUtf8(problem) + ".";
+}
+
+} // namespace
+
+// As the corner snap does: the tile-offset tool off, the offsets written through the document,
+// the plan laid out and shown.
+void TMainForm::LayOutAt(int32_t x, int32_t y) {
+  CalcBtn->SetDown(false);
+  Storage1.SetXOffset(x);
+  Storage1.SetYOffset(y);
+  ClearLayout(Storage1);
+  SlabGrid1.LayRunners();
+  SlabGrid1.LayTiles();
+  Redraw();
+}
+
+void TMainForm::SnapCenter(TToolBtn* button) {
+  if (button->Down()) {
+    if (const char* problem = PlacementProblem(Storage1)) {
+      StatusBar1->showMessage(Unchanged(problem), MessageTime);
+    } else {
+      const TOffsets o =
+          CentreOffsets(Storage1.Contours().Bounds(), Storage1.GridWidth(), Storage1.GridHeight());
+      LayOutAt(o.X, o.Y);
+    }
+  }
+  MenuOf(button)->setChecked(button->Down());
+}
+
+void TMainForm::BestPlacement(TToolBtn* button) {
+  MenuOf(button)->setChecked(button->Down());
+  if (!button->Down()) {
+    // Released by hand or by another snap of the group: the search's answer is not wanted.
+    StopPlacementRun();
+    return;
+  }
+  if (const char* problem = PlacementProblem(Storage1)) {
+    StatusBar1->showMessage(Unchanged(problem), MessageTime);
+    button->SetDown(false);
+    return;
+  }
+  StopPlacementRun();
+  FPlacementRun = new TPlacementRun(Storage1, this);
+  FPlacementProgress = new QProgressBar;
+  FPlacementProgress->setRange(0, 100);
+  FPlacementProgress->setMaximumWidth(160);
+  FPlacementProgress->setFormat("Оптимально: %p%");
+  StatusBar1->addPermanentWidget(FPlacementProgress);
+  StatusBar1->showMessage("Поиск оптимального смещения плитки… (Esc — отмена)");
+  FPlacementCancel = new TEscFilter(this, [this] {
+    if (FPlacementRun) FPlacementRun->Cancel();
+  });
+  windowHandle()->installEventFilter(FPlacementCancel);
+  connect(FPlacementRun, &TPlacementRun::Progressed, FPlacementProgress, &QProgressBar::setValue);
+  connect(FPlacementRun, &TPlacementRun::Finished, this, &TMainForm::PlacementFinished);
+}
+
+void TMainForm::StopPlacementRun() {
+  if (!FPlacementRun) return;
+  FPlacementRun->disconnect(this);
+  FPlacementRun->Cancel();
+  // Later: it may be the one sending the signal that brought us here. It waits for its threads.
+  FPlacementRun->deleteLater();
+  FPlacementRun = nullptr;
+  delete FPlacementProgress;
+  FPlacementProgress = nullptr;
+  delete FPlacementCancel;
+  FPlacementCancel = nullptr;
+  StatusBar1->clearMessage();
+}
+
+void TMainForm::PlacementFinished() {
+  const std::optional<TPlacement> found = FPlacementRun->Result();
+  const bool outOfMemory = FPlacementRun->OutOfMemory();
+  // Compared before the run goes: a plan edited meanwhile gets no placement of the old one.
+  const bool samePlan = FPlacementRun->Plan() == TPlanCopy::Of(Storage1);
+  StopPlacementRun();
+  QString message;
+  if (!found && outOfMemory) {
+    message = "Для поиска оптимального смещения не хватило памяти: плитка не сдвинута.";
+  } else if (!found) {
+    message = "Поиск оптимального смещения отменен: плитка не сдвинута.";
+  } else if (!samePlan) {
+    message = "План изменился во время поиска: плитка не сдвинута.";
+  } else {
+    LayOutAt(found->XOffset, found->YOffset);
+    message = QString("Оптимально: отступ слева %1 мм, сверху %2 мм; сумма к оплате %3 руб.")
+                  .arg(found->XOffset)
+                  .arg(found->YOffset)
+                  .arg(QLocale().toString(found->Cost.Total / 100.0, 'f', 2));
+  }
+  // The button stays down for a placement made, like the other snaps.
+  if (!found || !samePlan) BestBtn->SetDown(false);
+  StatusBar1->showMessage(message, MessageTime);
+}

@@ -1,0 +1,179 @@
+// Cut-tile packing on bit rows: each step as TTetris takes it, looked up when seen before.
+#include "layout/PackedTetris.h"
+
+#include <bit>
+#include <cstring>
+
+namespace {
+
+constexpr size_t MemoSize = size_t(1) << 15; // entries, a power of two
+const TBitSheet Empty{};
+
+void Words(const TBitSheet& s, uint64_t& lo, uint64_t& hi) {
+  lo = hi = 0;
+  for (int32_t i = 0; i < 6; ++i)
+    lo |= uint64_t(s[i]) << (10 * i);
+  for (int32_t i = 6; i < 10; ++i)
+    hi |= uint64_t(s[i]) << (10 * (i - 6));
+}
+
+size_t HashOf(const uint64_t (&k)[4]) {
+  uint64_t h = k[0] * 0x9e3779b97f4a7c15ull;
+  h = (h ^ (h >> 32) ^ k[1]) * 0xff51afd7ed558ccdull;
+  h = (h ^ (h >> 29) ^ k[2]) * 0xc4ceb9fe1a85ec53ull;
+  h = (h ^ (h >> 32) ^ k[3]) * 0x9e3779b97f4a7c15ull;
+  return static_cast<size_t>(h ^ (h >> 31));
+}
+
+} // namespace
+
+TBitSheet BitSheetOf(const TCutSlab& slab, int32_t n) {
+  TBitSheet s{};
+  for (int32_t m = 0; m < n; ++m)
+    for (int32_t k = 0; k < n; ++k)
+      if (slab.Cells[m][k]) s[m] |= uint16_t(1u << k);
+  return s;
+}
+
+TPackedTetris::TPackedTetris(int32_t Intervals) : FIntervals(Intervals), FMemo(MemoSize) {}
+
+void TPackedTetris::Normalize(TBitSheet& p) const {
+  const int32_t n = FIntervals;
+  int32_t shiftMajor = n - 1, shiftMinor = n - 1;
+  for (int32_t m = 0; m < n; ++m)
+    if (p[m]) {
+      if (m < shiftMajor) shiftMajor = m;
+      const int32_t low = std::countr_zero(p[m]);
+      if (low < shiftMinor) shiftMinor = low;
+    }
+  TBitSheet out{};
+  for (int32_t a = 0; a <= n - 1 - shiftMajor; ++a)
+    out[a] = uint16_t(p[a + shiftMajor] >> shiftMinor);
+  p = out;
+}
+
+void TPackedTetris::Rotate(TBitSheet& p) const {
+  const int32_t n = FIntervals;
+  TBitSheet out{};
+  for (int32_t m = 0; m < n; ++m)
+    for (uint32_t bits = p[m]; bits; bits &= bits - 1)
+      out[std::countr_zero(bits)] |= uint16_t(1u << (n - 1 - m));
+  p = out;
+}
+
+bool TPackedTetris::TryPlace(TBitSheet& Sheet, const TBitSheet& Piece) const {
+  const int32_t n = FIntervals;
+  const uint32_t full = (1u << n) - 1;
+  TBitSheet p = Piece, result{};
+  int32_t bestScore = n * n + 1;
+  bool placed = false;
+  // The third quarter turn is not tried.
+  for (int32_t turn = 0; turn < 3; ++turn) {
+    TBitSheet s = Sheet;
+    Normalize(p);
+    int32_t h = 0;
+    for (int32_t m = 0; m < n; ++m)
+      if (p[m]) h = m + 1;
+    int32_t rotBest = n * n + 1, bestO = 0, bestShift = 0;
+    bool rotFound = false;
+    for (int32_t o = 0; o <= n - h; ++o) {
+      bool collides = false;
+      for (int32_t m = 0; m < h; ++m)
+        if (Sheet[o + m] & p[m]) collides = true;
+      if (collides) continue;
+      // Free cells between the piece's last cell and the sheet's first cell (or the edge).
+      int32_t gaps[10] = {};
+      int32_t minGap = n + 1;
+      for (int32_t m = 0; m < h; ++m) {
+        const int32_t first = s[o + m] ? std::countr_zero(s[o + m]) : n;
+        const int32_t last = p[m] ? 31 - std::countl_zero(uint32_t(p[m])) : -1;
+        gaps[m] = last < first ? first - last - 1 : 0;
+        if (gaps[m] < minGap) minGap = gaps[m];
+      }
+      int32_t score = 0;
+      for (int32_t m = 0; m < h; ++m)
+        score += gaps[m] - minGap;
+      if (score < rotBest) {
+        rotBest = score;
+        bestO = o;
+        bestShift = minGap;
+        rotFound = true;
+      }
+    }
+    if (rotFound)
+      for (int32_t m = 0; m < h; ++m)
+        s[bestO + m] = uint16_t(s[bestO + m] | ((uint32_t(p[m]) << bestShift) & full));
+    if (bestScore > rotBest) {
+      result = s;
+      bestScore = rotBest;
+      placed = true;
+    }
+    Rotate(p);
+  }
+  if (placed) Sheet = result;
+  return placed;
+}
+
+bool TPackedTetris::Step(TBitSheet& sheet, const TBitSheet& piece, bool base) {
+  uint64_t key[4];
+  Words(sheet, key[0], key[1]);
+  Words(piece, key[2], key[3]);
+  if (base) key[3] |= uint64_t(1) << 63;
+  const size_t mask = FMemo.size() - 1;
+  size_t i = HashOf(key) & mask;
+  for (;;) {
+    TEntry& e = FMemo[i];
+    if (!e.Used) break;
+    if (e.Key[0] == key[0] && e.Key[1] == key[1] && e.Key[2] == key[2] && e.Key[3] == key[3]) {
+      if (e.Placed) sheet = e.Result;
+      return e.Placed;
+    }
+    i = (i + 1) & mask;
+  }
+  // Forgets everything when half full, so that probes stay short.
+  if (2 * FMemoUsed >= FMemo.size()) {
+    for (TEntry& e : FMemo)
+      e.Used = 0;
+    FMemoUsed = 0;
+    i = HashOf(key) & mask;
+  }
+  TEntry& e = FMemo[i];
+  e.Used = 1;
+  for (int32_t k = 0; k < 4; ++k)
+    e.Key[k] = key[k];
+  TBitSheet s = sheet;
+  bool placed = TryPlace(s, piece);
+  if (placed && !base) {
+    // The combination is normalised, turned to its best orientation and slid again.
+    const TBitSheet combined = s;
+    s = Empty;
+    TryPlace(s, combined);
+  }
+  e.Placed = placed ? 1 : 0;
+  e.Result = s;
+  ++FMemoUsed;
+  if (placed) sheet = s;
+  return placed;
+}
+
+int32_t TPackedTetris::Pack(const std::vector<TBitSheet>& pieces, bool normalized) {
+  int32_t used = 0;
+  int64_t first = 0, last = static_cast<int64_t>(pieces.size()) - 1;
+  while (first <= last) {
+    TBitSheet sheet{};
+    TBitSheet p = pieces[last];
+    if (!normalized) Normalize(p);
+    Step(sheet, p, true);
+    bool added = true;
+    // The first piece that does not fit closes the tile.
+    while (last - first + 1 > 1 && added) {
+      p = pieces[first];
+      if (!normalized) Normalize(p);
+      added = Step(sheet, p, false);
+      if (added) ++first;
+    }
+    --last;
+    ++used;
+  }
+  return used;
+}

@@ -1,0 +1,41 @@
+// The cut-tile packing on bit rows, with the steps it has taken before remembered: the same
+// count of tiles as TTetris, for the placement search that packs hundreds of thousands of times.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/StoreDef.h"
+
+// A piece or a sheet: bit n of row m is cell [m][n] of TSheet (Major m, Minor n).
+using TBitSheet = std::array<uint16_t, 10>;
+
+TBitSheet BitSheetOf(const TCutSlab& Slab, int32_t Intervals);
+
+class TPackedTetris {
+public:
+  explicit TPackedTetris(int32_t Intervals = 10);
+
+  void Normalize(TBitSheet& Piece) const;
+  void Rotate(TBitSheet& Piece) const;
+  bool TryPlace(TBitSheet& Sheet, const TBitSheet& Piece) const;
+  // The number of tiles TTetris::Pack uses for these pieces, in the order of its input;
+  // Normalized tells that every piece has been normalised already.
+  int32_t Pack(const std::vector<TBitSheet>& Pieces, bool Normalized = false);
+
+private:
+  // Sheet and piece packed ten bits a row into four words; the base flag in the last one.
+  struct TEntry {
+    uint64_t Key[4] = {};
+    TBitSheet Result{};
+    uint8_t Used = 0, Placed = 0;
+  };
+  // A piece added to a sheet and the whole turned and slid again, or a base on an empty sheet
+  // (Base true); remembered by sheet and piece.
+  bool Step(TBitSheet& Sheet, const TBitSheet& Piece, bool Base);
+
+  int32_t FIntervals;
+  std::vector<TEntry> FMemo;
+  size_t FMemoUsed = 0;
+};

@@ -1,0 +1,579 @@
+// Laying out at an offset from the plan's tables: the crossings of every horizontal line and the
+// runner stretches of every line are computed once; each offset then only places the grid, tests
+// the edges against the tiles they reach and packs the cut tiles.
+#include "layout/PlacementEvaluator.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "layout/RunnerLine.h"
+#include "model/Storage.h"
+
+namespace {
+
+int32_t FloorDiv(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return static_cast<int32_t>((a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q);
+}
+
+// RoundHalfEven(Sum / 2.0) in integers.
+int32_t HalfOf(int64_t sum) {
+  const int64_t q = sum >= 0 ? sum / 2 : -((1 - sum) / 2);
+  return static_cast<int32_t>((sum & 1) ? q + (q & 1) : q);
+}
+
+} // namespace
+
+TPlanCopy TPlanCopy::Of(TStorage& s) {
+  TPlanCopy p;
+  const TContours& c = s.Contours();
+  const std::vector<TPlanPoint>& points = c.Points();
+  p.Contours.resize(TContours::MaxContour);
+  size_t start = 0;
+  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+    const size_t count = static_cast<size_t>(c.ContourCount(n));
+    p.Contours[n - 1].assign(points.begin() + static_cast<std::ptrdiff_t>(start),
+                             points.begin() + static_cast<std::ptrdiff_t>(start + count));
+    start += count;
+  }
+  p.TileSystem = s.TileSystem();
+  p.Margin = s.Purchase().Margin;
+  p.HangerSpacing = s.Purchase().HangerSpacing;
+  p.GridWidth = s.GridWidth();
+  p.GridHeight = s.GridHeight();
+  p.Intervals = s.Intervals();
+  p.ScrapLength = s.ScrapLength;
+  p.XOffset = s.XOffset();
+  p.YOffset = s.YOffset();
+  for (int32_t i = 0; i < TPrices::PriceCount; ++i)
+    p.Prices[i] = s.Prices().Price(i);
+  p.CornerCost = s.Prices().CornerCost;
+  p.CornerFactor = s.Prices().CornerFactor;
+  p.CeilingCost = s.Prices().CeilingCost;
+  return p;
+}
+
+void TPlanCopy::Into(TStorage& s) const {
+  TContours& c = s.Contours();
+  for (size_t n = 0; n < Contours.size(); ++n) {
+    if (Contours[n].empty()) continue;
+    c.SelectContour(static_cast<int32_t>(n) + 1);
+    for (const TPlanPoint& p : Contours[n])
+      c.AddPoint(p);
+  }
+  c.SelectContour(0);
+  // The system first: it sets the tile size, which may differ from the system's own.
+  s.SetTileSystem(TileSystem);
+  s.Purchase().Margin = Margin;
+  s.Purchase().HangerSpacing = HangerSpacing;
+  s.SetGridWidth(GridWidth);
+  s.SetGridHeight(GridHeight);
+  s.SetIntervals(Intervals);
+  s.ScrapLength = ScrapLength;
+  s.SetXOffset(XOffset);
+  s.SetYOffset(YOffset);
+  for (int32_t i = 0; i < TPrices::PriceCount; ++i)
+    s.Prices().SetPrice(i, Prices[i]);
+  s.Prices().CornerCost = CornerCost;
+  s.Prices().CornerFactor = CornerFactor;
+  s.Prices().CeilingCost = CeilingCost;
+  s.Saved = true;
+}
+
+const int32_t* TPlacementTables::TLines::Begin(int32_t at) const {
+  const int64_t i = int64_t(at) - From;
+  if (i < 0 || i + 1 >= static_cast<int64_t>(Start.size())) return nullptr;
+  return Data.data() + Start[i];
+}
+
+const int32_t* TPlacementTables::TLines::End(int32_t at) const {
+  const int64_t i = int64_t(at) - From;
+  if (i < 0 || i + 1 >= static_cast<int64_t>(Start.size())) return nullptr;
+  return Data.data() + Start[i + 1];
+}
+
+TPlacementTables::TPlacementTables(const TPlanCopy& plan) : FPlan(plan) {
+  TStorage s;
+  plan.Into(s);
+  TContours& c = s.Contours();
+  c.SelectContour(0);
+  FBounds = c.Bounds();
+  FPerimeter = PerimeterOf(c);
+  TEdgeIndex index;
+  index.Build(c);
+  for (const TEdge& e : index.Edges()) {
+    TEdgeBox b{e,
+               std::min(e.X1, e.X2),
+               std::max(e.X1, e.X2),
+               std::min(e.Y1, e.Y2),
+               std::max(e.Y1, e.Y2),
+               e.Y1 != e.Y2 ? static_cast<double>(e.X2 - e.X1) / (e.Y2 - e.Y1) : 0.0};
+    FEdges.push_back(b);
+  }
+  // Crossings of each horizontal line from MinY to MaxY with the edges that count there: those
+  // with Y1 <= Y < Y2 once ordered by Y, as the even-odd test counts them.
+  const int32_t lines = FBounds.MaxY - FBounds.MinY + 1;
+  FCrossings.From = FBounds.MinY;
+  FCrossings.Start.assign(static_cast<size_t>(lines) + 1, 0);
+  for (const TEdgeBox& b : FEdges)
+    if (b.MinY != b.MaxY)
+      for (int32_t y = b.MinY; y < b.MaxY; ++y)
+        ++FCrossings.Start[static_cast<size_t>(y - FBounds.MinY) + 1];
+  for (size_t i = 0; i + 1 < FCrossings.Start.size(); ++i)
+    FCrossings.Start[i + 1] += FCrossings.Start[i];
+  FCrossings.Data.resize(static_cast<size_t>(FCrossings.Start.back()));
+  std::vector<int32_t> fill(FCrossings.Start.begin(), FCrossings.Start.end() - 1);
+  for (const TEdgeBox& b : FEdges) {
+    if (b.MinY == b.MaxY) continue;
+    int32_t x1 = b.E.X1, y1 = b.E.Y1, x2 = b.E.X2, y2 = b.E.Y2;
+    OrderByY(x1, y1, x2, y2);
+    for (int32_t y = y1; y < y2; ++y) {
+      int32_t x, yc;
+      CrossHorizontal(x, yc, INT32_MIN, INT32_MAX, y, x1, y1, x2, y2, true);
+      FCrossings.Data[static_cast<size_t>(fill[y - FBounds.MinY]++)] = x;
+    }
+  }
+  FZeroAt.resize(static_cast<size_t>(lines));
+  for (int32_t i = 0; i < lines; ++i) {
+    int32_t* first = FCrossings.Data.data() + FCrossings.Start[i];
+    int32_t* last = FCrossings.Data.data() + FCrossings.Start[i + 1];
+    std::sort(first, last);
+    FZeroAt[i] = static_cast<int32_t>(std::lower_bound(first, last, 0) - FCrossings.Data.data());
+  }
+  // The runner stretches of every line that crosses the plan. Every edge lies between the outer
+  // grid lines, so a line's stretches do not depend on where the grid is.
+  TRunnerLineWork work;
+  auto inside = [this](int32_t x, int32_t y) { return Inside(x, y); };
+  auto build = [&](TLines& out, bool vertical, int32_t from, int32_t to, int32_t across0,
+                   int32_t across1) {
+    out.From = from;
+    out.Start.assign(1, 0);
+    for (int32_t at = from; at <= to; ++at) {
+      RunnerStretches(vertical ? index.NearColumn(at) : index.NearRow(at), index.Edges(), vertical,
+                      at, across0, across1, inside, work);
+      out.Data.insert(out.Data.end(), work.Stretches.begin(), work.Stretches.end());
+      out.Start.push_back(static_cast<int32_t>(out.Data.size()));
+    }
+  };
+  build(FRows, false, FBounds.MinY, FBounds.MaxY, FBounds.MinX - 1, FBounds.MaxX + 1);
+  build(FColumns, true, FBounds.MinX, FBounds.MaxX, FBounds.MinY - 1, FBounds.MaxY + 1);
+}
+
+bool TPlacementTables::Inside(int32_t X, int32_t Y) const {
+  const int32_t* first = FCrossings.Begin(Y);
+  if (!first) return false;
+  const int32_t* last = FCrossings.End(Y);
+  // The ray runs from the plan's left edge, X = 0, to the point, both ends included.
+  const int32_t lo = std::min(0, X), hi = std::max(0, X);
+  const auto count = std::upper_bound(first, last, hi) - std::lower_bound(first, last, lo);
+  return count % 2 == 1;
+}
+
+namespace {
+
+TOffcutCount OffcutsOf(const TPlanCopy& plan) {
+  TBindsLength b;
+  b.SetSystem(plan.TileSystem);
+  return TOffcutCount(b.Bind1(), b.Bind2(), b.Bind3(), plan.ScrapLength);
+}
+
+} // namespace
+
+TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
+    : T(t), FTetris(t.Plan().Intervals), FOffcuts(OffcutsOf(t.Plan())) {
+  TPlanCopy prices = t.Plan();
+  prices.Contours.clear();
+  prices.Into(FPricing);
+  // Relative to a tile's left grid line X0, for either parity of X0: the abscissas a test
+  // passes over or onto when the grid moves from X0 - 1 to X0 (the sides move by one, a cell
+  // centre rounded to even by none or two).
+  const int32_t gw = t.Plan().GridWidth, n = t.Plan().Intervals;
+  const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / n);
+  for (int32_t parity = 0; parity < 2; ++parity) {
+    std::vector<uint8_t>& hot = FHot[parity];
+    hot.assign(static_cast<size_t>(gw), 0);
+    auto mark = [&](int64_t a, int64_t b) {
+      for (int64_t v = std::min(a, b); v <= std::max(a, b); ++v)
+        hot[static_cast<size_t>(((v % gw) + gw) % gw)] = 1;
+    };
+    mark(0, 1);           // the left side, X0 + 1 at the new place
+    mark(gw - 2, gw - 1); // the right side
+    for (int32_t b = 0; b < n; ++b) {
+      const int64_t offset = 2 * int64_t(b) * cellW + cellW;
+      const int32_t now = HalfOf(2 * int64_t(parity + 1) + offset) - parity;
+      const int32_t before = HalfOf(2 * int64_t(parity) + offset) - parity;
+      if (now != before) mark(before, now);
+    }
+  }
+}
+
+// The cut test is one of every edge against every tile; each edge is tested only against the
+// tiles it can cut. A test that holds finds a crossing point inside the tile's rectangle, on the
+// edge or half a millimetre beside it, so the tiles whose cells meet the edge's path through each
+// row band, widened by a millimetre, hold every tile it cuts.
+void TPlacementEvaluator::MarkCutColumns(const TGridExtent& g, int32_t r,
+                                         const std::vector<int32_t>& columns) {
+  const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight;
+  uint8_t* marks = FCut.data() + static_cast<size_t>(r) * g.Columns;
+  const bool all = static_cast<int32_t>(columns.size()) == g.Columns;
+  FWanted.assign(static_cast<size_t>(g.Columns), all ? 1 : 0);
+  for (int32_t col : columns) {
+    marks[col] = 0;
+    FWanted[col] = 1;
+  }
+  const int32_t y0 = g.Top + r * gh;
+  for (int32_t i : FRowEdges[r]) {
+    const TPlacementTables::TEdgeBox& b = T.FEdges[i];
+    const TEdge& e = b.E;
+    const int32_t ylo = std::max(b.MinY, y0), yhi = std::min(b.MaxY, y0 + gh);
+    if (ylo > yhi) continue;
+    int32_t xlo = b.MinX, xhi = b.MaxX;
+    if (e.Y1 != e.Y2) {
+      const double xa = e.X1 + (ylo - e.Y1) * b.Slope, xb = e.X1 + (yhi - e.Y1) * b.Slope;
+      xlo = std::max(b.MinX, static_cast<int32_t>(std::floor(std::min(xa, xb))) - 1);
+      xhi = std::min(b.MaxX, static_cast<int32_t>(std::ceil(std::max(xa, xb))) + 1);
+    }
+    const int32_t colFrom = std::max(0, FloorDiv(int64_t(xlo) - g.Left, gw));
+    const int32_t colTo = std::min(g.Columns - 1, FloorDiv(int64_t(xhi) - g.Left, gw));
+    for (int32_t col = colFrom; col <= colTo; ++col) {
+      uint8_t& cut = marks[col];
+      if (cut || !FWanted[col]) continue;
+      const TSlabRect t = TileRect(g, r, col, gw, gh);
+      cut = EdgeCutsTile(t, MiddleLine(t), e.X1, e.Y1, e.X2, e.Y2) ? 1 : 0;
+    }
+  }
+}
+
+// For the rows of this grid: the edges that reach each row band, and the abscissas where a
+// tile's side or cell centre meeting them may change the row when the grid moves a millimetre.
+void TPlacementEvaluator::PrepareRows(const TGridExtent& g) {
+  const int32_t gh = T.FPlan.GridHeight;
+  FRowEdges.assign(static_cast<size_t>(g.Rows), {});
+  FRowFeatures.assign(static_cast<size_t>(g.Rows), {0, -1}); // where the even-odd ray turns
+  FRowSlanted.assign(static_cast<size_t>(g.Rows), {});
+  for (int32_t i = 0; i < static_cast<int32_t>(T.FEdges.size()); ++i) {
+    const TPlacementTables::TEdgeBox& b = T.FEdges[i];
+    const int32_t rowFrom = std::max(0, FloorDiv(int64_t(b.MinY) - g.Top - 1, gh));
+    const int32_t rowTo = std::min(g.Rows - 1, FloorDiv(int64_t(b.MaxY) - g.Top + 1, gh));
+    for (int32_t r = rowFrom; r <= rowTo; ++r) {
+      FRowEdges[r].push_back(i);
+      if (b.E.X1 == b.E.X2) {
+        FRowFeatures[r].push_back(b.E.X1);
+      } else if (b.E.Y1 == b.E.Y2) {
+        FRowFeatures[r].push_back(b.E.X1);
+        FRowFeatures[r].push_back(b.E.X2);
+      } else {
+        // A slanted edge's crossings move from line to line: every tile over its span.
+        FRowSlanted[r].push_back({b.MinX, b.MaxX});
+      }
+    }
+  }
+}
+
+// The columns of row r where a test can change from the grid at Left - 1 to the grid at Left:
+// where a side or cell centre of a tile moves onto or over an abscissa where an edge of the row
+// lies. Each such abscissa lies inside one tile's span, and only that tile's tests pass it.
+void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
+                                     std::vector<int32_t>& out) const {
+  out.clear();
+  const int32_t gw = T.FPlan.GridWidth;
+  for (int32_t f : FRowFeatures[r]) {
+    const int64_t rel = int64_t(f) - left;
+    const int64_t c = FloorDiv(rel, gw);
+    if (c < 0 || c >= columns) continue;
+    const int64_t residue = rel - c * gw;
+    const int32_t parity = static_cast<int32_t>((int64_t(left) + c * gw) & 1);
+    if (FHot[parity][static_cast<size_t>(residue)]) out.push_back(static_cast<int32_t>(c));
+  }
+  // Tiles clear of a slanted edge's span, by more than the step, see it neither before nor after.
+  for (const auto& [from, to] : FRowSlanted[r]) {
+    const int32_t first = std::max<int32_t>(0, FloorDiv(int64_t(from) - 2 - left, gw));
+    const int32_t last = std::min<int32_t>(columns - 1, FloorDiv(int64_t(to) + 2 - left, gw));
+    for (int32_t c = first; c <= last; ++c)
+      out.push_back(c);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+// The even-odd test left of the origin: the crossings from X to 0, which lie first on the line.
+bool TPlacementEvaluator::NegativeInside(int32_t y, int32_t x) const {
+  const int32_t* q = T.FCrossings.Begin(y);
+  if (!q) return false;
+  const int32_t* end = T.FCrossings.End(y);
+  int32_t count = 0;
+  for (; q != end && *q <= 0; ++q)
+    if (*q >= x) ++count;
+  return count % 2 == 1;
+}
+
+// Uncut tiles are whole when their four corners are inside; cut tiles get their cells. Both
+// walk the crossings of each line once across the row, and a tile with no crossing between its
+// first and last point has all of them on the same side.
+void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
+                                          const std::vector<int32_t>& columns, TRowState& state) {
+  const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight, n = T.FPlan.Intervals;
+  const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / n);
+  const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / n);
+  const uint8_t* cut = FCut.data() + static_cast<size_t>(r) * g.Columns;
+  const TSlabRect row = TileRect(g, r, 0, gw, gh);
+  FCutColumns.clear();
+  for (int32_t col : columns) {
+    state.Kind[col] = cut[col] ? 2 : 0;
+    if (cut[col]) FCutColumns.push_back(col);
+  }
+  if (FCutColumns.size() < columns.size()) {
+    const int32_t* top = T.FCrossings.Begin(row.Top);
+    const int32_t* bottom = T.FCrossings.Begin(row.Bottom);
+    if (top && bottom) {
+      const int32_t* topEnd = T.FCrossings.End(row.Top);
+      const int32_t* bottomEnd = T.FCrossings.End(row.Bottom);
+      const int32_t* topZero = T.FCrossings.Data.data() + T.FZeroAt[row.Top - T.FCrossings.From];
+      const int32_t* bottomZero =
+          T.FCrossings.Data.data() + T.FZeroAt[row.Bottom - T.FCrossings.From];
+      const int32_t* pt = topZero;
+      const int32_t* pb = bottomZero;
+      for (int32_t col : columns) {
+        if (cut[col]) continue;
+        const int32_t left = row.Left + col * gw, right = row.Right + col * gw;
+        if (left < 0) {
+          // Left of the origin the ray runs the other way, over the few crossings there.
+          auto at = [&](const int32_t* zero, const int32_t* end, const int32_t*& q, int32_t y,
+                        int32_t x) {
+            if (x < 0) return NegativeInside(y, x);
+            while (q != end && *q <= x)
+              ++q;
+            return ((q - zero) & 1) == 1;
+          };
+          const bool whole = NegativeInside(row.Top, left) && NegativeInside(row.Bottom, left) &&
+                             at(bottomZero, bottomEnd, pb, row.Bottom, right) &&
+                             at(topZero, topEnd, pt, row.Top, right);
+          if (whole) state.Kind[col] = 1;
+          continue;
+        }
+        // Inside at X when an odd number of crossings lies in 0 .. X.
+        while (pt != topEnd && *pt <= left)
+          ++pt;
+        while (pb != bottomEnd && *pb <= left)
+          ++pb;
+        if (!((pt - topZero) & 1) || !((pb - bottomZero) & 1)) continue;
+        const int32_t* qt = pt;
+        while (qt != topEnd && *qt <= right)
+          ++qt;
+        const int32_t* qb = pb;
+        while (qb != bottomEnd && *qb <= right)
+          ++qb;
+        if (((qt - topZero) & 1) && ((qb - bottomZero) & 1)) state.Kind[col] = 1;
+      }
+    }
+  }
+  if (FCutColumns.empty()) return;
+  // The cells of the cut tiles, one cell row across all of them at a time, as a mask over the
+  // cell columns of each tile; turned into the pieces' columns at the end.
+  const size_t tiles = FCutColumns.size();
+  FRowMasks.assign(tiles * n, 0);
+  FXs.clear();
+  for (int32_t col : FCutColumns) {
+    const int32_t left = row.Left + col * gw;
+    for (int32_t b = 0; b < n; ++b)
+      FXs.push_back(HalfOf(2 * int64_t(left) + 2 * int64_t(b) * cellW + cellW));
+  }
+  const uint16_t full = uint16_t((1u << n) - 1);
+  for (int32_t a = 0; a < n; ++a) {
+    const int32_t y = HalfOf(2 * int64_t(row.Top) + 2 * int64_t(a) * cellH + cellH);
+    const int32_t* p = T.FCrossings.Begin(y);
+    if (!p) continue; // no edge reaches the line: every centre on it is outside
+    const int32_t* end = T.FCrossings.End(y);
+    const int32_t* zero = T.FCrossings.Data.data() + T.FZeroAt[y - T.FCrossings.From];
+    p = zero;
+    for (size_t k = 0; k < tiles; ++k) {
+      uint16_t& mask = FRowMasks[k * n + a];
+      const int32_t* xs = FXs.data() + k * n;
+      if (xs[0] < 0) {
+        for (int32_t b = 0; b < n; ++b) {
+          bool in;
+          if (xs[b] < 0) {
+            in = NegativeInside(y, xs[b]);
+          } else {
+            while (p != end && *p <= xs[b])
+              ++p;
+            in = ((p - zero) & 1) == 1;
+          }
+          if (in) mask = uint16_t(mask | (1u << b));
+        }
+        continue;
+      }
+      while (p != end && *p <= xs[0])
+        ++p;
+      uint16_t m = ((p - zero) & 1) ? full : 0;
+      // Each crossing up to the last centre turns the centres at or right of it over.
+      int32_t b = 0;
+      for (const int32_t* q = p; q != end && *q <= xs[n - 1]; ++q) {
+        while (xs[b] < *q)
+          ++b;
+        m = uint16_t(m ^ (full & ~((1u << b) - 1)));
+      }
+      mask = m;
+    }
+  }
+  for (size_t k = 0; k < tiles; ++k) {
+    TBitSheet& piece = state.Pattern[FCutColumns[k]];
+    piece = TBitSheet{};
+    const uint16_t* rows = FRowMasks.data() + k * n;
+    // A side along X leaves whole rows in or out, a side along Y the same mask in every row.
+    bool wholeRows = true, sameRows = true;
+    uint16_t column = 0;
+    for (int32_t a = 0; a < n; ++a) {
+      if (rows[a] != 0 && rows[a] != full) wholeRows = false;
+      if (rows[a] != rows[0]) sameRows = false;
+      if (rows[a] == full) column = uint16_t(column | (1u << a));
+    }
+    if (wholeRows) {
+      for (int32_t c = 0; c < n; ++c)
+        piece[c] = column;
+    } else if (sameRows) {
+      for (int32_t c = 0; c < n; ++c)
+        piece[c] = ((rows[0] >> c) & 1) ? full : 0;
+    } else {
+      for (int32_t a = 0; a < n; ++a)
+        for (uint32_t bits = rows[a]; bits; bits &= bits - 1)
+          piece[std::countr_zero(bits)] |= uint16_t(1u << a);
+    }
+  }
+  for (int32_t col : FCutColumns)
+    FTetris.Normalize(state.Pattern[col]);
+}
+
+void TPlacementEvaluator::CutStretches(const TPlacementTables::TLines& lines, int32_t at,
+                                       int32_t length, int32_t anchor, int32_t& whole) {
+  const int32_t* p = lines.Begin(at);
+  if (!p) return;
+  const int32_t* end = lines.End(at);
+  for (; p + 1 < end; p += 2) {
+    const int32_t from = p[0], to = p[1];
+    int32_t e = std::abs(to - from);
+    int32_t f = std::abs(from - anchor);
+    f -= f / length * length; // the distance from the last joint before the stretch
+    const bool hasHead = length - f <= e;
+    if (hasHead) e -= length - f;
+    const int32_t count = e / length;
+    e -= count * length;
+    whole += count;
+    if (hasHead) FOffcuts.Add(length - f);
+    if (e > 0) FOffcuts.Add(e);
+  }
+}
+
+TLayoutTotals TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset) {
+  TLayoutTotals totals;
+  Totals(xOffset, yOffset, INT64_MAX, totals);
+  return totals;
+}
+
+bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst,
+                                 TLayoutTotals& totals) {
+  const TPlanCopy& plan = T.FPlan;
+  const TGridExtent g = GridExtentAt(T.FBounds, plan.GridWidth, plan.GridHeight, xOffset, yOffset);
+  totals = TLayoutTotals{};
+  FPieces.clear();
+  // From the grid a millimetre to the left, only the rows where a test can change are laid out
+  // again; when none can, the packing's count stays as well.
+  const bool step = FHaveLast && g.Top == FLast.Top && g.Rows == FLast.Rows &&
+                    g.Columns == FLast.Columns && g.Left == FLast.Left + 1;
+  if (!FHaveLast || g.Top != FLast.Top || g.Rows != FLast.Rows) PrepareRows(g);
+  bool changed = !step;
+  if (g.Rows > 0 && g.Columns > 0) {
+    FCut.resize(static_cast<size_t>(g.Rows) * static_cast<size_t>(g.Columns));
+    FRowStates.resize(static_cast<size_t>(g.Rows));
+    FAllColumns.resize(static_cast<size_t>(g.Columns));
+    for (int32_t c = 0; c < g.Columns; ++c)
+      FAllColumns[c] = c;
+    for (int32_t r = 0; r < g.Rows; ++r) {
+      TRowState& state = FRowStates[r];
+      const std::vector<int32_t>* columns = &FAllColumns;
+      if (step) {
+        HotColumns(r, g.Left, g.Columns, FHotColumns);
+        columns = &FHotColumns;
+      }
+      if (!columns->empty()) {
+        if (columns == &FAllColumns) {
+          state.Kind.assign(static_cast<size_t>(g.Columns), 0);
+          state.Pattern.resize(static_cast<size_t>(g.Columns));
+        }
+        MarkCutColumns(g, r, *columns);
+        ClassifyColumns(g, r, *columns, state);
+        state.Whole = 0;
+        state.Pieces.clear();
+        for (int32_t c = 0; c < g.Columns; ++c)
+          if (state.Kind[c] == 1)
+            ++state.Whole;
+          else if (state.Kind[c] == 2)
+            state.Pieces.push_back(state.Pattern[c]);
+        changed = true;
+      }
+      totals.WholeTiles += state.Whole;
+      FPieces.insert(FPieces.end(), state.Pieces.begin(), state.Pieces.end());
+    }
+    totals.CutTiles = static_cast<int32_t>(FPieces.size());
+  }
+  FLast = g;
+  FHaveLast = true;
+  if (changed) FLastUsed = -1;
+  const TBindsLength& bl = FPricing.BindsLength();
+  FOffcuts.Clear();
+  const int32_t m = Ceiling(static_cast<double>(g.Bottom - g.Top) / bl.Bind2());
+  const int32_t v = Ceiling(static_cast<double>(g.Right - g.Left) / bl.Bind3());
+  std::array<int32_t, 3> whole{};
+  for (int32_t k = 1; k <= m - 1; ++k)
+    CutStretches(T.FRows, g.Top + k * bl.Bind2(), bl.Bind1(), g.Left, whole[0]);
+  for (int32_t k = 1; k <= v - 1; ++k)
+    CutStretches(T.FColumns, g.Left + k * bl.Bind3(), bl.Bind2(), g.Top, whole[1]);
+  for (int32_t j = 0; j <= m - 1; ++j)
+    CutStretches(T.FRows, g.Top + j * bl.Bind2() + bl.Bind3(), bl.Bind3(), g.Left, whole[2]);
+  if (Worst < INT64_MAX) {
+    // Packing and offcuts are the dear part; first what they can cost at least. No tile holds
+    // more cells than it has, nor two pieces of more than half of them each; no piece packs into
+    // less than one tile of its own; stock is at least as long as the pieces cut from it.
+    const int32_t n = plan.Intervals, cells = n * n;
+    int64_t allCells = 0;
+    int32_t big = 0;
+    for (const TBitSheet& p : FPieces) {
+      int32_t c = 0;
+      for (uint16_t bits : p)
+        c += std::popcount(bits);
+      allCells += c;
+      if (2 * c > cells) ++big;
+    }
+    const int32_t cut = static_cast<int32_t>(FPieces.size());
+    int32_t fewest = std::max<int32_t>(big, static_cast<int32_t>((allCells + cells - 1) / cells));
+    if (cut > 0) fewest = std::max(fewest, 1);
+    std::array<int32_t, 3> binds = whole;
+    binds[2] += static_cast<int32_t>(FOffcuts.TotalLength() / bl.Bind3());
+    if (LowestTotal(FPricing, totals.WholeTiles + fewest, totals.WholeTiles + cut, binds,
+                    T.FPerimeter) > Worst)
+      return false;
+  }
+  if (FLastUsed < 0) FLastUsed = FPieces.empty() ? 0 : FTetris.Pack(FPieces, true);
+  totals.SlabCount = totals.WholeTiles + FLastUsed;
+  const std::array<int32_t, 3> stock = FOffcuts.Stock();
+  for (int32_t i = 0; i < 3; ++i)
+    totals.BindCounts[i] = whole[i] + stock[i];
+  return true;
+}
+
+TPlacementCost TPlacementEvaluator::CostOf(const TLayoutTotals& totals) {
+  TResultStorage& r = FPricing.Results();
+  r.Clear();
+  r.SlabCount = totals.SlabCount;
+  for (int32_t i = 0; i < 3; ++i)
+    r.SetBindCount(i + 1, totals.BindCounts[i]);
+  r.PerimeterLength = T.FPerimeter;
+  return PlacementCost(FPricing, totals.CutTiles);
+}
+
+TPlacementCost TPlacementEvaluator::Cost(int32_t xOffset, int32_t yOffset) {
+  return CostOf(Totals(xOffset, yOffset));
+}

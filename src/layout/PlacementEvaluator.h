@@ -1,0 +1,129 @@
+// The totals of laying a plan out at any grid offset, from tables of the plan built once: what
+// the placement search evaluates for each of its offsets instead of a whole layout run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "layout/EdgeIndex.h"
+#include "layout/GridPlacement.h"
+#include "layout/OffcutCount.h"
+#include "layout/PackedTetris.h"
+#include "layout/PlacementCost.h"
+#include "model/Contours.h"
+#include "model/Storage.h"
+
+// What laying out a plan reads of its document, copied so that other threads can work on it
+// while the document goes on changing.
+struct TPlanCopy {
+  std::vector<std::vector<TPlanPoint>> Contours; // contours 1..255 at 0..254
+  int32_t GridWidth = 610, GridHeight = 610, Intervals = 10, ScrapLength = 10;
+  int32_t XOffset = 0, YOffset = 0;
+  TTileSystem TileSystem = TTileSystem::ts610;
+  int32_t Margin = 0, HangerSpacing = 0;
+  std::array<int32_t, TPrices::PriceCount> Prices{};
+  int32_t CornerCost = 0, CornerFactor = 0, CeilingCost = 0;
+
+  static TPlanCopy Of(TStorage& Storage);
+  // Fills a new document with the plan.
+  void Into(TStorage& Storage) const;
+  friend bool operator==(const TPlanCopy&, const TPlanCopy&) = default;
+};
+
+// The layout's totals at one offset.
+struct TLayoutTotals {
+  int32_t SlabCount = 0, WholeTiles = 0, CutTiles = 0;
+  std::array<int32_t, 3> BindCounts{};
+  friend bool operator==(const TLayoutTotals&, const TLayoutTotals&) = default;
+};
+
+// Built once per plan, then only read, by any number of threads at once.
+class TPlacementTables {
+public:
+  // The plan must be one the layout lays out (LayoutPossible).
+  explicit TPlacementTables(const TPlanCopy& Plan);
+
+  const TPlanCopy& Plan() const { return FPlan; }
+  const TBounds& Bounds() const { return FBounds; }
+  int32_t Perimeter() const { return FPerimeter; }
+
+private:
+  friend class TPlacementEvaluator;
+  struct TEdgeBox {
+    TEdge E;
+    int32_t MinX, MaxX, MinY, MaxY;
+    double Slope; // X per Y, for edges that are not horizontal
+  };
+  // Ranges [Start[i], Start[i + 1]) of Data, for the lines From, From + 1, ...
+  struct TLines {
+    int32_t From = 0;
+    std::vector<int32_t> Start, Data;
+    const int32_t* Begin(int32_t at) const;
+    const int32_t* End(int32_t at) const;
+  };
+
+  bool Inside(int32_t X, int32_t Y) const;
+
+  TPlanCopy FPlan;
+  TBounds FBounds;
+  int32_t FPerimeter = 0;
+  std::vector<TEdgeBox> FEdges;
+  TLines FCrossings; // per horizontal line: the abscissas that count for the even-odd rule
+  std::vector<int32_t> FZeroAt; // per horizontal line: the first crossing at or right of X = 0
+  TLines FRows, FColumns; // runner stretches of the horizontal and vertical lines, two ends each
+};
+
+// One per thread; keeps its working lists and the packing steps it has seen.
+class TPlacementEvaluator {
+public:
+  explicit TPlacementEvaluator(const TPlacementTables& Tables);
+
+  TLayoutTotals Totals(int32_t XOffset, int32_t YOffset);
+  // The same, unless the layout surely costs more than Worst kopecks: then false, and Totals
+  // holds only what was found before that was clear.
+  bool Totals(int32_t XOffset, int32_t YOffset, int64_t Worst, TLayoutTotals& Totals);
+  TPlacementCost Cost(int32_t XOffset, int32_t YOffset);
+  // The cost of given totals, as the bill prices them.
+  TPlacementCost CostOf(const TLayoutTotals& Totals);
+
+private:
+  // What a row of tiles adds: its whole tiles and its cut tiles' pieces, normalised.
+  // Per column: no tile (0), a whole tile (1) or a cut tile (2) with its pattern.
+  struct TRowState {
+    int32_t Whole = 0;
+    std::vector<TBitSheet> Pieces;
+    std::vector<uint8_t> Kind;
+    std::vector<TBitSheet> Pattern;
+  };
+  void PrepareRows(const TGridExtent& g);
+  void HotColumns(int32_t Row, int32_t Left, int32_t Columns, std::vector<int32_t>& Out) const;
+  // Both for the given columns of the row only, ascending.
+  void MarkCutColumns(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns);
+  void ClassifyColumns(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns,
+                       TRowState& State);
+  bool NegativeInside(int32_t Y, int32_t X) const;
+  void CutStretches(const TPlacementTables::TLines& Lines, int32_t At, int32_t Length,
+                    int32_t Anchor, int32_t& Whole);
+
+  const TPlacementTables& T;
+  TStorage FPricing; // holds the totals and prices for the bill
+  TPackedTetris FTetris;
+  TOffcutCount FOffcuts;
+  std::vector<uint8_t> FCut;
+  std::vector<TBitSheet> FPieces;
+  std::vector<int32_t> FXs;
+  std::vector<uint16_t> FRowMasks; // per cut tile of a row, per cell row: the cells inside
+  std::vector<int32_t> FCutColumns;
+  // The last offset's grid and rows, for the next offset a millimetre to the right.
+  TGridExtent FLast;
+  bool FHaveLast = false;
+  int32_t FLastUsed = -1; // tiles its packing used, -1 when not packed
+  std::vector<TRowState> FRowStates;
+  std::vector<std::vector<int32_t>> FRowEdges, FRowFeatures;
+  std::vector<uint8_t> FWanted;
+  std::vector<std::vector<std::pair<int32_t, int32_t>>> FRowSlanted; // spans of slanted edges
+  std::vector<int32_t> FAllColumns, FHotColumns;
+  std::array<std::vector<uint8_t>, 2> FHot;
+};

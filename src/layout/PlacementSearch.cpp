@@ -1,0 +1,99 @@
+// The placement search: rows of offsets handed out to worker threads, each with its own
+// evaluator on the shared tables of the plan.
+#include "layout/PlacementSearch.h"
+
+#include <climits>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <vector>
+
+#include "layout/GridPlacement.h"
+#include "model/Storage.h"
+
+const char* PlacementProblem(TStorage& s) {
+  const std::vector<TPlanPoint>& points = s.Contours().Points();
+  if (points.empty()) return "план пуст";
+  const TPlanPoint a = points.front();
+  size_t other = 0;
+  while (other < points.size() && points[other] == a)
+    ++other;
+  if (other == points.size()) return "в плане одна точка";
+  const TPlanPoint b = points[other];
+  for (const TPlanPoint& p : points) {
+    const int64_t cross = int64_t(b.X - a.X) * (p.Y - a.Y) - int64_t(b.Y - a.Y) * (p.X - a.X);
+    if (cross != 0) return nullptr;
+  }
+  return "все точки плана лежат на одной прямой";
+}
+
+int32_t SearchThreads() {
+  const unsigned n = std::thread::hardware_concurrency();
+  return n == 0 ? 1 : static_cast<int32_t>(n);
+}
+
+TPlacementSearch::TPlacementSearch(TStorage& s) : FPlan(TPlanCopy::Of(s)) {
+  TKeepCurrentContour keep(s.Contours());
+  FPossible = LayoutPossible(s.Contours()) && !PlacementProblem(s);
+}
+
+std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t threads) {
+  if (!FPossible) return std::nullopt;
+  TSearchControl own;
+  TSearchControl& c = control ? *control : own;
+  const int32_t gw = FPlan.GridWidth, gh = FPlan.GridHeight;
+  c.Total = int64_t(gw) * gh;
+  // A plan too large for the tables ends the search as if cancelled, never the program.
+  std::optional<TPlacementTables> tables;
+  try {
+    tables.emplace(FPlan);
+  } catch (const std::bad_alloc&) {
+    c.OutOfMemory = true;
+    return std::nullopt;
+  }
+  if (threads <= 0) threads = SearchThreads();
+  if (threads > gh) threads = gh;
+  std::atomic<int32_t> nextRow{0};
+  std::mutex mutex;
+  std::optional<TPlacement> best;
+  // The lowest total found by any thread: offsets that surely cost more are not finished.
+  std::atomic<int64_t> bestTotal{INT64_MAX};
+  auto search = [&]() {
+    TPlacementEvaluator evaluator(*tables);
+    std::optional<TPlacement> mine;
+    TLayoutTotals totals;
+    for (;;) {
+      if (c.Cancel.load(std::memory_order_relaxed)) return;
+      const int32_t y = nextRow.fetch_add(1);
+      if (y >= gh) break;
+      for (int32_t x = 0; x < gw; ++x) {
+        if (!evaluator.Totals(x, y, bestTotal.load(std::memory_order_relaxed), totals)) continue;
+        const TPlacement p{x, y, evaluator.CostOf(totals)};
+        if (mine && !BetterPlacement(p, *mine)) continue;
+        mine = p;
+        int64_t seen = bestTotal.load();
+        while (p.Cost.Total < seen && !bestTotal.compare_exchange_weak(seen, p.Cost.Total)) {
+        }
+      }
+      c.Done.fetch_add(gw, std::memory_order_relaxed);
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    if (mine && (!best || BetterPlacement(*mine, *best))) best = mine;
+  };
+  auto work = [&]() {
+    try {
+      search();
+    } catch (const std::bad_alloc&) {
+      c.OutOfMemory = true;
+      c.Cancel = true;
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int32_t i = 1; i < threads; ++i)
+    pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool)
+    t.join();
+  if (c.Cancel.load() || c.OutOfMemory.load()) return std::nullopt;
+  return best;
+}

@@ -1,0 +1,40 @@
+// The cheapest grid placement: every offset of the tile grid priced by the bill, on threads.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "layout/PlacementCost.h"
+#include "layout/PlacementEvaluator.h"
+
+class TStorage;
+
+// Why a plan has no grid placement worth finding, or nullptr when it has one.
+const char* PlacementProblem(TStorage& Storage);
+
+// Shared with whoever waits for a search: its progress, and the request to stop.
+struct TSearchControl {
+  std::atomic<bool> Cancel{false};
+  std::atomic<int64_t> Done{0};         // offsets settled so far
+  std::atomic<int64_t> Total{0};        // offsets to settle, known once the search has started
+  std::atomic<bool> OutOfMemory{false}; // the search stopped for want of memory
+};
+
+class TPlacementSearch {
+public:
+  // Copies the plan; the document is not read again.
+  explicit TPlacementSearch(TStorage& Storage);
+
+  // The cheapest of all GridWidth x GridHeight offsets (ties as BetterPlacement breaks them), on
+  // Threads threads, 0 for every core; nothing when cancelled or when the plan has no layout.
+  std::optional<TPlacement> Run(TSearchControl* Control = nullptr, int32_t Threads = 0);
+
+private:
+  TPlanCopy FPlan;
+  bool FPossible = false;
+};
+
+// The threads a search with Threads = 0 runs on.
+int32_t SearchThreads();

@@ -1,0 +1,64 @@
+// The stretches of one runner line inside the contours, shared by the layout and the placement
+// search so that both cut the same stretches.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "layout/EdgeIndex.h"
+#include "model/TypesDef.h"
+
+// Working lists reused line after line.
+struct TRunnerLineWork {
+  std::vector<int32_t> Line;      // crossings along the line
+  std::vector<TEdge> OnLine;      // contour sides lying on the line
+  std::vector<int32_t> Stretches; // accepted stretches, two ends each, ascending
+};
+
+// The line is horizontal at Y = At, or vertical at X = At, from From to To across it; Near lists
+// the edges that may reach it. All its points lie on the line, so they are kept as the
+// coordinate along it; sorting those orders the points exactly. Inside(x, y) is the even-odd
+// test of the contours.
+template <class Inside>
+void RunnerStretches(std::span<const int32_t> Near, const std::vector<TEdge>& Edges, bool Vertical,
+                     int32_t At, int32_t From, int32_t To, Inside&& inside, TRunnerLineWork& w) {
+  w.Line.clear();
+  w.OnLine.clear();
+  w.Stretches.clear();
+  for (int32_t i : Near) {
+    const TEdge& e = Edges[i];
+    int32_t x, y;
+    if (Vertical) {
+      if (e.X1 == At && e.X2 == At) {
+        w.Line.push_back(e.Y1);
+        w.Line.push_back(e.Y2);
+        w.OnLine.push_back(e);
+      }
+      if (CrossVertical(x, y, At, From, To, e.X1, e.Y1, e.X2, e.Y2, true)) w.Line.push_back(y);
+    } else {
+      if (e.Y1 == At && e.Y2 == At) {
+        w.Line.push_back(e.X1);
+        w.Line.push_back(e.X2);
+        w.OnLine.push_back(e);
+      }
+      if (CrossHorizontal(x, y, From, To, At, e.X1, e.Y1, e.X2, e.Y2, true)) w.Line.push_back(x);
+    }
+  }
+  std::sort(w.Line.begin(), w.Line.end());
+  for (size_t i = 1; i < w.Line.size(); ++i) {
+    const int32_t p = w.Line[i - 1], q = w.Line[i];
+    if (p == q) continue;
+    const int32_t mid = RoundHalfEven((p + q) / 2.0);
+    bool accepted = Vertical ? inside(At, mid) : inside(mid, At);
+    // A contour side lying on the line carries no runner over it.
+    for (const TEdge& e : w.OnLine)
+      if (accepted && Between(mid, Vertical ? e.Y1 : e.X1, Vertical ? e.Y2 : e.X2, true))
+        accepted = false;
+    if (accepted) {
+      w.Stretches.push_back(p);
+      w.Stretches.push_back(q);
+    }
+  }
+}

@@ -1,0 +1,118 @@
+// The window's placement buttons: balanced borders at once, the cheapest placement on worker
+// threads with progress and Esc, and plans without an area left alone.
+#include <QProgressBar>
+#include <QTest>
+
+#include "MainWindowFixture.h"
+#include "app/ToolBtn.h"
+#include "layout/PlacementSearch.h"
+
+namespace {
+
+using Placement = MainWindow;
+
+// Waits for the search to end, the window's events running meanwhile.
+void WaitForSearch(TMainForm& w) {
+  for (int i = 0; i < 6000 && w.PlacementRun(); ++i)
+    QTest::qWait(10);
+  ASSERT_EQ(w.PlacementRun(), nullptr);
+}
+
+TEST_F(Placement, CentreLaysOutWithBalancedBordersAndReleasesTheCornerSnap) {
+  auto w = Open();
+  AddRect(w->Storage1, 1, 0, 0, 10000, 5000);
+  w->SnapCornerBtn->SetDown(true);
+  w->Storage1.Saved = true;
+  w->MenuOf(w->SnapCenterBtn)->trigger();
+  EXPECT_TRUE(w->SnapCenterBtn->Down());
+  EXPECT_FALSE(w->SnapCornerBtn->Down());
+  EXPECT_FALSE(w->SlabGrid1.SnapCorner());
+  EXPECT_TRUE(w->MenuOf(w->SnapCenterBtn)->isChecked());
+  EXPECT_EQ(w->Storage1.XOffset(), 425);
+  EXPECT_EQ(w->Storage1.YOffset(), 365);
+  EXPECT_FALSE(w->Storage1.Saved);
+  EXPECT_GT(w->Storage1.Results().SlabCount, 0);
+  EXPECT_FALSE(w->CalcBtn->Down());
+}
+
+TEST_F(Placement, BestFindsTheSearchsPlacementOnWorkerThreads) {
+  auto w = Open();
+  w->Storage1.SetGridWidth(40);
+  w->Storage1.SetGridHeight(40);
+  AddRect(w->Storage1, 1, 13, 7, 913, 418);
+  AddRect(w->Storage1, 2, 100, 100, 140, 160);
+  const std::optional<TPlacement> expected = TPlacementSearch(w->Storage1).Run();
+  ASSERT_TRUE(expected);
+  w->Storage1.Saved = true;
+  w->BestBtn->SetDown(true);
+  ASSERT_NE(w->PlacementRun(), nullptr);
+  EXPECT_NE(w->PlacementProgress(), nullptr);
+  WaitForSearch(*w);
+  EXPECT_TRUE(w->BestBtn->Down());
+  EXPECT_EQ(w->Storage1.XOffset(), expected->XOffset);
+  EXPECT_EQ(w->Storage1.YOffset(), expected->YOffset);
+  EXPECT_EQ(LayoutCost(w->Storage1), expected->Cost);
+  EXPECT_FALSE(w->Storage1.Saved);
+  EXPECT_EQ(w->PlacementProgress(), nullptr);
+  EXPECT_TRUE(w->StatusBar1->currentMessage().startsWith("Оптимально: отступ слева"))
+      << w->StatusBar1->currentMessage().toStdString();
+}
+
+TEST_F(Placement, EscCancelsAndLeavesTheGridAsItWas) {
+  auto w = Open();
+  // Large enough that the search is still running when Esc comes.
+  for (int32_t n = 1; n <= 40; ++n)
+    AddRect(w->Storage1, n, 100 + (n % 8) * 3500, 100 + (n / 8) * 3000, 3300 + (n % 8) * 3500,
+            2900 + (n / 8) * 3000);
+  w->Storage1.SetXOffset(123);
+  w->Storage1.SetYOffset(45);
+  w->Storage1.Saved = true;
+  w->BestBtn->SetDown(true);
+  ASSERT_NE(w->PlacementRun(), nullptr);
+  QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+  WaitForSearch(*w);
+  EXPECT_FALSE(w->BestBtn->Down());
+  EXPECT_FALSE(w->MenuOf(w->BestBtn)->isChecked());
+  EXPECT_EQ(w->Storage1.XOffset(), 123);
+  EXPECT_EQ(w->Storage1.YOffset(), 45);
+  EXPECT_TRUE(w->Storage1.Saved);
+  EXPECT_EQ(w->StatusBar1->currentMessage(),
+            "Поиск оптимального смещения отменен: плитка не сдвинута.");
+}
+
+TEST_F(Placement, AnotherSnapStopsTheSearch) {
+  auto w = Open();
+  for (int32_t n = 1; n <= 40; ++n)
+    AddRect(w->Storage1, n, 100 + (n % 8) * 3500, 100 + (n / 8) * 3000, 3300 + (n % 8) * 3500,
+            2900 + (n / 8) * 3000);
+  w->BestBtn->SetDown(true);
+  ASSERT_NE(w->PlacementRun(), nullptr);
+  w->SnapCenterBtn->SetDown(true);
+  EXPECT_EQ(w->PlacementRun(), nullptr);
+  EXPECT_FALSE(w->BestBtn->Down());
+  const TOffsets centre = CentreOffsets(w->Storage1.Contours().Bounds(), 610, 610);
+  QTest::qWait(100);
+  EXPECT_EQ(w->Storage1.XOffset(), centre.X);
+  EXPECT_EQ(w->Storage1.YOffset(), centre.Y);
+}
+
+TEST_F(Placement, PlansWithoutAnAreaKeepTheirOffsetsAndSayWhy) {
+  auto w = Open();
+  w->Storage1.SetXOffset(7);
+  w->Storage1.Saved = true;
+  for (TToolBtn* b : {w->SnapCenterBtn, w->BestBtn}) {
+    b->SetDown(true);
+    EXPECT_EQ(w->PlacementRun(), nullptr);
+    EXPECT_EQ(w->Storage1.XOffset(), 7);
+    EXPECT_TRUE(w->Storage1.Saved);
+    EXPECT_EQ(w->StatusBar1->currentMessage(), "Смещение плитки не изменено: план пуст.");
+    b->SetDown(false);
+  }
+  w->Storage1.Contours().SelectContour(1);
+  w->Storage1.Contours().AddPoint({500, 500});
+  w->BestBtn->SetDown(true);
+  EXPECT_FALSE(w->BestBtn->Down());
+  EXPECT_EQ(w->StatusBar1->currentMessage(), "Смещение плитки не изменено: в плане одна точка.");
+}
+
+} // namespace

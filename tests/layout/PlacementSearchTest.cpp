@@ -1,0 +1,320 @@
+// The placement search: the balanced borders, the totals of any offset against the layout
+// engine's, the packing and offcut counts against theirs, and the optimum against the plain
+// search over all offsets.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "LayoutFixture.h"
+#include "PlainPlacementSearch.h"
+#include "layout/OffcutCount.h"
+#include "layout/PackedTetris.h"
+#include "layout/PlacementSearch.h"
+
+namespace {
+
+// The engine's totals and cost at an offset, as the tile-offset tool lays the plan out.
+struct TEngineRun {
+  TLayoutTotals totals;
+  TPlacementCost cost;
+};
+
+TEngineRun EngineAt(TLayoutPlan& p, int32_t x, int32_t y) {
+  p.S.ClearResults();
+  p.S.SetXOffset(x);
+  p.S.SetYOffset(y);
+  p.Grid.LayRunners();
+  p.Grid.LayTiles();
+  TEngineRun run;
+  run.totals.SlabCount = p.R().SlabCount;
+  run.totals.WholeTiles = p.S.FullSlabs().Count();
+  run.totals.CutTiles = p.S.CutSlabs().Count();
+  run.totals.BindCounts = {p.R().BindCount(1), p.R().BindCount(2), p.R().BindCount(3)};
+  run.cost = LayoutCost(p.S);
+  return run;
+}
+
+// ---- Balanced borders ----
+
+struct CentreCase {
+  const char* what;
+  int32_t min, max, tile, offset, border;
+};
+
+class CentreOffsetsTest : public ::testing::TestWithParam<CentreCase> {};
+
+TEST_P(CentreOffsetsTest, TheCandidateWithTheWiderBorderWins) {
+  const CentreCase& c = GetParam();
+  TBounds b;
+  b.MinX = c.min;
+  b.MaxX = c.max;
+  b.MinY = 0;
+  b.MaxY = 1220; // two whole tiles: either candidate leaves a full tile
+  const TOffsets o = CentreOffsets(b, c.tile, 610);
+  EXPECT_EQ(o.X, c.offset);
+  EXPECT_EQ(BorderWidth(c.min, c.max, o.X, c.tile), c.border);
+  EXPECT_EQ(o.Y, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rectangles, CentreOffsetsTest,
+    ::testing::Values(
+        // 10 m: a line through the middle leaves 120 mm, a tile's middle 425 mm.
+        CentreCase{"tile middle", 0, 10000, 610, 425, 425},
+        // 5 m: 60 mm against 365 mm.
+        CentreCase{"tile middle, short side", 0, 5000, 610, 365, 365},
+        // 2020 mm: a line through 1010 leaves 400 mm, a tile's middle there 95 mm.
+        CentreCase{"grid line", 0, 2020, 610, 400, 400},
+        // Whole tiles across: the tile's middle puts lines on both ends, a full tile each.
+        CentreCase{"whole tiles", 100, 100 + 1830, 610, 100, 610},
+        // A room narrower than a tile fits into one when a tile's middle is at its middle.
+        CentreCase{"narrower than a tile", 0, 100, 610, 355, 355},
+        // The tile's middle at 600.5 - 100 = 500.5 mm rounds to even: 500, not 501.
+        CentreCase{"half millimetre to even", 0, 1201, 200, 100, 100}),
+    [](const auto& info) {
+      std::string n = info.param.what;
+      for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+// ---- Packing and offcuts ----
+
+TEST(PackedTetrisTest, CountsAsThePackingDoesOnRandomPieces) {
+  std::mt19937 rnd(7);
+  for (int32_t intervals : {10, 4, 7}) {
+    for (int32_t round = 0; round < 60; ++round) {
+      TTetris tetris;
+      tetris.SetIntervals(intervals);
+      TPackedTetris packed(intervals);
+      std::vector<TBitSheet> pieces;
+      const int32_t count = std::uniform_int_distribution<int32_t>(0, 40)(rnd);
+      for (int32_t i = 0; i < count; ++i) {
+        TCutSlab slab;
+        const int32_t kind = static_cast<int32_t>(rnd() % 4);
+        const int32_t w = 1 + static_cast<int32_t>(rnd() % intervals);
+        const int32_t h = 1 + static_cast<int32_t>(rnd() % intervals);
+        for (int32_t m = 0; m < intervals; ++m)
+          for (int32_t k = 0; k < intervals; ++k) {
+            bool on = false;
+            if (kind == 0) on = m < w;                                    // a side
+            if (kind == 1) on = m >= intervals - w && k >= intervals - h; // a corner
+            if (kind == 2) on = rnd() % 3 == 0;                           // anything
+            if (kind == 3) on = m + k < w + h - 1;                        // a slanted cut
+            slab.Cells[m][k] = on ? 1 : 0;
+          }
+        tetris.Input().Add(slab);
+        pieces.push_back(BitSheetOf(slab, intervals));
+      }
+      tetris.Pack();
+      // Twice: the second run answers from the remembered steps.
+      EXPECT_EQ(packed.Pack(pieces), tetris.UsedTiles) << intervals << " " << round;
+      EXPECT_EQ(packed.Pack(pieces), tetris.UsedTiles) << intervals << " " << round;
+    }
+  }
+}
+
+TEST(OffcutCountTest, BuysAsTheOffcutOptimisationDoes) {
+  std::mt19937 rnd(11);
+  TStorage s;
+  TOffcutCount count(3650, 1220, 610, s.ScrapLength);
+  for (int32_t round = 0; round < 300; ++round) {
+    s.ClearResults();
+    TRunnerOffcuts offcuts;
+    offcuts.Prepare();
+    count.Clear();
+    const int32_t n = static_cast<int32_t>(rnd() % 60);
+    for (int32_t i = 0; i < n; ++i) {
+      // Short scraps, pieces of every length, and lengths that fill stock exactly.
+      const int32_t pick = static_cast<int32_t>(rnd() % 4);
+      const int32_t length = pick == 0   ? 1 + static_cast<int32_t>(rnd() % 10)
+                             : pick == 1 ? 11 + static_cast<int32_t>(rnd() % 20)
+                             : pick == 2 ? 1 + static_cast<int32_t>(rnd() % 3650)
+                                         : std::vector<int32_t>{610, 1220, 2440, 3640}[rnd() % 4];
+      TBind b;
+      b.X2 = b.Length = length;
+      offcuts.AddCutPiece(b, s.ScrapLength);
+      count.Add(length);
+    }
+    offcuts.Optimise(s);
+    const std::array<int32_t, 3> expected{s.Results().BindCount(1), s.Results().BindCount(2),
+                                          s.Results().BindCount(3)};
+    EXPECT_EQ(count.Stock(), expected) << round;
+  }
+}
+
+// ---- Totals of one offset ----
+
+void ExpectSameTotals(TLayoutPlan& p, const std::vector<std::pair<int32_t, int32_t>>& offsets,
+                      const std::string& what) {
+  const TPlacementTables tables(TPlanCopy::Of(p.S));
+  TPlacementEvaluator evaluator(tables);
+  for (auto [x, y] : offsets) {
+    const TEngineRun engine = EngineAt(p, x, y);
+    const TLayoutTotals totals = evaluator.Totals(x, y);
+    ASSERT_EQ(totals, engine.totals) << what << " at " << x << ", " << y;
+    ASSERT_EQ(evaluator.CostOf(totals), engine.cost) << what << " at " << x << ", " << y;
+  }
+}
+
+TEST(PlacementEvaluatorTest, TotalsEqualTheLayoutsOnRandomPlans) {
+  std::mt19937 rnd(3);
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    TLayoutPlan p;
+    RandomPlan(p.C(), seed);
+    TKeepCurrentContour keep(p.C());
+    if (!LayoutPossible(p.C()) || PlacementProblem(p.S)) continue;
+    // Both tile systems, a spare margin on some; mostly the system's tiles, some plans with
+    // other sizes and cell counts.
+    if (seed % 3 == 1) p.S.SetTileSystem(TTileSystem::ts600);
+    p.S.Purchase().Margin = static_cast<int32_t>(seed % 4) * 5;
+    if (seed % 4 == 0) {
+      p.S.SetGridWidth(200 + static_cast<int32_t>(rnd() % 700));
+      p.S.SetGridHeight(200 + static_cast<int32_t>(rnd() % 700));
+      p.S.SetIntervals(2 + static_cast<int32_t>(rnd() % 9));
+    }
+    std::vector<std::pair<int32_t, int32_t>> offsets;
+    for (int32_t i = 0; i < 6; ++i)
+      offsets.push_back({static_cast<int32_t>(rnd() % p.S.GridWidth()),
+                         static_cast<int32_t>(rnd() % p.S.GridHeight())});
+    ExpectSameTotals(p, offsets, "seed " + std::to_string(seed));
+  }
+}
+
+// Offsets a millimetre apart reuse the rows that cannot change; offsets visited the other way
+// round never do, so the two must agree everywhere.
+TEST(PlacementEvaluatorTest, StepsAlongARowEqualOffsetsLaidOutAlone) {
+  std::mt19937 rnd(5);
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    TLayoutPlan p;
+    if (seed == 1)
+      TypicalPlan(p.C());
+    else
+      RandomPlan(p.C(), seed);
+    TKeepCurrentContour keep(p.C());
+    if (!LayoutPossible(p.C()) || PlacementProblem(p.S)) continue;
+    if (seed % 3 == 0) p.S.SetTileSystem(TTileSystem::ts600);
+    if (seed > 1) {
+      p.S.SetGridWidth(60 + static_cast<int32_t>(rnd() % 200));
+      p.S.SetGridHeight(60 + static_cast<int32_t>(rnd() % 200));
+      p.S.SetIntervals(2 + static_cast<int32_t>(rnd() % 9));
+    }
+    const TPlacementTables tables(TPlanCopy::Of(p.S));
+    TPlacementEvaluator along(tables), alone(tables);
+    const int32_t gw = p.S.GridWidth();
+    for (int32_t row = 0; row < 2; ++row) {
+      const int32_t y = static_cast<int32_t>(rnd() % p.S.GridHeight());
+      std::vector<TLayoutTotals> forward(static_cast<size_t>(gw));
+      for (int32_t x = 0; x < gw; ++x)
+        forward[x] = along.Totals(x, y);
+      for (int32_t x = gw - 1; x >= 0; --x)
+        ASSERT_EQ(forward[x], alone.Totals(x, y)) << "seed " << seed << " at " << x << ", " << y;
+    }
+  }
+}
+
+TEST(PlacementEvaluatorTest, TotalsEqualTheLayoutsOnTheBenchmarkPlans) {
+  for (auto fill : {TypicalPlan, LargeOffice}) {
+    TLayoutPlan p;
+    fill(p.C());
+    ExpectSameTotals(p, {{0, 0}, {305, 17}, {609, 609}, {200, 200}}, "benchmark plan");
+  }
+}
+
+// ---- The whole search ----
+
+// Small plans with small tiles, so that every offset is cheap: rectangles, slanted edges,
+// columns, an ellipse, rooms that touch.
+struct SmallPlan {
+  const char* what;
+  int32_t tile, intervals;
+  void (*fill)(TContours&);
+  TTileSystem system = TTileSystem::ts610;
+};
+
+const SmallPlan SmallPlans[] = {
+    {"rectangle", 40, 10, [](TContours& c) { AddRectangle(c, 13, 7, 213, 118); }},
+    {"slanted and a column", 37, 10,
+     [](TContours& c) {
+       AddPolygon(c, {{10, 10}, {180, 10}, {230, 70}, {230, 190}, {10, 190}});
+       AddRectangle(c, 60, 60, 80, 90);
+     }},
+    {"rooms and an ellipse", 25, 5,
+     [](TContours& c) {
+       AddRectangle(c, 0, 0, 120, 100);
+       AddRectangle(c, 120, 0, 260, 70);
+       AddEllipse(c, {30, 30}, {90, 80});
+     }},
+    {"triangle", 32, 8,
+     [](TContours& c) {
+       AddPolygon(c, {{5, 200}, {150, 3}, {260, 180}});
+     }},
+};
+
+class PlacementSearchTest : public ::testing::TestWithParam<SmallPlan> {};
+
+TEST_P(PlacementSearchTest, FindsThePlainSearchsOptimum) {
+  const SmallPlan& plan = GetParam();
+  TStorage s;
+  plan.fill(s.Contours());
+  s.SetTileSystem(plan.system);
+  s.Purchase().Margin = 7;
+  s.SetGridWidth(plan.tile);
+  s.SetGridHeight(plan.tile);
+  s.SetIntervals(plan.intervals);
+  // Runners priced high enough that they, too, move the optimum.
+  s.Prices().SetBindCost(50000);
+  s.SetXOffset(3);
+  s.SetYOffset(5);
+  s.Saved = true;
+  const TPlacement plain = PlainPlacementSearch(s);
+  for (int32_t threads : {1, 3}) {
+    TPlacementSearch search(s);
+    const std::optional<TPlacement> found = search.Run(nullptr, threads);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->XOffset, plain.XOffset) << threads;
+    EXPECT_EQ(found->YOffset, plain.YOffset) << threads;
+    EXPECT_EQ(found->Cost, plain.Cost) << threads;
+  }
+  // The search reads a copy: the document keeps its offsets and stays saved.
+  EXPECT_EQ(s.XOffset(), 3);
+  EXPECT_EQ(s.YOffset(), 5);
+  EXPECT_TRUE(s.Saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallPlans, PlacementSearchTest, ::testing::ValuesIn(SmallPlans),
+                         [](const auto& info) {
+                           std::string n = info.param.what;
+                           for (char& ch : n)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
+
+TEST(PlacementSearchControlTest, ACancelledSearchFindsNothingAndCountsProgress) {
+  TStorage s;
+  AddRectangle(s.Contours(), 0, 0, 300, 200);
+  s.SetGridWidth(30);
+  s.SetGridHeight(30);
+  TPlacementSearch search(s);
+  TSearchControl control;
+  ASSERT_TRUE(search.Run(&control, 2));
+  EXPECT_EQ(control.Done.load(), 900);
+  EXPECT_EQ(control.Total.load(), 900);
+  TSearchControl cancelled;
+  cancelled.Cancel = true;
+  EXPECT_FALSE(search.Run(&cancelled, 2));
+}
+
+TEST(PlacementSearchControlTest, PlansWithoutAnAreaHaveNoPlacement) {
+  TStorage s;
+  EXPECT_STREQ(PlacementProblem(s), "план пуст");
+  AddPoints(s.Contours(), {{100, 100}, {100, 100}});
+  EXPECT_STREQ(PlacementProblem(s), "в плане одна точка");
+  AddPoints(s.Contours(), {{200, 300}, {300, 500}, {0, -100}});
+  EXPECT_STREQ(PlacementProblem(s), "все точки плана лежат на одной прямой");
+  EXPECT_FALSE(TPlacementSearch(s).Run());
+  AddPoints(s.Contours(), {{0, 1}});
+  EXPECT_EQ(PlacementProblem(s), nullptr);
+}
+
+} // namespace
