@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cheapest grid placement: the program's search on every core against the straightforward
 // search (every offset laid out from scratch by the layout engine, one thread), in one run.
 // The straightforward search takes long on the large office; by default it runs over the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's placement commands: balanced borders at once, the cheapest placement on
 // worker threads with its progress in the status bar and Esc to stop it.
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search runs on its own threads; the window's thread looks at it every few milliseconds.
 #include "app/PlacementRun.h"
 

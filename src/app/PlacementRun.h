@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPlacementRun: the cheapest-placement search on worker threads, watched from the window.
 #pragma once
 

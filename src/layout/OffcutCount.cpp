@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Offcut stock counted on lengths: the pairing takes the longest piece and the longest partner
 // that fits each stock option, which only the lengths decide.
 #include "layout/OffcutCount.h"

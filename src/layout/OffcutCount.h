@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stock runners that the offcut optimisation buys for a set of cut pieces, from their lengths
 // alone: the counts of TRunnerOffcuts without the lists, for the placement search.
 #pragma once

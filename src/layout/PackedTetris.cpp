@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cut-tile packing on bit rows: each step as TTetris takes it, looked up when seen before.
 #include "layout/PackedTetris.h"
 

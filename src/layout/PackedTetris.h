@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cut-tile packing on bit rows, with the steps it has taken before remembered: the same
 // count of tiles as TTetris, for the placement search that packs hundreds of thousands of times.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bill's total of a layout and the balanced placement of the grid.
 #include "layout/PlacementCost.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a grid placement costs by the bill, and the order in which placements compete.
 #pragma once
 

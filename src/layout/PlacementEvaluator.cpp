@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out at an offset from the plan's tables: the crossings of every horizontal line and the
 // runner stretches of every line are computed once; each offset then only places the grid, tests
 // the edges against the tiles they reach and packs the cut tiles.

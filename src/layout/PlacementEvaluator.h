@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The totals of laying a plan out at any grid offset, from tables of the plan built once: what
 // the placement search evaluates for each of its offsets instead of a whole layout run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placement search: rows of offsets handed out to worker threads, each with its own
 // evaluator on the shared tables of the plan.
 #include "layout/PlacementSearch.h"

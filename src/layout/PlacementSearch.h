@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cheapest grid placement: every offset of the tile grid priced by the bill, on threads.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stretches of one runner line inside the contours, shared by the layout and the placement
 // search so that both cut the same stretches.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's placement buttons: balanced borders at once, the cheapest placement on worker
 // threads with progress and Esc, and plans without an area left alone.
 #include <QProgressBar>

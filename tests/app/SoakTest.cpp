@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random session with the real main window: every contour tool driven through the plan
 // view with presses, moves and releases, mixed with undo, redo, tool switches, a dialog, Delete,
 // New, Open and Save. After every step the journal must walk back to where it began and forward

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placement search: the balanced borders, the totals of any offset against the layout
 // engine's, the packing and offcut counts against theirs, and the optimum against the plain
 // search over all offsets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each offset: the bill of the plan laid out afresh there.
 #include "PlainPlacementSearch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placement search done the straightforward way: every offset laid out from scratch by the
 // program's layout engine, on one thread. The reference the program's search must match.
 #pragma once

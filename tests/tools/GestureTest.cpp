@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gestures cut short: a cancelled press leaves no preview and its release does nothing, and a
 // tool switched off mid-gesture has forgotten it when it comes back on.
 #include <functional>
