@@ -23,7 +23,8 @@ TReportTable ReportTable(TStorage& s) {
   t.Lr = static_cast<double>(runners / 100) / 10;
   // Only the runner length above the norm included in the ceiling price is charged.
   const double norm = pr.Price(4) * t.A / 1000;
-  t.O = Truncate((t.Lr - norm) * 100) / 100.0;
+  // In 64 bits: an absurd norm from a parameters file gives an overrun beyond 32 bits.
+  t.O = static_cast<double>(Truncate64((t.Lr - norm) * 100)) / 100.0;
   if (!(t.O > 0)) t.O = 0;
   const int32_t p = res.PerimeterLength;
   const int32_t dm = p / 100; // whole decimetres
