@@ -17,16 +17,13 @@ int32_t SnapRemainder(int32_t coordinate, int32_t tile) {
   return coordinate - coordinate / tile * tile;
 }
 
-// Coordinates beyond this leave the layout alone: the grid arithmetic stays inside 32 bits.
-constexpr int32_t CoordinateLimit = 1 << 28;
-
 } // namespace
 
 bool LayoutPossible(TContours& c) {
   c.SelectContour(0);
-  const TBounds& b = c.Bounds();
-  return c.PointCount() > 2 && b.MinX >= -CoordinateLimit && b.MinY >= -CoordinateLimit &&
-         b.MaxX <= CoordinateLimit && b.MaxY <= CoordinateLimit;
+  // The limit every plan that comes in is held to; beyond it the grid would ask for time and
+  // memory in proportion to an area no plan covers.
+  return c.PointCount() > 2 && CoordinatesInRange(c);
 }
 
 TGridExtent PlaceGrid(TStorage& s, bool SnapCorner, bool SnapSides) {

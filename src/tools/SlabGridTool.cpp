@@ -13,19 +13,6 @@ const char* const PanelTemplates[4] = {"Отступ слева: 3000 см.+++",
 
 } // namespace
 
-void ClearLayout(TStorage& Storage) {
-  TResultStorage& r = Storage.Results();
-  r.SlabCount = 0;
-  r.PerimeterLength = 0;
-  for (int32_t i = 1; i <= 3; ++i)
-    r.SetBindCount(i, 0);
-  Storage.CutSlabs().Clear();
-  Storage.FullSlabs().Clear();
-  Storage.Binds1().Clear();
-  Storage.Binds2().Clear();
-  Storage.Binds3().Clear();
-}
-
 int32_t ShiftOffset(int32_t Offset, int32_t Delta, int32_t Grid) {
   int32_t v = Offset + Delta;
   v -= v / Grid * Grid; // C++ division truncates, as Trunc does
