@@ -8,9 +8,9 @@
 #include <QComboBox>
 #include <QLocale>
 
+#include "app/MainForm.h"
 #include "app/OptionUn.h"
 #include "app/ToolBtn.h"
-#include "app/MainForm.h"
 #include "model/ParamsFile.h"
 
 void TMainForm::SetUpComponents() {
@@ -66,6 +66,10 @@ void TMainForm::SetUpComponents() {
   SlabGrid1.SetSnapCorner(false);
   SlabGrid1.SetSnapSides(false);
   SlabGrid1.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+  // A layout that cannot get its memory is dropped with the error box, as a file error is.
+  SlabGrid1.OnError = [this](const std::string& message) {
+    ShowError(QString::fromStdString(message));
+  };
 
   for (TDrawingTool* tool :
        std::initializer_list<TDrawingTool*>{&PolyCntr1, &RectCntr1, &ElpsCntr1}) {
