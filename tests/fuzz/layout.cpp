@@ -12,8 +12,10 @@
 namespace {
 
 // The reference costs cells times edges times the contour number (it finds a contour's points
-// by counting the ones before); larger plans are the plan target's.
-constexpr int64_t MaxCells = 400;
+// by counting the ones before); larger plans are the plan target's. A few points may span a
+// larger plan: the steep and flat edges whose line crossings passed 32 bits need 46 m.
+constexpr int64_t MaxCellsTimesPoints = 80000;
+constexpr int64_t MaxCells = 8192;
 constexpr int32_t MaxPoints = 64;
 constexpr int32_t MaxContour = 16;
 
@@ -44,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const TBounds b = c.Bounds();
   const int64_t columns = (int64_t(b.MaxX) - b.MinX) / program.GridWidth() + 3;
   const int64_t rows = (int64_t(b.MaxY) - b.MinY) / program.GridHeight() + 3;
-  if (c.ContourCount(0) > 0 && columns * rows > MaxCells) return 0;
+  if (c.ContourCount(0) > 0 &&
+      (columns * rows > MaxCells || columns * rows * (c.ContourCount(0) + 1) > MaxCellsTimesPoints))
+    return 0;
 
   // Snap modes, the order of the tile-offset tool and the plan width from the input's length.
   const bool corner = Size % 3 == 1, sides = Size % 3 == 2, toolOrder = Size % 2 == 1;
@@ -70,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     ref.LayTiles();
     ref.LayRunners();
   }
-  if (int64_t(b.MaxY) - b.MinY <= 30000) {
+  if (int64_t(b.MaxY) - b.MinY <= 50000) {
     grid.MeasureArea();
     ref.MeasureArea();
   }

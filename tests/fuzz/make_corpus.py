@@ -69,8 +69,11 @@ plans = {
     # steep and flat edges far from runner lines (their line crossings overflowed 32 bits).
     "square-100-km": plan({1: rect(0, 0, 100000000, 100000000)}),
     "square-10-km": plan({1: rect(0, 0, 10000000, 10000000)}),
-    "steep-edge": plan({1: polygon((0, 0), (100000, 0), (100001, 46000), (0, 46000))}),
-    "flat-edge": plan({1: polygon((0, 0), (46000, 0), (46000, 100000), (0, 100001))}),
+    # A sliver with the steep or flat edge, and a small room that stretches the grid to 46 m.
+    "steep-edge": plan({1: rect(0, 0, 610, 610),
+                        2: polygon((47990, 0), (48000, 0), (48001, 46000))}),
+    "flat-edge": plan({1: rect(0, 0, 610, 610),
+                       2: polygon((0, 48001), (46000, 48000), (46000, 47990))}),
     "coordinate-range-edge": plan({1: rect(-1000000, 999000, -998000, 1000000)}),
 }
 
