@@ -3,9 +3,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -34,15 +34,33 @@ std::string ScratchPath(const std::string& Name) {
   return ScratchFolder() + "/" + Name;
 }
 
+// Plain system calls: the streams' byte-by-byte iterators took a quarter of a run.
 void WriteScratch(const std::string& Path, const uint8_t* Data, size_t Size) {
-  std::ofstream out(Path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(Data), static_cast<std::streamsize>(Size));
-  if (!out) Finding("cannot write a scratch file");
+  const int fd = open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) Finding("cannot write a scratch file");
+  for (size_t done = 0; done < Size;) {
+    const ssize_t n = write(fd, Data + done, Size - done);
+    if (n <= 0) Finding("cannot write a scratch file");
+    done += static_cast<size_t>(n);
+  }
+  close(fd);
 }
 
 std::vector<uint8_t> ReadScratch(const std::string& Path) {
-  std::ifstream in(Path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  std::vector<uint8_t> data;
+  const int fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return data;
+  struct stat st {};
+  if (fstat(fd, &st) == 0) data.resize(static_cast<size_t>(st.st_size));
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = read(fd, data.data() + done, data.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  data.resize(done);
+  close(fd);
+  return data;
 }
 
 void Finding(const char* What) {
