@@ -24,16 +24,7 @@ void TSlabGrid::SetPlanWidth(int32_t v) {
 }
 
 void ClearLayout(TStorage& Storage) {
-  TResultStorage& r = Storage.Results();
-  r.SlabCount = 0;
-  r.PerimeterLength = 0;
-  for (int32_t i = 1; i <= 3; ++i)
-    r.SetBindCount(i, 0);
-  Storage.CutSlabs().Clear();
-  Storage.FullSlabs().Clear();
-  Storage.Binds1().Clear();
-  Storage.Binds2().Clear();
-  Storage.Binds3().Clear();
+  Storage.ClearLayout();
 }
 
 // A failed allocation ends the run with a message instead of the program; half a layout would

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   try {
     WriteParamsFile(out, set.Targets());
     const std::vector<uint8_t> first = ReadScratch(out);
-    if (first.size() != static_cast<size_t>(ParamsFileSize)) Finding("written size");
+    if (first.size() != static_cast<size_t>(ParamsFileSize + ParamsTailSize))
+      Finding("written size");
     TParamsSet again;
     ReadParamsFile(out, again.Targets());
     WriteParamsFile(out, again.Targets());
