@@ -71,6 +71,10 @@ void TMainForm::SetUpComponents() {
   SlabGrid1.SetSnapCorner(false);
   SlabGrid1.SetSnapSides(false);
   SlabGrid1.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+  // A layout that cannot get its memory is dropped with the error box, as a file error is.
+  SlabGrid1.OnError = [this](const std::string& message) {
+    ShowError(QString::fromStdString(message));
+  };
 
   for (TDrawingTool* tool :
        std::initializer_list<TDrawingTool*>{&PolyCntr1, &RectCntr1, &ElpsCntr1}) {

@@ -355,10 +355,16 @@ int main(int argc, char** argv) {
   grid.SetSnapCorner(o.SnapCorner);
   grid.SetSnapSides(o.SnapSides);
   grid.SetPlanWidth(o.PlanSize > 0 ? o.PlanSize : DefaultPlanSize(storage.Contours().Bounds()));
+  std::string failure;
+  grid.OnError = [&failure](const std::string& message) { failure = message; };
   // The order of the main window's open command; the report measures the area last.
   grid.LayTiles();
   grid.LayRunners();
   grid.MeasureArea();
+  if (!failure.empty()) {
+    std::cerr << "kavelund-calc: " << o.Plan << ": " << failure << "\n";
+    return 1;
+  }
   const TReportTable table = ReportTable(storage);
   std::cout << (o.Json ? Json(storage, table) : Text(storage, table));
   std::cout.flush();

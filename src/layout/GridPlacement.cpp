@@ -18,16 +18,13 @@ int32_t SnapRemainder(int32_t coordinate, int32_t tile) {
   return coordinate - coordinate / tile * tile;
 }
 
-// Coordinates beyond this leave the layout alone: the grid arithmetic stays inside 32 bits.
-constexpr int32_t CoordinateLimit = 1 << 28;
-
 } // namespace
 
 bool LayoutPossible(TContours& c) {
   c.SelectContour(0);
-  const TBounds& b = c.Bounds();
-  return c.PointCount() > 2 && b.MinX >= -CoordinateLimit && b.MinY >= -CoordinateLimit &&
-         b.MaxX <= CoordinateLimit && b.MaxY <= CoordinateLimit;
+  // The limit every plan that comes in is held to; beyond it the grid would ask for time and
+  // memory in proportion to an area no plan covers.
+  return c.PointCount() > 2 && CoordinatesInRange(c);
 }
 
 TGridExtent PlaceGrid(TStorage& s, bool SnapCorner, bool SnapSides) {
@@ -39,14 +36,15 @@ TGridExtent PlaceGrid(TStorage& s, bool SnapCorner, bool SnapSides) {
     s.SetYOffset(SnapRemainder(b.MinY, gh));
   }
   if (SnapSides) {
-    int32_t bestX = 999999999, bestY = 999999999;
+    // Distances in 64 bits: an offset read from a file may lie anywhere in 32 bits.
+    int64_t bestX = 999999999, bestY = 999999999;
     int32_t candX = s.XOffset(), candY = s.YOffset();
     const int32_t xOffset = s.XOffset(), yOffset = s.YOffset();
     // The nearest axis-parallel side wins; the first one found wins a tie.
     ForEachContourEdge(c, [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
       if (x1 == x2) {
         const int32_t rem = SnapRemainder(x1, gw);
-        const int32_t d = std::abs(rem - xOffset);
+        const int64_t d = std::abs(int64_t(rem) - xOffset);
         if (d < bestX) {
           bestX = d;
           candX = rem;
@@ -54,7 +52,7 @@ TGridExtent PlaceGrid(TStorage& s, bool SnapCorner, bool SnapSides) {
       }
       if (y1 == y2) {
         const int32_t rem = SnapRemainder(y1, gh);
-        const int32_t d = std::abs(rem - yOffset);
+        const int64_t d = std::abs(int64_t(rem) - yOffset);
         if (d < bestY) {
           bestY = d;
           candY = rem;

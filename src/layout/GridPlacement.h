@@ -16,8 +16,8 @@ struct TGridExtent {
   int32_t Rows = 0, Columns = 0;
 };
 
-// Whether the whole contour set holds more than 2 points, not so far out that the grid would
-// leave 32 bits; selects contour 0.
+// Whether the whole contour set holds more than 2 points, all within CoordinateRange; selects
+// contour 0.
 bool LayoutPossible(TContours& Contours);
 
 // Snapping by SnapCorner, then SnapSides (through the document's writers), then the extent.

@@ -39,7 +39,8 @@ TReportTable ReportTable(TStorage& s) {
   t.Lr = static_cast<double>(runners / 100) / 10;
   // Only the runner length above the norm included in the ceiling price is charged.
   const double norm = pr.Price(4) * t.A / 1000;
-  const int64_t overrun = Truncate((t.Lr - norm) * 100); // hundredths of a metre
+  // In 64 bits: an absurd norm from a parameters file gives an overrun beyond 32 bits.
+  const int64_t overrun = Truncate64((t.Lr - norm) * 100); // hundredths of a metre
   const int64_t o = overrun > 0 ? overrun : 0;
   t.O = static_cast<double>(o) / 100;
   const int32_t p = res.PerimeterLength;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "layout/RunnerLine.h"
 #include "layout/TileClassification.h"
@@ -23,7 +24,42 @@ void TSlabGrid::SetPlanWidth(int32_t v) {
   FPlanWidth = v < 500 ? 500 : (v > 30000 ? 30000 : v);
 }
 
+void ClearLayout(TStorage& Storage) {
+  Storage.ClearLayout();
+}
+
+// A failed allocation ends the run with a message instead of the program; half a layout would
+// show wrong counts, so none is kept. The working lists give their memory back.
+template <class Run> void TSlabGrid::Guarded(Run&& run) {
+  try {
+    run();
+  } catch (const std::bad_alloc&) {
+    FCut = {};
+    FLine = {};
+    FOnLine = {};
+    FStretches = {};
+    FTetris.Input().Clear();
+    if (TStorage* s = Storage()) {
+      ClearLayout(*s);
+      s->Results().RealArea = 0;
+    }
+    if (OnError) OnError("Out of memory");
+  }
+}
+
 void TSlabGrid::LayTiles() {
+  Guarded([this] { RunTiles(); });
+}
+
+void TSlabGrid::LayRunners() {
+  Guarded([this] { RunRunners(); });
+}
+
+void TSlabGrid::MeasureArea() {
+  Guarded([this] { RunArea(); });
+}
+
+void TSlabGrid::RunTiles() {
   TStorage* s = Storage();
   if (!s) return;
   FTetris.SetIntervals(s->Intervals());
@@ -81,7 +117,7 @@ void TSlabGrid::FindCutTiles(const TGridExtent& g, int32_t gw, int32_t gh) {
   }
 }
 
-void TSlabGrid::LayRunners() {
+void TSlabGrid::RunRunners() {
   TStorage* s = Storage();
   if (!Ready()) return;
   TContours& c = s->Contours();
@@ -128,7 +164,7 @@ void TSlabGrid::LayRunnerLine(TStorage& s, const TGridExtent& g, bool vertical, 
                         anchor);
 }
 
-void TSlabGrid::MeasureArea() {
+void TSlabGrid::RunArea() {
   TStorage* s = Storage();
   if (!Ready()) return;
   s->Results().RealArea = 0;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "layout/EdgeIndex.h"
@@ -34,7 +36,8 @@ public:
   void SetPlanWidth(int32_t v); // 500..30000, as the plan box keeps it
 
   // Each appends to the document's result stores; callers empty them first. Each leaves the
-  // contour set's current contour as it found it.
+  // contour set's current contour as it found it. A run that cannot get the memory it needs
+  // drops the whole layout and tells OnError.
   void LayTiles();
   void LayRunners();
   void MeasureArea();
@@ -42,11 +45,18 @@ public:
   // to the plan as it is now; what a report needs before it shows them.
   void LayOutIfStale();
 
+  // Called with the message of a failed run ("Out of memory").
+  std::function<void(const std::string& Message)> OnError;
+
   TTetris& Tetris() { return FTetris; }
   TRunnerOffcuts& Offcuts() { return FOffcuts; }
 
 private:
   bool Ready() const { return Storage() && HasPlanBox(); }
+  template <class Run> void Guarded(Run&& run);
+  void RunTiles();
+  void RunRunners();
+  void RunArea();
   void FindCutTiles(const TGridExtent& g, int32_t gw, int32_t gh);
   void LayRunnerLine(TStorage& s, const TGridExtent& g, bool vertical, int32_t at, int32_t family);
 
@@ -61,6 +71,10 @@ private:
   std::vector<uint8_t> FCut; // per cell, row-major: some edge cuts its tile
   TRunnerLineWork FWork;     // the current runner line or area strip
 };
+
+// Drops the layout results of the document, as a new layout wants them: counts, perimeter
+// and lists; the real area and Saved stay.
+void ClearLayout(TStorage& Storage);
 
 // The plan sizes the window offers are 5, 10, ..., 30 m square; this is the smallest of them
 // that reaches Extent mm, 30000 when none does.

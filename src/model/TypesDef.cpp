@@ -29,6 +29,18 @@ bool Between(int32_t Value, int32_t Bound1, int32_t Bound2, bool Inclusive) {
   return (Bound1 < Value && Value < Bound2) || (Bound2 < Value && Value < Bound1);
 }
 
+namespace {
+
+// A2 - (B2 - Line) * (A2 - A1) / (B2 - B1) with the differences in 64 bits and the product in
+// floating point: exact inside the plan limits, no overflow beyond them. B1 != B2.
+double LineCrossing(int32_t A2, int32_t B2, int32_t A1, int32_t B1, int32_t Line) {
+  const double product =
+      static_cast<double>(int64_t(B2) - Line) * static_cast<double>(int64_t(A2) - A1);
+  return A2 - product / static_cast<double>(int64_t(B2) - B1);
+}
+
+} // namespace
+
 bool CrossHorizontal(int32_t& X, int32_t& Y, int32_t XFrom, int32_t XTo, int32_t YLine, int32_t X1,
                      int32_t Y1, int32_t X2, int32_t Y2, bool Inclusive) {
   bool result = false;
@@ -45,10 +57,9 @@ bool CrossHorizontal(int32_t& X, int32_t& Y, int32_t XFrom, int32_t XTo, int32_t
   }
   if (Y1 == Y2) return result;
   Y = YLine;
-  if (X1 == X2)
-    X = X1;
-  else
-    X = RoundHalfEven(X2 - static_cast<double>(int64_t(Y2 - YLine) * (X2 - X1)) / (Y2 - Y1));
+  // The crossing with the edge's whole line may lie far beyond 32 bits; only one on the edge
+  // lies between its ends, so the saturated value of another never passes the test.
+  X = X1 == X2 ? X1 : RoundHalfEven(LineCrossing(X2, Y2, X1, Y1, YLine));
   if (Between(Y, Y1, Y2, Inclusive) && Between(X, XFrom, XTo, Inclusive)) result = true;
   return result;
 }
@@ -69,10 +80,7 @@ bool CrossVertical(int32_t& X, int32_t& Y, int32_t XLine, int32_t YFrom, int32_t
   }
   if (X1 == X2) return result;
   X = XLine;
-  if (Y1 == Y2)
-    Y = Y1;
-  else
-    Y = RoundHalfEven(Y2 - static_cast<double>(int64_t(X2 - XLine) * (Y2 - Y1)) / (X2 - X1));
+  Y = Y1 == Y2 ? Y1 : RoundHalfEven(LineCrossing(Y2, X2, Y1, X1, XLine));
   if (Between(X, X1, X2, Inclusive) && Between(Y, YFrom, YTo, Inclusive)) result = true;
   return result;
 }

@@ -13,17 +13,30 @@ struct TPlanPoint {
   friend bool operator==(const TPlanPoint&, const TPlanPoint&) = default;
 };
 
+// Values beyond 32 bits, which only coordinates far outside any plan produce, stop at the
+// limit instead of wrapping: converting them unchecked is undefined.
+inline int32_t SaturateToInt32(double v) {
+  if (!(v > -2147483648.0)) return v != v ? 0 : INT32_MIN;
+  if (!(v < 2147483647.0)) return INT32_MAX;
+  return static_cast<int32_t>(v);
+}
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 inline int32_t RoundHalfEven(double v) {
-  return static_cast<int32_t>(std::nearbyint(v));
+  return SaturateToInt32(std::nearbyint(v));
 }
 // Drops the fraction toward zero.
 inline int32_t Truncate(double v) {
-  return static_cast<int32_t>(std::trunc(v));
+  return SaturateToInt32(std::trunc(v));
+}
+// The same in 64 bits, for money and lengths that may pass 32 bits.
+inline int64_t Truncate64(double v) {
+  if (!(v > -9223372036854775808.0)) return v != v ? 0 : INT64_MIN;
+  if (!(v < 9223372036854775808.0)) return INT64_MAX;
+  return static_cast<int64_t>(std::trunc(v));
 }
 // The smallest integer not below the value.
 inline int32_t Ceiling(double v) {
-  return static_cast<int32_t>(std::ceil(v));
+  return SaturateToInt32(std::ceil(v));
 }
 
 int32_t MmToPixels(int32_t Mm, int32_t PixPerMetre);

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,14 +34,22 @@ EInOutError ReadBeyondEnd() {
   return EInOutError("Read beyond end of file", 100);
 }
 
+// Opened without blocking and refused unless it is a regular file: a FIFO would wait for a
+// writer for ever and a device like /dev/urandom never ends.
 TFileReader::TFileReader(const std::string& fileName) {
-  FFile = std::fopen(fileName.c_str(), "rb");
-  if (!FFile) throw FileErrorFromErrno(errno);
+  const int fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw FileErrorFromErrno(errno);
   struct stat st {};
-  if (fstat(fileno(FFile), &st) == 0 && S_ISDIR(st.st_mode)) {
-    std::fclose(FFile);
-    FFile = nullptr;
-    throw FileErrorFromErrno(EISDIR);
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    throw FileErrorFromErrno(EACCES);
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  FFile = fdopen(fd, "rb");
+  if (!FFile) {
+    const int err = errno;
+    close(fd);
+    throw FileErrorFromErrno(err);
   }
 }
 
@@ -75,6 +84,7 @@ uint8_t TFileReader::ReadByte() {
 }
 
 namespace {
+
 // The folder part of a path, "." when there is none.
 std::string FolderOf(const std::string& path) {
   auto slash = path.find_last_of('/');
@@ -82,60 +92,99 @@ std::string FolderOf(const std::string& path) {
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
+
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+void WriteAllTo(int fd, const std::vector<uint8_t>& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw FileErrorFromErrno(n < 0 ? errno : ENOSPC);
+    done += static_cast<size_t>(n);
+  }
+}
+
+// The new name of a replaced file survives a power loss only once its folder is on disk too.
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return; // a folder we may not read: the rename stands, unsynced
+  const int rc = fsync(fd);
+  const int err = errno;
+  close(fd);
+  if (rc != 0 && err == EIO) throw FileErrorFromErrno(err);
+}
+
+// Closes the descriptor and, until released, removes the temporary file, on every way out.
+class TTempGuard {
+public:
+  TTempGuard(int fd, const std::string& name) : FFd(fd), FName(name) {}
+  ~TTempGuard() {
+    if (!FName.empty()) unlink(FName.c_str());
+    if (FFd >= 0) close(FFd);
+  }
+  TTempGuard(const TTempGuard&) = delete;
+  TTempGuard& operator=(const TTempGuard&) = delete;
+  void Keep() { FName.clear(); }
+  int Close() {
+    const int rc = close(FFd);
+    FFd = -1;
+    return rc;
+  }
+
+private:
+  int FFd;
+  std::string FName;
+};
+
 } // namespace
+
+std::string TFileWriter::TempNameFor(const std::string& Target) {
+  const auto slash = Target.find_last_of('/');
+  const std::string name = slash == std::string::npos ? Target : Target.substr(slash + 1);
+  const std::string folder = slash == std::string::npos ? "" : Target.substr(0, slash + 1);
+  return folder + "." + name + ".kavelund-tmp";
+}
 
 TFileWriter::TFileWriter(const std::string& fileName) : FTarget(fileName) {
   struct stat st {};
-  bool exists = stat(fileName.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) throw FileErrorFromErrno(EISDIR);
-  if (exists && !S_ISREG(st.st_mode)) {
-    FFile = std::fopen(fileName.c_str(), "wb");
-    if (!FFile) throw FileErrorFromErrno(errno);
-    return;
-  }
-  if (exists) {
-    // A read-only plan stays read-only, also for a user whom the folder would let replace it.
-    if (access(fileName.c_str(), W_OK) != 0) throw FileErrorFromErrno(errno);
-    if ((st.st_mode & 0222) == 0) throw FileErrorFromErrno(EACCES);
-    // Replace what a link points to, not the link.
-    if (char* real = realpath(fileName.c_str(), nullptr)) {
-      FTarget = real;
-      std::free(real);
-    }
-  } else {
+  FExists = stat(fileName.c_str(), &st) == 0;
+  if (!FExists) {
+    if (errno != ENOENT) throw FileErrorFromErrno(errno);
     struct stat folder {};
     if (stat(FolderOf(fileName).c_str(), &folder) != 0) throw FileErrorFromErrno(errno);
     if (!S_ISDIR(folder.st_mode)) throw FileErrorFromErrno(ENOTDIR);
+    FMode = NewFileMode();
+    return;
   }
-  std::string pattern = FTarget + ".XXXXXX";
-  int fd = mkstemp(pattern.data());
-  if (fd < 0) throw FileErrorFromErrno(errno);
-  mode_t mode;
-  if (exists) {
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
+  if (S_ISDIR(st.st_mode)) throw FileErrorFromErrno(EISDIR);
+  if (S_ISCHR(st.st_mode)) {
+    FInPlace = true; // a device such as /dev/null takes the bytes as they come
+    return;
   }
-  fchmod(fd, mode);
-  FTemp = pattern;
-  FFile = fdopen(fd, "wb");
-  if (!FFile) {
-    int err = errno;
-    close(fd);
-    unlink(FTemp.c_str());
-    throw FileErrorFromErrno(err);
+  // A FIFO or socket would block or swallow the plan.
+  if (!S_ISREG(st.st_mode)) throw FileErrorFromErrno(EACCES);
+  // A read-only plan stays read-only, also for a user whom the folder would let replace it.
+  if (access(fileName.c_str(), W_OK) != 0) throw FileErrorFromErrno(errno);
+  if ((st.st_mode & 0222) == 0) throw FileErrorFromErrno(EACCES);
+  // Replace what a symbolic link points to, not the link.
+  if (char* real = realpath(fileName.c_str(), nullptr)) {
+    FTarget = real;
+    std::free(real);
   }
-}
-
-TFileWriter::~TFileWriter() {
-  if (FFile) std::fclose(FFile);
-  if (!FTemp.empty()) unlink(FTemp.c_str());
+  FMode = st.st_mode & 07777;
+  FOwner = st.st_uid;
+  FGroup = st.st_gid;
+  FInPlace = st.st_nlink > 1;
 }
 
 void TFileWriter::WriteBytes(const void* data, size_t size) {
-  if (std::fwrite(data, 1, size, FFile) != size) throw FileErrorFromErrno(errno ? errno : EIO);
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  FData.insert(FData.end(), bytes, bytes + size);
 }
 
 void TFileWriter::WriteInt32(int32_t value) {
@@ -149,20 +198,75 @@ void TFileWriter::WriteByte(uint8_t value) {
 }
 
 void TFileWriter::Commit() {
-  std::FILE* f = FFile;
-  FFile = nullptr;
-  bool ok = std::fflush(f) == 0;
-  int err = ok ? 0 : errno;
-  if (ok && !FTemp.empty() && fsync(fileno(f)) != 0) {
-    ok = false;
-    err = errno;
+  if (!FInPlace && ReplaceThroughTemp()) return;
+  WriteInPlace();
+}
+
+bool TFileWriter::ReplaceThroughTemp() {
+  const std::string temp = TempNameFor(FTarget);
+  int fd = -1;
+  struct stat own {};
+  // A stale temporary file of an interrupted save is taken over; one that another save holds
+  // locked is left alone. Whatever else sits under the name (a link, another user's file) is
+  // removed first.
+  for (int attempt = 0; fd < 0; ++attempt) {
+    if (attempt == 4) throw FileErrorFromErrno(EACCES);
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      const int err = errno;
+      if ((err == EACCES || err == ELOOP || err == EPERM) && unlink(temp.c_str()) == 0) continue;
+      if (err == EACCES || err == EPERM || err == EROFS || err == ENAMETOOLONG) return false;
+      throw FileErrorFromErrno(err);
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int err = errno;
+      close(fd);
+      throw FileErrorFromErrno(err == EWOULDBLOCK ? EACCES : err);
+    }
+    struct stat named {};
+    // The lock may have been won on a file that a finished save has just renamed away.
+    if (fstat(fd, &own) != 0 || lstat(temp.c_str(), &named) != 0 || own.st_dev != named.st_dev ||
+        own.st_ino != named.st_ino) {
+      close(fd);
+      fd = -1;
+      continue;
+    }
+    if (!S_ISREG(own.st_mode) || own.st_nlink != 1) {
+      unlink(temp.c_str());
+      close(fd);
+      fd = -1;
+    }
   }
-  if (std::fclose(f) != 0 && ok) {
-    ok = false;
-    err = errno;
+  TTempGuard guard(fd, temp);
+  if (ftruncate(fd, 0) != 0) throw FileErrorFromErrno(errno);
+  if (FExists && (own.st_uid != FOwner || own.st_gid != FGroup) && fchown(fd, FOwner, FGroup) != 0)
+    return false; // the new file could not keep the old one's owner and group
+  // After fchown, which clears the set-id bits.
+  if (fchmod(fd, FMode) != 0) throw FileErrorFromErrno(errno);
+  WriteAllTo(fd, FData);
+  if (fsync(fd) != 0) throw FileErrorFromErrno(errno);
+  if (rename(temp.c_str(), FTarget.c_str()) != 0) throw FileErrorFromErrno(errno);
+  guard.Keep();
+  if (guard.Close() != 0) throw FileErrorFromErrno(errno);
+  SyncFolder(FolderOf(FTarget));
+  return true;
+}
+
+// Overwrites the file from its start and cuts it to the new length only then, so a save that
+// fails half-way leaves as much of the old plan as it can; the failure is reported all the same.
+void TFileWriter::WriteInPlace() {
+  const int fd = open(FTarget.c_str(),
+                      O_WRONLY | O_NONBLOCK | O_CLOEXEC | (FExists ? 0 : O_CREAT | O_EXCL), 0666);
+  if (fd < 0) throw FileErrorFromErrno(errno);
+  TTempGuard guard(fd, "");
+  struct stat st {};
+  if (fstat(fd, &st) != 0) throw FileErrorFromErrno(errno);
+  if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode)) throw FileErrorFromErrno(EACCES);
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  WriteAllTo(fd, FData);
+  if (S_ISREG(st.st_mode)) {
+    if (ftruncate(fd, static_cast<off_t>(FData.size())) != 0) throw FileErrorFromErrno(errno);
+    if (fsync(fd) != 0) throw FileErrorFromErrno(errno);
   }
-  if (!ok) throw FileErrorFromErrno(err ? err : EIO);
-  if (FTemp.empty()) return;
-  if (std::rename(FTemp.c_str(), FTarget.c_str()) != 0) throw FileErrorFromErrno(errno);
-  FTemp.clear();
+  if (guard.Close() != 0) throw FileErrorFromErrno(errno);
 }

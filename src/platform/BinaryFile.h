@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // The one file error of the program; its text is what the error box shows.
 class EInOutError : public std::runtime_error {
@@ -36,13 +37,17 @@ private:
   std::FILE* FFile = nullptr;
 };
 
-// Writes into a temporary file beside the target and renames it over the target only once
-// everything was written and flushed, so a failed save never destroys the old file.
-// Targets that are not regular files (devices) are written in place.
+// Collects the file in memory and writes it at Commit into a temporary file beside the target,
+// which then replaces the target, so a failed or interrupted save never destroys the old file.
+// The temporary file's name is derived from the target: a save killed half-way leaves at most
+// that one file, and the next save of the same target takes it over. The target is written in
+// place, its old content then lost on a failure, where replacing it would change what the user
+// has: a hard link (the other names would keep the old plan), an owner or group the new file
+// could not get, a folder in which no file can be made, a device.
 class TFileWriter {
 public:
   explicit TFileWriter(const std::string& fileName);
-  ~TFileWriter(); // without Commit the temporary file is removed and the target left alone
+  ~TFileWriter() = default; // without Commit nothing is written
   TFileWriter(const TFileWriter&) = delete;
   TFileWriter& operator=(const TFileWriter&) = delete;
 
@@ -51,8 +56,19 @@ public:
   void WriteByte(uint8_t value);
   void Commit();
 
+  // The temporary file a save of Target writes before it replaces Target.
+  static std::string TempNameFor(const std::string& Target);
+
 private:
+  void WriteInPlace();
+  // False when no temporary file can be made beside the target (a folder without write
+  // right); other failures throw.
+  bool ReplaceThroughTemp();
+
   std::string FTarget;
-  std::string FTemp; // empty when writing in place
-  std::FILE* FFile = nullptr;
+  std::vector<uint8_t> FData;
+  bool FExists = false;
+  bool FInPlace = false;
+  unsigned FMode = 0; // the target's mode bits, or those a new file gets
+  unsigned FOwner = 0, FGroup = 0;
 };

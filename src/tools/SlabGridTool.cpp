@@ -17,10 +17,6 @@ const char* const PanelTemplates[4] = {"Отступ слева: 3000 см.+++",
 
 } // namespace
 
-void ClearLayout(TStorage& Storage) {
-  Storage.ClearLayout();
-}
-
 // In 64 bits: a hand-edited plan file may hold offsets near the ends of the 32-bit range.
 int32_t ShiftOffset(int32_t Offset, int32_t Delta, int32_t Grid) {
   int64_t v = int64_t(Offset) + Delta;

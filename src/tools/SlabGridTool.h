@@ -63,9 +63,5 @@ private:
   int32_t FSavedContour = 0;
 };
 
-// Drops the layout results of the document, as a new layout wants them: counts, perimeter
-// and lists; the real area and Saved stay.
-void ClearLayout(TStorage& Storage);
-
 // Offset + Delta, kept in 0 .. Grid - 1.
 int32_t ShiftOffset(int32_t Offset, int32_t Delta, int32_t Grid);

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -293,6 +294,14 @@ TEST(Calc, FileErrorsExitWithOneAndThePlatformMessage) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "kavelund-calc: " + plan + ": Read beyond end of file\n");
   EXPECT_EQ(r.out, "");
+  // A FIFO without a writer would block for ever, /dev/urandom never ends.
+  const std::string fifo = dir / "fifo.kdf";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& name : {fifo, std::string("/dev/urandom")}) {
+    r = Calc(dir, "'" + name + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "kavelund-calc: " + name + ": File access denied\n");
+  }
 }
 
 TEST(Calc, DamagedPlansNeverCrashIt) {

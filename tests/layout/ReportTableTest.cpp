@@ -44,6 +44,20 @@ TEST(ReportTable, RunnersAboveTheNormAreCharged) {
   EXPECT_NEAR(t.Total, 1.48 * 54 + 100.5, 1e-9);
 }
 
+// A parameters file may hold any norm; the overrun then passes 32 bits and must show in full.
+TEST(ReportTable, AbsurdRunnerNormGivesTheWholeOverrun) {
+  TStorage s;
+  s.Results().SlabCount = 100;
+  s.Results().SetBindCount(1, 10);
+  s.Results().SetBindCount(2, 20);
+  s.Results().SetBindCount(3, 5);
+  s.Prices().SetPrice(4, INT32_MIN);
+  const TReportTable t = ReportTable(s);
+  // 63.9 + 2147483.648 x 37.21 = 79907930.44208 m
+  EXPECT_DOUBLE_EQ(t.O, 79907930.44);
+  EXPECT_EQ(ReportRows(t, ",")[4].Quantity, "79907930,44");
+}
+
 struct WallAngleCase {
   int32_t p;
   double la;

@@ -3,6 +3,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include <new>
+#include <string>
+#include <vector>
+
 #include "LayoutFixture.h"
 
 namespace {
@@ -178,6 +182,61 @@ TEST(Layout, WithoutDocumentOrPlanBoxNothingHappens) {
   none.LayTiles();
   none.LayRunners();
   none.MeasureArea();
+}
+
+// An offset read from a plan file may lie anywhere in 32 bits; the distances to the sides must
+// not overflow (the fuzzer's find). Every side is farther than any snap looks, so the offsets
+// stay, and the grid is laid from them.
+TEST(LayTiles, SnapSidesFromOffsetsAtTheEndsOf32Bits) {
+  TLayoutPlan p;
+  AddRectangle(p.C(), 100, 250, 1000, 900);
+  p.S.SetXOffset(INT32_MIN);
+  p.S.SetYOffset(INT32_MAX);
+  p.Grid.SetSnapSides(true);
+  p.Grid.LayTiles();
+  EXPECT_EQ(p.S.XOffset(), INT32_MIN);
+  EXPECT_EQ(p.S.YOffset(), INT32_MAX);
+  EXPECT_GT(p.R().SlabCount, 0);
+}
+
+// The limit every way in holds a plan to; beyond it the grid of a 100 km square asked for
+// 27 GB. Just inside it the layout runs as anywhere else.
+TEST(Layout, PlansBeyondTheCoordinateRangeAreLeftAlone) {
+  TLayoutPlan far, edge;
+  AddRectangle(far.C(), 0, 0, 100000000, 100000000);
+  far.Open();
+  EXPECT_EQ(far.S.FullSlabs().Count() + far.S.CutSlabs().Count(), 0);
+  EXPECT_EQ(far.S.Binds1().Count() + far.S.Binds2().Count() + far.S.Binds3().Count(), 0);
+  EXPECT_EQ(far.R().RealArea, 0);
+  AddRectangle(edge.C(), CoordinateRange - 2440, CoordinateRange - 2440, CoordinateRange,
+               CoordinateRange);
+  edge.Grid.SetPlanWidth(30000);
+  edge.Open();
+  EXPECT_GT(edge.R().SlabCount, 0);
+  EXPECT_GT(edge.S.Binds2().Count(), 0);
+}
+
+// A run that cannot get its memory leaves no half layout and no exception, only the message.
+TEST(Layout, FailedAllocationBecomesAMessage) {
+  struct Starved : TSlabGrid {
+    int32_t PlanWidth() const override { throw std::bad_alloc(); }
+  };
+  TStorage s;
+  AddRectangle(s.Contours(), 0, 0, 2440, 2440);
+  Starved g;
+  g.SetStorage(&s);
+  std::vector<std::string> messages;
+  g.OnError = [&](const std::string& m) { messages.push_back(m); };
+  g.LayTiles();
+  g.LayRunners();
+  ASSERT_GT(s.FullSlabs().Count(), 0);
+  s.Contours().SelectContour(1);
+  g.MeasureArea(); // the strips are bounded by the plan width
+  EXPECT_EQ(messages, std::vector<std::string>{"Out of memory"});
+  EXPECT_EQ(s.FullSlabs().Count() + s.Binds2().Count(), 0);
+  EXPECT_EQ(s.Results().SlabCount, 0);
+  EXPECT_EQ(s.Results().BindCount(2), 0);
+  EXPECT_EQ(s.Contours().CurrentContour(), 1);
 }
 
 TEST(Layout, EveryOperationRestoresTheCurrentContour) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <vector>
 
 #include "ParamsSet.h"
@@ -236,6 +237,9 @@ TEST(ParamsFile, FileErrorsCarryThePlatformMessage) {
   EXPECT_EQ(ErrorOf([&] { ReadParamsFile(dir / "none.kpm", s.Targets()); }), "File not found");
   EXPECT_EQ(ErrorOf([&] { WriteParamsFile(dir / "no/such/p.kpm", s.Targets()); }),
             "File not found");
+  // Refused before reading: a FIFO would block the window for ever.
+  ASSERT_EQ(mkfifo((dir / "fifo.kpm").c_str(), 0600), 0);
+  EXPECT_EQ(ErrorOf([&] { ReadParamsFile(dir / "fifo.kpm", s.Targets()); }), "File access denied");
 }
 
 // Node sizes go through the style's setter; bytes without data and a longer tail are ignored.

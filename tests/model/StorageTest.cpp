@@ -244,10 +244,19 @@ TEST_F(FailedSave, ReadOnlyPlanIsKept) {
   ExpectOldPlanKept("File access denied", dir / "plan.kdf");
 }
 
-TEST_F(FailedSave, FolderWithoutWriteRightIsKept) {
+// No temporary file can be made in the folder: a writable plan is written in place, a
+// read-only one is refused and kept.
+TEST_F(FailedSave, FolderWithoutWriteRightKeepsOnlyAReadOnlyPlan) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
   fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
+  plan.SaveToFile(dir / "plan.kdf");
+  EXPECT_TRUE(plan.Saved);
+  EXPECT_EQ(fs::file_size(dir / "plan.kdf"), 1068u + 8);
+  fs::permissions(dir / "plan.kdf", fs::perms::owner_read);
+  plan.Contours().AddPoint({6, 6});
+  old = ReadAll(dir / "plan.kdf");
   ExpectOldPlanKept("File access denied", dir / "plan.kdf");
+  EXPECT_EQ(ErrorOf([&] { plan.SaveToFile(dir / "new.kdf"); }), "File access denied");
 }
 
 TEST_F(FailedSave, MissingFolderIsReported) {

@@ -2,6 +2,8 @@
 // Rounding, conversions and plane geometry on integer millimetres.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/Contours.h"
 #include "model/TypesDef.h"
 
@@ -111,6 +113,32 @@ TEST(Plane, CrossVerticalMirrorsCrossHorizontal) {
   EXPECT_FALSE(CrossVertical(x, y, 5, 0, 4, 0, 0, 10, 10, true));
   EXPECT_TRUE(CrossVertical(x, y, 5, 0, 100, 0, 7, 10, 7, true));
   EXPECT_EQ(y, 7);
+}
+
+// A steep or flat edge far from the line: the crossing of the edge's whole line lies billions of
+// millimetres away. It is no crossing and, under the sanitizers, no undefined conversion.
+TEST(Plane, CrossingsOfFarLinesBeyond32BitsAreNoCrossings) {
+  int32_t x = 0, y = 0;
+  // Steep edge of a plan 100 m wide; the line at X = 610 meets its line at Y = -4.57e9.
+  EXPECT_FALSE(CrossVertical(x, y, 610, 0, 46000, 100000, 0, 100001, 46000, true));
+  // Flat edge; the line at Y = 610 meets its line at X = 4.57e9.
+  EXPECT_FALSE(CrossHorizontal(x, y, 0, 46000, 610, 46000, 100000, 0, 100001, true));
+  // Ends and differences that pass 32 bits themselves.
+  EXPECT_TRUE(CrossHorizontal(x, y, 0, 100, 0, INT32_MIN, -1, INT32_MAX, 1, true));
+  EXPECT_EQ(x, 0); // -0.5, half to even
+  EXPECT_TRUE(CrossHorizontal(x, y, INT32_MIN, INT32_MAX, 0, INT32_MIN, INT32_MIN, INT32_MAX,
+                              INT32_MAX, true));
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+}
+
+TEST(Rounding, ValuesBeyond32BitsStopAtTheLimit) {
+  EXPECT_EQ(RoundHalfEven(1e12), INT32_MAX);
+  EXPECT_EQ(RoundHalfEven(-1e12), INT32_MIN);
+  EXPECT_EQ(Truncate(2147483647.9), INT32_MAX);
+  EXPECT_EQ(Ceiling(-2147483648.5), INT32_MIN);
+  EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
+  EXPECT_EQ(Truncate64(7990793044.208), 7990793044);
 }
 
 TEST(Plane, DistanceRounds) {
