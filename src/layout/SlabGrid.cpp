@@ -35,9 +35,7 @@ template <class Run> void TSlabGrid::Guarded(Run&& run) {
     run();
   } catch (const std::bad_alloc&) {
     FCut = {};
-    FLine = {};
-    FOnLine = {};
-    FStretches = {};
+    FWork = {};
     FTetris.Input().Clear();
     if (TStorage* s = Storage()) {
       ClearLayout(*s);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scratch files and findings of the fuzz targets.
 #include "FuzzSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: scratch files on tmpfs, and the stop on a broken promise.
 #pragma once
 

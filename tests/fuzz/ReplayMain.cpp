@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over files and folders of inputs, for builds without libFuzzer: the seed
 // corpus then replays under the ordinary sanitizer build.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the layout: a plan file laid out by the program and by the plain reference,
 // which tests every edge for every tile, line and strip; every record and total must agree.
 #include <cstdint>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the seed corpus: small plan and parameters files, sound and damaged, and the
 # reproducers of past faults. Run from anywhere; the files land in corpus/ beside this script.
 # Inputs the fuzzer found (named found-*) are kept in corpus/ as they were found.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the parameters file: read, write, read the written file again, build the table
 // with the prices read.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the plan file: load, save, load the saved file again, lay out, build the table.
 #include <cstdint>
 #include <string>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One fuzz target over its seed corpus and then for FUZZ_SECONDS (30) of new inputs; any crash,
 # leak, timeout or memory blow-up fails. New inputs go to a scratch folder, not into the tree.
 # Usage: smoke.sh TARGET CORPUS WORKDIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file reader and writer against what a folder may hold: FIFOs and devices, stale and
 // interrupted saves, hard links, other owners, folders without write right.
 #include <gtest/gtest.h>
