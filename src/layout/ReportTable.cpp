@@ -3,6 +3,7 @@
 #include "layout/ReportTable.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "model/Storage.h"
 
@@ -12,6 +13,21 @@ namespace {
 int64_t DivideRounded(int64_t Num, int64_t Den) {
   const int64_t half = Den / 2;
   return Num >= 0 ? (Num + half) / Den : -((-Num + half) / Den);
+}
+
+// Quantity × Price / Den in whole kopecks. A hand-edited parameters file may hold prices and a
+// runner norm whose product passes 64 bits: the amount then stops at the end of the range.
+int64_t Amount(int64_t Quantity, int64_t Price, int64_t Den) {
+  int64_t num;
+  if (__builtin_mul_overflow(Quantity, Price, &num))
+    num = (Quantity < 0) != (Price < 0) ? INT64_MIN + Den : INT64_MAX - Den;
+  return DivideRounded(num, Den);
+}
+
+int64_t SaturatedSum(int64_t a, int64_t b) {
+  int64_t sum;
+  if (__builtin_add_overflow(a, b, &sum)) return b < 0 ? INT64_MIN + 1 : INT64_MAX;
+  return sum;
 }
 
 } // namespace
@@ -55,10 +71,10 @@ TReportTable ReportTable(TStorage& s) {
   t.BindPrice = pr.BindCost() / 100.0;
   t.CornerPrice = pr.CornerCost / 100.0;
   // Each amount in whole kopecks; the total is the sum of what the rows show.
-  t.SaKopecks = DivideRounded(area * pr.CeilingCost, 100);
-  t.SoKopecks = DivideRounded(o * pr.BindCost(), 100);
-  t.ScKopecks = DivideRounded(int64_t(dm) * pr.CornerCost, 10);
-  t.TotalKopecks = t.SaKopecks + t.SoKopecks + t.ScKopecks;
+  t.SaKopecks = Amount(area, pr.CeilingCost, 100);
+  t.SoKopecks = Amount(o, pr.BindCost(), 100);
+  t.ScKopecks = Amount(dm, pr.CornerCost, 10);
+  t.TotalKopecks = SaturatedSum(SaturatedSum(t.SaKopecks, t.SoKopecks), t.ScKopecks);
   t.Sa = static_cast<double>(t.SaKopecks) / 100;
   t.So = static_cast<double>(t.SoKopecks) / 100;
   t.Sc = static_cast<double>(t.ScKopecks) / 100;

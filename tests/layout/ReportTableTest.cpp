@@ -56,6 +56,13 @@ TEST(ReportTable, AbsurdRunnerNormGivesTheWholeOverrun) {
   // 63.9 + 2147483.648 x 37.21 = 79907930.44208 m
   EXPECT_DOUBLE_EQ(t.O, 79907930.44);
   EXPECT_EQ(ReportRows(t, ",")[4].Quantity, "79907930,44");
+
+  // Priced at the most negative runner price as well, the amount passes 64 bits: it stops at the
+  // end of the range, and so does the total.
+  s.Prices().SetBindCost(INT32_MIN);
+  const TReportTable priced = ReportTable(s);
+  EXPECT_LT(priced.SoKopecks, INT64_MIN / 200);
+  EXPECT_LT(priced.TotalKopecks, INT64_MIN / 200);
 }
 
 struct WallAngleCase {
