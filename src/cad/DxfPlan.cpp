@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <set>
 
+#include "cad/DxfGeometry.h"
 #include "cad/DxfText.h"
 
 namespace {
@@ -117,6 +118,13 @@ TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers, 
     while (points.size() > 1 && points.back() == points.front())
       points.pop_back();
     if (points.size() < 3) continue; // rounding left no area
+    // A thin outline can fold onto itself once rounded to whole millimetres; the plan would get
+    // a contour that touches itself, so it goes like one drawn that way.
+    std::vector<TDxfPoint> rounded;
+    rounded.reserve(points.size());
+    for (const TPlanPoint& q : points)
+      rounded.push_back({double(q.X), double(q.Y)});
+    if (CheckLoop(rounded) != TLoopFault::None) continue;
     points.push_back(points.front());
     plan.Contours.push_back(std::move(points));
   }
