@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the DXF import: read, place the chosen layers, lay the plan out, export it and
 // import the export again, which must give the same contours back up to the placement.
 #include <cstdint>
