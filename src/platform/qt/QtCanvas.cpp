@@ -153,8 +153,8 @@ bool TQtCanvas::Dashed() const {
                        s == TPenStyle::psDashDot || s == TPenStyle::psDashDotDot);
 }
 
-std::vector<int> TQtCanvas::DashPattern() const {
-  switch (Pen().Style()) {
+std::vector<int> DashPattern(TPenStyle Style) {
+  switch (Style) {
   case TPenStyle::psDash:
     return {18, 6};
   case TPenStyle::psDot:
@@ -174,7 +174,7 @@ QPen TQtCanvas::MakePen(bool Mask) const {
   if (ThinPen()) {
     pen.setWidth(0);
     pen.setCapStyle(Qt::FlatCap);
-    const std::vector<int> dashes = DashPattern();
+    const std::vector<int> dashes = DashPattern(Pen().Style());
     if (!dashes.empty()) pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
   } else {
     // Wide pens draw solid, with round ends.
@@ -190,7 +190,7 @@ QBrush TQtCanvas::MakeBrush(bool Mask) const {
 }
 
 void TQtCanvas::ThinPixels(QPainter& P, bool Mask, const std::vector<QPoint>& Path) {
-  const std::vector<int> dashes = DashPattern();
+  const std::vector<int> dashes = DashPattern(Pen().Style());
   QPen pen(PenColour(Mask), 0);
   P.setPen(pen);
   if (dashes.empty()) {

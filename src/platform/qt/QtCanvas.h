@@ -15,6 +15,8 @@
 
 // The canvas font in Qt's terms, its size in pixels of the device it is drawn on.
 QFont ToQFont(const TFont& Font);
+// A thin dashed pen's pattern, in pixels on and off; empty for a solid or clear pen.
+std::vector<int> DashPattern(TPenStyle Style);
 // Tells two fonts apart as far as ToQFont is concerned.
 std::string FontKey(const TFont& Font);
 
@@ -86,7 +88,6 @@ private:
   bool PenVisible() const;
   bool Dashed() const;
   // The dash pattern of a thin pen, in pixels on and off; empty for a solid line.
-  std::vector<int> DashPattern() const;
   // Thin lines are set pixel by pixel, so the last pixel is left out whatever the direction.
   void ThinPixels(QPainter& P, bool Mask, const std::vector<QPoint>& Path);
   // Copy-mode figures written straight into the image, in canvas coordinates.

@@ -27,22 +27,6 @@ bool Dashed(const TPenStyle s) {
          s == TPenStyle::psDashDotDot;
 }
 
-// As the screen's canvas dashes a thin pen, in pixels on and off.
-QList<qreal> DashPattern(TPenStyle s) {
-  switch (s) {
-  case TPenStyle::psDash:
-    return {18, 6};
-  case TPenStyle::psDot:
-    return {3, 3};
-  case TPenStyle::psDashDot:
-    return {9, 6, 3, 6};
-  case TPenStyle::psDashDotDot:
-    return {9, 3, 3, 3, 3, 3};
-  default:
-    return {};
-  }
-}
-
 // The smallest multiple of the period plus phase that is at least v.
 int FirstHatch(int v, int phase) {
   return static_cast<int>(std::ceil(double(v - phase) / HatchPeriod)) * HatchPeriod + phase;
@@ -156,7 +140,11 @@ QPen TQtVectorCanvas::MakePen(const TState& s) {
   if (s.PenWidth <= 1) {
     pen.setWidth(0); // the device's thinnest line, as width 0 and 1 are on screen
     pen.setCapStyle(Qt::FlatCap);
-    if (Dashed(s.PenStyle)) pen.setDashPattern(DashPattern(s.PenStyle));
+    if (Dashed(s.PenStyle)) {
+      // As the screen's canvas dashes a thin pen.
+      const std::vector<int> dashes = DashPattern(s.PenStyle);
+      pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+    }
   } else {
     // Wide pens draw solid, with round ends.
     pen.setWidth(s.PenWidth);
