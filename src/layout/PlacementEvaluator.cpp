@@ -454,17 +454,10 @@ void TPlacementEvaluator::CutStretches(const TPlacementTables::TLines& lines, in
   if (!p) return;
   const int32_t* end = lines.End(at);
   for (; p + 1 < end; p += 2) {
-    const int32_t from = p[0], to = p[1];
-    int32_t e = std::abs(to - from);
-    int32_t f = std::abs(from - anchor);
-    f -= f / length * length; // the distance from the last joint before the stretch
-    const bool hasHead = length - f <= e;
-    if (hasHead) e -= length - f;
-    const int32_t count = e / length;
-    e -= count * length;
-    whole += count;
-    if (hasHead) FOffcuts.Add(length - f);
-    if (e > 0) FOffcuts.Add(e);
+    const TStretchCut c = CutAtJoints(p[0], p[1], length, anchor);
+    whole += c.Whole;
+    if (c.HasHead) FOffcuts.Add(length - c.Joint);
+    if (c.Tail > 0) FOffcuts.Add(c.Tail);
   }
 }
 

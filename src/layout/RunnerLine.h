@@ -5,11 +5,35 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
 #include "layout/EdgeIndex.h"
 #include "model/TypesDef.h"
+
+// How a stretch of Extent millimetres, starting Joint millimetres past the last joint of stock
+// Length laid from the anchor, cuts into pieces: a head up to the next joint (when the stretch
+// reaches it), Whole pieces of the full length, and a tail.
+struct TStretchCut {
+  int32_t Joint = 0;
+  bool HasHead = false;
+  int32_t Whole = 0;
+  int32_t Tail = 0;
+};
+
+inline TStretchCut CutAtJoints(int32_t From, int32_t To, int32_t Length, int32_t Anchor) {
+  TStretchCut c;
+  int32_t e = std::abs(To - From);
+  int32_t f = std::abs(From - Anchor);
+  f -= f / Length * Length; // the distance from the last joint before the stretch
+  c.Joint = f;
+  c.HasHead = Length - f <= e;
+  if (c.HasHead) e -= Length - f;
+  c.Whole = e / Length;
+  c.Tail = e - c.Whole * Length;
+  return c;
+}
 
 // Working lists reused line after line.
 struct TRunnerLineWork {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "layout/RunnerLine.h"
 #include "model/Storage.h"
 
 namespace {
@@ -79,20 +80,15 @@ void TRunnerOffcuts::CutStretch(TStorage& s, int32_t family, bool vertical, int3
     p.Full = full;
     return p;
   };
-  int32_t e = std::abs(to - from);
-  if (family == 1) s.MainStretches().push_back(e); // the hangers hold these
-  int32_t f = std::abs(from - anchor);
-  f -= f / length * length; // the distance from the last joint before the stretch
-  const bool hasHead = length - f <= e;
-  if (hasHead) e -= length - f;
-  const int32_t count = e / length;
-  e -= count * length;
-  for (int32_t n = 1; n <= count; ++n)
+  if (family == 1) s.MainStretches().push_back(std::abs(to - from)); // the hangers hold these
+  const TStretchCut c = CutAtJoints(from, to, length, anchor);
+  const int32_t f = c.Joint;
+  for (int32_t n = 1; n <= c.Whole; ++n)
     list.Add(piece(from + n * length - f, from + (n + 1) * length - f, true));
-  s.Results().SetBindCount(family, s.Results().BindCount(family) + count);
+  s.Results().SetBindCount(family, s.Results().BindCount(family) + c.Whole);
   // A stretch starting on a joint gets a head of the whole length, bought with the cut pieces.
-  if (hasHead) AddCutPiece(piece(from, from + length - f, false), s.ScrapLength);
-  if (e > 0) AddCutPiece(piece(to - e, to, false), s.ScrapLength);
+  if (c.HasHead) AddCutPiece(piece(from, from + length - f, false), s.ScrapLength);
+  if (c.Tail > 0) AddCutPiece(piece(to - c.Tail, to, false), s.ScrapLength);
 }
 
 void TRunnerOffcuts::Optimise(TStorage& Storage) {
