@@ -34,6 +34,7 @@
 #include "app/WarnFm.h"
 #include "app/WindowPlace.h"
 #include "model/ParamsFile.h"
+#include "model/Records.h"
 #include "platform/BinaryFile.h"
 
 namespace {
@@ -62,6 +63,8 @@ QString OpenFailure(const QString& path, const std::optional<EInOutError>& error
     why = "файл повреждён: точки плана лежат дальше 1000 м от начала координат";
   else if (file.isDir())
     why = "это папка, а не файл";
+  else if (error->ErrorCode == NewerVersionErrorCode)
+    return "Не удалось открыть план «" + path + "»: " + QString::fromStdString(error->what()) + ".";
   else if (error->ErrorCode == ReadBeyondEnd().ErrorCode)
     why = file.size() == 0 ? "файл пуст" : "файл повреждён или обрезан";
   else if (error->ErrorCode == FileErrorFromErrno(ENOENT).ErrorCode)

@@ -266,7 +266,9 @@ void TMainForm::WriteParamsFile(const QString& Path) {
 
 void TMainForm::ReadParamsFile(const QString& Path) {
   TStepGridParams grid(StepGrid1);
-  FileCommand([&] { ::ReadParamsFile(Path.toStdString(), ParamsTargets(grid)); });
+  std::string warning;
+  FileCommand([&] { warning = ::ReadParamsFile(Path.toStdString(), ParamsTargets(grid)); });
+  if (!warning.empty()) ShowError(QString::fromStdString(warning));
 }
 
 // A plan larger than the plan box would be cut off on screen and in the area measurement,

@@ -75,7 +75,7 @@ struct TOptions {
   std::string Params;                      // parameters file, empty for the defaults
   int32_t Margin = -1, HangerSpacing = -1; // -1: as the parameters give them
   int32_t Tiles = 0;                       // 0: the plan's own system
-  std::string ExportDxf; // drawing of the laid-out plan, empty for none
+  std::string ExportDxf;                   // drawing of the laid-out plan, empty for none
   std::optional<TDxfUnits> DxfUnits;
   std::vector<std::string> DxfLayers;
 };
@@ -218,9 +218,11 @@ void ReadParams(TStorage& s, const std::string& path) {
   TSlabStyle slab1, slab2, slab3;
   TBindStyle bind1, bind2, bind3;
   TNoGrid grid;
-  ReadParamsFile(path, {contour, s.ContourStyle(), slab1, slab2, slab3, s.Slab1Style(),
-                        s.Slab2Style(), bind1, bind2, bind3, s.Bind1Style(), s.Bind2Style(),
-                        s.Bind3Style(), grid, s.Prices(), s.Purchase()});
+  const std::string warning =
+      ReadParamsFile(path, {contour, s.ContourStyle(), slab1, slab2, slab3, s.Slab1Style(),
+                            s.Slab2Style(), bind1, bind2, bind3, s.Bind1Style(), s.Bind2Style(),
+                            s.Bind3Style(), grid, s.Prices(), s.Purchase()});
+  if (!warning.empty()) std::cerr << "kavelund-calc: " << path << ": " << warning << "\n";
 }
 
 int32_t DefaultPlanSize(const TBounds& b) {

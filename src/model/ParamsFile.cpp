@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "model/Records.h"
 #include "platform/BinaryFile.h"
 
 namespace {
@@ -124,6 +125,29 @@ private:
   TFileReader FFile;
 };
 
+// The records after the 791 bytes; the purchase settings come first, as they always have.
+const TRecordKind<TParamsTargets> ParamsRecords[] = {
+    {.Tag = ParamsTailTag,
+     .Wanted = [](const TParamsTargets&) { return true; },
+     .Write =
+         [](const TParamsTargets& t, TRecordOut& out) {
+           out.Int32(t.Purchase.Margin);
+           out.Int32(t.Purchase.HangerSpacing);
+         },
+     .Read =
+         [](TParamsTargets& t, TRecordIn& in) {
+           const int32_t margin = in.Int32();
+           const int32_t spacing = in.Int32();
+           if (!TPurchaseSettings::MarginValid(margin) ||
+               !TPurchaseSettings::HangerSpacingValid(spacing))
+             return false;
+           t.Purchase.Margin = margin;
+           t.Purchase.HangerSpacing = spacing;
+           return true;
+         },
+     .FixedSize = ParamsTailSize - 4},
+};
+
 } // namespace
 
 void WriteParamsFile(const std::string& Path, const TParamsTargets& Targets) {
@@ -141,13 +165,11 @@ void WriteParamsFile(const std::string& Path, const TParamsTargets& Targets) {
   f.WriteInt32(p.BindCost());
   f.WriteInt32(p.CornerCost);
   f.WriteInt32(p.Price(4));
-  f.WriteInt32(static_cast<int32_t>(ParamsTailTag));
-  f.WriteInt32(Targets.Purchase.Margin);
-  f.WriteInt32(Targets.Purchase.HangerSpacing);
+  WriteRecords<TParamsTargets>(f, ParamsRecords, Targets);
   f.Commit();
 }
 
-void ReadParamsFile(const std::string& Path, const TParamsTargets& Targets) {
+std::string ReadParamsFile(const std::string& Path, const TParamsTargets& Targets) {
   TParamsReader r(Path);
   r.Styles(Targets);
   TFileReader& f = r.File();
@@ -162,18 +184,9 @@ void ReadParamsFile(const std::string& Path, const TParamsTargets& Targets) {
   p.SetBindCost(f.ReadInt32());
   p.CornerCost = f.ReadInt32();
   p.SetPrice(4, f.ReadInt32());
-  // Files written before the purchase settings end here; readers that stop here ignore them.
-  uint8_t tail[ParamsTailSize];
-  const bool whole = f.ReadUpTo(tail, ParamsTailSize) == ParamsTailSize;
-  const int32_t margin = static_cast<int32_t>(GetInt32(tail + 4));
-  const int32_t spacing = static_cast<int32_t>(GetInt32(tail + 8));
-  TPurchaseSettings& ps = Targets.Purchase;
-  if (whole && GetInt32(tail) == ParamsTailTag && TPurchaseSettings::MarginValid(margin) &&
-      TPurchaseSettings::HangerSpacingValid(spacing)) {
-    ps.Margin = margin;
-    ps.HangerSpacing = spacing;
-  } else {
-    ps.Margin = TPurchaseSettings::DefaultMargin;
-    ps.HangerSpacing = TPurchaseSettings::DefaultHangerSpacing;
-  }
+  // Files written before the purchase settings end here, and a damaged record gives them too.
+  Targets.Purchase.Margin = TPurchaseSettings::DefaultMargin;
+  Targets.Purchase.HangerSpacing = TPurchaseSettings::DefaultHangerSpacing;
+  TParamsTargets targets = Targets;
+  return ReadRecords<TParamsTargets>(f, ParamsRecords, targets);
 }

@@ -46,12 +46,14 @@ struct TParamsTargets {
 };
 
 constexpr int32_t ParamsFileSize = 791;
-// The purchase settings after them: a tag, the spare margin and the hanger spacing.
+// The first record after them (model/Records.h), from before records had lengths: a tag, the
+// spare margin and the hanger spacing.
 constexpr int32_t ParamsTailSize = 12;
 constexpr uint32_t ParamsTailTag = 0x5350564B; // "KVPS"
 
 // Both throw EInOutError. Reading applies every field as soon as it is read, so a short file
 // leaves the fields before the failure applied and the ones after it untouched. A file that
-// ends after the 791 bytes, or whose tail is damaged, gives the purchase settings' defaults.
+// ends after the 791 bytes, or whose purchase record is damaged, gives the purchase settings'
+// defaults. Reading returns the warnings of skipped records, one line each, empty without any.
 void WriteParamsFile(const std::string& Path, const TParamsTargets& Targets);
-void ReadParamsFile(const std::string& Path, const TParamsTargets& Targets);
+std::string ReadParamsFile(const std::string& Path, const TParamsTargets& Targets);

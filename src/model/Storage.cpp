@@ -1,13 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The plan document and the plan file: offsets, then 255 blocks of a count and its points.
+// The plan document and the plan file: offsets, 255 blocks of a count and its points, records.
 #include "model/Storage.h"
 
+#include "model/Records.h"
 #include "platform/BinaryFile.h"
 
 namespace {
 
-// Opens the tile system record after the contour blocks: "KVTS".
-constexpr uint32_t SystemRecordTag = 0x5354564B;
+// The records after the contour blocks. The tile system comes first, as it always has: readers
+// from before the table read it and stop there.
+const TRecordKind<TStorage> PlanRecords[] = {
+    {.Tag = RecordTag("KVTS"),
+     .Wanted = [](const TStorage& s) { return s.TileSystem() != TTileSystem::ts610; },
+     .Write = [](const TStorage& s, TRecordOut& out) { out.Int32(int32_t(s.TileSystem())); },
+     .Read =
+         [](TStorage& s, TRecordIn& in) {
+           const int32_t v = in.Int32();
+           if (!TileSystemValid(v)) return false;
+           s.SetTileSystem(static_cast<TTileSystem>(v));
+           return true;
+         },
+     .Damaged = "Запись системы плитки не прочитана; план открыт с плиткой 610 мм",
+     .FixedSize = 4},
+};
 
 } // namespace
 
@@ -111,11 +126,8 @@ void TStorage::SaveToFile(const std::string& FileName) {
       w.WriteInt32(p.Y);
     }
   }
-  // Plans of 610 stay as they always were; readers that stop after the contours ignore this.
-  if (TileSystem() != TTileSystem::ts610) {
-    w.WriteInt32(static_cast<int32_t>(SystemRecordTag));
-    w.WriteInt32(static_cast<int32_t>(TileSystem()));
-  }
+  // Plans of 610 without other records stay as they always were.
+  WriteRecords<TStorage>(w, PlanRecords, *this);
   w.Commit();
   Saved = true;
 }
@@ -136,18 +148,7 @@ void TStorage::LoadFromFile(const std::string& FileName) {
       FContours.AddPoint(p);
     }
   }
-  uint8_t record[8];
-  const size_t got = r.ReadUpTo(record, sizeof record);
-  auto at = [&record](int i) {
-    return uint32_t(record[i]) | uint32_t(record[i + 1]) << 8 | uint32_t(record[i + 2]) << 16 |
-           uint32_t(record[i + 3]) << 24;
-  };
-  TTileSystem system = TTileSystem::ts610;
-  LoadWarning.clear();
-  if (got == sizeof record && at(0) == SystemRecordTag && TileSystemValid(int32_t(at(4))))
-    system = static_cast<TTileSystem>(int32_t(at(4)));
-  else if (got > 0)
-    LoadWarning = "Запись системы плитки не прочитана; план открыт с плиткой 610 мм";
-  SetTileSystem(system);
+  SetTileSystem(TTileSystem::ts610); // a plan without the record
+  LoadWarning = ReadRecords<TStorage>(r, PlanRecords, *this);
   Saved = true;
 }

@@ -71,10 +71,12 @@ public:
   void TilesLaid() { FTilesAt = FRevision; }
   void RunnersLaid() { FRunnersAt = FRevision; }
 
-  // The plan file: offsets, 255 contour blocks, then, for a system other than 610, its record.
+  // The plan file: offsets, 255 contour blocks, then the tagged records (model/Records.h):
+  // the tile system when it is not 610, and whatever later versions add.
   void SaveToFile(const std::string& FileName);
-  // An unknown or damaged system record loads as 610 and leaves a warning in LoadWarning,
-  // which is empty after every load without one.
+  // Unknown and damaged records are skipped (a damaged system record loads as 610), each with
+  // a line in LoadWarning, which is empty after every load without one. A record the plan
+  // cannot be read without, from a newer version, fails the load with EInOutError.
   void LoadFromFile(const std::string& FileName);
   std::string LoadWarning;
 

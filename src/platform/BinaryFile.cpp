@@ -70,6 +70,14 @@ size_t TFileReader::ReadUpTo(void* data, size_t size) {
   return got;
 }
 
+std::vector<uint8_t> TFileReader::ReadRest() {
+  std::vector<uint8_t> rest;
+  uint8_t chunk[65536];
+  for (size_t got; (got = ReadUpTo(chunk, sizeof chunk)) > 0;)
+    rest.insert(rest.end(), chunk, chunk + got);
+  return rest;
+}
+
 int32_t TFileReader::ReadInt32() {
   uint8_t b[4];
   ReadBytes(b, 4);

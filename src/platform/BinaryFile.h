@@ -30,6 +30,8 @@ public:
   void ReadBytes(void* data, size_t size);
   // For optional records at the end of a file: as many bytes as there are, up to size.
   size_t ReadUpTo(void* data, size_t size);
+  // Everything from here to the end of the file.
+  std::vector<uint8_t> ReadRest();
   int32_t ReadInt32();
   uint8_t ReadByte();
 
