@@ -47,9 +47,7 @@ void TMainForm::LayOutAt(int32_t x, int32_t y) {
   CalcBtn->SetDown(false);
   Storage1.SetXOffset(x);
   Storage1.SetYOffset(y);
-  ClearLayout(Storage1);
-  SlabGrid1.LayRunners();
-  SlabGrid1.LayTiles();
+  SlabGrid1.LayOut(TLayoutOrder::RunnersFirst);
   Redraw();
 }
 

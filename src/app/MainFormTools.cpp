@@ -72,7 +72,7 @@ void TMainForm::SetUpComponents() {
   SlabGrid1.SetSnapSides(false);
   SlabGrid1.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
   // A layout that cannot get its memory is dropped with the error box, as a file error is.
-  SlabGrid1.OnError = [this](const std::string& message) {
+  SlabGrid1.Engine().OnError = [this](const std::string& message) {
     ShowError(QString::fromStdString(message));
   };
 
@@ -179,9 +179,7 @@ void TMainForm::Calculate(TToolBtn* button) {
   if (button->Down()) {
     SlabGrid1.Activate();
     if (SlabGrid1.SnapCorner()) {
-      ClearLayout(Storage1);
-      SlabGrid1.LayRunners();
-      SlabGrid1.LayTiles();
+      SlabGrid1.LayOut(TLayoutOrder::RunnersFirst);
       Redraw();
       button->SetDown(false);
     }
@@ -282,8 +280,7 @@ void TMainForm::FitPlanSize() {
 }
 
 void TMainForm::LayOut() {
-  SlabGrid1.LayTiles();
-  SlabGrid1.LayRunners();
+  SlabGrid1.LayOut(TLayoutOrder::TilesFirst);
 }
 
 void TMainForm::Note(const QString& Why) {

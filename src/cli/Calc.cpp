@@ -358,8 +358,7 @@ int main(int argc, char** argv) {
   std::string failure;
   grid.OnError = [&failure](const std::string& message) { failure = message; };
   // The order of the main window's open command; the report measures the area last.
-  grid.LayTiles();
-  grid.LayRunners();
+  grid.LayOut(TLayoutOrder::TilesFirst);
   grid.MeasureArea();
   if (!failure.empty()) {
     std::cerr << "kavelund-calc: " << o.Plan << ": " << failure << "\n";
