@@ -15,16 +15,9 @@
 
 #include "cad/DxfDrawing.h"
 #include "cad/DxfExport.h"
-#include "cad/DxfPlan.h"
-#include "layout/PlacementSearch.h"
-#include "layout/ReportTable.h"
-#include "layout/SlabGrid.h"
-#include "model/ParamsFile.h"
-#include "model/Storage.h"
-#include "platform/BinaryFile.h"
 #include "platform/qt/QtPrinter.h"
-#include "report/FullReport.h"
 #include "report/ReportBox.h"
+#include "session/PlanSession.h"
 
 namespace {
 
@@ -306,37 +299,11 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
   return -1;
 }
 
-// The screen styles and the grid of the parameters file have no use here.
-class TNoGrid : public TGridParams {
-public:
-  int32_t GridSize() const override { return 610; }
-  bool Invisible() const override { return false; }
-  bool SnapToGrid() const override { return false; }
-  bool SoftSnap() const override { return false; }
-  TColor GridColor() const override { return 0; }
-  void SetGridSize(int32_t) override {}
-  void SetInvisible(bool) override {}
-  void SetSnapToGrid(bool) override {}
-  void SetSoftSnap(bool) override {}
-  void SetGridColor(TColor) override {}
-};
-
-// Prices, print styles and purchase settings from the file into the document.
-void ReadParams(TStorage& s, const std::string& path) {
-  TContourStyle contour;
-  TSlabStyle slab1, slab2, slab3;
-  TBindStyle bind1, bind2, bind3;
-  TNoGrid grid;
-  ReadParamsFile(path, {contour, s.ContourStyle(), slab1, slab2, slab3, s.Slab1Style(),
-                        s.Slab2Style(), bind1, bind2, bind3, s.Bind1Style(), s.Bind2Style(),
-                        s.Bind3Style(), grid, s.Prices(), s.Purchase()});
-}
-
 int32_t DefaultPlanSize(const TBounds& b) {
   return SmallestPlanSize(b.MaxX);
 }
 
-std::string Json(TStorage& s, const TReportTable& t) {
+std::string Json(const TStorage& s, const TReportTable& t) {
   const TResultStorage& r = s.Results();
   auto g = [](double v) { return FormatGeneral(v, "."); };
   std::ostringstream out;
@@ -360,7 +327,7 @@ std::string Json(TStorage& s, const TReportTable& t) {
 }
 
 // The table rows tab-separated, blank cells kept where a later cell follows.
-std::string Text(TStorage& s, const TReportTable& t) {
+std::string Text(const TStorage& s, const TReportTable& t) {
   std::ostringstream out;
   out << "Смещение сетки: X " << s.XOffset() << " мм, Y " << s.YOffset()
       << " мм; целых плиток: " << s.FullSlabs().Count()
@@ -381,15 +348,12 @@ std::string Text(TStorage& s, const TReportTable& t) {
 }
 
 // The report's pages as the report window prints them, written to a PDF file.
-bool WriteReport(TStorage& s, TSlabGrid& grid, const std::string& plan,
-                 const std::string& fileName) {
-  grid.LayOutIfStale();
+bool WriteReport(TPlanSession& session, const std::string& plan, const std::string& fileName) {
   TReportBox box;
   box.RptOffsetX = box.RptOffsetY = 50;
   box.PlanName = QFileInfo(QString::fromStdString(plan)).fileName().toStdString();
-  s.SetReportBox(&box);
-  BuildReport(s, QLocale::system().decimalPoint().toStdString());
-  s.SetReportBox(nullptr);
+  session.BuildReport(box, QLocale::system().decimalPoint().toStdString());
+  session.Storage().SetReportBox(nullptr);
   TQtPdfPrinter pdf(QString::fromStdString(fileName));
   box.Printer = &pdf;
   box.PrintSelected();
@@ -402,34 +366,38 @@ int main(int argc, char** argv) {
   TOptions o;
   if (const int status = ParseArguments(argc, argv, o); status >= 0) return status;
   TStorage storage;
+  TSlabGrid grid;
+  TPlanSession session(storage, grid);
   if (IsDxf(o.Plan)) {
     // The drawing's errors name the file themselves.
     try {
-      const TDxfPlan plan = ImportDxfFile(o.Plan, {o.DxfUnits}, o.DxfLayers, storage.GridWidth());
-      PutContours(plan, storage.Contours());
+      const TDxfPlan plan = session.OpenDrawing(o.Plan, {o.DxfUnits}, o.DxfLayers);
       if (!plan.Summary.empty())
         std::cerr << "kavelund-calc: " << o.Plan << ": " << plan.Summary << "\n";
     } catch (const EInOutError& e) {
       std::cerr << "kavelund-calc: " << e.what() << "\n";
       return 1;
     }
+    if (!CoordinatesInRange(storage.Contours())) {
+      std::cerr << "kavelund-calc: " << o.Plan << ": Coordinates out of range\n";
+      return 1;
+    }
   } else {
-    try {
-      storage.LoadFromFile(o.Plan);
-    } catch (const EInOutError& e) {
-      std::cerr << "kavelund-calc: " << o.Plan << ": " << e.what() << "\n";
+    const TOpenResult opened = session.OpenPlan(o.Plan);
+    if (opened.Error) {
+      std::cerr << "kavelund-calc: " << o.Plan << ": " << opened.Error->what() << "\n";
+      return 1;
+    }
+    if (!opened.Warning.empty())
+      std::cerr << "kavelund-calc: " << o.Plan << ": " << opened.Warning << "\n";
+    if (!opened.Ok) {
+      std::cerr << "kavelund-calc: " << o.Plan << ": Coordinates out of range\n";
       return 1;
     }
   }
-  if (!storage.LoadWarning.empty())
-    std::cerr << "kavelund-calc: " << o.Plan << ": " << storage.LoadWarning << "\n";
   if (o.Tiles) storage.SetTileSystem(static_cast<TTileSystem>(o.Tiles));
-  if (!CoordinatesInRange(storage.Contours())) {
-    std::cerr << "kavelund-calc: " << o.Plan << ": Coordinates out of range\n";
-    return 1;
-  }
   if (!o.Params.empty()) try {
-      ReadParams(storage, o.Params);
+      session.ReadParams(o.Params);
     } catch (const EInOutError& e) {
       std::cerr << "kavelund-calc: " << o.Params << ": " << e.what() << "\n";
       return 1;
@@ -438,42 +406,30 @@ int main(int argc, char** argv) {
   if (o.HangerSpacing >= 0) storage.Purchase().HangerSpacing = o.HangerSpacing;
   // The placement last, priced with the prices, settings and tile system just set.
   if (o.Offset) {
-    storage.SetXOffset(o.XOffset);
-    storage.SetYOffset(o.YOffset);
+    session.PlaceAt({o.XOffset, o.YOffset});
   } else if (o.SnapCenter || o.Best) {
     // A plan without an area keeps its offsets; the table follows all the same.
-    if (const char* problem = PlacementProblem(storage)) {
-      std::cerr << "kavelund-calc: смещение сетки не изменено: " << problem << "\n";
-    } else if (o.SnapCenter) {
-      const TOffsets c =
-          CentreOffsets(storage.Contours().Bounds(), storage.GridWidth(), storage.GridHeight());
-      storage.SetXOffset(c.X);
-      storage.SetYOffset(c.Y);
-    } else {
-      TSearchControl control;
-      if (const auto best = TPlacementSearch(storage).Run(&control)) {
-        storage.SetXOffset(best->XOffset);
-        storage.SetYOffset(best->YOffset);
-      } else if (control.OutOfMemory) {
-        std::cerr << "kavelund-calc: смещение сетки не изменено: не хватило памяти\n";
-      }
-    }
+    const TPlacementFound found =
+        session.FindPlacement(o.Best ? TPlacementRule::Cheapest : TPlacementRule::Centre);
+    if (found.Problem)
+      std::cerr << "kavelund-calc: смещение сетки не изменено: " << found.Problem << "\n";
+    else if (found.Placement)
+      session.PlaceAt({found.Placement->XOffset, found.Placement->YOffset});
+    else if (found.OutOfMemory)
+      std::cerr << "kavelund-calc: смещение сетки не изменено: не хватило памяти\n";
   }
-  TSlabGrid grid;
-  grid.SetStorage(&storage);
-  grid.SetSnapCorner(o.SnapCorner);
-  grid.SetSnapSides(o.SnapSides);
+  session.SetSnaps(o.SnapCorner, o.SnapSides);
   grid.SetPlanWidth(o.PlanSize > 0 ? o.PlanSize : DefaultPlanSize(storage.Contours().Bounds()));
   std::string failure;
   grid.OnError = [&failure](const std::string& message) { failure = message; };
   // The order of the main window's open command; the report measures the area last.
-  grid.LayOut(TLayoutOrder::TilesFirst);
-  grid.MeasureArea();
+  session.LayOut(TLayoutOrder::TilesFirst);
+  session.MeasureArea();
   if (!failure.empty()) {
     std::cerr << "kavelund-calc: " << o.Plan << ": " << failure << "\n";
     return 1;
   }
-  const TReportTable table = ReportTable(storage);
+  const TReportTable table = session.Bill();
   std::cout << (o.Json ? Json(storage, table) : Text(storage, table));
   std::cout.flush();
   if (!o.ExportDxf.empty()) {
@@ -490,7 +446,7 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
       qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (!WriteReport(storage, grid, o.Plan, o.Report)) {
+    if (!WriteReport(session, o.Plan, o.Report)) {
       std::cerr << "kavelund-calc: " << o.Report << ": Cannot write the report\n";
       return 1;
     }
