@@ -179,7 +179,7 @@ void TMainForm::Calculate(TToolBtn* button) {
   if (button->Down()) {
     SlabGrid1.Activate();
     if (SlabGrid1.SnapCorner()) {
-      SlabGrid1.LayOut(TLayoutOrder::RunnersFirst);
+      Session1.LayOut(TLayoutOrder::RunnersFirst);
       Redraw();
       button->SetDown(false);
     }
@@ -223,13 +223,14 @@ private:
 
 } // namespace
 
-TParamsTargets TMainForm::ParamsTargets(TGridParams& Grid) {
-  TStorage& s = Storage1;
+TScreenParams TMainForm::ScreenParams(TGridParams& Grid) {
   TPlotter& p = Plotter1;
-  return {p.ContourStyle(), s.ContourStyle(), p.Slab1Style(), p.Slab2Style(), p.Slab3Style(),
-          s.Slab1Style(),   s.Slab2Style(),   p.Bind1Style(), p.Bind2Style(), p.Bind3Style(),
-          s.Bind1Style(),   s.Bind2Style(),   s.Bind3Style(), Grid,           s.Prices(),
-          s.Purchase()};
+  return {p.ContourStyle(), p.Slab1Style(), p.Slab2Style(), p.Slab3Style(),
+          p.Bind1Style(),   p.Bind2Style(), p.Bind3Style(), Grid};
+}
+
+TParamsTargets TMainForm::ParamsTargets(TGridParams& Grid) {
+  return Session1.ParamsTargets(ScreenParams(Grid));
 }
 
 void TMainForm::ShowOptions(int Page) {
@@ -259,12 +260,13 @@ void TMainForm::ShowTileSystem() {
 
 void TMainForm::WriteParamsFile(const QString& Path) {
   TStepGridParams grid(StepGrid1);
-  FileCommand([&] { ::WriteParamsFile(Path.toStdString(), ParamsTargets(grid)); });
+  FileCommand([&] { Session1.WriteParams(Path.toStdString(), ScreenParams(grid)); });
 }
 
 void TMainForm::ReadParamsFile(const QString& Path) {
   TStepGridParams grid(StepGrid1);
-  FileCommand([&] { ::ReadParamsFile(Path.toStdString(), ParamsTargets(grid)); });
+  const TScreenParams screen = ScreenParams(grid);
+  FileCommand([&] { Session1.ReadParams(Path.toStdString(), &screen); });
 }
 
 // A plan larger than the plan box would be cut off on screen and in the area measurement,
@@ -280,7 +282,7 @@ void TMainForm::FitPlanSize() {
 }
 
 void TMainForm::LayOut() {
-  SlabGrid1.LayOut(TLayoutOrder::TilesFirst);
+  Session1.LayOut(TLayoutOrder::TilesFirst);
 }
 
 void TMainForm::Note(const QString& Why) {
