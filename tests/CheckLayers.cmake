@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file of the platform-free layers includes a Qt header.
 set(bad "")
-foreach(dir platform model layout view tools report cad)
+foreach(dir platform model layout view tools report cad session)
   file(GLOB_RECURSE files ${SRC}/${dir}/*.h ${SRC}/${dir}/*.cpp)
   foreach(f ${files})
     if(f MATCHES "/platform/qt/")

@@ -535,17 +535,7 @@ uint8_t TMainForm::Ask(const QString& question) {
 }
 
 void TMainForm::ClearStorage() {
-  TContours& c = Storage1.Contours();
-  c.SelectContour(0);
-  c.ClearContour();
-  Storage1.FullSlabs().Clear();
-  Storage1.CutSlabs().Clear();
-  Storage1.Binds1().Clear();
-  Storage1.Binds2().Clear();
-  Storage1.Binds3().Clear();
-  Storage1.SetXOffset(0);
-  Storage1.SetYOffset(0);
-  Storage1.SetTileSystem(TTileSystem::ts610); // a new plan is of the default system
+  Session1.ClearPlan();
 }
 
 void TMainForm::StartNewPlan() {
@@ -691,49 +681,21 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-// The plan is read into a document of its own and checked; only a plan read whole replaces
-// the one on screen, so a damaged file leaves the user's plan and its unsaved state alone.
+// A damaged file leaves the user's plan and its unsaved state alone.
 bool TMainForm::LoadPlan(const QString& path) {
-  TStorage loaded;
-  try {
-    loaded.LoadFromFile(path.toStdString());
-  } catch (const EInOutError& e) {
-    ShowError(OpenFailure(path, e));
+  const TOpenResult opened = Session1.OpenPlan(path.toStdString());
+  if (!opened.Ok) {
+    ShowError(OpenFailure(path, opened.Error));
     return false;
   }
-  if (!CoordinatesInRange(loaded.Contours())) {
-    ShowError(OpenFailure(path, std::nullopt));
-    return false;
-  }
-  TakePlan(loaded);
   FitPlanSize();
   LayOut();
   Storage1.Saved = true;
   ActivateFirstContour();
   ShowTileSystem();
   ShowWholePlan();
-  if (!loaded.LoadWarning.empty()) ShowError(QString::fromStdString(loaded.LoadWarning));
+  if (!opened.Warning.empty()) ShowError(QString::fromStdString(opened.Warning));
   return true;
-}
-
-// Empties the plan and fills it from Loaded as the file reader would: the offsets, then every
-// point through AddPoint, so the journal takes the whole plan as one step.
-void TMainForm::TakePlan(TStorage& Loaded) {
-  ClearStorage();
-  Storage1.SetTileSystem(Loaded.TileSystem());
-  Storage1.SetXOffset(Loaded.XOffset());
-  Storage1.SetYOffset(Loaded.YOffset());
-  TContours& from = Loaded.Contours();
-  TContours& to = Storage1.Contours();
-  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
-    from.SelectContour(n);
-    to.SelectContour(n);
-    for (int32_t i = 0; i < from.PointCount(); ++i) {
-      TPlanPoint p;
-      from.GetPoint(i, p);
-      to.AddPoint(p);
-    }
-  }
 }
 
 void TMainForm::ShowHelp() {

@@ -12,6 +12,7 @@
 #include "model/Storage.h"
 #include "platform/qt/QtPlanBoxView.h"
 #include "platform/qt/QtStatusBar.h"
+#include "session/PlanSession.h"
 #include "tools/AddPnt.h"
 #include "tools/ChngPnts.h"
 #include "tools/DelPnt.h"
@@ -66,6 +67,8 @@ public:
   void ReadParamsFile(const QString& Path);
   // The 13 styles, the grid and the prices the parameters file stores.
   TParamsTargets ParamsTargets(TGridParams& Grid);
+  // The plan view's parts of them.
+  TScreenParams ScreenParams(TGridParams& Grid);
   // The options dialog on Page (1..5), then the plan redrawn.
   void ShowOptions(int Page);
   // The runner names of the window after the plan's tile system.
@@ -91,6 +94,8 @@ public:
   TChngPnts ChngPnts1;
   TDelPnt DelPnt1;
   TUndoChanges UndoChanges1;
+  // What the window does with its plan, on Storage1 and the tile-offset tool's engine.
+  TPlanSession Session1{Storage1, [this]() -> TSlabGrid& { return SlabGrid1.Engine(); }};
   QString CurrentFileName;
   TFileDialog OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2;
 
@@ -168,7 +173,6 @@ private:
   // Reads the plan at path and puts it in place of the current one; on failure says why and
   // leaves the current plan as it was.
   bool LoadPlan(const QString& path);
-  void TakePlan(TStorage& Loaded);
   void SetUpComponents();
   void ToolButton(TToolBtn* button, TToolItem& tool, bool redrawWhenOff = false);
   void DisplaySwitch(TToolBtn* button, TPlotterObjects member);

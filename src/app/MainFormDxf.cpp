@@ -55,8 +55,7 @@ void TMainForm::OpenDxf(const QString& path) {
         }
       }))
     return;
-  ClearStorage();
-  PutContours(plan, Storage1.Contours());
+  Session1.TakeDrawing(plan);
   // The plan is not in a plan file yet: saving proposes one beside the drawing.
   CurrentFileName = QFileInfo(path).completeBaseName() + ".kdf";
   SetTitle();

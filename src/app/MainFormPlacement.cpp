@@ -45,23 +45,18 @@ QString Unchanged(const char* problem) {
 // the plan laid out and shown.
 void TMainForm::LayOutAt(int32_t x, int32_t y) {
   CalcBtn->SetDown(false);
-  Storage1.SetXOffset(x);
-  Storage1.SetYOffset(y);
-  ClearLayout(Storage1);
-  SlabGrid1.LayRunners();
-  SlabGrid1.LayTiles();
+  Session1.PlaceAt({x, y});
+  Session1.LayOut(TLayoutOrder::RunnersFirst);
   Redraw();
 }
 
 void TMainForm::SnapCenter(TToolBtn* button) {
   if (button->Down()) {
-    if (const char* problem = PlacementProblem(Storage1)) {
-      StatusBar1->showMessage(Unchanged(problem), MessageTime);
-    } else {
-      const TOffsets o =
-          CentreOffsets(Storage1.Contours().Bounds(), Storage1.GridWidth(), Storage1.GridHeight());
-      LayOutAt(o.X, o.Y);
-    }
+    const TPlacementFound found = Session1.FindPlacement(TPlacementRule::Centre);
+    if (found.Problem)
+      StatusBar1->showMessage(Unchanged(found.Problem), MessageTime);
+    else
+      LayOutAt(found.Placement->XOffset, found.Placement->YOffset);
   }
   MenuOf(button)->setChecked(button->Down());
 }

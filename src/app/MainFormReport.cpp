@@ -12,12 +12,11 @@ void TMainForm::DoReport() {
   c.SelectContour(0);
   if (c.PointCount() > 0) {
     // The report shows the layout of the plan as it is now, even without "Подсчет" first.
-    SlabGrid1.LayOutIfStale();
-    SlabGrid1.MeasureArea();
+    Session1.LayOutIfStale();
+    Session1.MeasureArea();
     TRprtForm form(this);
-    Storage1.SetReportBox(&form.ReportBox1);
     if (!PlanPath().isEmpty()) form.ReportBox1.PlanName = CurrentFileName.toStdString();
-    BuildReport(Storage1, QLocale::system().decimalPoint().toStdString());
+    Session1.BuildReport(form.ReportBox1, QLocale::system().decimalPoint().toStdString());
     form.ReportBox1.ShowCurrentPage();
     form.ReportView1->SetVerticalScroll(50);
     AsDialog([&] {

@@ -72,7 +72,7 @@ void TMainForm::SetUpComponents() {
   SlabGrid1.SetSnapSides(false);
   SlabGrid1.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
   // A layout that cannot get its memory is dropped with the error box, as a file error is.
-  SlabGrid1.OnError = [this](const std::string& message) {
+  SlabGrid1.Engine().OnError = [this](const std::string& message) {
     ShowError(QString::fromStdString(message));
   };
 
@@ -179,9 +179,7 @@ void TMainForm::Calculate(TToolBtn* button) {
   if (button->Down()) {
     SlabGrid1.Activate();
     if (SlabGrid1.SnapCorner()) {
-      ClearLayout(Storage1);
-      SlabGrid1.LayRunners();
-      SlabGrid1.LayTiles();
+      Session1.LayOut(TLayoutOrder::RunnersFirst);
       Redraw();
       button->SetDown(false);
     }
@@ -225,13 +223,14 @@ private:
 
 } // namespace
 
-TParamsTargets TMainForm::ParamsTargets(TGridParams& Grid) {
-  TStorage& s = Storage1;
+TScreenParams TMainForm::ScreenParams(TGridParams& Grid) {
   TPlotter& p = Plotter1;
-  return {p.ContourStyle(), s.ContourStyle(), p.Slab1Style(), p.Slab2Style(), p.Slab3Style(),
-          s.Slab1Style(),   s.Slab2Style(),   p.Bind1Style(), p.Bind2Style(), p.Bind3Style(),
-          s.Bind1Style(),   s.Bind2Style(),   s.Bind3Style(), Grid,           s.Prices(),
-          s.Purchase()};
+  return {p.ContourStyle(), p.Slab1Style(), p.Slab2Style(), p.Slab3Style(),
+          p.Bind1Style(),   p.Bind2Style(), p.Bind3Style(), Grid};
+}
+
+TParamsTargets TMainForm::ParamsTargets(TGridParams& Grid) {
+  return Session1.ParamsTargets(ScreenParams(Grid));
 }
 
 void TMainForm::ShowOptions(int Page) {
@@ -261,13 +260,14 @@ void TMainForm::ShowTileSystem() {
 
 void TMainForm::WriteParamsFile(const QString& Path) {
   TStepGridParams grid(StepGrid1);
-  FileCommand([&] { ::WriteParamsFile(Path.toStdString(), ParamsTargets(grid)); });
+  FileCommand([&] { Session1.WriteParams(Path.toStdString(), ScreenParams(grid)); });
 }
 
 void TMainForm::ReadParamsFile(const QString& Path) {
   TStepGridParams grid(StepGrid1);
+  const TScreenParams screen = ScreenParams(grid);
   std::string warning;
-  FileCommand([&] { warning = ::ReadParamsFile(Path.toStdString(), ParamsTargets(grid)); });
+  FileCommand([&] { warning = Session1.ReadParams(Path.toStdString(), &screen); });
   if (!warning.empty()) ShowError(QString::fromStdString(warning));
 }
 
@@ -284,8 +284,7 @@ void TMainForm::FitPlanSize() {
 }
 
 void TMainForm::LayOut() {
-  SlabGrid1.LayTiles();
-  SlabGrid1.LayRunners();
+  Session1.LayOut(TLayoutOrder::TilesFirst);
 }
 
 void TMainForm::Note(const QString& Why) {

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <iostream>
@@ -14,56 +15,11 @@
 
 #include "cad/DxfDrawing.h"
 #include "cad/DxfExport.h"
-#include "cad/DxfPlan.h"
-#include "layout/PlacementSearch.h"
-#include "layout/ReportTable.h"
-#include "layout/SlabGrid.h"
-#include "model/ParamsFile.h"
-#include "model/Storage.h"
-#include "platform/BinaryFile.h"
 #include "platform/qt/QtPrinter.h"
-#include "report/FullReport.h"
 #include "report/ReportBox.h"
+#include "session/PlanSession.h"
 
 namespace {
-
-const char* const Usage =
-    "Использование: kavelund-calc [--snap-corner | --snap-sides | --snap-center | --best | "
-    "--offset X,Y] [--plan-size ММ] [--json] [--report ОТЧЕТ.pdf] [--tiles 600|610] "
-    "[--params ФАЙЛ.kpm] [--margin M] [--hanger-spacing H] [--export-dxf ЧЕРТЕЖ.dxf] "
-    "ПЛАН.kdf\n"
-    "       kavelund-calc [параметры] [--dxf-units ЕД] [--dxf-layer СЛОЙ]... ЧЕРТЕЖ.dxf\n";
-
-const char* const Help =
-    "Раскладывает план потолка без окна программы: плитки, направляющие, площадь и периметр,\n"
-    "и печатает таблицу отчета.\n"
-    "\n"
-    "  --snap-corner    привязать сетку плитки к верхнему левому краю плана\n"
-    "  --snap-sides     привязать сетку плитки к ближайшим сторонам контуров\n"
-    "  --snap-center    сетка по центру: поровну широкие края плиток с обеих сторон плана\n"
-    "  --best           самое дешевое смещение сетки из всех (по сумме к оплате)\n"
-    "  --offset X,Y     разложить со смещением сетки X, Y мм вместо смещения из плана\n"
-    "  --plan-size ММ   ширина плана (500..30000 мм); по умолчанию наименьшая из 5000,\n"
-    "                   10000, ..., 30000, что вмещает план; площадь меряется по всему плану\n"
-    "  --json           вывести результаты одним объектом JSON\n"
-    "  --report ФАЙЛ    записать шесть страниц отчета в файл PDF\n"
-    "  --tiles 600|610  система плитки: 600 мм (направляющие 3600, 1200, 600, уголок 3000)\n"
-    "                   или 610 мм (3650, 1220, 610, уголок 3050); по умолчанию та, что\n"
-    "                   записана в плане\n"
-    "  --params ФАЙЛ    взять цены и настройки из файла параметров (.kpm); по умолчанию\n"
-    "                   те же, что у программы без файла параметров\n"
-    "  --margin M       запас плитки к закупке, целых процентов (0..100; по умолчанию 0)\n"
-    "  --hanger-spacing H  шаг подвесов по главным направляющим, мм (100..10000;\n"
-    "                   по умолчанию 1200)\n"
-    "  --export-dxf ФАЙЛ  записать разложенный план чертежом DXF: контуры, плитки, направляющие\n"
-    "  --dxf-units ЕД   единицы чертежа DXF: mm, cm, m, in, ft; по умолчанию из $INSUNITS,\n"
-    "                   а без них миллиметры\n"
-    "  --dxf-layer СЛОЙ взять контуры только с этого слоя чертежа (можно повторять);\n"
-    "                   по умолчанию все слои\n"
-    "  --help           показать эту справку\n"
-    "  --version        показать версию\n"
-    "\n"
-    "Код выхода: 0 - готово, 1 - ошибка файла, 2 - ошибка в параметрах.\n";
 
 struct TOptions {
   bool SnapCorner = false, SnapSides = false, SnapCenter = false, Best = false, Json = false;
@@ -78,6 +34,7 @@ struct TOptions {
   std::string ExportDxf;                   // drawing of the laid-out plan, empty for none
   std::optional<TDxfUnits> DxfUnits;
   std::vector<std::string> DxfLayers;
+  bool ShowHelp = false, ShowVersion = false;
 };
 
 bool IsDxf(const std::string& path) {
@@ -86,11 +43,6 @@ bool IsDxf(const std::string& path) {
   for (char& c : ext)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return ext == ".dxf";
-}
-
-int UsageError(const std::string& problem) {
-  std::cerr << "kavelund-calc: " << problem << "\n" << Usage;
-  return 2;
 }
 
 bool ParseMillimetres(const std::string& text, int32_t& value) {
@@ -115,70 +67,220 @@ bool ParseOffsets(const std::string& text, int32_t& x, int32_t& y) {
   return number(text.substr(0, comma), x) && number(text.substr(comma + 1), y);
 }
 
+// Where an option stands in the usage lines.
+enum class TOptionGroup {
+  Placement, // at most one of them: where the grid goes
+  Plan,      // every run
+  Drawing,   // DXF drawings only
+  Info,      // prints and exits
+};
+
+// One option: the usage and the help are written from these rows, and the arguments read by
+// them. Apply takes the option's argument (empty for a switch) and says whether it is valid.
+struct TOption {
+  const char* Name;
+  const char* Argument; // as the help names it; nullptr for a switch
+  const char* Help;     // its lines, without the indentation
+  TOptionGroup Group;
+  const char* Missing;  // the problem when the argument is missing or empty
+  const char* Invalid;  // the problem before an invalid argument; nullptr: as Missing
+  bool (*Apply)(TOptions& Options, const std::string& Argument);
+  const char* UsageArgument = nullptr; // where the usage shows the argument otherwise
+  bool Repeatable = false;
+};
+
+bool FileName(std::string& to, const std::string& a) {
+  to = a;
+  return !a.empty();
+}
+
+const TOption Options[] = {
+    {"--snap-corner", nullptr, "привязать сетку плитки к верхнему левому краю плана",
+     TOptionGroup::Placement, nullptr, nullptr,
+     [](TOptions& o, const std::string&) { return o.SnapCorner = true; }},
+    {"--snap-sides", nullptr, "привязать сетку плитки к ближайшим сторонам контуров",
+     TOptionGroup::Placement, nullptr, nullptr,
+     [](TOptions& o, const std::string&) { return o.SnapSides = true; }},
+    {"--snap-center", nullptr,
+     "сетка по центру: поровну широкие края плиток с обеих сторон плана",
+     TOptionGroup::Placement, nullptr, nullptr,
+     [](TOptions& o, const std::string&) { return o.SnapCenter = true; }},
+    {"--best", nullptr, "самое дешевое смещение сетки из всех (по сумме к оплате)",
+     TOptionGroup::Placement, nullptr, nullptr,
+     [](TOptions& o, const std::string&) { return o.Best = true; }},
+    {"--offset", "X,Y", "разложить со смещением сетки X, Y мм вместо смещения из плана",
+     TOptionGroup::Placement, "после --offset нужно смещение сетки X,Y в мм",
+     "неверное смещение сетки: ",
+     [](TOptions& o, const std::string& a) {
+       return o.Offset = ParseOffsets(a, o.XOffset, o.YOffset);
+     }},
+    {"--plan-size", "ММ",
+     "ширина плана (500..30000 мм); по умолчанию наименьшая из 5000,\n"
+     "10000, ..., 30000, что вмещает план; площадь меряется по всему плану",
+     TOptionGroup::Plan, "после --plan-size нужна ширина плана в мм", "неверная ширина плана: ",
+     [](TOptions& o, const std::string& a) {
+       // Outside the plan box's sizes the width would be changed silently.
+       return ParseMillimetres(a, o.PlanSize) && o.PlanSize >= 500 && o.PlanSize <= 30000;
+     }},
+    {"--json", nullptr, "вывести результаты одним объектом JSON", TOptionGroup::Plan, nullptr,
+     nullptr, [](TOptions& o, const std::string&) { return o.Json = true; }},
+    {"--report", "ФАЙЛ", "записать шесть страниц отчета в файл PDF", TOptionGroup::Plan,
+     "после --report нужно имя файла PDF", nullptr,
+     [](TOptions& o, const std::string& a) { return FileName(o.Report, a); }, "ОТЧЕТ.pdf"},
+    {"--tiles", "600|610",
+     "система плитки: 600 мм (направляющие 3600, 1200, 600, уголок 3000)\n"
+     "или 610 мм (3650, 1220, 610, уголок 3050); по умолчанию та, что\n"
+     "записана в плане",
+     TOptionGroup::Plan, "после --tiles нужна система плитки: 600 или 610",
+     "неверная система плитки: ",
+     [](TOptions& o, const std::string& a) {
+       return ParseMillimetres(a, o.Tiles) && TileSystemValid(o.Tiles);
+     }},
+    {"--params", "ФАЙЛ",
+     "взять цены и настройки из файла параметров (.kpm); по умолчанию\n"
+     "те же, что у программы без файла параметров",
+     TOptionGroup::Plan, "после --params нужно имя файла параметров", nullptr,
+     [](TOptions& o, const std::string& a) { return FileName(o.Params, a); }, "ФАЙЛ.kpm"},
+    {"--margin", "M", "запас плитки к закупке, целых процентов (0..100; по умолчанию 0)",
+     TOptionGroup::Plan, "после --margin нужен запас в процентах", "неверный запас плитки: ",
+     [](TOptions& o, const std::string& a) {
+       return ParseMillimetres(a, o.Margin) && TPurchaseSettings::MarginValid(o.Margin);
+     }},
+    {"--hanger-spacing", "H",
+     "шаг подвесов по главным направляющим, мм (100..10000;\n"
+     "по умолчанию 1200)",
+     TOptionGroup::Plan, "после --hanger-spacing нужен шаг подвесов в мм",
+     "неверный шаг подвесов: ",
+     [](TOptions& o, const std::string& a) {
+       return ParseMillimetres(a, o.HangerSpacing) &&
+              TPurchaseSettings::HangerSpacingValid(o.HangerSpacing);
+     }},
+    {"--export-dxf", "ФАЙЛ",
+     "записать разложенный план чертежом DXF: контуры, плитки, направляющие", TOptionGroup::Plan,
+     "после --export-dxf нужно имя файла DXF", nullptr,
+     [](TOptions& o, const std::string& a) { return FileName(o.ExportDxf, a); }, "ЧЕРТЕЖ.dxf"},
+    {"--dxf-units", "ЕД",
+     "единицы чертежа DXF: mm, cm, m, in, ft; по умолчанию из $INSUNITS,\n"
+     "а без них миллиметры",
+     TOptionGroup::Drawing, "после --dxf-units нужны единицы: mm, cm, m, in, ft",
+     "неизвестные единицы чертежа: ",
+     [](TOptions& o, const std::string& a) {
+       o.DxfUnits = ParseDxfUnits(a);
+       return o.DxfUnits.has_value();
+     }},
+    {"--dxf-layer", "СЛОЙ",
+     "взять контуры только с этого слоя чертежа (можно повторять);\n"
+     "по умолчанию все слои",
+     TOptionGroup::Drawing, "после --dxf-layer нужно имя слоя", "",
+     [](TOptions& o, const std::string& a) {
+       o.DxfLayers.push_back(a);
+       return true;
+     },
+     nullptr, true},
+    {"--help", nullptr, "показать эту справку", TOptionGroup::Info, nullptr, nullptr,
+     [](TOptions& o, const std::string&) { return o.ShowHelp = true; }},
+    {"--version", nullptr, "показать версию", TOptionGroup::Info, nullptr, nullptr,
+     [](TOptions& o, const std::string&) { return o.ShowVersion = true; }},
+};
+
+std::string Joined(const std::vector<std::string>& names, const char* last) {
+  std::string out;
+  for (size_t i = 0; i < names.size(); ++i)
+    out += (i == 0 ? "" : i + 1 == names.size() ? last : ", ") + names[i];
+  return out;
+}
+
+std::vector<std::string> NamesOf(TOptionGroup group) {
+  std::vector<std::string> names;
+  for (const TOption& row : Options)
+    if (row.Group == group) names.push_back(row.Name);
+  return names;
+}
+
+std::string UsageOf(const TOption& row) {
+  const char* argument = row.UsageArgument ? row.UsageArgument : row.Argument;
+  std::string text = row.Name;
+  if (argument) text += std::string(" ") + argument;
+  return text;
+}
+
+std::string UsageText() {
+  std::string placement, plan, drawing;
+  for (const TOption& row : Options) {
+    if (row.Group == TOptionGroup::Placement)
+      placement += (placement.empty() ? "" : " | ") + UsageOf(row);
+    else if (row.Group == TOptionGroup::Plan)
+      plan += " [" + UsageOf(row) + "]";
+    else if (row.Group == TOptionGroup::Drawing)
+      drawing += " [" + UsageOf(row) + "]" + (row.Repeatable ? "..." : "");
+  }
+  return "Использование: kavelund-calc [" + placement + "]" + plan + " ПЛАН.kdf\n" +
+         "       kavelund-calc [параметры]" + drawing + " ЧЕРТЕЖ.dxf\n";
+}
+
+// The name and argument in a column of their own, the help's lines beside them.
+std::string HelpText() {
+  const size_t column = 17; // characters of the name column
+  std::string out = "Раскладывает план потолка без окна программы: плитки, направляющие, площадь "
+                    "и периметр,\nи печатает таблицу отчета.\n\n";
+  for (const TOption& row : Options) {
+    std::string name = row.Name;
+    if (row.Argument) name += std::string(" ") + row.Argument;
+    // Characters, not bytes: the Cyrillic argument names take two bytes each.
+    size_t width = 0;
+    for (unsigned char c : name)
+      if ((c & 0xC0) != 0x80) ++width;
+    out += "  " + name + std::string(width < column ? column - width : 2, ' ');
+    const std::string help = row.Help;
+    for (size_t at = 0;;) {
+      const size_t end = help.find('\n', at);
+      out += help.substr(at, end - at) + "\n";
+      if (end == std::string::npos) break;
+      at = end + 1;
+      out += std::string(column + 2, ' ');
+    }
+  }
+  return out + "\nКод выхода: 0 - готово, 1 - ошибка файла, 2 - ошибка в параметрах.\n";
+}
+
+int UsageError(const std::string& problem) {
+  std::cerr << "kavelund-calc: " << problem << "\n" << UsageText();
+  return 2;
+}
+
 // Returns -1 when the run should go on, otherwise the exit status.
 int ParseArguments(int argc, char** argv, TOptions& o) {
   bool options = true, havePlan = false;
+  std::vector<const TOption*> placements; // each placement option once, however often given
+  bool drawingOptions = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    const TOption* row = nullptr;
+    if (options)
+      for (const TOption& r : Options)
+        if (a == r.Name) row = &r;
     if (options && a == "--") {
       options = false;
-    } else if (options && a == "--help") {
-      std::cout << Usage << "\n" << Help;
-      return 0;
-    } else if (options && a == "--version") {
-      std::cout << "kavelund-calc " << KAVELUND_VERSION << "\n";
-      return 0;
-    } else if (options && a == "--snap-corner") {
-      o.SnapCorner = true;
-    } else if (options && a == "--snap-sides") {
-      o.SnapSides = true;
-    } else if (options && a == "--snap-center") {
-      o.SnapCenter = true;
-    } else if (options && a == "--best") {
-      o.Best = true;
-    } else if (options && a == "--offset") {
-      if (i + 1 >= argc) return UsageError("после --offset нужно смещение сетки X,Y в мм");
-      if (!ParseOffsets(argv[++i], o.XOffset, o.YOffset))
-        return UsageError("неверное смещение сетки: " + std::string(argv[i]));
-      o.Offset = true;
-    } else if (options && a == "--json") {
-      o.Json = true;
-    } else if (options && a == "--plan-size") {
-      if (i + 1 >= argc) return UsageError("после --plan-size нужна ширина плана в мм");
-      // Outside the plan box's sizes the width would be changed silently.
-      if (!ParseMillimetres(argv[++i], o.PlanSize) || o.PlanSize < 500 || o.PlanSize > 30000)
-        return UsageError("неверная ширина плана: " + std::string(argv[i]));
-    } else if (options && a == "--tiles") {
-      if (i + 1 >= argc) return UsageError("после --tiles нужна система плитки: 600 или 610");
-      if (!ParseMillimetres(argv[++i], o.Tiles) || !TileSystemValid(o.Tiles))
-        return UsageError("неверная система плитки: " + std::string(argv[i]));
-    } else if (options && a == "--params") {
-      if (i + 1 >= argc || !*argv[i + 1])
-        return UsageError("после --params нужно имя файла параметров");
-      o.Params = argv[++i];
-    } else if (options && a == "--margin") {
-      if (i + 1 >= argc) return UsageError("после --margin нужен запас в процентах");
-      if (!ParseMillimetres(argv[++i], o.Margin) || !TPurchaseSettings::MarginValid(o.Margin))
-        return UsageError("неверный запас плитки: " + std::string(argv[i]));
-    } else if (options && a == "--hanger-spacing") {
-      if (i + 1 >= argc) return UsageError("после --hanger-spacing нужен шаг подвесов в мм");
-      if (!ParseMillimetres(argv[++i], o.HangerSpacing) ||
-          !TPurchaseSettings::HangerSpacingValid(o.HangerSpacing))
-        return UsageError("неверный шаг подвесов: " + std::string(argv[i]));
-    } else if (options && a == "--report") {
-      if (i + 1 >= argc || !*argv[i + 1]) return UsageError("после --report нужно имя файла PDF");
-      o.Report = argv[++i];
-    } else if (options && a == "--export-dxf") {
-      if (i + 1 >= argc || !*argv[i + 1])
-        return UsageError("после --export-dxf нужно имя файла DXF");
-      o.ExportDxf = argv[++i];
-    } else if (options && a == "--dxf-units") {
-      if (i + 1 >= argc) return UsageError("после --dxf-units нужны единицы: mm, cm, m, in, ft");
-      o.DxfUnits = ParseDxfUnits(argv[++i]);
-      if (!o.DxfUnits) return UsageError("неизвестные единицы чертежа: " + std::string(argv[i]));
-    } else if (options && a == "--dxf-layer") {
-      if (i + 1 >= argc) return UsageError("после --dxf-layer нужно имя слоя");
-      o.DxfLayers.push_back(argv[++i]);
+    } else if (row) {
+      std::string argument;
+      if (row->Argument) {
+        if (i + 1 >= argc || (!row->Invalid && !*argv[i + 1])) return UsageError(row->Missing);
+        argument = argv[++i];
+      }
+      if (!row->Apply(o, argument))
+        return UsageError(row->Invalid ? row->Invalid + argument : std::string(row->Missing));
+      if (o.ShowHelp) {
+        std::cout << UsageText() << "\n" << HelpText();
+        return 0;
+      }
+      if (o.ShowVersion) {
+        std::cout << "kavelund-calc " << KAVELUND_VERSION << "\n";
+        return 0;
+      }
+      if (row->Group == TOptionGroup::Placement &&
+          std::find(placements.begin(), placements.end(), row) == placements.end())
+        placements.push_back(row);
+      drawingOptions |= row->Group == TOptionGroup::Drawing;
     } else if (options && a.size() > 1 && a[0] == '-') {
       return UsageError("неизвестный параметр " + a);
     } else if (havePlan) {
@@ -188,48 +290,20 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
       havePlan = true;
     }
   }
-  if (int(o.SnapCorner) + int(o.SnapSides) + int(o.SnapCenter) + int(o.Best) + int(o.Offset) > 1)
-    return UsageError(
-        "--snap-corner, --snap-sides, --snap-center, --best и --offset не совместимы");
+  if (placements.size() > 1)
+    return UsageError(Joined(NamesOf(TOptionGroup::Placement), " и ") + " не совместимы");
   if (!havePlan) return UsageError("не указан файл плана");
-  if ((o.DxfUnits || !o.DxfLayers.empty()) && !IsDxf(o.Plan))
-    return UsageError("--dxf-units и --dxf-layer относятся только к чертежам DXF");
+  if (drawingOptions && !IsDxf(o.Plan))
+    return UsageError(Joined(NamesOf(TOptionGroup::Drawing), " и ") +
+                      " относятся только к чертежам DXF");
   return -1;
-}
-
-// The screen styles and the grid of the parameters file have no use here.
-class TNoGrid : public TGridParams {
-public:
-  int32_t GridSize() const override { return 610; }
-  bool Invisible() const override { return false; }
-  bool SnapToGrid() const override { return false; }
-  bool SoftSnap() const override { return false; }
-  TColor GridColor() const override { return 0; }
-  void SetGridSize(int32_t) override {}
-  void SetInvisible(bool) override {}
-  void SetSnapToGrid(bool) override {}
-  void SetSoftSnap(bool) override {}
-  void SetGridColor(TColor) override {}
-};
-
-// Prices, print styles and purchase settings from the file into the document.
-void ReadParams(TStorage& s, const std::string& path) {
-  TContourStyle contour;
-  TSlabStyle slab1, slab2, slab3;
-  TBindStyle bind1, bind2, bind3;
-  TNoGrid grid;
-  const std::string warning =
-      ReadParamsFile(path, {contour, s.ContourStyle(), slab1, slab2, slab3, s.Slab1Style(),
-                            s.Slab2Style(), bind1, bind2, bind3, s.Bind1Style(), s.Bind2Style(),
-                            s.Bind3Style(), grid, s.Prices(), s.Purchase()});
-  if (!warning.empty()) std::cerr << "kavelund-calc: " << path << ": " << warning << "\n";
 }
 
 int32_t DefaultPlanSize(const TBounds& b) {
   return SmallestPlanSize(b.MaxX);
 }
 
-std::string Json(TStorage& s, const TReportTable& t) {
+std::string Json(const TStorage& s, const TReportTable& t) {
   const TResultStorage& r = s.Results();
   auto g = [](double v) { return FormatGeneral(v, "."); };
   std::ostringstream out;
@@ -253,7 +327,7 @@ std::string Json(TStorage& s, const TReportTable& t) {
 }
 
 // The table rows tab-separated, blank cells kept where a later cell follows.
-std::string Text(TStorage& s, const TReportTable& t) {
+std::string Text(const TStorage& s, const TReportTable& t) {
   std::ostringstream out;
   out << "Смещение сетки: X " << s.XOffset() << " мм, Y " << s.YOffset()
       << " мм; целых плиток: " << s.FullSlabs().Count()
@@ -274,15 +348,12 @@ std::string Text(TStorage& s, const TReportTable& t) {
 }
 
 // The report's pages as the report window prints them, written to a PDF file.
-bool WriteReport(TStorage& s, TSlabGrid& grid, const std::string& plan,
-                 const std::string& fileName) {
-  grid.LayOutIfStale();
+bool WriteReport(TPlanSession& session, const std::string& plan, const std::string& fileName) {
   TReportBox box;
   box.RptOffsetX = box.RptOffsetY = 50;
   box.PlanName = QFileInfo(QString::fromStdString(plan)).fileName().toStdString();
-  s.SetReportBox(&box);
-  BuildReport(s, QLocale::system().decimalPoint().toStdString());
-  s.SetReportBox(nullptr);
+  session.BuildReport(box, QLocale::system().decimalPoint().toStdString());
+  session.Storage().SetReportBox(nullptr);
   TQtPdfPrinter pdf(QString::fromStdString(fileName));
   box.Printer = &pdf;
   box.PrintSelected();
@@ -295,34 +366,39 @@ int main(int argc, char** argv) {
   TOptions o;
   if (const int status = ParseArguments(argc, argv, o); status >= 0) return status;
   TStorage storage;
+  TSlabGrid grid;
+  TPlanSession session(storage, grid);
   if (IsDxf(o.Plan)) {
     // The drawing's errors name the file themselves.
     try {
-      const TDxfPlan plan = ImportDxfFile(o.Plan, {o.DxfUnits}, o.DxfLayers, storage.GridWidth());
-      PutContours(plan, storage.Contours());
+      const TDxfPlan plan = session.OpenDrawing(o.Plan, {o.DxfUnits}, o.DxfLayers);
       if (!plan.Summary.empty())
         std::cerr << "kavelund-calc: " << o.Plan << ": " << plan.Summary << "\n";
     } catch (const EInOutError& e) {
       std::cerr << "kavelund-calc: " << e.what() << "\n";
       return 1;
     }
+    if (!CoordinatesInRange(storage.Contours())) {
+      std::cerr << "kavelund-calc: " << o.Plan << ": Coordinates out of range\n";
+      return 1;
+    }
   } else {
-    try {
-      storage.LoadFromFile(o.Plan);
-    } catch (const EInOutError& e) {
-      std::cerr << "kavelund-calc: " << o.Plan << ": " << e.what() << "\n";
+    const TOpenResult opened = session.OpenPlan(o.Plan);
+    if (opened.Error) {
+      std::cerr << "kavelund-calc: " << o.Plan << ": " << opened.Error->what() << "\n";
+      return 1;
+    }
+    if (!opened.Warning.empty())
+      std::cerr << "kavelund-calc: " << o.Plan << ": " << opened.Warning << "\n";
+    if (!opened.Ok) {
+      std::cerr << "kavelund-calc: " << o.Plan << ": Coordinates out of range\n";
       return 1;
     }
   }
-  if (!storage.LoadWarning.empty())
-    std::cerr << "kavelund-calc: " << o.Plan << ": " << storage.LoadWarning << "\n";
   if (o.Tiles) storage.SetTileSystem(static_cast<TTileSystem>(o.Tiles));
-  if (!CoordinatesInRange(storage.Contours())) {
-    std::cerr << "kavelund-calc: " << o.Plan << ": Coordinates out of range\n";
-    return 1;
-  }
   if (!o.Params.empty()) try {
-      ReadParams(storage, o.Params);
+      const std::string warning = session.ReadParams(o.Params);
+      if (!warning.empty()) std::cerr << "kavelund-calc: " << o.Params << ": " << warning << "\n";
     } catch (const EInOutError& e) {
       std::cerr << "kavelund-calc: " << o.Params << ": " << e.what() << "\n";
       return 1;
@@ -331,43 +407,30 @@ int main(int argc, char** argv) {
   if (o.HangerSpacing >= 0) storage.Purchase().HangerSpacing = o.HangerSpacing;
   // The placement last, priced with the prices, settings and tile system just set.
   if (o.Offset) {
-    storage.SetXOffset(o.XOffset);
-    storage.SetYOffset(o.YOffset);
+    session.PlaceAt({o.XOffset, o.YOffset});
   } else if (o.SnapCenter || o.Best) {
     // A plan without an area keeps its offsets; the table follows all the same.
-    if (const char* problem = PlacementProblem(storage)) {
-      std::cerr << "kavelund-calc: смещение сетки не изменено: " << problem << "\n";
-    } else if (o.SnapCenter) {
-      const TOffsets c =
-          CentreOffsets(storage.Contours().Bounds(), storage.GridWidth(), storage.GridHeight());
-      storage.SetXOffset(c.X);
-      storage.SetYOffset(c.Y);
-    } else {
-      TSearchControl control;
-      if (const auto best = TPlacementSearch(storage).Run(&control)) {
-        storage.SetXOffset(best->XOffset);
-        storage.SetYOffset(best->YOffset);
-      } else if (control.OutOfMemory) {
-        std::cerr << "kavelund-calc: смещение сетки не изменено: не хватило памяти\n";
-      }
-    }
+    const TPlacementFound found =
+        session.FindPlacement(o.Best ? TPlacementRule::Cheapest : TPlacementRule::Centre);
+    if (found.Problem)
+      std::cerr << "kavelund-calc: смещение сетки не изменено: " << found.Problem << "\n";
+    else if (found.Placement)
+      session.PlaceAt({found.Placement->XOffset, found.Placement->YOffset});
+    else if (found.OutOfMemory)
+      std::cerr << "kavelund-calc: смещение сетки не изменено: не хватило памяти\n";
   }
-  TSlabGrid grid;
-  grid.SetStorage(&storage);
-  grid.SetSnapCorner(o.SnapCorner);
-  grid.SetSnapSides(o.SnapSides);
+  session.SetSnaps(o.SnapCorner, o.SnapSides);
   grid.SetPlanWidth(o.PlanSize > 0 ? o.PlanSize : DefaultPlanSize(storage.Contours().Bounds()));
   std::string failure;
   grid.OnError = [&failure](const std::string& message) { failure = message; };
   // The order of the main window's open command; the report measures the area last.
-  grid.LayTiles();
-  grid.LayRunners();
-  grid.MeasureArea();
+  session.LayOut(TLayoutOrder::TilesFirst);
+  session.MeasureArea();
   if (!failure.empty()) {
     std::cerr << "kavelund-calc: " << o.Plan << ": " << failure << "\n";
     return 1;
   }
-  const TReportTable table = ReportTable(storage);
+  const TReportTable table = session.Bill();
   std::cout << (o.Json ? Json(storage, table) : Text(storage, table));
   std::cout.flush();
   if (!o.ExportDxf.empty()) {
@@ -384,7 +447,7 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
       qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (!WriteReport(storage, grid, o.Plan, o.Report)) {
+    if (!WriteReport(session, o.Plan, o.Report)) {
       std::cerr << "kavelund-calc: " << o.Report << ": Cannot write the report\n";
       return 1;
     }

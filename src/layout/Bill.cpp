@@ -8,9 +8,7 @@
 TBill BillAt(TStorage& Storage, TSlabGrid& Grid, int32_t XOffset, int32_t YOffset) {
   Storage.SetXOffset(XOffset);
   Storage.SetYOffset(YOffset);
-  Storage.ClearLayout();
-  Grid.LayTiles();
-  Grid.LayRunners();
+  Grid.LayOut(TLayoutOrder::TilesFirst);
   TBill bill;
   bill.Table = ReportTable(Storage);
   bill.TotalKopecks = bill.Table.TotalKopecks;

@@ -27,42 +27,45 @@ bool LayoutPossible(TContours& c) {
   return c.PointCount() > 2 && CoordinatesInRange(c);
 }
 
-TGridExtent PlaceGrid(TStorage& s, bool SnapCorner, bool SnapSides) {
-  TContours& c = s.Contours();
-  const int32_t gw = s.GridWidth(), gh = s.GridHeight();
+TOffsets SnappedOffsets(const TContours& c, int32_t gw, int32_t gh, TOffsets o, bool SnapCorner,
+                        bool SnapSides) {
   const TBounds& b = c.Bounds();
-  if (SnapCorner) {
-    s.SetXOffset(SnapRemainder(b.MinX, gw));
-    s.SetYOffset(SnapRemainder(b.MinY, gh));
-  }
+  if (SnapCorner) o = {SnapRemainder(b.MinX, gw), SnapRemainder(b.MinY, gh)};
   if (SnapSides) {
     // Distances in 64 bits: an offset read from a file may lie anywhere in 32 bits.
     int64_t bestX = 999999999, bestY = 999999999;
-    int32_t candX = s.XOffset(), candY = s.YOffset();
-    const int32_t xOffset = s.XOffset(), yOffset = s.YOffset();
+    TOffsets cand = o;
     // The nearest axis-parallel side wins; the first one found wins a tie.
     ForEachContourEdge(c, [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
       if (x1 == x2) {
         const int32_t rem = SnapRemainder(x1, gw);
-        const int64_t d = std::abs(int64_t(rem) - xOffset);
+        const int64_t d = std::abs(int64_t(rem) - o.X);
         if (d < bestX) {
           bestX = d;
-          candX = rem;
+          cand.X = rem;
         }
       }
       if (y1 == y2) {
         const int32_t rem = SnapRemainder(y1, gh);
-        const int64_t d = std::abs(int64_t(rem) - yOffset);
+        const int64_t d = std::abs(int64_t(rem) - o.Y);
         if (d < bestY) {
           bestY = d;
-          candY = rem;
+          cand.Y = rem;
         }
       }
     });
-    s.SetXOffset(candX);
-    s.SetYOffset(candY);
+    o = cand;
   }
-  return GridExtentAt(b, gw, gh, s.XOffset(), s.YOffset());
+  return o;
+}
+
+TGridExtent PlaceGrid(TStorage& s, bool SnapCorner, bool SnapSides) {
+  const int32_t gw = s.GridWidth(), gh = s.GridHeight();
+  const TOffsets o =
+      SnappedOffsets(s.Contours(), gw, gh, {s.XOffset(), s.YOffset()}, SnapCorner, SnapSides);
+  s.SetXOffset(o.X);
+  s.SetYOffset(o.Y);
+  return GridExtentAt(s.Contours().Bounds(), gw, gh, s.XOffset(), s.YOffset());
 }
 
 int32_t ReduceOffset(int64_t offset, int32_t tile) {

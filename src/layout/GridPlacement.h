@@ -20,7 +20,17 @@ struct TGridExtent {
 // contour 0.
 bool LayoutPossible(TContours& Contours);
 
-// Snapping by SnapCorner, then SnapSides (through the document's writers), then the extent.
+struct TOffsets {
+  int32_t X = 0, Y = 0;
+  friend bool operator==(const TOffsets&, const TOffsets&) = default;
+};
+
+// Where the snaps put the grid that lies at Offsets now: SnapCorner puts grid lines through the
+// plan's top-left corner, then SnapSides moves each axis to its nearest axis-parallel side.
+// Offsets unchanged with neither.
+TOffsets SnappedOffsets(const TContours& Contours, int32_t GridWidth, int32_t GridHeight,
+                        TOffsets Offsets, bool SnapCorner, bool SnapSides);
+// The snapped offsets written through the document's writers, then the extent.
 TGridExtent PlaceGrid(TStorage& Storage, bool SnapCorner, bool SnapSides);
 // The grid lines around the plan's bounds for these offsets, as the layout places them.
 TGridExtent GridExtentAt(const TBounds& Bounds, int32_t GridWidth, int32_t GridHeight,

@@ -19,30 +19,28 @@ TPlacementCost CostOfBill(const TReportTable& t, int32_t CutTiles) {
   return c;
 }
 
-TPlacementCost PlacementCost(TStorage& s, int32_t CutTiles) {
-  return CostOfBill(ReportTable(s), CutTiles);
+TPlacementCost PlacementCost(const TLayoutFigures& f, const TPricing& p, int32_t CutTiles) {
+  return CostOfBill(ReportTable(f, p), CutTiles);
 }
 
-TPlacementCost LayoutCost(TStorage& s) {
-  return PlacementCost(s, s.CutSlabs().Count());
+TPlacementCost LayoutCost(const TStorage& s) {
+  return CostOfBill(ReportTable(s), s.CutSlabs().Count());
 }
 
-int64_t LowestTotal(TStorage& s, int32_t minTiles, int32_t maxTiles,
+int64_t LowestTotal(const TPricing& p, int32_t minTiles, int32_t maxTiles,
                     const std::array<int32_t, 3>& minBinds, int32_t perimeter) {
-  const TPrices& p = s.Prices();
-  if (p.CeilingCost < 0 || p.BindCost() < 0 || p.CornerCost < 0 || p.Price(4) < 0) return INT64_MIN;
+  if (p.CeilingCost < 0 || p.Prices[0] < 0 || p.CornerCost < 0 || p.Prices[4] < 0)
+    return INT64_MIN;
   // The tiles' amount grows with the tiles, the runners' with the runners but shrinks with the
   // area their norm allows: each part at its lowest. Each is rounded on its own, which keeps
   // that order.
-  TResultStorage& r = s.Results();
-  r.Clear();
-  r.PerimeterLength = perimeter;
-  for (int32_t i = 0; i < 3; ++i)
-    r.SetBindCount(i + 1, minBinds[i]);
-  r.SlabCount = minTiles;
-  const TReportTable fewest = ReportTable(s);
-  r.SlabCount = maxTiles;
-  const TReportTable most = ReportTable(s);
+  TLayoutFigures f;
+  f.PerimeterLength = perimeter;
+  f.BindCounts = minBinds;
+  f.SlabCount = minTiles;
+  const TReportTable fewest = ReportTable(f, p);
+  f.SlabCount = maxTiles;
+  const TReportTable most = ReportTable(f, p);
   return fewest.SaKopecks + most.SoKopecks + fewest.ScKopecks;
 }
 

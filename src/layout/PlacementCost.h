@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstdint>
 
+#include "layout/GridPlacement.h"
 #include "model/Contours.h"
 
 class TStorage;
@@ -20,19 +21,22 @@ struct TPlacementCost {
 };
 
 struct TReportTable;
+struct TLayoutFigures;
+struct TPricing;
 
 // The cost of a layout by its bill, with CutTiles cut tiles: the one place where a layout
 // becomes a price.
 TPlacementCost CostOfBill(const TReportTable& Bill, int32_t CutTiles);
-// The cost of the layout whose totals the document's results hold, with CutTiles cut tiles.
-TPlacementCost PlacementCost(TStorage& Storage, int32_t CutTiles);
-// The same for the layout in the document's result lists.
-TPlacementCost LayoutCost(TStorage& Storage);
+// The cost of a layout with these figures and CutTiles cut tiles.
+TPlacementCost PlacementCost(const TLayoutFigures& Figures, const TPricing& Pricing,
+                             int32_t CutTiles);
+// The same for the layout in the document's results and result lists.
+TPlacementCost LayoutCost(const TStorage& Storage);
 
 // No layout with MinTiles .. MaxTiles tiles to buy, stock runners at least as long as MinBinds
 // and this perimeter costs less (in kopecks); the lowest value when prices below zero leave no
 // such bound.
-int64_t LowestTotal(TStorage& Storage, int32_t MinTiles, int32_t MaxTiles,
+int64_t LowestTotal(const TPricing& Pricing, int32_t MinTiles, int32_t MaxTiles,
                     const std::array<int32_t, 3>& MinBinds, int32_t Perimeter);
 
 struct TPlacement {
@@ -46,11 +50,6 @@ inline bool BetterPlacement(const TPlacement& a, const TPlacement& b) {
   if (a.YOffset != b.YOffset) return a.YOffset < b.YOffset;
   return a.XOffset < b.XOffset;
 }
-
-struct TOffsets {
-  int32_t X = 0, Y = 0;
-  friend bool operator==(const TOffsets&, const TOffsets&) = default;
-};
 
 // Balanced borders on each axis of the bounds: a grid line through the middle of the extent or
 // a tile's middle there, whichever leaves the wider border; the grid line on a tie.

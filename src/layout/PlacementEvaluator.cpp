@@ -28,7 +28,7 @@ int32_t HalfOf(int64_t sum) {
 
 } // namespace
 
-TPlanCopy TPlanCopy::Of(TStorage& s) {
+TPlanCopy TPlanCopy::Of(const TStorage& s) {
   TPlanCopy p;
   const TContours& c = s.Contours();
   const std::vector<TPlanPoint>& points = c.Points();
@@ -57,8 +57,7 @@ TPlanCopy TPlanCopy::Of(TStorage& s) {
   return p;
 }
 
-void TPlanCopy::Into(TStorage& s) const {
-  TContours& c = s.Contours();
+void TPlanCopy::ContoursInto(TContours& c) const {
   for (size_t n = 0; n < Contours.size(); ++n) {
     if (Contours[n].empty()) continue;
     c.SelectContour(static_cast<int32_t>(n) + 1);
@@ -66,6 +65,23 @@ void TPlanCopy::Into(TStorage& s) const {
       c.AddPoint(p);
   }
   c.SelectContour(0);
+}
+
+TPricing TPlanCopy::Pricing() const {
+  TPricing p;
+  p.TileSystem = TileSystem;
+  p.GridWidth = GridWidth;
+  p.GridHeight = GridHeight;
+  p.Prices = Prices;
+  p.CornerCost = CornerCost;
+  p.CeilingCost = CeilingCost;
+  p.Margin = Margin;
+  p.HangerSpacing = HangerSpacing;
+  return p;
+}
+
+void TPlanCopy::Into(TStorage& s) const {
+  ContoursInto(s.Contours());
   // The system first: it sets the tile size, which may differ from the system's own.
   s.SetTileSystem(TileSystem);
   s.Purchase().Margin = Margin;
@@ -97,10 +113,8 @@ const int32_t* TPlacementTables::TLines::End(int32_t at) const {
 }
 
 TPlacementTables::TPlacementTables(const TPlanCopy& plan) : FPlan(plan) {
-  TStorage s;
-  plan.Into(s);
-  TContours& c = s.Contours();
-  c.SelectContour(0);
+  TContours c;
+  plan.ContoursInto(c);
   FBounds = c.Bounds();
   FPerimeter = PerimeterOf(c);
   TEdgeIndex index;
@@ -185,9 +199,8 @@ TOffcutCount OffcutsOf(const TPlanCopy& plan) {
 
 TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
     : T(t), FTetris(t.Plan().Intervals), FOffcuts(OffcutsOf(t.Plan())) {
-  TPlanCopy prices = t.Plan();
-  prices.Contours.clear();
-  prices.Into(FPricing);
+  FPricing = t.Plan().Pricing();
+  FLengths.SetSystem(t.Plan().TileSystem);
   // Relative to a tile's left grid line X0, for either parity of X0: the abscissas a test
   // passes over or onto when the grid moves from X0 - 1 to X0 (the sides move by one, a cell
   // centre rounded to even by none or two).
@@ -516,7 +529,7 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
   FLast = g;
   FHaveLast = true;
   if (changed) FLastUsed = -1;
-  const TBindsLength& bl = FPricing.BindsLength();
+  const TBindsLength& bl = FLengths;
   FOffcuts.Clear();
   const int32_t m = Ceiling(static_cast<double>(g.Bottom - g.Top) / bl.Bind2());
   const int32_t v = Ceiling(static_cast<double>(g.Right - g.Left) / bl.Bind3());
@@ -559,13 +572,11 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
 }
 
 TPlacementCost TPlacementEvaluator::CostOf(const TLayoutTotals& totals) {
-  TResultStorage& r = FPricing.Results();
-  r.Clear();
-  r.SlabCount = totals.SlabCount;
-  for (int32_t i = 0; i < 3; ++i)
-    r.SetBindCount(i + 1, totals.BindCounts[i]);
-  r.PerimeterLength = T.FPerimeter;
-  return PlacementCost(FPricing, totals.CutTiles);
+  TLayoutFigures f;
+  f.SlabCount = totals.SlabCount;
+  f.BindCounts = totals.BindCounts;
+  f.PerimeterLength = T.FPerimeter;
+  return PlacementCost(f, FPricing, totals.CutTiles);
 }
 
 TPlacementCost TPlacementEvaluator::Cost(int32_t xOffset, int32_t yOffset) {

@@ -13,6 +13,7 @@
 #include "layout/OffcutCount.h"
 #include "layout/PackedTetris.h"
 #include "layout/PlacementCost.h"
+#include "layout/ReportTable.h"
 #include "model/Contours.h"
 #include "model/Storage.h"
 
@@ -27,9 +28,13 @@ struct TPlanCopy {
   std::array<int32_t, TPrices::PriceCount> Prices{};
   int32_t CornerCost = 0, CornerFactor = 0, CeilingCost = 0;
 
-  static TPlanCopy Of(TStorage& Storage);
+  static TPlanCopy Of(const TStorage& Storage);
   // Fills a new document with the plan.
   void Into(TStorage& Storage) const;
+  // Fills an empty contour set with the plan's contours; contour 0 is left selected.
+  void ContoursInto(TContours& Contours) const;
+  // What the bill prices the plan's layouts with.
+  TPricing Pricing() const;
   friend bool operator==(const TPlanCopy&, const TPlanCopy&) = default;
 };
 
@@ -109,7 +114,8 @@ private:
                     int32_t Anchor, int32_t& Whole);
 
   const TPlacementTables& T;
-  TStorage FPricing; // holds the totals and prices for the bill
+  TPricing FPricing;
+  TBindsLength FLengths; // of the plan's tile system
   TPackedTetris FTetris;
   TOffcutCount FOffcuts;
   std::vector<uint8_t> FCut;

@@ -32,29 +32,59 @@ int64_t SaturatedSum(int64_t a, int64_t b) {
 
 } // namespace
 
-TReportTable ReportTable(TStorage& s) {
-  const TResultStorage& res = s.Results();
-  const TBindsLength& bl = s.BindsLength();
-  TPrices& pr = s.Prices();
+TLayoutFigures LayoutFiguresOf(const TStorage& s) {
+  const TResultStorage& r = s.Results();
+  TLayoutFigures f;
+  f.SlabCount = r.SlabCount;
+  f.RealArea = r.RealArea;
+  f.PerimeterLength = r.PerimeterLength;
+  for (int32_t i = 0; i < 3; ++i)
+    f.BindCounts[i] = r.BindCount(i + 1);
+  f.MainStretches = s.MainStretches();
+  return f;
+}
+
+TPricing PricingOf(const TStorage& s) {
+  TPricing p;
+  p.TileSystem = s.TileSystem();
+  p.GridWidth = s.GridWidth();
+  p.GridHeight = s.GridHeight();
+  for (int32_t i = 0; i < TPrices::PriceCount; ++i)
+    p.Prices[i] = s.Prices().Price(i);
+  p.CornerCost = s.Prices().CornerCost;
+  p.CeilingCost = s.Prices().CeilingCost;
+  p.Margin = s.Purchase().Margin;
+  p.HangerSpacing = s.Purchase().HangerSpacing;
+  return p;
+}
+
+TReportTable ReportTable(const TStorage& s) {
+  return ReportTable(LayoutFiguresOf(s), PricingOf(s));
+}
+
+TReportTable ReportTable(const TLayoutFigures& res, const TPricing& pr) {
+  TBindsLength bl;
+  bl.SetSystem(pr.TileSystem);
+  const int32_t bindCost = pr.Prices[0], norm1000 = pr.Prices[4];
   TReportTable t;
   t.L1 = bl.Bind1();
   t.L2 = bl.Bind2();
   t.L3 = bl.Bind3();
   t.AngleLength = bl.WallAngle();
   // Products in 64 bits: the same values inside the plan limits, no overflow beyond them.
-  const int64_t tiled = int64_t(res.SlabCount) * s.GridWidth() * s.GridHeight();
+  const int64_t tiled = int64_t(res.SlabCount) * pr.GridWidth * pr.GridHeight;
   const int64_t area = tiled / 10000; // hundredths of a square metre
   t.A = static_cast<double>(area) / 100;
   t.R = static_cast<double>(res.RealArea / 10000) / 100;
   t.AreaOverrun = RoundHalfEven((t.A - t.R) * 100) / 100.0;
-  t.B1 = res.BindCount(1);
-  t.B2 = res.BindCount(2);
-  t.B3 = res.BindCount(3);
+  t.B1 = res.BindCounts[0];
+  t.B2 = res.BindCounts[1];
+  t.B3 = res.BindCounts[2];
   const int64_t runners =
       int64_t(t.B1) * bl.Bind1() + int64_t(t.B2) * bl.Bind2() + int64_t(t.B3) * bl.Bind3();
   t.Lr = static_cast<double>(runners / 100) / 10;
   // Only the runner length above the norm included in the ceiling price is charged.
-  const double norm = pr.Price(4) * t.A / 1000;
+  const double norm = norm1000 * t.A / 1000;
   // In 64 bits: an absurd norm from a parameters file gives an overrun beyond 32 bits.
   const int64_t overrun = Truncate64((t.Lr - norm) * 100); // hundredths of a metre
   const int64_t o = overrun > 0 ? overrun : 0;
@@ -68,25 +98,24 @@ TReportTable ReportTable(TStorage& s) {
   t.C = static_cast<double>((p - int64_t(t.K) * l) / 10) / 100;
   t.Rm = p % l == 0 ? 0 : static_cast<double>((int64_t(t.K + 1) * l - p) / 100) / 10;
   t.CeilingPrice = pr.CeilingCost / 100.0;
-  t.BindPrice = pr.BindCost() / 100.0;
+  t.BindPrice = bindCost / 100.0;
   t.CornerPrice = pr.CornerCost / 100.0;
   // Each amount in whole kopecks; the total is the sum of what the rows show.
   t.SaKopecks = Amount(area, pr.CeilingCost, 100);
-  t.SoKopecks = Amount(o, pr.BindCost(), 100);
+  t.SoKopecks = Amount(o, bindCost, 100);
   t.ScKopecks = Amount(dm, pr.CornerCost, 10);
   t.TotalKopecks = SaturatedSum(SaturatedSum(t.SaKopecks, t.SoKopecks), t.ScKopecks);
   t.Sa = static_cast<double>(t.SaKopecks) / 100;
   t.So = static_cast<double>(t.SoKopecks) / 100;
   t.Sc = static_cast<double>(t.ScKopecks) / 100;
   t.Total = static_cast<double>(t.TotalKopecks) / 100;
-  const TPurchaseSettings& ps = s.Purchase();
-  const int64_t margin = TPurchaseSettings::MarginValid(ps.Margin) ? ps.Margin : 0;
+  const int64_t margin = TPurchaseSettings::MarginValid(pr.Margin) ? pr.Margin : 0;
   t.Purchase.Tiles = (int64_t(res.SlabCount) * (100 + margin) + 99) / 100;
   t.Purchase.Runners[0] = t.B1;
   t.Purchase.Runners[1] = t.B2;
   t.Purchase.Runners[2] = t.B3;
   t.Purchase.WallAngle = static_cast<int32_t>((int64_t(p) + l - 1) / l);
-  t.Purchase.Hangers = HangerCount(s.MainStretches(), ps.HangerSpacing);
+  t.Purchase.Hangers = HangerCount(res.MainStretches, pr.HangerSpacing);
   return t;
 }
 

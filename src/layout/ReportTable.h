@@ -2,11 +2,39 @@
 // The values and rows of the report's table page, shared by the report, status bar and calculator.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/StoreDef.h"
+
 class TStorage;
+
+// The figures of one layout the bill counts.
+struct TLayoutFigures {
+  int32_t SlabCount = 0;
+  int64_t RealArea = 0;        // mm^2
+  int32_t PerimeterLength = 0; // mm
+  std::array<int32_t, 3> BindCounts{};
+  std::vector<int32_t> MainStretches; // for the hangers
+};
+
+// What the bill prices those figures with: the plan's tile system and tile size, the prices and
+// the purchase settings. Plain values, so a layout can be priced without a document.
+struct TPricing {
+  TTileSystem TileSystem = TTileSystem::ts610;
+  int32_t GridWidth = 610, GridHeight = 610;
+  std::array<int32_t, TPrices::PriceCount> Prices{};
+  int32_t CornerCost = 0, CeilingCost = 0;
+  int32_t Margin = TPurchaseSettings::DefaultMargin;
+  int32_t HangerSpacing = TPurchaseSettings::DefaultHangerSpacing;
+  friend bool operator==(const TPricing&, const TPricing&) = default;
+};
+
+// The document's last layout and its pricing, as values.
+TLayoutFigures LayoutFiguresOf(const TStorage& Storage);
+TPricing PricingOf(const TStorage& Storage);
 
 // What to buy, in pieces: tiles with the spare margin, stock runners of each length, wall
 // angle and hangers.
@@ -38,7 +66,9 @@ struct TReportTable {
   int32_t L1 = 3650, L2 = 1220, L3 = 610, AngleLength = 3050;
 };
 
-TReportTable ReportTable(TStorage& Storage);
+TReportTable ReportTable(const TLayoutFigures& Figures, const TPricing& Pricing);
+// The table of the document's last layout.
+TReportTable ReportTable(const TStorage& Storage);
 
 // One row as the report writes it: an empty text is a cell the row leaves blank.
 struct TReportRow {

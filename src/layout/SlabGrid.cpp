@@ -141,12 +141,20 @@ void TSlabGrid::RunRunners() {
   s->RunnersLaid();
 }
 
+void TSlabGrid::LayOut(TLayoutOrder Order) {
+  if (TStorage* s = Storage()) s->ClearLayout();
+  if (Order == TLayoutOrder::TilesFirst) {
+    LayTiles();
+    LayRunners();
+  } else {
+    LayRunners();
+    LayTiles();
+  }
+}
+
 void TSlabGrid::LayOutIfStale() {
-  TStorage* s = Storage();
-  if (!Ready() || s->LayoutCurrent()) return;
-  s->ClearLayout();
-  LayTiles();
-  LayRunners();
+  if (!Ready() || Storage()->LayoutCurrent()) return;
+  LayOut(TLayoutOrder::TilesFirst);
 }
 
 // One runner line: horizontal at Y = at, or vertical at X = at.

@@ -15,8 +15,12 @@
 
 class TStorage;
 
-// Not a component: the tile-offset tool adds the plan box and the mouse on top of it and
-// overrides Storage, HasPlanBox and PlanWidth from its own references.
+// Which of the two lays first. Opening a plan lays the tiles first; moving or snapping the grid
+// lays the runners first.
+enum class TLayoutOrder { TilesFirst, RunnersFirst };
+
+// Not a component: the tile-offset tool owns one and hands it its plan document, whether it has
+// a plan box and the plan box's width before every run.
 class TSlabGrid {
 public:
   TSlabGrid() = default;
@@ -24,14 +28,17 @@ public:
   TSlabGrid(const TSlabGrid&) = delete;
   TSlabGrid& operator=(const TSlabGrid&) = delete;
 
-  virtual TStorage* Storage() const { return FStorage; }
+  TStorage* Storage() const { return FStorage; }
   void SetStorage(TStorage* v) { FStorage = v; }
   bool SnapCorner() const { return FSnapCorner; }
   void SetSnapCorner(bool v) { FSnapCorner = v; }
   bool SnapSides() const { return FSnapSides; }
   void SetSnapSides(bool v) { FSnapSides = v; }
-  virtual bool HasPlanBox() const { return true; }
-  // The plan box's width, which bounds the strips of MeasureArea.
+  // Without a plan box to show them nothing is laid out.
+  bool HasPlanBox() const { return FHasPlanBox; }
+  void SetHasPlanBox(bool v) { FHasPlanBox = v; }
+  // The plan box's width, which bounds the strips of MeasureArea; virtual only so that a test
+  // can make a run fail inside.
   virtual int32_t PlanWidth() const { return FPlanWidth; }
   void SetPlanWidth(int32_t v); // 500..30000, as the plan box keeps it
 
@@ -41,6 +48,9 @@ public:
   void LayTiles();
   void LayRunners();
   void MeasureArea();
+  // The one way to lay a plan out: the document's layout results emptied, then the tiles and
+  // the runners in Order.
+  void LayOut(TLayoutOrder Order = TLayoutOrder::TilesFirst);
   // Lays the plan out afresh, as opening it does, unless the document's results already belong
   // to the plan as it is now; what a report needs before it shows them.
   void LayOutIfStale();
@@ -63,6 +73,7 @@ private:
   TStorage* FStorage = nullptr;
   bool FSnapCorner = false;
   bool FSnapSides = false;
+  bool FHasPlanBox = true;
   int32_t FPlanWidth = 10000;
   TTetris FTetris;
   TRunnerOffcuts FOffcuts;

@@ -21,7 +21,9 @@ public:
   void SetReportBox(TComponent* v) { SetReference(this, FReportBox, v); }
 
   TPrices& Prices() { return FPrices; }
+  const TPrices& Prices() const { return FPrices; }
   TPurchaseSettings& Purchase() { return FPurchase; }
+  const TPurchaseSettings& Purchase() const { return FPurchase; }
   int32_t GridWidth() const { return FGridWidth; }
   int32_t GridHeight() const { return FGridHeight; }
   void SetGridWidth(int32_t v);
@@ -38,23 +40,39 @@ public:
   void SetIntervals(int32_t v); // 2..10, other values are ignored
 
   TContourStyle& ContourStyle() { return FContourStyle; }
+  const TContourStyle& ContourStyle() const { return FContourStyle; }
   TBindStyle& Bind1Style() { return FBind1Style; }
+  const TBindStyle& Bind1Style() const { return FBind1Style; }
   TBindStyle& Bind2Style() { return FBind2Style; }
+  const TBindStyle& Bind2Style() const { return FBind2Style; }
   TBindStyle& Bind3Style() { return FBind3Style; }
+  const TBindStyle& Bind3Style() const { return FBind3Style; }
   TSlabStyle& Slab1Style() { return FSlab1Style; }
+  const TSlabStyle& Slab1Style() const { return FSlab1Style; }
   TSlabStyle& Slab2Style() { return FSlab2Style; }
+  const TSlabStyle& Slab2Style() const { return FSlab2Style; }
   TBrush& RulerBrush() { return FRulerBrush; }
+  const TBrush& RulerBrush() const { return FRulerBrush; }
 
   TContours& Contours() { return FContours; }
+  const TContours& Contours() const { return FContours; }
   TBindsLength& BindsLength() { return FBindsLength; }
+  const TBindsLength& BindsLength() const { return FBindsLength; }
   TFullSlabs& FullSlabs() { return FFullSlabs; }
+  const TFullSlabs& FullSlabs() const { return FFullSlabs; }
   TCutSlabs& CutSlabs() { return FCutSlabs; }
+  const TCutSlabs& CutSlabs() const { return FCutSlabs; }
   TBinds& Binds1() { return FBinds1; }
+  const TBinds& Binds1() const { return FBinds1; }
   TBinds& Binds2() { return FBinds2; }
+  const TBinds& Binds2() const { return FBinds2; }
   TBinds& Binds3() { return FBinds3; }
+  const TBinds& Binds3() const { return FBinds3; }
   TResultStorage& Results() { return FResults; }
+  const TResultStorage& Results() const { return FResults; }
   // The length of every stretch of the main runner lines of the last layout, in layout order.
   std::vector<int32_t>& MainStretches() { return FMainStretches; }
+  const std::vector<int32_t>& MainStretches() const { return FMainStretches; }
 
   int32_t ScrapLength = 10; // runner pieces no longer than this are scraps
   bool Saved = true;

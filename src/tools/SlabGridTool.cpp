@@ -30,6 +30,13 @@ TSlabGridTool::TSlabGridTool() {
            HookBit(TToolHook::thMouseMove);
 }
 
+TSlabGrid& TSlabGridTool::Engine() {
+  FEngine.SetStorage(Storage());
+  FEngine.SetHasPlanBox(PlanBox() != nullptr);
+  if (PlanBox()) FEngine.SetPlanWidth(PlanBox()->PlanWidth());
+  return FEngine;
+}
+
 TSlabGridTool::~TSlabGridTool() {
   SetReference(this, FStatusBar, static_cast<TStatusBar*>(nullptr));
 }
@@ -136,8 +143,8 @@ void TSlabGridTool::CancelGesture() {
   if (!FDragging) return;
   FDragging = false;
   DrawGridLines();
-  LayRunners();
-  LayTiles();
+  // The press has emptied the results already.
+  LayOut(TLayoutOrder::RunnersFirst);
   if (PlanBox()) PlanBox()->Redraw();
   WriteTotalPanels();
 }

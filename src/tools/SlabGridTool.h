@@ -9,17 +9,25 @@
 #include "platform/StatusBar.h"
 #include "view/ToolItem.h"
 
-// Two bases: the layout engine cannot know the plan box (layout/ stays below view/), so the
-// tool joins it to a TToolItem here and hands it the tool's plan box and plan document.
-class TSlabGridTool : public TToolItem, public TSlabGrid {
+// The layout engine cannot know the plan box (layout/ stays below view/): the tool owns one and
+// hands it the tool's plan document and plan box width before every run.
+class TSlabGridTool : public TToolItem {
 public:
   TSlabGridTool();
   ~TSlabGridTool() override;
 
-  TStorage* Storage() const override { return TToolItem::Storage(); }
-  void SetStorage(TStorage* Value) override { TToolItem::SetStorage(Value); }
-  bool HasPlanBox() const override { return PlanBox() != nullptr; }
-  int32_t PlanWidth() const override { return PlanBox() ? PlanBox()->PlanWidth() : 0; }
+  // The engine, joined to the tool's references as they are now.
+  TSlabGrid& Engine();
+
+  void LayTiles() { Engine().LayTiles(); }
+  void LayRunners() { Engine().LayRunners(); }
+  void LayOut(TLayoutOrder Order = TLayoutOrder::TilesFirst) { Engine().LayOut(Order); }
+  void LayOutIfStale() { Engine().LayOutIfStale(); }
+  void MeasureArea() { Engine().MeasureArea(); }
+  bool SnapCorner() const { return FEngine.SnapCorner(); }
+  void SetSnapCorner(bool v) { FEngine.SetSnapCorner(v); }
+  bool SnapSides() const { return FEngine.SnapSides(); }
+  void SetSnapSides(bool v) { FEngine.SetSnapSides(v); }
 
   TStatusBar* StatusBar() const { return FStatusBar; }
   void SetStatusBar(TStatusBar* Bar) { SetReference(this, FStatusBar, Bar); }
@@ -61,6 +69,7 @@ private:
   int32_t FLastY = 0;
   int32_t FFirstPanel = 0;
   int32_t FSavedContour = 0;
+  TSlabGrid FEngine;
 };
 
 // Offset + Delta, kept in 0 .. Grid - 1.

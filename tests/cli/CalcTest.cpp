@@ -272,6 +272,17 @@ TEST(Calc, UsageErrorsExitWithTwo) {
   }
 }
 
+// The same placement given twice is one placement, not two that conflict; the last offset wins.
+TEST(Calc, RepeatedPlacementOptionsDoNotConflict) {
+  TempDir dir;
+  const std::string plan = SavePlan(dir, "p.kdf", {{0, 0, 1220, 1220}});
+  EXPECT_EQ(Calc(dir, "--snap-corner --snap-corner '" + plan + "'").status, 0);
+  const TRun r = Calc(dir, "--json --offset 1,2 --offset 3,4 '" + plan + "'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(JsonNumber(r.out, "x_offset"), 3);
+  EXPECT_EQ(JsonNumber(r.out, "y_offset"), 4);
+}
+
 TEST(Calc, HelpAndVersion) {
   TempDir dir;
   const TRun h = Calc(dir, "--help");

@@ -164,13 +164,11 @@ TEST(Layout, TwoPointsOrFewerChangeNothingButTheIntervalsCopy) {
 }
 
 TEST(Layout, WithoutDocumentOrPlanBoxNothingHappens) {
-  struct NoPlanBox : TSlabGrid {
-    bool HasPlanBox() const override { return false; }
-  };
   TStorage s;
   AddRectangle(s.Contours(), 0, 0, 1220, 1220);
   s.Results().RealArea = 5;
-  NoPlanBox g;
+  TSlabGrid g;
+  g.SetHasPlanBox(false);
   g.SetStorage(&s);
   g.LayTiles();
   g.LayRunners();

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TPlanSession: what the window and the calculator do with a plan, in one place and without Qt.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "cad/DxfPlan.h"
+#include "layout/PlacementCost.h"
+#include "layout/PlacementSearch.h"
+#include "layout/ReportTable.h"
+#include "layout/SlabGrid.h"
+#include "model/ParamsFile.h"
+#include "model/Storage.h"
+#include "platform/BinaryFile.h"
+
+class TReportBox;
+
+// The parts of a parameters file that belong to a screen: the plan view's styles and its grid.
+struct TScreenParams {
+  TContourStyle& Contour;
+  TSlabStyle& Slab1;
+  TSlabStyle& Slab2;
+  TSlabStyle& Slab3;
+  TBindStyle& Bind1;
+  TBindStyle& Bind2;
+  TBindStyle& Bind3;
+  TGridParams& Grid;
+};
+
+// How a plan file came in. Without Ok and without Error the file was read but its points lie
+// out of range; Warning is the reader's, also then.
+struct TOpenResult {
+  bool Ok = false;
+  std::optional<EInOutError> Error;
+  std::string Warning;
+};
+
+// The two placements that are searched for rather than snapped in the layout.
+enum class TPlacementRule { Centre, Cheapest };
+
+struct TPlacementFound {
+  const char* Problem = nullptr; // why the plan cannot be placed, as PlacementProblem says
+  bool OutOfMemory = false;
+  std::optional<TPlacement> Placement; // none for a problem, a cancelled search or no memory
+};
+
+// Works on the caller's document and layout engine; the engine is asked for before every use,
+// so a window can hand it over with its plan box's width as it is then.
+class TPlanSession {
+public:
+  TPlanSession(TStorage& Storage, std::function<TSlabGrid&()> Engine);
+  TPlanSession(TStorage& Storage, TSlabGrid& Engine);
+
+  TStorage& Storage() { return FStorage; }
+  const TStorage& Storage() const { return FStorage; }
+  // The engine, working on the session's document.
+  TSlabGrid& Engine();
+
+  // Empties the plan: contours, results and offsets; the default tile system.
+  void ClearPlan();
+  // Reads the plan into a document of its own and checks it; only a plan read whole replaces
+  // the session's one, point by point, so that the undo journal takes it as one step.
+  TOpenResult OpenPlan(const std::string& Path);
+  // The contours of a drawing, placed, in place of the plan.
+  void TakeDrawing(const TDxfPlan& Plan);
+  // Reads, places and takes a drawing; file errors are thrown.
+  TDxfPlan OpenDrawing(const std::string& Path, const TDxfReadOptions& Options,
+                       const std::vector<std::string>& Layers);
+
+  // What a parameters file holds: the screen's parts, the document's print styles, prices and
+  // purchase settings.
+  TParamsTargets ParamsTargets(const TScreenParams& Screen);
+  // Without a screen its parts are read and dropped. File errors are thrown.
+  // Returns the file's warning, empty when none.
+  std::string ReadParams(const std::string& Path, const TScreenParams* Screen = nullptr);
+  void WriteParams(const std::string& Path, const TScreenParams& Screen);
+
+  // The snaps every layout applies.
+  void SetSnaps(bool Corner, bool Sides);
+  // Where the rule puts the grid; nothing is moved.
+  TPlacementFound FindPlacement(TPlacementRule Rule, TSearchControl* Control = nullptr);
+  // The grid moved to these offsets, through the document's writers.
+  void PlaceAt(TOffsets Offsets);
+
+  void LayOut(TLayoutOrder Order = TLayoutOrder::TilesFirst) { Engine().LayOut(Order); }
+  void LayOutIfStale() { Engine().LayOutIfStale(); }
+  void MeasureArea() { Engine().MeasureArea(); }
+  // The bill of the last layout.
+  TReportTable Bill() const { return ReportTable(FStorage); }
+  // The six report pages into Box, from the layout of the plan as it is now. The document keeps
+  // pointing at Box, as the report window wants it while it is shown.
+  void BuildReport(TReportBox& Box, const std::string& DecimalSeparator);
+
+private:
+  void TakePlan(TStorage& Loaded);
+
+  TStorage& FStorage;
+  std::function<TSlabGrid&()> FEngine;
+};

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plan session: plans that come in whole or not at all, parameters without a screen, and
+// placements found without moving the grid.
+#include <gtest/gtest.h>
+
+#include "ContourPoints.h"
+#include "PlanGenerator.h"
+#include "TestFiles.h"
+#include "session/PlanSession.h"
+
+namespace {
+
+struct TSessionPlan {
+  TStorage S;
+  TSlabGrid Grid;
+  TPlanSession Session{S, Grid};
+};
+
+TEST(PlanSession, APlanComesInWholeOrNotAtAll) {
+  TempDir dir;
+  TStorage saved;
+  AddRectangle(saved.Contours(), 0, 0, 2400, 1800);
+  AddRectangle(saved.Contours(), 600, 600, 900, 900);
+  saved.SetTileSystem(TTileSystem::ts600);
+  saved.SetXOffset(120);
+  saved.SetYOffset(-40);
+  saved.SaveToFile(dir / "plan.kdf");
+  TStorage far;
+  AddRectangle(far.Contours(), 0, 0, 2 * CoordinateRange, 1000);
+  far.SaveToFile(dir / "far.kdf");
+
+  TSessionPlan p;
+  AddRectangle(p.S.Contours(), 0, 0, 500, 500);
+  const TOpenResult missing = p.Session.OpenPlan(dir / "missing.kdf");
+  ASSERT_TRUE(missing.Error);
+  EXPECT_FALSE(missing.Ok);
+  EXPECT_STREQ(missing.Error->what(), "File not found");
+  const TOpenResult out = p.Session.OpenPlan(dir / "far.kdf");
+  EXPECT_FALSE(out.Ok);
+  EXPECT_FALSE(out.Error);
+  // Neither touched the plan there was.
+  EXPECT_EQ(PointsOf(p.S.Contours(), 1).size(), 5u);
+  EXPECT_EQ(p.S.Contours().ContourCount(2), 0);
+
+  const TOpenResult opened = p.Session.OpenPlan(dir / "plan.kdf");
+  EXPECT_TRUE(opened.Ok);
+  EXPECT_EQ(opened.Warning, "");
+  EXPECT_EQ(p.S.TileSystem(), TTileSystem::ts600);
+  EXPECT_EQ(p.S.XOffset(), 120);
+  EXPECT_EQ(p.S.YOffset(), -40);
+  EXPECT_EQ(PointsOf(p.S.Contours(), 1), PointsOf(saved.Contours(), 1));
+  EXPECT_EQ(PointsOf(p.S.Contours(), 2), PointsOf(saved.Contours(), 2));
+}
+
+// The calculator reads parameters files without a screen: the document's parts arrive, the
+// screen's are read past, not left to shift what follows them.
+TEST(PlanSession, ParametersWithoutAScreenReachPricesAndPurchase) {
+  TempDir dir;
+  TSessionPlan from;
+  from.S.Prices().CeilingCost = 777;
+  from.S.Prices().SetPrice(4, 2500);
+  from.S.Purchase().Margin = 7;
+  from.S.Slab2Style().Brush().SetColor(0x123456);
+  TContourStyle contour;
+  TSlabStyle slab1, slab2, slab3;
+  TBindStyle bind1, bind2, bind3;
+  struct : TGridParams {
+    int32_t GridSize() const override { return 250; }
+    bool Invisible() const override { return true; }
+    bool SnapToGrid() const override { return true; }
+    bool SoftSnap() const override { return true; }
+    TColor GridColor() const override { return 0xABCDEF; }
+    void SetGridSize(int32_t) override {}
+    void SetInvisible(bool) override {}
+    void SetSnapToGrid(bool) override {}
+    void SetSoftSnap(bool) override {}
+    void SetGridColor(TColor) override {}
+  } grid;
+  from.Session.WriteParams(dir / "p.kpm",
+                           {contour, slab1, slab2, slab3, bind1, bind2, bind3, grid});
+
+  TSessionPlan to;
+  to.Session.ReadParams(dir / "p.kpm");
+  EXPECT_EQ(to.S.Prices().CeilingCost, 777);
+  EXPECT_EQ(to.S.Prices().Price(4), 2500);
+  EXPECT_EQ(to.S.Purchase().Margin, 7);
+  EXPECT_EQ(to.S.Slab2Style().Brush().Color(), TColor(0x123456));
+  EXPECT_THROW(to.Session.ReadParams(dir / "missing.kpm"), EInOutError);
+}
+
+TEST(PlanSession, FindingAPlacementMovesNothing) {
+  TSessionPlan empty;
+  const TPlacementFound none = empty.Session.FindPlacement(TPlacementRule::Centre);
+  EXPECT_STREQ(none.Problem, "план пуст");
+  EXPECT_FALSE(none.Placement);
+
+  for (const TPlacementRule rule : {TPlacementRule::Centre, TPlacementRule::Cheapest}) {
+    TSessionPlan p;
+    AddRectangle(p.S.Contours(), 100, 200, 2000, 1500);
+    p.S.SetXOffset(5);
+    p.S.SetYOffset(6);
+    const TPlacementFound found = p.Session.FindPlacement(rule);
+    ASSERT_TRUE(found.Placement);
+    EXPECT_EQ(found.Problem, nullptr);
+    EXPECT_EQ(p.S.XOffset(), 5);
+    EXPECT_EQ(p.S.YOffset(), 6);
+    if (rule == TPlacementRule::Centre) {
+      EXPECT_EQ((TOffsets{found.Placement->XOffset, found.Placement->YOffset}),
+                CentreOffsets(p.S.Contours().Bounds(), 610, 610));
+    }
+    // Placed there and laid out, the bill is the one the search priced.
+    p.Session.PlaceAt({found.Placement->XOffset, found.Placement->YOffset});
+    p.Session.LayOut();
+    if (rule == TPlacementRule::Cheapest) {
+      EXPECT_EQ(p.Session.Bill().TotalKopecks, found.Placement->Cost.Total);
+    }
+  }
+}
+
+} // namespace
