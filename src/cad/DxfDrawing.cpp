@@ -568,6 +568,11 @@ TDxfDrawing ReadDxf(std::string_view data, const TDxfReadOptions& options) {
   TExpander expander(collector, d);
   const double scale = MillimetresPer(d.Units);
   expander.Walk(collector.Model, {scale, 0, 0, 0, scale, 0}, -1, 0);
+  d.Paths.reserve(expander.Pieces.size() + expander.Loops.size());
+  for (const TDxfPiece& piece : expander.Pieces)
+    d.Paths.push_back({piece.Layer, false, piece.Points});
+  for (const TDxfLoop& loop : expander.Loops)
+    d.Paths.push_back({loop.Layer, true, loop.Points});
   std::vector<int32_t> open;
   JoinPieces(expander.Pieces, DxfJoinTolerance, expander.Loops, open);
   for (size_t i = 0; i < open.size(); ++i)

@@ -43,12 +43,21 @@ struct TDxfOutline {
   std::vector<TDxfPoint> Points; // closed, without the repeated first point
 };
 
+// A piece of line work as drawn, after blocks are expanded: for the background and for
+// finding rooms among walls that are no closed outlines.
+struct TDxfPath {
+  int32_t Layer = 0;
+  bool Closed = false;
+  std::vector<TDxfPoint> Points;
+};
+
 struct TDxfDrawing {
   int32_t InsUnits = 0;                     // $INSUNITS as the file has it, 0 when it has none
   TDxfUnits Units = TDxfUnits::Millimetres; // what the drawing was read in
   bool UnitsAssumed = false;         // no usable $INSUNITS and no choice: taken as millimetres
   std::vector<TDxfLayer> Layers;     // the layer table's order, then layers met in entities
   std::vector<TDxfOutline> Outlines; // the drawing's order
+  std::vector<TDxfPath> Paths;       // every line, arc, curve and polyline, outlines included
 };
 
 struct TDxfReadOptions {
