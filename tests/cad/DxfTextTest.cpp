@@ -122,6 +122,8 @@ TEST(DxfText, UnitsAPlanIsNeverDrawnInAreTakenAsMillimetres) {
       ReadDxf("0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n10\n0\nENDSEC\n" + Dxf(Square));
   EXPECT_EQ(d.InsUnits, 10);
   EXPECT_TRUE(d.UnitsAssumed);
+  // The square of 1 m is small for a building: the units that make it one are proposed.
   EXPECT_EQ(PlaceDxf(d, {}).Summary,
-            "Единицы чертежа ($INSUNITS = 10) не поддерживаются, он взят в миллиметрах.");
+            "Единицы чертежа ($INSUNITS = 10) не поддерживаются, он взят в миллиметрах. "
+            "Для здания чертеж мал: похоже, он начерчен в сантиметрах (cm).");
 }
