@@ -123,6 +123,18 @@ def cyrillic():
     text = re.sub(re.escape(escaped), "Стены".encode("cp1251"), text, flags=re.IGNORECASE)
     text = text.replace(b"\nANSI_1252\n", b"\nANSI_1251\n")
     (out / "cyrillic_cp1251.dxf").write_bytes(text)
+    # The same bytes with no code page named at all, and in a version that promises UTF-8.
+    bare = re.sub(rb"\n *9\r?\n\$DWGCODEPAGE\r?\n *3\r?\n[^\n]*\n", b"\n", text)
+    assert bare != text, "no $DWGCODEPAGE to take out"
+    (out / "cyrillic_cp1251_bare.dxf").write_bytes(bare)
+    doc = new()
+    doc.layers.add("WALLS")
+    doc.modelspace().add_lwpolyline([(0, 0), (3000, 0), (3000, 2000), (0, 2000)], close=True,
+                                     dxfattribs={"layer": "WALLS"})
+    doc.saveas(out / "cyrillic_in_utf8_version.dxf")
+    text = (out / "cyrillic_in_utf8_version.dxf").read_bytes()
+    (out / "cyrillic_in_utf8_version.dxf").write_bytes(
+        text.replace(b"\nWALLS\n", "\nСтены\n".encode("cp1251")))
 
 
 def bad():
@@ -157,6 +169,11 @@ def bad():
     doc = new()
     doc.modelspace().add_lwpolyline([(0, 0), (1e200, 0), (1e200, 1e200)], close=True)
     doc.saveas(out / "huge_coordinates.dxf")
+
+    # Rooms drawn in kilometres without a word of units: taken as millimetres they vanish.
+    doc = new(0)
+    doc.modelspace().add_lwpolyline([(0, 0), (0.004, 0), (0.004, 0.003), (0, 0.003)], close=True)
+    doc.saveas(out / "vanishing.dxf")
 
 
 def walls(msp, points, layer="WALLS", gaps=()):
