@@ -32,7 +32,9 @@ const char* const Usage =
     "--offset X,Y] [--plan-size ММ] [--json] [--report ОТЧЕТ.pdf] [--tiles 600|610] "
     "[--params ФАЙЛ.kpm] [--margin M] [--hanger-spacing H] [--export-dxf ЧЕРТЕЖ.dxf] "
     "ПЛАН.kdf\n"
-    "       kavelund-calc [параметры] [--dxf-units ЕД] [--dxf-layer СЛОЙ]... ЧЕРТЕЖ.dxf\n";
+    "       kavelund-calc [параметры] [--dxf-units ЕД] [--dxf-layer СЛОЙ]... [--dxf-rooms] "
+    "ЧЕРТЕЖ.dxf\n"
+    "       kavelund-calc [--dxf-units ЕД] --dxf-list-layers ЧЕРТЕЖ.dxf\n";
 
 const char* const Help =
     "Раскладывает план потолка без окна программы: плитки, направляющие, площадь и периметр,\n"
@@ -59,7 +61,12 @@ const char* const Help =
     "  --dxf-units ЕД   единицы чертежа DXF: mm, cm, m, in, ft; по умолчанию из $INSUNITS,\n"
     "                   а без них миллиметры\n"
     "  --dxf-layer СЛОЙ взять контуры только с этого слоя чертежа (можно повторять);\n"
-    "                   по умолчанию все слои\n"
+    "                   по умолчанию включенные слои с замкнутыми контурами, а у чертежа,\n"
+    "                   выгруженного программой, только слой CONTOURS\n"
+    "  --dxf-rooms      взять все комнаты, найденные по стенам из линий: проемы до 1000 мм\n"
+    "                   закрываются, мебель меньше 1 м² не в счет, колонны остаются\n"
+    "  --dxf-list-layers  перечислить слои чертежа: имя, число замкнутых контуров, число\n"
+    "                   линий и состояние (включен, выключен, заморожен) через табуляцию\n"
     "  --help           показать эту справку\n"
     "  --version        показать версию\n"
     "\n"
@@ -78,6 +85,7 @@ struct TOptions {
   std::string ExportDxf; // drawing of the laid-out plan, empty for none
   std::optional<TDxfUnits> DxfUnits;
   std::vector<std::string> DxfLayers;
+  bool DxfRooms = false, DxfListLayers = false;
 };
 
 bool IsDxf(const std::string& path) {
@@ -179,6 +187,10 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
     } else if (options && a == "--dxf-layer") {
       if (i + 1 >= argc) return UsageError("после --dxf-layer нужно имя слоя");
       o.DxfLayers.push_back(argv[++i]);
+    } else if (options && a == "--dxf-rooms") {
+      o.DxfRooms = true;
+    } else if (options && a == "--dxf-list-layers") {
+      o.DxfListLayers = true;
     } else if (options && a.size() > 1 && a[0] == '-') {
       return UsageError("неизвестный параметр " + a);
     } else if (havePlan) {
@@ -192,7 +204,7 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
     return UsageError(
         "--snap-corner, --snap-sides, --snap-center, --best и --offset не совместимы");
   if (!havePlan) return UsageError("не указан файл плана");
-  if ((o.DxfUnits || !o.DxfLayers.empty()) && !IsDxf(o.Plan))
+  if ((o.DxfUnits || !o.DxfLayers.empty() || o.DxfRooms || o.DxfListLayers) && !IsDxf(o.Plan))
     return UsageError("--dxf-units и --dxf-layer относятся только к чертежам DXF");
   return -1;
 }
@@ -287,16 +299,39 @@ bool WriteReport(TStorage& s, TSlabGrid& grid, const std::string& plan,
   return pdf.Ok();
 }
 
+// The drawing's layers, one a line: name, closed outlines, lines, state.
+int ListLayers(const TOptions& o) {
+  TDxfDrawing d;
+  try {
+    d = ReadDxfFile(o.Plan, {o.DxfUnits});
+  } catch (const EInOutError& e) {
+    std::cerr << "kavelund-calc: " << e.what() << "\n";
+    return 1;
+  }
+  std::vector<int64_t> lines(d.Layers.size(), 0);
+  for (const TDxfPath& p : d.Paths)
+    ++lines[static_cast<size_t>(p.Layer)];
+  for (size_t i = 0; i < d.Layers.size(); ++i) {
+    const TDxfLayer& l = d.Layers[i];
+    std::cout << l.Name << "\t" << l.Outlines << "\t" << lines[i] << "\t"
+              << (l.Frozen ? "заморожен" : l.Off ? "выключен" : "включен") << "\n";
+  }
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   TOptions o;
   if (const int status = ParseArguments(argc, argv, o); status >= 0) return status;
   TStorage storage;
+  if (o.DxfListLayers) return ListLayers(o);
   if (IsDxf(o.Plan)) {
     // The drawing's errors name the file themselves.
     try {
-      const TDxfPlan plan = ImportDxfFile(o.Plan, {o.DxfUnits}, o.DxfLayers, storage.GridWidth());
+      const TDxfPlan plan =
+          o.DxfRooms ? ImportDxfRooms(o.Plan, {o.DxfUnits}, o.DxfLayers, storage.GridWidth())
+                     : ImportDxfFile(o.Plan, {o.DxfUnits}, o.DxfLayers, storage.GridWidth());
       PutContours(plan, storage.Contours());
       if (!plan.Summary.empty())
         std::cerr << "kavelund-calc: " << o.Plan << ": " << plan.Summary << "\n";
