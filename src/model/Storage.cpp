@@ -8,6 +8,7 @@ namespace {
 
 // Opens the tile system record after the contour blocks: "KVTS".
 constexpr uint32_t SystemRecordTag = 0x5354564B;
+constexpr size_t MaxTail = 1u << 20;
 
 } // namespace
 
@@ -116,6 +117,12 @@ void TStorage::SaveToFile(const std::string& FileName) {
     w.WriteInt32(static_cast<int32_t>(SystemRecordTag));
     w.WriteInt32(static_cast<int32_t>(TileSystem()));
   }
+  if (!Background.Empty()) {
+    const std::vector<uint8_t> payload = BackgroundPayload(Background);
+    w.WriteInt32(static_cast<int32_t>(BackgroundRecordTag));
+    w.WriteInt32(static_cast<int32_t>(payload.size()));
+    w.WriteBytes(payload.data(), payload.size());
+  }
   w.Commit();
   Saved = true;
 }
@@ -136,18 +143,35 @@ void TStorage::LoadFromFile(const std::string& FileName) {
       FContours.AddPoint(p);
     }
   }
-  uint8_t record[8];
-  const size_t got = r.ReadUpTo(record, sizeof record);
-  auto at = [&record](int i) {
-    return uint32_t(record[i]) | uint32_t(record[i + 1]) << 8 | uint32_t(record[i + 2]) << 16 |
-           uint32_t(record[i + 3]) << 24;
+  // The records after the contours; a tail larger than any record set is damage.
+  std::vector<uint8_t> tail;
+  uint8_t chunk[4096];
+  for (size_t got = 0; tail.size() <= MaxTail && (got = r.ReadUpTo(chunk, sizeof chunk)) > 0;)
+    tail.insert(tail.end(), chunk, chunk + got);
+  auto at = [&tail](size_t i) {
+    return uint32_t(tail[i]) | uint32_t(tail[i + 1]) << 8 | uint32_t(tail[i + 2]) << 16 |
+           uint32_t(tail[i + 3]) << 24;
   };
   TTileSystem system = TTileSystem::ts610;
   LoadWarning.clear();
-  if (got == sizeof record && at(0) == SystemRecordTag && TileSystemValid(int32_t(at(4))))
-    system = static_cast<TTileSystem>(int32_t(at(4)));
-  else if (got > 0)
+  Background = {};
+  size_t pos = 0;
+  if (tail.size() >= 4 && at(0) == SystemRecordTag) {
+    if (tail.size() >= 8 && TileSystemValid(int32_t(at(4)))) {
+      system = static_cast<TTileSystem>(int32_t(at(4)));
+      pos = 8;
+    } else {
+      LoadWarning = "Запись системы плитки не прочитана; план открыт с плиткой 610 мм";
+      pos = tail.size();
+    }
+  }
+  if (pos + 4 <= tail.size() && at(pos) == BackgroundRecordTag) {
+    const bool read = tail.size() - pos >= 8 && at(pos + 4) <= tail.size() - pos - 8 &&
+                      ReadBackgroundPayload(tail.data() + pos + 8, at(pos + 4), Background);
+    if (!read) LoadWarning = "Запись чертежа подложки не прочитана; план открыт без подложки";
+  } else if (pos == 0 && !tail.empty()) {
     LoadWarning = "Запись системы плитки не прочитана; план открыт с плиткой 610 мм";
+  }
   SetTileSystem(system);
   Saved = true;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Contours.h"
+#include "model/PlanBackground.h"
 #include "model/PlotDef.h"
 #include "model/StoreDef.h"
 #include "platform/Component.h"
@@ -56,6 +57,9 @@ public:
   // The length of every stretch of the main runner lines of the last layout, in layout order.
   std::vector<int32_t>& MainStretches() { return FMainStretches; }
 
+  // The drawing shown under the plan; never part of the layout or the bill.
+  TPlanBackground Background;
+
   int32_t ScrapLength = 10; // runner pieces no longer than this are scraps
   bool Saved = true;
 
@@ -71,10 +75,12 @@ public:
   void TilesLaid() { FTilesAt = FRevision; }
   void RunnersLaid() { FRunnersAt = FRevision; }
 
-  // The plan file: offsets, 255 contour blocks, then, for a system other than 610, its record.
+  // The plan file: offsets, 255 contour blocks, then, for a system other than 610, its record,
+  // then, for a plan with a background drawing, that record (tag, length, payload).
   void SaveToFile(const std::string& FileName);
   // An unknown or damaged system record loads as 610 and leaves a warning in LoadWarning,
-  // which is empty after every load without one.
+  // which is empty after every load without one; so does a damaged background record, which
+  // leaves the plan without a background.
   void LoadFromFile(const std::string& FileName);
   std::string LoadWarning;
 

@@ -140,8 +140,8 @@ TEST_F(DxfCommands, RefusedDrawingsLeaveThePlanUntouched) {
   EXPECT_EQ(errors,
             (QStringList{
                 QString::fromStdString(damaged + ": файл обрывается: нет завершающей строки EOF"),
-                QString::fromStdString(tooMany + ": в чертеже 260 замкнутых контуров, а план "
-                                                 "вмещает не больше 255")}));
+                QString::fromStdString(tooMany + ": на выбранных слоях 260 замкнутых контуров, "
+                                                 "а план вмещает не больше 255")}));
   EXPECT_EQ(w->Storage1.Contours().Points(), before);
   EXPECT_TRUE(w->Storage1.Saved);
   EXPECT_TRUE(w->windowTitle().endsWith(" - plan.kdf"));
