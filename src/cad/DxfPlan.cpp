@@ -343,6 +343,47 @@ std::vector<std::vector<TPlanPoint>> RoomContours(const TDxfRoom& room, const TD
   return contours;
 }
 
+namespace {
+
+bool OnPlan(TDxfPoint p, const TDxfPlacement& at) {
+  return std::fabs(p.X + at.DX) <= CoordinateRange && std::fabs(at.DY - p.Y) <= CoordinateRange;
+}
+
+} // namespace
+
+TDxfBackdrop BackdropOf(const TDxfDrawing& d, const std::vector<bool>& layers,
+                        const TDxfPlacement& at) {
+  TDxfBackdrop b;
+  for (const TDxfPath& path : d.Paths) {
+    if (!layers.empty() && !layers[static_cast<size_t>(path.Layer)]) continue;
+    std::vector<TPlanPoint> line;
+    line.reserve(path.Points.size() + 1);
+    bool inside = true;
+    for (const TDxfPoint& p : path.Points) {
+      if (!(inside = OnPlan(p, at))) break;
+      const TPlanPoint q = at.Apply(p);
+      if (line.empty() || !(line.back() == q)) line.push_back(q);
+    }
+    if (!inside || line.size() < 2) continue;
+    if (path.Closed) line.push_back(line.front());
+    b.Lines.push_back(std::move(line));
+  }
+  for (const TDxfPoint& p : LinePoints(d, layers))
+    if (OnPlan(p, at)) b.Points.push_back(at.Apply(p));
+  return b;
+}
+
+TDxfPlacement LinePlacement(const TDxfDrawing& d, const std::vector<bool>& layers,
+                            int32_t margin) {
+  TExtent e;
+  for (const TDxfPath& path : d.Paths)
+    if (layers.empty() || layers[static_cast<size_t>(path.Layer)])
+      for (const TDxfPoint& p : path.Points)
+        e.Add(p);
+  if (!(e.MinX <= e.MaxX)) return {double(margin), double(margin)};
+  return {margin - e.MinX, e.MaxY + margin};
+}
+
 TDxfPlan ImportDxfFile(const std::string& fileName, const TDxfReadOptions& options,
                        const std::vector<std::string>& layers, int32_t margin) {
   const TDxfDrawing drawing = ReadDxfFile(fileName, options);

@@ -64,6 +64,19 @@ TDxfPlan PlaceRooms(const TDxfDrawing& Drawing, const std::vector<TDxfRoom>& Roo
 std::vector<std::vector<TPlanPoint>> RoomContours(const TDxfRoom& Room,
                                                   const TDxfPlacement& Placement);
 
+// A drawing's line work on the plan, as the background shows it: polylines, and the points
+// positions snap to. Lines that would leave the plan's coordinates are left out.
+struct TDxfBackdrop {
+  std::vector<std::vector<TPlanPoint>> Lines;
+  std::vector<TPlanPoint> Points;
+};
+TDxfBackdrop BackdropOf(const TDxfDrawing& Drawing, const std::vector<bool>& Layers,
+                        const TDxfPlacement& Placement);
+// Where a drawing's line work of the chosen layers lies when it is placed on its own: its
+// extent one margin from the plan's top left.
+TDxfPlacement LinePlacement(const TDxfDrawing& Drawing, const std::vector<bool>& Layers,
+                            int32_t Margin = DxfMargin);
+
 // Reads and places a drawing file; every error names the file.
 TDxfPlan ImportDxfFile(const std::string& FileName, const TDxfReadOptions& Options,
                        const std::vector<std::string>& Layers, int32_t Margin = DxfMargin);

@@ -274,6 +274,41 @@ std::vector<TDxfRoom> FindRooms(const TDxfDrawing& d, const std::vector<bool>& l
   return found;
 }
 
+std::vector<TDxfPoint> LinePoints(const TDxfDrawing& d, const std::vector<bool>& layers) {
+  TGeos geos;
+  std::vector<TGeos::TGeom> lines;
+  for (const TDxfPath& path : d.Paths)
+    if ((layers.empty() || layers[static_cast<size_t>(path.Layer)]) && path.Points.size() >= 2)
+      lines.push_back(geos.Line(path.Points, path.Closed));
+  if (lines.empty()) return {};
+  const TGeos::TGeom all = geos.Collection(GEOS_MULTILINESTRING, lines);
+  // The union nodes the lines: every crossing becomes a vertex of both.
+  const TGeos::TGeom noded = geos.Own(GEOSUnaryUnion_r(*geos, all.get()));
+  std::vector<TDxfPoint> points;
+  const int parts = GEOSGetNumGeometries_r(*geos, noded.get());
+  for (int i = 0; i < parts; ++i) {
+    const GEOSGeometry* part = GEOSGetGeometryN_r(*geos, noded.get(), i);
+    const GEOSCoordSequence* s = GEOSGeom_getCoordSeq_r(*geos, part);
+    if (!s) continue;
+    unsigned n = 0;
+    GEOSCoordSeq_getSize_r(*geos, s, &n);
+    for (unsigned k = 0; k < n; ++k) {
+      TDxfPoint p;
+      GEOSCoordSeq_getXY_r(*geos, s, k, &p.X, &p.Y);
+      points.push_back(p);
+    }
+  }
+  std::sort(points.begin(), points.end(), [](const TDxfPoint& a, const TDxfPoint& b) {
+    return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+  });
+  points.erase(std::unique(points.begin(), points.end(),
+                           [](const TDxfPoint& a, const TDxfPoint& b) {
+                             return a.X == b.X && a.Y == b.Y;
+                           }),
+               points.end());
+  return points;
+}
+
 int RoomAt(const std::vector<TDxfRoom>& rooms, TDxfPoint p) {
   int best = -1;
   for (size_t i = 0; i < rooms.size(); ++i) {

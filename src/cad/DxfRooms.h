@@ -24,6 +24,10 @@ struct TDxfRoom {
 std::vector<TDxfRoom> FindRooms(const TDxfDrawing& Drawing, const std::vector<bool>& Layers,
                                 const TDxfRoomOptions& Options = {});
 
+// The ends and corners of the line work on the chosen layers, and the points where its lines
+// cross or touch: what drawing tools snap to.
+std::vector<TDxfPoint> LinePoints(const TDxfDrawing& Drawing, const std::vector<bool>& Layers);
+
 // The smallest of the rooms whose outline holds the point and none of whose columns does; -1
 // for none.
 int RoomAt(const std::vector<TDxfRoom>& Rooms, TDxfPoint Point);

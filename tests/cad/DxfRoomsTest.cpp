@@ -85,3 +85,20 @@ TEST(DxfRooms, LayersAndDoorWidth) {
   // Both doors stay open: the rooms and the outside are one space, so no room is enclosed.
   EXPECT_TRUE(one.empty()) << ::testing::PrintToString(AreasOf(one));
 }
+
+// The background snaps to ends, corners and crossings: the wall run past its joint crosses the
+// outer wall where no line ends.
+TEST(DxfRooms, SnapPointsAreEndsAndCrossings) {
+  const TDxfDrawing d = ReadDxfFile(Drawing("rooms_single.dxf"));
+  const std::vector<TDxfPoint> points = LinePoints(d, {});
+  auto has = [&](double x, double y) {
+    return std::any_of(points.begin(), points.end(), [&](const TDxfPoint& p) {
+      return std::fabs(p.X - x) < 1e-6 && std::fabs(p.Y - y) < 1e-6;
+    });
+  };
+  EXPECT_TRUE(has(5000, 5000)); // the crossing
+  EXPECT_TRUE(has(5000, 5050)); // the end past it
+  EXPECT_TRUE(has(8000, 2000)); // a T-joint
+  EXPECT_TRUE(has(0, 0));
+  EXPECT_FALSE(has(4000, 0)); // in the middle of a wall
+}
