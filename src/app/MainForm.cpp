@@ -90,6 +90,7 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
   BuildBars();
   BuildMenus();
   SetUpComponents();
+  SetUpBackground();
   WireCommands();
 
   // Key preview: the window sees every key before the focused control does.
@@ -290,6 +291,7 @@ void TMainForm::BuildMenus() {
   SaveAsItem = file->addAction("Сохранить как…");
   SaveAsItem->setShortcut(QKeySequence("Shift+Ctrl+S"));
   BuildDxfMenu(file);
+  QMenu* background = file; // its items follow the DXF commands
   file->addSeparator();
   AddTwin(file, RprtBtn, "Отчет", false);
   file->addSeparator();
@@ -346,6 +348,7 @@ void TMainForm::BuildMenus() {
   AddTwin(tools, AddPntBtn, "Добавление точки", true);
   AddTwin(tools, ChngPntsBtn, "Изменение точки", true);
   AddTwin(tools, DelPntBtn, "Удаление точки", true);
+  BuildBackgroundMenus(background, view, tools);
 
   QMenu* params = bar->addMenu("&Параметры");
   OptionsItem = params->addAction("Изменить параметры");
@@ -543,6 +546,7 @@ void TMainForm::ClearStorage() {
   Storage1.SetXOffset(0);
   Storage1.SetYOffset(0);
   Storage1.SetTileSystem(TTileSystem::ts610); // a new plan is of the default system
+  DropBackground();
 }
 
 void TMainForm::StartNewPlan() {
@@ -708,6 +712,7 @@ bool TMainForm::LoadPlan(const QString& path) {
   Storage1.Saved = true;
   ActivateFirstContour();
   ShowTileSystem();
+  ShowBackground();
   ShowWholePlan();
   if (!loaded.LoadWarning.empty()) ShowError(QString::fromStdString(loaded.LoadWarning));
   return true;
@@ -718,6 +723,7 @@ bool TMainForm::LoadPlan(const QString& path) {
 void TMainForm::TakePlan(TStorage& Loaded) {
   ClearStorage();
   Storage1.SetTileSystem(Loaded.TileSystem());
+  Storage1.Background = Loaded.Background;
   Storage1.SetXOffset(Loaded.XOffset());
   Storage1.SetYOffset(Loaded.YOffset());
   TContours& from = Loaded.Contours();
