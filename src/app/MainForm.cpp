@@ -93,6 +93,7 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
   BuildBars();
   BuildMenus();
   SetUpComponents();
+  SetUpBackground();
   WireCommands();
 
   // Key preview: the window sees every key before the focused control does.
@@ -293,6 +294,7 @@ void TMainForm::BuildMenus() {
   SaveAsItem = file->addAction("Сохранить как…");
   SaveAsItem->setShortcut(QKeySequence("Shift+Ctrl+S"));
   BuildDxfMenu(file);
+  QMenu* background = file; // its items follow the DXF commands
   file->addSeparator();
   AddTwin(file, RprtBtn, "Отчет", false);
   file->addSeparator();
@@ -349,6 +351,7 @@ void TMainForm::BuildMenus() {
   AddTwin(tools, AddPntBtn, "Добавление точки", true);
   AddTwin(tools, ChngPntsBtn, "Изменение точки", true);
   AddTwin(tools, DelPntBtn, "Удаление точки", true);
+  BuildBackgroundMenus(background, view, tools);
 
   QMenu* params = bar->addMenu("&Параметры");
   OptionsItem = params->addAction("Изменить параметры");
@@ -536,6 +539,7 @@ uint8_t TMainForm::Ask(const QString& question) {
 
 void TMainForm::ClearStorage() {
   Session1.ClearPlan();
+  DropBackground();
 }
 
 void TMainForm::StartNewPlan() {
@@ -693,6 +697,7 @@ bool TMainForm::LoadPlan(const QString& path) {
   Storage1.Saved = true;
   ActivateFirstContour();
   ShowTileSystem();
+  ShowBackground();
   ShowWholePlan();
   if (!opened.Warning.empty()) ShowError(QString::fromStdString(opened.Warning));
   return true;

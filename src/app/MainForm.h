@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/PlacementRun.h"
+#include "cad/DxfRooms.h"
 #include "model/ParamsFile.h"
 #include "model/Storage.h"
 #include "platform/qt/QtPlanBoxView.h"
@@ -20,10 +21,12 @@
 #include "tools/MoveCntr.h"
 #include "tools/PolyCntr.h"
 #include "tools/RectCntr.h"
+#include "tools/RoomPick.h"
 #include "tools/RottCntr.h"
 #include "tools/SlabGridTool.h"
 #include "tools/SlctCntr.h"
 #include "tools/UndoChanges.h"
+#include "view/Backdrop.h"
 #include "view/PlanBox.h"
 #include "view/Plotter.h"
 #include "view/ScaleBar.h"
@@ -96,6 +99,10 @@ public:
   TUndoChanges UndoChanges1;
   // What the window does with its plan, on Storage1 and the tile-offset tool's engine.
   TPlanSession Session1{Storage1, [this]() -> TSlabGrid& { return SlabGrid1.Engine(); }};
+  // The background drawing under the plan, and the tool that finds its rooms.
+  TBackdrop Backdrop1;
+  TRoomPick RoomPick1;
+  TDxfRoomOptions RoomOptions;
   QString CurrentFileName;
   TFileDialog OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2;
 
@@ -135,6 +142,10 @@ public:
 
   // The DXF commands of the file menu and their file dialogs.
   QAction *ImportDxfItem = nullptr, *ExportDxfItem = nullptr;
+  // "Чертеж подложкой…", "Подложка" (shown or hidden), "Убрать подложку", "Комната по стенам",
+  // "Все комнаты…".
+  QAction *BackgroundItem = nullptr, *ShowBackgroundItem = nullptr,
+          *RemoveBackgroundItem = nullptr, *RoomPickItem = nullptr, *AllRoomsItem = nullptr;
   TFileDialog DxfOpenDialog, DxfSaveDialog;
 
   // The help window, once it has been asked for.
@@ -207,6 +218,23 @@ private:
   void BuildDxfMenu(QMenu* file);
   void OpenDxf(const QString& path);
   void DoExportDxf();
+  // The background drawing (MainFormBackground.cpp).
+  void BuildBackgroundMenus(QMenu* file, QMenu* view, QMenu* tools);
+  void SetUpBackground();
+  void DoOpenBackground();
+  // Reads the drawing the plan's background names and shows it; a drawing that cannot be read
+  // is named, and the record stays with the plan.
+  void ShowBackground();
+  void DropBackground();
+  void ActivateBackdrop();
+  // A tool of the second group went on or off: the room tool gives way, snapping follows the
+  // contour tools.
+  void BackgroundToolChanged(TToolBtn* Button);
+  const std::vector<TDxfRoom>* BackgroundRooms();
+  void DoPickRoom(int32_t X, int32_t Y);
+  void DoAllRooms();
+  // Adds the room and its columns as contours; false, with a note, when it cannot.
+  bool AddRoom(const TDxfRoom& Room);
 
   TMainFormHooks FHooks;
   QString FProgramDir;
@@ -219,6 +247,10 @@ private:
   bool FSaveAs = false; // the next save asks for the path even when the plan has one
   bool FFitPending = false;
   bool FImportDxf = false; // Open offers drawings only
+  std::shared_ptr<const TDxfDrawing> FBackgroundDrawing; // as read for the background
+  std::vector<bool> FBackgroundLayers;
+  std::vector<TDxfRoom> FRooms;
+  bool FRoomsFound = false;
   TPlacementRun* FPlacementRun = nullptr;
   QProgressBar* FPlacementProgress = nullptr;
   QObject* FPlacementCancel = nullptr; // Esc stops the search

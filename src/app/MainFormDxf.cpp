@@ -55,7 +55,17 @@ void TMainForm::OpenDxf(const QString& path) {
         }
       }))
     return;
+  DropBackground();
   Session1.TakeDrawing(plan);
+  // The drawing stays under the plan where its outlines came from.
+  TPlanBackground& b = Storage1.Background;
+  b.Path = QFileInfo(path).absoluteFilePath().toStdString();
+  b.Units = static_cast<int32_t>(drawing.Units);
+  b.DX = plan.Placement.DX;
+  b.DY = plan.Placement.DY;
+  b.Layers = drawing.FromKavelund ? std::vector<std::string>{DxfContourLayer}
+                                  : VisibleLayers(drawing);
+  ShowBackground();
   // The plan is not in a plan file yet: saving proposes one beside the drawing.
   CurrentFileName = QFileInfo(path).completeBaseName() + ".kdf";
   SetTitle();
@@ -64,8 +74,10 @@ void TMainForm::OpenDxf(const QString& path) {
   Storage1.Saved = false;
   ActivateFirstContour();
   Redraw();
-  if (!plan.Summary.empty()) {
-    const QString message = QString::fromStdString(plan.Summary);
+  {
+    // What was imported, and whatever else the user should know.
+    const QString message = QString::fromStdString(
+        plan.Imported + (plan.Summary.empty() ? "" : " " + plan.Summary));
     AsDialog([&] {
       if (DxfSummaryHook)
         DxfSummaryHook(message);

@@ -161,6 +161,7 @@ void TMainForm::ToolButton(TToolBtn* button, TToolItem& tool, bool redrawWhenOff
       if (redrawWhenOff) Redraw();
     }
     MenuOf(b)->setChecked(b->Down());
+    BackgroundToolChanged(b);
   };
 }
 

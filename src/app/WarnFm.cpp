@@ -15,6 +15,35 @@ TWarnDlgHook WarnDlgHook;
 namespace {
 // The answer of the dialog on screen; only one exists at a time.
 uint8_t WarnResult = wrClosed;
+
+// A text too wide for the room: the question's own words stay whole and a file name in «»
+// gives way in its middle; a text without one loses its last words.
+QString Fitted(const QString& text, const QFontMetrics& m, int room) {
+  if (m.horizontalAdvance(text) <= room) return text;
+  const qsizetype open = text.indexOf(u'«'), close = text.lastIndexOf(u'»');
+  if (open >= 0 && close > open) {
+    const QString head = text.left(open + 1), tail = text.mid(close);
+    const int left = room - m.horizontalAdvance(head) - m.horizontalAdvance(tail);
+    if (left > m.horizontalAdvance("…") * 4) {
+      // Whole words leave the name's middle, one at a time; a single word is cut.
+      QStringList words = text.mid(open + 1, close - open - 1).split(' ');
+      while (words.size() > 2) {
+        const qsizetype mid = words.size() / 2;
+        QStringList shown = words.mid(0, mid);
+        shown << "…";
+        shown += words.mid(mid);
+        if (m.horizontalAdvance(shown.join(' ')) <= left) return head + shown.join(' ') + tail;
+        words.removeAt(mid);
+      }
+      return head +
+             m.elidedText(text.mid(open + 1, close - open - 1), Qt::ElideMiddle, left) + tail;
+    }
+  }
+  QString shown = text;
+  while (shown.contains(' ') && m.horizontalAdvance(shown + "…") > room)
+    shown.truncate(shown.lastIndexOf(' '));
+  return m.elidedText(shown + "…", Qt::ElideRight, room);
+}
 } // namespace
 
 TWarnForm::TWarnForm(QWidget* parent) : QDialog(parent) {
@@ -72,7 +101,7 @@ void TWarnForm::SetText(const QString& Text) {
     Button3->move(193 + shift, 45);
   }
   SLabel1->setFont(f);
-  SLabel1->SetCaption(QFontMetrics(f).elidedText(Text, Qt::ElideMiddle, room()));
+  SLabel1->SetCaption(Fitted(Text, QFontMetrics(f), room()));
 }
 
 // Escape backs out of the question, as "Отмена" does: a key pressed to get away must never be

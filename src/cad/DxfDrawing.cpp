@@ -4,6 +4,7 @@
 #include <dl_dxf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -11,7 +12,9 @@
 #include <filesystem>
 #include <iconv.h>
 #include <numbers>
-#include <sstream>
+#include <istream>
+#include <new>
+#include <streambuf>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -27,6 +30,11 @@ constexpr double CoordinateLimit = 1e12;
 constexpr int64_t EntityBudget = 2000000;
 constexpr int64_t PointBudget = 4000000;
 constexpr int MaxBlockDepth = 16;
+const std::string OutOfMemory = "не хватает памяти, чтобы прочитать чертеж";
+
+std::string TooLarge() {
+  return "файл больше " + std::to_string(DxfMaxFileSize >> 20) + " МБ";
+}
 
 enum class TRawKind : uint8_t { Line, Arc, Circle, Ellipse, Polyline, Insert, Skip };
 
@@ -198,6 +206,34 @@ void AppendUtf8(std::string& out, uint32_t c) {
   }
 }
 
+bool IsUtf8(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    if (n == 2 && c < 0xC2) return false; // overlong
+    i += n;
+  }
+  return true;
+}
+
+// The text in a code page as UTF-8; unchanged when the conversion fails.
+std::string FromCharset(const std::string& text, const std::string& charset) {
+  iconv_t cd = iconv_open("UTF-8", charset.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return text;
+  std::string source = text, out(text.size() * 4, '\0');
+  char* in = source.data();
+  size_t inLeft = source.size(), outLeft = out.size();
+  char* o = out.data();
+  const bool ok = iconv(cd, &in, &inLeft, &o, &outLeft) != static_cast<size_t>(-1);
+  iconv_close(cd);
+  if (!ok) return text;
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
 // A name as the user reads it: drawings before AutoCAD 2007 store text in their code page
 // ($DWGCODEPAGE, "ANSI_1251" for Cyrillic), and every version writes what the code page
 // lacks as \U+XXXX.
@@ -212,20 +248,10 @@ std::string DecodeName(const std::string& name, const std::string& version,
     charset = "CP" + codePage.substr(5);
   else if (codePage.rfind("DOS", 0) == 0)
     charset = "CP" + codePage.substr(3);
-  if (legacy && !ascii && !charset.empty()) {
-    iconv_t cd = iconv_open("UTF-8", charset.c_str());
-    if (cd != reinterpret_cast<iconv_t>(-1)) {
-      std::string out(text.size() * 4, '\0');
-      char* in = text.data();
-      size_t inLeft = text.size(), outLeft = out.size();
-      char* o = out.data();
-      if (iconv(cd, &in, &inLeft, &o, &outLeft) != static_cast<size_t>(-1)) {
-        out.resize(out.size() - outLeft);
-        text = out;
-      }
-      iconv_close(cd);
-    }
-  }
+  if (legacy && !ascii && !charset.empty()) text = FromCharset(text, charset);
+  // Without a code page, or against the version's promise of UTF-8, bytes that are no UTF-8
+  // are most likely Cyrillic from Windows: taken as such they can be named.
+  if (!IsUtf8(text)) text = FromCharset(text, "CP1251");
   std::string decoded;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text.compare(i, 3, "\\U+") == 0 && i + 7 <= text.size() &&
@@ -240,6 +266,60 @@ std::string DecodeName(const std::string& name, const std::string& version,
   }
   return decoded;
 }
+
+// The layer table as the file has it: every entry with its state, the last one included.
+void ScanLayerTable(std::string_view text, TCollector& c) {
+  std::string_view section, entity;
+  bool sectionName = false;
+  std::optional<TDxfLayer> layer;
+  auto finish = [&] {
+    if (layer && !layer->Name.empty()) {
+      TDxfLayer& l = c.Layers[static_cast<size_t>(c.LayerOf(layer->Name))];
+      l.Off = layer->Off;
+      l.Frozen = layer->Frozen;
+    }
+    layer.reset();
+  };
+  size_t at = 0;
+  auto next = [&](std::string_view& line) {
+    const size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) return false;
+    line = text.substr(at, end - at);
+    at = end + 1;
+    return true;
+  };
+  for (std::string_view code, value; next(code) && next(value);) {
+    if (code == "0") {
+      finish();
+      if (value == "ENDSEC" && section == "TABLES") return;
+      sectionName = value == "SECTION";
+      entity = value;
+      if (section == "TABLES" && value == "LAYER") layer = TDxfLayer{};
+      continue;
+    }
+    if (sectionName && code == "2") section = value;
+    sectionName = false;
+    if (!layer) continue;
+    long number = 0;
+    const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+    (void)p;
+    if (code == "2")
+      layer->Name = std::string(value);
+    else if (code == "70" && ec == std::errc())
+      layer->Frozen = (number & 1) != 0;
+    else if (code == "62" && ec == std::errc())
+      layer->Off = number < 0;
+  }
+  finish();
+}
+
+// The prepared text read in place by the library's stream.
+class TTextBuffer : public std::streambuf {
+public:
+  explicit TTextBuffer(std::string& text) {
+    setg(text.data(), text.data(), text.data() + text.size());
+  }
+};
 
 double Radians(double degrees) {
   return degrees * Pi / 180;
@@ -450,8 +530,9 @@ private:
 
   void Insert(const TRawEntity& e, const TDxfTransform& t, int32_t layer, int depth) {
     auto it = FC.Blocks.find(e.Block);
-    if (it == FC.Blocks.end() || depth >= MaxBlockDepth || FOpen.count(&it->second))
-      return Count(layer, TDxfSkip::Other);
+    if (it == FC.Blocks.end()) return Count(layer, TDxfSkip::Other);
+    if (FOpen.count(&it->second)) return Count(layer, TDxfSkip::RecursiveBlock);
+    if (depth >= MaxBlockDepth) return Count(layer, TDxfSkip::DeepBlock);
     const TRawBlock& block = it->second;
     const double sx = e.D[2], sy = e.D[3], angle = Radians(e.D[4]);
     const int64_t cols = Repeats(e.D[5]), rows = Repeats(e.D[6]);
@@ -546,16 +627,23 @@ std::optional<TDxfUnits> UnitsOfInsUnits(int32_t insUnits) {
   }
 }
 
-TDxfDrawing ReadDxf(std::string_view data, const TDxfReadOptions& options) {
-  std::istringstream text(PrepareDxfText(data));
+namespace {
+
+TDxfDrawing ReadText(std::string text, std::vector<TDxfRefused> refused,
+                     const TDxfReadOptions& options) {
   TCollector collector;
+  ScanLayerTable(text, collector);
   {
+    TTextBuffer buffer(text);
+    std::istream stream(&buffer);
     DL_Dxf dxf;
-    dxf.in(text, &collector);
+    dxf.in(stream, &collector);
   }
   collector.FinishPolyline();
+  std::string().swap(text); // read: the entities hold it now
 
   TDxfDrawing d;
+  d.Refused = std::move(refused);
   d.InsUnits = collector.InsUnits;
   const std::optional<TDxfUnits> units =
       options.Units ? options.Units : UnitsOfInsUnits(collector.InsUnits);
@@ -564,10 +652,19 @@ TDxfDrawing ReadDxf(std::string_view data, const TDxfReadOptions& options) {
   d.Layers = collector.Layers;
   for (TDxfLayer& l : d.Layers)
     l.Name = DecodeName(l.Name, collector.Version, collector.CodePage);
+  auto has = [&](const char* name) {
+    return collector.LayerIndex.count(name) != 0;
+  };
+  d.FromKavelund = has("CONTOURS") && has("TILES_WHOLE") && has("TILES_CUT");
 
   TExpander expander(collector, d);
   const double scale = MillimetresPer(d.Units);
   expander.Walk(collector.Model, {scale, 0, 0, 0, scale, 0}, -1, 0);
+  d.Paths.reserve(expander.Pieces.size() + expander.Loops.size());
+  for (const TDxfPiece& piece : expander.Pieces)
+    d.Paths.push_back({piece.Layer, false, piece.Points});
+  for (const TDxfLoop& loop : expander.Loops)
+    d.Paths.push_back({loop.Layer, true, loop.Points});
   std::vector<int32_t> open;
   JoinPieces(expander.Pieces, DxfJoinTolerance, expander.Loops, open);
   for (size_t i = 0; i < open.size(); ++i)
@@ -592,26 +689,53 @@ TDxfDrawing ReadDxf(std::string_view data, const TDxfReadOptions& options) {
   return d;
 }
 
+} // namespace
+
+TDxfDrawing ReadDxf(std::string_view data, const TDxfReadOptions& options) {
+  try {
+    std::vector<TDxfRefused> refused;
+    std::string text = PrepareDxfText(data, &refused);
+    return ReadText(std::move(text), std::move(refused), options);
+  } catch (const std::bad_alloc&) {
+    throw DxfError(OutOfMemory);
+  }
+}
+
 TDxfDrawing ReadDxfFile(const std::string& fileName, const TDxfReadOptions& options) {
-  std::string data;
   try {
     std::error_code ec;
     const auto status = std::filesystem::status(fileName, ec);
     if (ec || !std::filesystem::exists(status)) throw FileErrorFromErrno(ENOENT);
     if (!std::filesystem::is_regular_file(status)) throw FileErrorFromErrno(EACCES);
+    // Refused by its size before a byte of it is read.
+    const auto size = std::filesystem::file_size(fileName, ec);
+    if (!ec && size > DxfMaxFileSize) throw DxfError(TooLarge());
     std::FILE* f = std::fopen(fileName.c_str(), "rb");
     if (!f) throw FileErrorFromErrno(errno);
-    char buffer[1 << 16];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-      data.append(buffer, got);
-      if (data.size() > DxfMaxFileSize) break;
+    std::string text;
+    std::vector<TDxfRefused> refused;
+    try {
+      std::string data;
+      if (!ec) data.reserve(static_cast<size_t>(size));
+      char buffer[1 << 16];
+      size_t got = 0;
+      while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+        data.append(buffer, got);
+        if (data.size() > DxfMaxFileSize) break;
+      }
+      const bool failed = std::ferror(f) != 0;
+      const int err = errno;
+      std::fclose(f);
+      f = nullptr;
+      if (failed) throw FileErrorFromErrno(err);
+      text = PrepareDxfText(data, &refused);
+    } catch (...) {
+      if (f) std::fclose(f);
+      throw;
     }
-    const bool failed = std::ferror(f) != 0;
-    const int err = errno;
-    std::fclose(f);
-    if (failed) throw FileErrorFromErrno(err);
-    return ReadDxf(data, options);
+    return ReadText(std::move(text), std::move(refused), options);
+  } catch (const std::bad_alloc&) {
+    throw EInOutError(fileName + ": " + OutOfMemory, DxfError(OutOfMemory).ErrorCode);
   } catch (const EInOutError& e) {
     throw EInOutError(fileName + ": " + e.what(), e.ErrorCode);
   }

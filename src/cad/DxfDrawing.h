@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cad/DxfGeometry.h"
+#include "cad/DxfText.h"
 #include "platform/BinaryFile.h"
 
 enum class TDxfUnits : uint8_t { Millimetres, Centimetres, Metres, Inches, Feet };
@@ -28,19 +29,31 @@ enum class TDxfSkip : uint8_t {
   Text,
   Hatch,
   Dimension,
-  Other
+  Other,
+  RecursiveBlock, // an insert of a block inside itself
+  DeepBlock       // an insert nested deeper than blocks may go
 };
-inline constexpr size_t DxfSkipKinds = 7;
+inline constexpr size_t DxfSkipKinds = 9;
 
 struct TDxfLayer {
   std::string Name;
   int32_t Outlines = 0;
   std::array<int32_t, DxfSkipKinds> Skipped{};
+  bool Off = false;    // switched off in the drawing (a negative colour)
+  bool Frozen = false; // frozen in the drawing
 };
 
 struct TDxfOutline {
   int32_t Layer = 0;             // index into TDxfDrawing::Layers
   std::vector<TDxfPoint> Points; // closed, without the repeated first point
+};
+
+// A piece of line work as drawn, after blocks are expanded: for the background and for
+// finding rooms among walls that are no closed outlines.
+struct TDxfPath {
+  int32_t Layer = 0;
+  bool Closed = false;
+  std::vector<TDxfPoint> Points;
 };
 
 struct TDxfDrawing {
@@ -49,6 +62,9 @@ struct TDxfDrawing {
   bool UnitsAssumed = false;         // no usable $INSUNITS and no choice: taken as millimetres
   std::vector<TDxfLayer> Layers;     // the layer table's order, then layers met in entities
   std::vector<TDxfOutline> Outlines; // the drawing's order
+  std::vector<TDxfPath> Paths;       // every line, arc, curve and polyline, outlines included
+  std::vector<TDxfRefused> Refused;  // entities left out for a number that is none
+  bool FromKavelund = false;         // exported by this program: its contours are on CONTOURS
 };
 
 struct TDxfReadOptions {

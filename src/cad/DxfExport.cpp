@@ -8,6 +8,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/BinaryFile.h"
@@ -71,6 +74,54 @@ struct TExportLayer {
   std::string Name;
   TColor Colour;
 };
+
+// dxflib writes the OBJECTS section without owners; readers that check repair every object.
+// Each object's owner is the dictionary that lists it (codes 350 and 360), the root
+// dictionary's the null handle; it goes after the object's handle, where the owner belongs.
+std::string WithOwners(const std::string& text) {
+  const size_t start = text.find("\nOBJECTS\n");
+  if (start == std::string::npos) return text;
+  std::vector<std::pair<std::string, std::string>> pairs; // code, value of the section
+  size_t at = start + 9;
+  for (;;) {
+    const size_t a = text.find('\n', at);
+    if (a == std::string::npos) break;
+    const size_t b = text.find('\n', a + 1);
+    if (b == std::string::npos) break;
+    std::string code = text.substr(at, a - at);
+    code.erase(0, code.find_first_not_of(' '));
+    pairs.emplace_back(code, text.substr(a + 1, b - a - 1));
+    at = b + 1;
+    if (code == "0" && pairs.back().second == "ENDSEC") break;
+  }
+  const size_t end = at;
+  std::map<std::string, std::string> owner;
+  std::string handle;
+  bool root = true;
+  std::string rootHandle;
+  for (const auto& [code, value] : pairs) {
+    if (code == "0") handle.clear();
+    if (code == "5") {
+      handle = value;
+      if (root) rootHandle = value, root = false;
+    }
+    if ((code == "350" || code == "360") && !handle.empty()) owner.emplace(value, handle);
+  }
+  std::string out = text.substr(0, start + 9);
+  for (const auto& [code, value] : pairs) {
+    char line[16];
+    std::snprintf(line, sizeof line, "%3d\n", std::atoi(code.c_str()));
+    out += line + value + "\n";
+    if (code != "5") continue;
+    auto it = owner.find(value);
+    const std::string& by = value == rootHandle ? std::string("0")
+                            : it != owner.end() ? it->second
+                                                : rootHandle;
+    out += "330\n" + by + "\n";
+  }
+  out += text.substr(end);
+  return out;
+}
 
 } // namespace
 
@@ -186,7 +237,7 @@ std::string DxfOfPlan(TStorage& s, const TDxfColours& colours) {
   dxf.writeObjects(w);
   dxf.writeObjectsEnd(w);
   w.dxfEOF();
-  return std::move(w.Text);
+  return WithOwners(w.Text);
 }
 
 void ExportDxf(TStorage& s, const std::string& fileName, const TDxfColours& colours) {

@@ -97,14 +97,6 @@ double Area(const std::vector<TDxfPoint>& points) {
   return std::fabs(area) / 2;
 }
 
-int32_t Find(std::vector<int32_t>& parent, int32_t i) {
-  while (parent[i] != i) {
-    parent[i] = parent[parent[i]];
-    i = parent[i];
-  }
-  return i;
-}
-
 } // namespace
 
 TDxfTransform TDxfTransform::After(const TDxfTransform& in) const {
@@ -189,43 +181,44 @@ void JoinPieces(std::vector<TDxfPiece>& pieces, double tolerance, std::vector<TD
       i = (i + 1) & (slots - 1);
     return table[i];
   };
-  std::vector<int32_t> parent(ends);
   for (int32_t e = 0; e < 2 * count; ++e) {
-    parent[e] = e;
     const TDxfPoint q = endPoints[e];
     TSlot& slot = slotOf({index(q.X), index(q.Y), pieces[e / 2].Layer});
     slot.Key = {index(q.X), index(q.Y), pieces[e / 2].Layer};
     next[e] = slot.Head;
     slot.Head = e;
   }
-  // Ends within the tolerance are one node.
+  // Each end goes to the nearest end of another piece within the tolerance, when that one is
+  // nearer than any other and takes it back. Ends are never lumped together by a chain of
+  // near neighbours: lines shorter than the tolerance still join end to end, and where three
+  // ends meet at one point no loop closes. A segment's own other end is no partner.
+  std::vector<int32_t> nearest(ends, -1);
   for (int32_t e = 0; e < 2 * count; ++e) {
     const TDxfPoint q = endPoints[e];
     const int32_t layer = pieces[e / 2].Layer;
+    const bool segment = pieces[e / 2].Points.size() <= 2;
+    double best = HUGE_VAL, second = HUGE_VAL;
+    int32_t bestEnd = -1;
     for (int64_t cx = index(q.X - tolerance); cx <= index(q.X + tolerance); ++cx)
       for (int64_t cy = index(q.Y - tolerance); cy <= index(q.Y + tolerance); ++cy)
         for (int32_t o = slotOf({cx, cy, layer}).Head; o >= 0; o = next[o]) {
-          if (o <= e) continue;
+          if (o == e || (segment && o / 2 == e / 2)) continue;
           const TDxfPoint r = endPoints[o];
-          if (std::hypot(q.X - r.X, q.Y - r.Y) <= tolerance)
-            parent[Find(parent, o)] = Find(parent, e);
+          const double d = std::hypot(q.X - r.X, q.Y - r.Y);
+          if (d > tolerance) continue;
+          if (d < best) {
+            second = best;
+            best = d;
+            bestEnd = o;
+          } else if (d < second) {
+            second = d;
+          }
         }
+    if (bestEnd >= 0 && best < second) nearest[e] = bestEnd;
   }
-  // A node of exactly two ends links them; any other node ends the chains that reach it.
-  std::vector<int32_t> degree(parent.size(), 0), first(parent.size(), -1);
-  std::vector<int32_t> partner(parent.size(), -1);
+  std::vector<int32_t> partner(ends, -1);
   for (int32_t e = 0; e < 2 * count; ++e)
-    ++degree[Find(parent, e)];
-  for (int32_t e = 0; e < 2 * count; ++e) {
-    const int32_t root = Find(parent, e);
-    if (degree[root] != 2) continue;
-    if (first[root] < 0) {
-      first[root] = e;
-    } else {
-      partner[e] = first[root];
-      partner[first[root]] = e;
-    }
-  }
+    if (nearest[e] >= 0 && nearest[nearest[e]] == e) partner[e] = nearest[e];
   std::vector<bool> used(static_cast<size_t>(count), false);
   for (int32_t start = 0; start < count; ++start) {
     if (used[start]) continue;

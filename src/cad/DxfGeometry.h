@@ -52,8 +52,10 @@ struct TDxfLoop {
 };
 
 // Joins pieces of one layer whose ends lie within Tolerance into loops, through an index of
-// the ends (linear in the number of pieces). Ends where other than two pieces meet stop a
-// chain. Chains that do not close are counted per layer into OpenChains.
+// the ends (linear in the number of pieces). An end joins the nearest end of another piece when
+// no other is as near and that end's nearest is this one, so pieces shorter than the tolerance
+// join too; where three ends meet at one point no loop closes. Chains that do not close are
+// counted per layer into OpenChains.
 void JoinPieces(std::vector<TDxfPiece>& Pieces, double Tolerance, std::vector<TDxfLoop>& Loops,
                 std::vector<int32_t>& OpenChains);
 

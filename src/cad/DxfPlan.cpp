@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
+#include "cad/DxfExport.h"
 #include "cad/DxfGeometry.h"
 #include "cad/DxfText.h"
 
@@ -25,7 +27,15 @@ const TNoun SkipNouns[DxfSkipKinds] = {
     {"штриховка", "штриховки", "штриховок"},
     {"размер", "размера", "размеров"},
     {"прочий объект", "прочих объекта", "прочих объектов"},
+    {"блок, вставленный в самого себя", "блока, вставленных в самих себя",
+     "блоков, вставленных в самих себя"},
+    {"блок глубже 16 уровней вложения", "блока глубже 16 уровней вложения",
+     "блоков глубже 16 уровней вложения"},
 };
+
+const TNoun ContourNoun{"контур", "контура", "контуров"};
+const TNoun RoomNoun{"комната", "комнаты", "комнат"};
+const TNoun EntityNoun{"объект", "объекта", "объектов"};
 
 std::string Counted(int32_t n, const TNoun& noun) {
   const int32_t tens = n % 100, units = n % 10;
@@ -50,6 +60,7 @@ std::string Metres(double mm) {
   return s;
 }
 
+// The units as "in ...".
 const char* UnitsName(TDxfUnits u) {
   switch (u) {
   case TDxfUnits::Millimetres:
@@ -66,74 +77,41 @@ const char* UnitsName(TDxfUnits u) {
   return "";
 }
 
-} // namespace
+// Units a building could be drawn in, the likelier first.
+constexpr TDxfUnits Candidates[] = {TDxfUnits::Millimetres, TDxfUnits::Metres,
+                                    TDxfUnits::Centimetres, TDxfUnits::Inches, TDxfUnits::Feet};
+constexpr double SmallestBuilding = 2000, LargestBuilding = 300000; // mm
 
-std::vector<std::string> LayersWithOutlines(const TDxfDrawing& d) {
-  std::vector<std::string> names;
-  for (const TDxfLayer& l : d.Layers)
-    if (l.Outlines > 0) names.push_back(l.Name);
-  return names;
+const char* UnitsCode(TDxfUnits u) {
+  switch (u) {
+  case TDxfUnits::Millimetres:
+    return "mm";
+  case TDxfUnits::Centimetres:
+    return "cm";
+  case TDxfUnits::Metres:
+    return "m";
+  case TDxfUnits::Inches:
+    return "in";
+  case TDxfUnits::Feet:
+    return "ft";
+  }
+  return "";
 }
 
-TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers, int32_t margin) {
-  std::vector<bool> chosen(d.Layers.size(), layers.empty());
-  for (const std::string& name : layers) {
-    auto it = std::find_if(d.Layers.begin(), d.Layers.end(),
-                           [&](const TDxfLayer& l) { return l.Name == name; });
-    if (it == d.Layers.end()) throw DxfError("в чертеже нет слоя «" + name + "»");
-    chosen[static_cast<size_t>(it - d.Layers.begin())] = true;
-  }
-  std::vector<const TDxfOutline*> outlines;
-  for (const TDxfOutline& o : d.Outlines)
-    if (chosen[static_cast<size_t>(o.Layer)]) outlines.push_back(&o);
-  if (outlines.empty())
-    throw DxfError(layers.empty() ? "в чертеже нет замкнутых контуров"
-                                  : "на выбранных слоях нет замкнутых контуров");
-  if (outlines.size() > static_cast<size_t>(DxfMaxOutlines))
-    throw DxfError("в чертеже " + std::to_string(outlines.size()) +
-                   " замкнутых контуров, а план вмещает не больше " +
-                   std::to_string(DxfMaxOutlines));
+// "похоже, он начерчен в метрах (m)", or nothing.
+std::string UnitsHint(const TDxfDrawing& d, double size) {
+  const std::optional<TDxfUnits> u = LikelyUnits(d, size);
+  if (!u) return "";
+  return std::string(size < SmallestBuilding ? "Для здания чертеж мал" : "Для здания чертеж велик") +
+         ": похоже, он начерчен в " + UnitsName(*u) + " (" + UnitsCode(*u) + ").";
+}
 
-  double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
-  for (const TDxfOutline* o : outlines)
-    for (const TDxfPoint& p : o->Points) {
-      minX = std::min(minX, p.X), maxX = std::max(maxX, p.X);
-      minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
-    }
-  // With its margin the drawing has to lie on the largest plan.
-  const double room = DxfPlanLimit - margin;
-  if (maxX - minX > room || maxY - minY > room)
-    throw DxfError("чертеж " + Metres(maxX - minX) + " × " + Metres(maxY - minY) +
-                   " м больше плана 30 × 30 м (с полем " + Metres(margin) + " м)");
+std::string Size(double width, double height) {
+  return Metres(width) + " × " + Metres(height) + " м";
+}
 
-  TDxfPlan plan;
-  for (const TDxfOutline* o : outlines) {
-    std::vector<TPlanPoint> points;
-    points.reserve(o->Points.size() + 1);
-    for (const TDxfPoint& p : o->Points) {
-      const TPlanPoint q{static_cast<int32_t>(std::nearbyint(p.X - minX + margin)),
-                         static_cast<int32_t>(std::nearbyint(maxY - p.Y + margin))};
-      if (points.empty() || !(points.back() == q)) points.push_back(q);
-    }
-    while (points.size() > 1 && points.back() == points.front())
-      points.pop_back();
-    if (points.size() < 3) continue; // rounding left no area
-    // A thin outline can fold onto itself once rounded to whole millimetres; the plan would get
-    // a contour that touches itself, so it goes like one drawn that way.
-    std::vector<TDxfPoint> rounded;
-    rounded.reserve(points.size());
-    for (const TPlanPoint& q : points)
-      rounded.push_back({double(q.X), double(q.Y)});
-    if (CheckLoop(rounded) != TLoopFault::None) continue;
-    points.push_back(points.front());
-    plan.Contours.push_back(std::move(points));
-  }
-  if (plan.Contours.empty()) throw DxfError("в чертеже нет замкнутых контуров");
-
-  TContours check;
-  PutContours(plan, check);
-  if (!CoordinatesInRange(check)) throw DxfError("координаты чертежа вне допустимых пределов");
-
+// The parts of a summary after what was imported: units, skipped things, refused numbers.
+std::string Notes(const TDxfDrawing& d, const std::vector<bool>& chosen, double size) {
   std::string summary;
   if (d.UnitsAssumed)
     summary = d.InsUnits == 0 ? "Единицы чертежа не указаны, он взят в миллиметрах."
@@ -141,6 +119,8 @@ TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers, 
                                     ") не поддерживаются, он взят в миллиметрах.";
   else if (d.Units != TDxfUnits::Millimetres)
     summary = std::string("Чертеж взят в ") + UnitsName(d.Units) + ".";
+  const std::string hint = UnitsHint(d, size);
+  if (!hint.empty()) summary += (summary.empty() ? "" : " ") + hint;
   std::string skipped;
   for (size_t l = 0; l < d.Layers.size(); ++l) {
     if (!chosen[l]) continue;
@@ -157,14 +137,251 @@ TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers, 
     skipped += d.Layers[l].Name;
     skipped += "»";
   }
+  if (!d.Refused.empty()) {
+    if (!skipped.empty()) skipped += "; ";
+    const TDxfRefused& first = d.Refused.front();
+    skipped += Counted(static_cast<int32_t>(d.Refused.size()), EntityNoun) +
+               " с неверным числом (строка " + std::to_string(first.Line) + ": «" + first.Value +
+               "»" + (d.Refused.size() > 1 ? " и другие" : "") + ")";
+  }
   if (!skipped.empty()) {
     if (!summary.empty()) summary += " ";
-    summary += "Пропущено: ";
-    summary += skipped;
-    summary += ".";
+    summary += "Пропущено: " + skipped + ".";
   }
-  plan.Summary = summary;
+  return summary;
+}
+
+struct TExtent {
+  double MinX = HUGE_VAL, MaxX = -HUGE_VAL, MinY = HUGE_VAL, MaxY = -HUGE_VAL;
+  void Add(const TDxfPoint& p) {
+    MinX = std::min(MinX, p.X), MaxX = std::max(MaxX, p.X);
+    MinY = std::min(MinY, p.Y), MaxY = std::max(MaxY, p.Y);
+  }
+};
+
+// Closed plan contour of drawing points; empty when rounding leaves no area or a fold.
+std::vector<TPlanPoint> Contour(const std::vector<TDxfPoint>& outline, const TDxfPlacement& at) {
+  std::vector<TPlanPoint> points;
+  points.reserve(outline.size() + 1);
+  for (const TDxfPoint& p : outline) {
+    const TPlanPoint q = at.Apply(p);
+    if (points.empty() || !(points.back() == q)) points.push_back(q);
+  }
+  while (points.size() > 1 && points.back() == points.front())
+    points.pop_back();
+  if (points.size() < 3) return {}; // rounding left no area
+  // A thin outline can fold onto itself once rounded to whole millimetres; the plan would get
+  // a contour that touches itself, so it goes like one drawn that way.
+  std::vector<TDxfPoint> rounded;
+  rounded.reserve(points.size());
+  for (const TPlanPoint& q : points)
+    rounded.push_back({double(q.X), double(q.Y)});
+  if (CheckLoop(rounded) != TLoopFault::None) return {};
+  points.push_back(points.front());
+  return points;
+}
+
+// The outlines placed one margin from the plan's top left, checked against the plan's limits.
+TDxfPlan Place(const TDxfDrawing& d, const std::vector<const std::vector<TDxfPoint>*>& outlines,
+               int32_t margin, const std::string& where, const std::vector<bool>& chosen) {
+  TExtent e;
+  for (const auto* o : outlines)
+    for (const TDxfPoint& p : *o)
+      e.Add(p);
+  if (const std::string fault =
+          PlanLimitFault(outlines.size(), e.MaxX - e.MinX, e.MaxY - e.MinY, margin, where, d);
+      !fault.empty())
+    throw DxfError(fault);
+  TDxfPlan plan;
+  plan.Placement = {margin - e.MinX, e.MaxY + margin};
+  for (const auto* o : outlines)
+    if (auto points = Contour(*o, plan.Placement); !points.empty())
+      plan.Contours.push_back(std::move(points));
+  if (plan.Contours.empty()) {
+    if (d.UnitsAssumed)
+      throw DxfError("замкнутые контуры " + where + " меньше 1 мм: единицы в чертеже не указаны, "
+                     "и он взят в миллиметрах; укажите его единицы");
+    throw DxfError(where + " нет замкнутых контуров");
+  }
+  TContours check;
+  PutContours(plan, check);
+  if (!CoordinatesInRange(check)) throw DxfError("координаты чертежа вне допустимых пределов");
+  const double width = e.MaxX - e.MinX, height = e.MaxY - e.MinY;
+  plan.Imported = "Взято " + Counted(static_cast<int32_t>(plan.Contours.size()), ContourNoun) +
+                  ", " + Size(width, height) + ".";
+  plan.Summary = Notes(d, chosen, std::max(width, height));
   return plan;
+}
+
+} // namespace
+
+TPlanPoint TDxfPlacement::Apply(TDxfPoint p) const {
+  return {static_cast<int32_t>(std::nearbyint(p.X + DX)),
+          static_cast<int32_t>(std::nearbyint(DY - p.Y))};
+}
+
+const char* DxfUnitsName(TDxfUnits u) {
+  switch (u) {
+  case TDxfUnits::Millimetres:
+    return "миллиметры";
+  case TDxfUnits::Centimetres:
+    return "сантиметры";
+  case TDxfUnits::Metres:
+    return "метры";
+  case TDxfUnits::Inches:
+    return "дюймы";
+  case TDxfUnits::Feet:
+    return "футы";
+  }
+  return "";
+}
+
+std::optional<TDxfUnits> LikelyUnits(const TDxfDrawing& d, double size) {
+  if (!(size > 0) || (size >= SmallestBuilding && size <= LargestBuilding)) return std::nullopt;
+  const double drawn = size / MillimetresPer(d.Units);
+  for (TDxfUnits u : Candidates) {
+    const double mm = drawn * MillimetresPer(u);
+    if (mm >= SmallestBuilding && mm <= LargestBuilding) return u;
+  }
+  return std::nullopt;
+}
+
+std::string PlanLimitFault(size_t outlines, double width, double height, int32_t margin,
+                           const std::string& where, const TDxfDrawing& d) {
+  if (outlines > static_cast<size_t>(DxfMaxOutlines))
+    return where + " " + std::to_string(outlines) +
+           " замкнутых контуров, а план вмещает не больше " + std::to_string(DxfMaxOutlines);
+  // With its margin the drawing has to lie on the largest plan.
+  const double room = DxfPlanLimit - margin;
+  if (width > room || height > room) {
+    std::string fault = "чертеж " + Size(width, height) + " больше плана " +
+                        Metres(DxfPlanLimit) + " × " + Metres(DxfPlanLimit) + " м (с полем " +
+                        Metres(margin) + " м)";
+    if (const std::string hint = UnitsHint(d, std::max(width, height)); !hint.empty())
+      fault += ". " + hint;
+    return fault;
+  }
+  return "";
+}
+
+std::vector<std::string> VisibleLayers(const TDxfDrawing& d) {
+  std::vector<std::string> names;
+  for (const TDxfLayer& l : d.Layers)
+    if (!l.Off && !l.Frozen) names.push_back(l.Name);
+  return names;
+}
+
+std::vector<std::string> LayersWithOutlines(const TDxfDrawing& d) {
+  if (d.FromKavelund) return {DxfContourLayer};
+  std::vector<std::string> names;
+  for (const TDxfLayer& l : d.Layers)
+    if (l.Outlines > 0 && !l.Off && !l.Frozen) names.push_back(l.Name);
+  return names;
+}
+
+std::vector<bool> ChosenLayers(const TDxfDrawing& d, const std::vector<std::string>& layers) {
+  std::vector<bool> chosen(d.Layers.size(), false);
+  for (const std::string& name : layers) {
+    auto it = std::find_if(d.Layers.begin(), d.Layers.end(),
+                           [&](const TDxfLayer& l) { return l.Name == name; });
+    if (it == d.Layers.end()) throw DxfError("в чертеже нет слоя «" + name + "»");
+    chosen[static_cast<size_t>(it - d.Layers.begin())] = true;
+  }
+  return chosen;
+}
+
+TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers, int32_t margin) {
+  std::vector<std::string> names = layers.empty() ? LayersWithOutlines(d) : layers;
+  std::vector<bool> chosen = ChosenLayers(d, names);
+  if (names.empty()) chosen.assign(d.Layers.size(), true);
+  const std::string where = layers.empty() ? "в чертеже" : "на выбранных слоях";
+  std::vector<const std::vector<TDxfPoint>*> outlines;
+  for (const TDxfOutline& o : d.Outlines)
+    if (chosen[static_cast<size_t>(o.Layer)]) outlines.push_back(&o.Points);
+  if (outlines.empty()) {
+    const bool tiny = std::any_of(d.Layers.begin(), d.Layers.end(), [&](const TDxfLayer& l) {
+      return chosen[static_cast<size_t>(&l - d.Layers.data())] &&
+             l.Skipped[static_cast<size_t>(TDxfSkip::Degenerate)] > 0;
+    });
+    if (tiny && d.UnitsAssumed)
+      throw DxfError("замкнутые контуры " + where + " меньше 1 мм: единицы в чертеже не указаны, "
+                     "и он взят в миллиметрах; укажите его единицы");
+    throw DxfError(where + " нет замкнутых контуров");
+  }
+  // With no layer named, the notes tell of every layer shown but a drawing of ours.
+  const std::vector<bool> noted =
+      layers.empty() && !d.FromKavelund ? ChosenLayers(d, VisibleLayers(d)) : chosen;
+  return Place(d, outlines, margin, where, noted);
+}
+
+TDxfPlan PlaceRooms(const TDxfDrawing& d, const std::vector<TDxfRoom>& rooms, int32_t margin) {
+  if (rooms.empty()) throw DxfError("в чертеже не найдено замкнутых комнат");
+  std::vector<const std::vector<TDxfPoint>*> outlines;
+  for (const TDxfRoom& r : rooms) {
+    outlines.push_back(&r.Outline);
+    for (const auto& c : r.Columns)
+      outlines.push_back(&c);
+  }
+  TDxfPlan plan = Place(d, outlines, margin, "в чертеже", std::vector<bool>(d.Layers.size()));
+  plan.Imported = "Найдено " + Counted(static_cast<int32_t>(rooms.size()), RoomNoun) + ", " +
+                  plan.Imported.substr(plan.Imported.find(' ') + 1);
+  return plan;
+}
+
+std::vector<std::vector<TPlanPoint>> RoomContours(const TDxfRoom& room, const TDxfPlacement& at) {
+  std::vector<std::vector<TPlanPoint>> contours;
+  auto add = [&](const std::vector<TDxfPoint>& outline) {
+    std::vector<TPlanPoint> points = Contour(outline, at);
+    for (const TPlanPoint& p : points)
+      if (std::abs(p.X) > CoordinateRange || std::abs(p.Y) > CoordinateRange) return;
+    if (!points.empty()) contours.push_back(std::move(points));
+  };
+  add(room.Outline);
+  if (contours.empty()) return {};
+  for (const auto& c : room.Columns)
+    add(c);
+  return contours;
+}
+
+namespace {
+
+bool OnPlan(TDxfPoint p, const TDxfPlacement& at) {
+  return std::fabs(p.X + at.DX) <= CoordinateRange && std::fabs(at.DY - p.Y) <= CoordinateRange;
+}
+
+} // namespace
+
+TDxfBackdrop BackdropOf(const TDxfDrawing& d, const std::vector<bool>& layers,
+                        const TDxfPlacement& at) {
+  TDxfBackdrop b;
+  for (const TDxfPath& path : d.Paths) {
+    if (!layers.empty() && !layers[static_cast<size_t>(path.Layer)]) continue;
+    std::vector<TPlanPoint> line;
+    line.reserve(path.Points.size() + 1);
+    bool inside = true;
+    for (const TDxfPoint& p : path.Points) {
+      if (!(inside = OnPlan(p, at))) break;
+      const TPlanPoint q = at.Apply(p);
+      if (line.empty() || !(line.back() == q)) line.push_back(q);
+    }
+    if (!inside || line.size() < 2) continue;
+    if (path.Closed) line.push_back(line.front());
+    b.Lines.push_back(std::move(line));
+  }
+  for (const TDxfPoint& p : LinePoints(d, layers))
+    if (OnPlan(p, at)) b.Points.push_back(at.Apply(p));
+  return b;
+}
+
+TDxfPlacement LinePlacement(const TDxfDrawing& d, const std::vector<bool>& layers,
+                            int32_t margin) {
+  TExtent e;
+  for (const TDxfPath& path : d.Paths)
+    if (layers.empty() || layers[static_cast<size_t>(path.Layer)])
+      for (const TDxfPoint& p : path.Points)
+        e.Add(p);
+  if (!(e.MinX <= e.MaxX)) return {double(margin), double(margin)};
+  return {margin - e.MinX, e.MaxY + margin};
 }
 
 TDxfPlan ImportDxfFile(const std::string& fileName, const TDxfReadOptions& options,
@@ -172,6 +389,19 @@ TDxfPlan ImportDxfFile(const std::string& fileName, const TDxfReadOptions& optio
   const TDxfDrawing drawing = ReadDxfFile(fileName, options);
   try {
     return PlaceDxf(drawing, layers, margin);
+  } catch (const EInOutError& e) {
+    throw EInOutError(fileName + ": " + e.what(), e.ErrorCode);
+  }
+}
+
+TDxfPlan ImportDxfRooms(const std::string& fileName, const TDxfReadOptions& options,
+                        const std::vector<std::string>& layers, int32_t margin,
+                        const TDxfRoomOptions& roomOptions) {
+  const TDxfDrawing drawing = ReadDxfFile(fileName, options);
+  try {
+    const std::vector<bool> chosen =
+        ChosenLayers(drawing, layers.empty() ? VisibleLayers(drawing) : layers);
+    return PlaceRooms(drawing, FindRooms(drawing, chosen, roomOptions), margin);
   } catch (const EInOutError& e) {
     throw EInOutError(fileName + ": " + e.what(), e.ErrorCode);
   }

@@ -2,9 +2,12 @@
 // Line-level checks of a DXF text before dxflib reads it.
 #include "cad/DxfText.h"
 
+#include <charconv>
 #include <cerrno>
+#include <cmath>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -39,18 +42,46 @@ std::string Line(size_t index) {
   return "строка " + std::to_string(index + 1);
 }
 
-// Splits on "\n", "\r\n" and a lone "\r".
-std::vector<std::string_view> SplitLines(std::string_view data) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < data.size(); ++i) {
-    if (data[i] != '\n' && data[i] != '\r') continue;
-    lines.push_back(data.substr(start, i - start));
-    if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
-    start = i + 1;
+// The lines one after the other, split on "\n", "\r\n" and a lone "\r"; no list of them is
+// made, so a large drawing costs no more than its text.
+class TLines {
+public:
+  explicit TLines(std::string_view data) : FData(data) {}
+  bool Next(std::string_view& line) {
+    if (FAt >= FData.size()) return false;
+    size_t i = FAt;
+    while (i < FData.size() && FData[i] != '\n' && FData[i] != '\r')
+      ++i;
+    line = FData.substr(FAt, i - FAt);
+    if (i < FData.size() && FData[i] == '\r' && i + 1 < FData.size() && FData[i + 1] == '\n') ++i;
+    FAt = i + 1;
+    return true;
   }
-  if (start < data.size()) lines.push_back(data.substr(start));
-  return lines;
+  // What is left, for a count that has to fit in the file.
+  size_t Left() const { return FAt >= FData.size() ? 0 : FData.size() - FAt; }
+
+private:
+  std::string_view FData;
+  size_t FAt = 0;
+};
+
+// Group codes of real numbers: coordinates, distances, angles, scales.
+bool IsRealCode(long code) {
+  return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) ||
+         (code >= 210 && code <= 239) || (code >= 460 && code <= 469) ||
+         (code >= 1010 && code <= 1059);
+}
+
+// A finite number written whole; the library takes a comma for the point, so it is one here too.
+bool IsNumber(std::string_view s) {
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty() || s.size() > 64) return false;
+  std::string text(s);
+  for (char& c : text)
+    if (c == ',') c = '.';
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 
 } // namespace
@@ -59,7 +90,7 @@ EInOutError DxfError(const std::string& reason) {
   return EInOutError(reason, DxfErrorCode);
 }
 
-std::string PrepareDxfText(std::string_view data) {
+std::string PrepareDxfText(std::string_view data, std::vector<TDxfRefused>* refused) {
   if (data.size() > DxfMaxFileSize)
     throw DxfError("файл больше " + std::to_string(DxfMaxFileSize >> 20) + " МБ");
   if (data.substr(0, 3) == "\xEF\xBB\xBF") data.remove_prefix(3);
@@ -71,36 +102,54 @@ std::string PrepareDxfText(std::string_view data) {
   if (data.find('\0') != std::string_view::npos) throw DxfError("это не текстовый файл DXF");
   if (Trim(data).empty()) throw DxfError("файл пуст");
 
-  const std::vector<std::string_view> lines = SplitLines(data);
-  const size_t pairs = lines.size() / 2;
+  TLines lines(data);
   std::string out;
   out.reserve(data.size() + 16);
 
-  std::string_view entity;
+  std::string_view entity, section;
   bool counted = false; // the current LWPOLYLINE has had its code 90
   long declared = 0;    // its vertex count
   long vertices = 0;    // its code 10 lines so far
-  for (size_t p = 0; p < pairs; ++p) {
-    const size_t index = 2 * p;
+  // Where the entity being read began in the output (a polyline's vertices belong to it), and
+  // its first bad number.
+  size_t entityStart = 0;
+  std::optional<TDxfRefused> bad;
+  bool section2 = false; // the next code 2 names a section
+  std::string_view codeLine, value;
+  for (size_t index = 0; lines.Next(codeLine); index += 2) {
+    if (!lines.Next(value)) break;
     long code = 0;
-    if (!IsGroupCode(Trim(lines[index]), code))
+    if (!IsGroupCode(Trim(codeLine), code))
       throw DxfError(Line(index) + ": ожидался код группы, а стоит «" +
-                     std::string(Trim(lines[index]).substr(0, 40)) + "»");
-    std::string_view value = Trim(lines[index + 1]);
+                     std::string(Trim(codeLine).substr(0, 40)) + "»");
+    value = Trim(value);
     if (value.size() > DxfMaxLine) value = value.substr(0, DxfMaxLine);
 
     if (code == 0) {
-      entity = value;
+      const bool continues = (value == "VERTEX" || value == "SEQEND") && entity == "POLYLINE";
+      if (!continues) {
+        if (bad) {
+          out.resize(entityStart); // the entity goes, the rest of the drawing stays
+          if (refused) refused->push_back(*bad);
+          bad.reset();
+        }
+        entity = value;
+        entityStart = out.size();
+      }
+      section2 = value == "SECTION";
+      if (value == "ENDSEC") section = {};
       counted = false;
       vertices = 0;
     } else {
+      if (code == 2 && section2) section = value;
+      section2 = false;
       const bool allocates = (entity == "LWPOLYLINE" && code == 90) ||
                              (entity == "SPLINE" && (code == 72 || code == 73 || code == 74)) ||
                              (entity == "LEADER" && code == 76);
       long count = 0;
       if (allocates) {
         if (!ParseLong(value, count) || count < INT_MIN || count > INT_MAX ||
-            count > static_cast<long>(pairs - p))
+            static_cast<unsigned long>(std::max(count, 0L)) > lines.Left() / 4 + 1)
           throw DxfError(Line(index + 1) + ": число вершин " + std::string(value.substr(0, 40)) +
                          " больше, чем может быть в файле");
         if (entity == "LWPOLYLINE") {
@@ -116,8 +165,11 @@ std::string PrepareDxfText(std::string_view data) {
       } else if (entity == "LWPOLYLINE" && code == 42 && vertices == 0) {
         throw DxfError(Line(index) + ": выпуклость полилинии стоит перед ее первой вершиной");
       }
+      if (!bad && IsRealCode(code) && (section == "ENTITIES" || section == "BLOCKS") &&
+          entity != "BLOCK" && entity != "ENDBLK" && !IsNumber(value))
+        bad = TDxfRefused{index + 2, std::string(value.substr(0, 20))};
     }
-    out.append(Trim(lines[index]));
+    out.append(Trim(codeLine));
     out.push_back('\n');
     out.append(value);
     out.push_back('\n');

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/BinaryFile.h"
 
@@ -15,7 +16,14 @@ EInOutError DxfError(const std::string& reason);
 // vertex. This returns the drawing's group pairs one per line, '\n'-terminated, trimmed,
 // shortened to what the library can hold and cut after the closing EOF, having refused (with
 // DxfError) binary and DWG files, files without the closing EOF and such counts.
-std::string PrepareDxfText(std::string_view Data);
+//
+// An entity with a coordinate or other real number that is no number ("nan", "inf", "12abc",
+// empty) is left out whole (a polyline with its vertices) and noted in Refused.
+struct TDxfRefused {
+  size_t Line = 0;   // of the bad number, from 1
+  std::string Value; // as written, shortened
+};
+std::string PrepareDxfText(std::string_view Data, std::vector<TDxfRefused>* Refused = nullptr);
 
 // The longest value line handed to the library (its buffer holds 1024 characters).
 inline constexpr size_t DxfMaxLine = 1000;

@@ -35,6 +35,7 @@ struct TOptions {
   std::optional<TDxfUnits> DxfUnits;
   std::vector<std::string> DxfLayers;
   bool ShowHelp = false, ShowVersion = false;
+  bool DxfRooms = false, DxfListLayers = false;
 };
 
 bool IsDxf(const std::string& path) {
@@ -170,13 +171,24 @@ const TOption Options[] = {
      }},
     {"--dxf-layer", "СЛОЙ",
      "взять контуры только с этого слоя чертежа (можно повторять);\n"
-     "по умолчанию все слои",
+     "по умолчанию включенные слои с замкнутыми контурами, а у чертежа,\n"
+     "выгруженного программой, только слой CONTOURS",
      TOptionGroup::Drawing, "после --dxf-layer нужно имя слоя", "",
      [](TOptions& o, const std::string& a) {
        o.DxfLayers.push_back(a);
        return true;
      },
      nullptr, true},
+    {"--dxf-rooms", nullptr,
+     "взять все комнаты, найденные по стенам из линий: проемы до 1000 мм\n"
+     "закрываются, мебель меньше 1 м² не в счет, колонны остаются",
+     TOptionGroup::Drawing, nullptr, nullptr,
+     [](TOptions& o, const std::string&) { return o.DxfRooms = true; }},
+    {"--dxf-list-layers", nullptr,
+     "перечислить слои чертежа: имя, число замкнутых контуров, число\n"
+     "линий и состояние (включен, выключен, заморожен) через табуляцию",
+     TOptionGroup::Drawing, nullptr, nullptr,
+     [](TOptions& o, const std::string&) { return o.DxfListLayers = true; }},
     {"--help", nullptr, "показать эту справку", TOptionGroup::Info, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.ShowHelp = true; }},
     {"--version", nullptr, "показать версию", TOptionGroup::Info, nullptr, nullptr,
@@ -360,18 +372,39 @@ bool WriteReport(TPlanSession& session, const std::string& plan, const std::stri
   return pdf.Ok();
 }
 
+// The drawing's layers, one a line: name, closed outlines, lines, state.
+int ListLayers(const TOptions& o) {
+  TDxfDrawing d;
+  try {
+    d = ReadDxfFile(o.Plan, {o.DxfUnits});
+  } catch (const EInOutError& e) {
+    std::cerr << "kavelund-calc: " << e.what() << "\n";
+    return 1;
+  }
+  std::vector<int64_t> lines(d.Layers.size(), 0);
+  for (const TDxfPath& p : d.Paths)
+    ++lines[static_cast<size_t>(p.Layer)];
+  for (size_t i = 0; i < d.Layers.size(); ++i) {
+    const TDxfLayer& l = d.Layers[i];
+    std::cout << l.Name << "\t" << l.Outlines << "\t" << lines[i] << "\t"
+              << (l.Frozen ? "заморожен" : l.Off ? "выключен" : "включен") << "\n";
+  }
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   TOptions o;
   if (const int status = ParseArguments(argc, argv, o); status >= 0) return status;
   TStorage storage;
+  if (o.DxfListLayers) return ListLayers(o);
   TSlabGrid grid;
   TPlanSession session(storage, grid);
   if (IsDxf(o.Plan)) {
     // The drawing's errors name the file themselves.
     try {
-      const TDxfPlan plan = session.OpenDrawing(o.Plan, {o.DxfUnits}, o.DxfLayers);
+      const TDxfPlan plan = session.OpenDrawing(o.Plan, {o.DxfUnits}, o.DxfLayers, o.DxfRooms);
       if (!plan.Summary.empty())
         std::cerr << "kavelund-calc: " << o.Plan << ": " << plan.Summary << "\n";
     } catch (const EInOutError& e) {

@@ -22,6 +22,23 @@ const TRecordKind<TStorage> PlanRecords[] = {
          },
      .Damaged = "Запись системы плитки не прочитана; план открыт с плиткой 610 мм",
      .FixedSize = 4},
+    {.Tag = BackgroundRecordTag,
+     .Wanted = [](const TStorage& s) { return !s.Background.Empty(); },
+     .Write =
+         [](const TStorage& s, TRecordOut& out) {
+           const std::vector<uint8_t> payload = BackgroundPayload(s.Background);
+           out.Bytes(payload.data(), payload.size());
+         },
+     .Read =
+         [](TStorage& s, TRecordIn& in) {
+           std::vector<uint8_t> payload(in.Left());
+           in.Bytes(payload.data(), payload.size());
+           TPlanBackground b;
+           if (!ReadBackgroundPayload(payload.data(), payload.size(), b)) return false;
+           s.Background = std::move(b);
+           return true;
+         },
+     .Damaged = "Запись чертежа подложки не прочитана; план открыт без подложки"},
 };
 
 } // namespace
@@ -149,6 +166,7 @@ void TStorage::LoadFromFile(const std::string& FileName) {
     }
   }
   SetTileSystem(TTileSystem::ts610); // a plan without the record
+  Background = {};
   LoadWarning = ReadRecords<TStorage>(r, PlanRecords, *this);
   Saved = true;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Contours.h"
+#include "model/PlanBackground.h"
 #include "model/PlotDef.h"
 #include "model/StoreDef.h"
 #include "platform/Component.h"
@@ -74,6 +75,9 @@ public:
   std::vector<int32_t>& MainStretches() { return FMainStretches; }
   const std::vector<int32_t>& MainStretches() const { return FMainStretches; }
 
+  // The drawing shown under the plan; never part of the layout or the bill.
+  TPlanBackground Background;
+
   int32_t ScrapLength = 10; // runner pieces no longer than this are scraps
   bool Saved = true;
 
@@ -90,7 +94,7 @@ public:
   void RunnersLaid() { FRunnersAt = FRevision; }
 
   // The plan file: offsets, 255 contour blocks, then the tagged records (model/Records.h):
-  // the tile system when it is not 610, and whatever later versions add.
+  // the tile system when it is not 610, the background drawing, and whatever later versions add.
   void SaveToFile(const std::string& FileName);
   // Unknown and damaged records are skipped (a damaged system record loads as 610), each with
   // a line in LoadWarning, which is empty after every load without one. A record the plan

@@ -49,6 +49,7 @@ void TPlanSession::ClearPlan() {
   s.SetXOffset(0);
   s.SetYOffset(0);
   s.SetTileSystem(TTileSystem::ts610); // a new plan is of the default system
+  s.Background = {};
 }
 
 TOpenResult TPlanSession::OpenPlan(const std::string& Path) {
@@ -72,6 +73,7 @@ TOpenResult TPlanSession::OpenPlan(const std::string& Path) {
 void TPlanSession::TakePlan(TStorage& Loaded) {
   ClearPlan();
   FStorage.SetTileSystem(Loaded.TileSystem());
+  FStorage.Background = Loaded.Background;
   FStorage.SetXOffset(Loaded.XOffset());
   FStorage.SetYOffset(Loaded.YOffset());
   TContours& from = Loaded.Contours();
@@ -93,8 +95,9 @@ void TPlanSession::TakeDrawing(const TDxfPlan& Plan) {
 }
 
 TDxfPlan TPlanSession::OpenDrawing(const std::string& Path, const TDxfReadOptions& Options,
-                                   const std::vector<std::string>& Layers) {
-  TDxfPlan plan = ImportDxfFile(Path, Options, Layers, FStorage.GridWidth());
+                                   const std::vector<std::string>& Layers, bool Rooms) {
+  TDxfPlan plan = Rooms ? ImportDxfRooms(Path, Options, Layers, FStorage.GridWidth())
+                        : ImportDxfFile(Path, Options, Layers, FStorage.GridWidth());
   TakeDrawing(plan);
   return plan;
 }

@@ -65,9 +65,10 @@ public:
   TOpenResult OpenPlan(const std::string& Path);
   // The contours of a drawing, placed, in place of the plan.
   void TakeDrawing(const TDxfPlan& Plan);
-  // Reads, places and takes a drawing; file errors are thrown.
+  // Reads, places and takes a drawing (its closed outlines, or with Rooms the rooms found among
+  // its wall lines); file errors are thrown.
   TDxfPlan OpenDrawing(const std::string& Path, const TDxfReadOptions& Options,
-                       const std::vector<std::string>& Layers);
+                       const std::vector<std::string>& Layers, bool Rooms = false);
 
   // What a parameters file holds: the screen's parts, the document's print styles, prices and
   // purchase settings.

@@ -86,7 +86,8 @@ TEST_F(DxfCommands, ImportOpensTheDrawingAsANewPlan) {
   EXPECT_GT(w->Storage1.FullSlabs().Count(), 0);
   EXPECT_FALSE(w->Storage1.Saved);
   EXPECT_TRUE(w->windowTitle().endsWith(" - office.kdf"));
-  EXPECT_EQ(summaries, QStringList{"Пропущено: 1 незамкнутая линия на слое «ROOMS»."});
+  EXPECT_EQ(summaries, QStringList{"Взято 2 контура, 6 × 2 м. Пропущено: 1 незамкнутая линия "
+                                   "на слое «ROOMS»."});
   EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -115,7 +116,7 @@ TEST_F(DxfCommands, UnitsOfADrawingWithoutThem) {
   EXPECT_EQ(
       PointsOf(w->Storage1.Contours(), 1),
       (std::vector<TPlanPoint>{{610, 2610}, {3610, 2610}, {3610, 610}, {610, 610}, {610, 2610}}));
-  EXPECT_EQ(summaries, QStringList{"Чертеж взят в метрах."});
+  EXPECT_EQ(summaries, QStringList{"Взято 1 контур, 3 × 2 м. Чертеж взят в метрах."});
 }
 
 // A cancelled layer choice and every refused drawing leave the current plan as it was.
@@ -140,8 +141,8 @@ TEST_F(DxfCommands, RefusedDrawingsLeaveThePlanUntouched) {
   EXPECT_EQ(errors,
             (QStringList{
                 QString::fromStdString(damaged + ": файл обрывается: нет завершающей строки EOF"),
-                QString::fromStdString(tooMany + ": в чертеже 260 замкнутых контуров, а план "
-                                                 "вмещает не больше 255")}));
+                QString::fromStdString(tooMany + ": на выбранных слоях 260 замкнутых контуров, "
+                                                 "а план вмещает не больше 255")}));
   EXPECT_EQ(w->Storage1.Contours().Points(), before);
   EXPECT_TRUE(w->Storage1.Saved);
   EXPECT_TRUE(w->windowTitle().endsWith(" - plan.kdf"));

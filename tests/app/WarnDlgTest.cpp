@@ -64,7 +64,10 @@ TEST(WarnDlg, TheQuestionNeverTouchesTheEdges) {
   } cases[] = {{"Сохранить изменения в файле «Plan.kdf»?", -1, true},
                {"Удалить выделенный контур ?", 0, true},
                {"Сохранить изменения в файле «офис второго этажа, корпус Б.kdf»?", 1, true},
-               {longName, 1, false}};
+               {longName, 1, false},
+               {"Сохранить изменения в файле «" + QString("офис второго этажа, ").repeated(9) +
+                    "корпус Б.kdf»?",
+                1, false}};
   for (const auto& c : cases) {
     TWarnForm form;
     form.SetText(c.text);
@@ -79,6 +82,15 @@ TEST(WarnDlg, TheQuestionNeverTouchesTheEdges) {
     EXPECT_LE(form.width(), WarnMaxWidth);
     EXPECT_EQ(form.SLabel1->width(), form.width());
     EXPECT_EQ(shown == c.text, c.whole) << shown.toStdString();
+    // Only the file name gives way: the question keeps its words whole.
+    EXPECT_TRUE(shown.startsWith("Сохранить изменения в файле «") || !c.text.startsWith("Сохр"))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(".kdf»?") || !c.text.endsWith("»?")) << shown.toStdString();
+    // A name of words loses whole words.
+    if (c.text.count(' ') > 10) {
+      for (const QString& word : shown.split(' '))
+        EXPECT_TRUE(word == "…" || c.text.split(' ').contains(word)) << word.toStdString();
+    }
     // The buttons stay inside the form, in their order.
     EXPECT_LT(form.Button1->x(), form.Button2->x());
     EXPECT_LE(form.Button3->geometry().right(), form.width());

@@ -81,6 +81,7 @@ TEST(DxfExport, EzdxfReadsLayersAndCounts) {
   ExportDxf(s, dir / "plan.dxf", TDxfColours{});
   auto v = ReadWithEzdxf(dir / "plan.dxf");
   EXPECT_EQ(v["audit-errors"], "0");
+  EXPECT_EQ(v["audit-fixes"], "0"); // every object has its owner
   EXPECT_EQ(v["insunits"], "4");
   EXPECT_EQ(v["CONTOURS LWPOLYLINE"], "4");
   EXPECT_EQ(v["closed CONTOURS"], "4");
@@ -107,7 +108,11 @@ TEST(DxfExport, ImportGivesTheSameContoursBack) {
   ExportDxf(s, dir / "plan.dxf", TDxfColours{});
   const TDxfDrawing d = ReadDxfFile(dir / "plan.dxf");
   EXPECT_EQ(d.InsUnits, 4);
-  const TDxfPlan plan = PlaceDxf(d, {DxfContourLayer});
+  // Known as ours: the contour layer alone is taken, the tiles would be rooms of their own.
+  EXPECT_TRUE(d.FromKavelund);
+  EXPECT_EQ(LayersWithOutlines(d), std::vector<std::string>{DxfContourLayer});
+  const TDxfPlan plan = PlaceDxf(d, {});
+  EXPECT_EQ(plan.Contours, PlaceDxf(d, {DxfContourLayer}).Contours);
   ASSERT_EQ(plan.Contours.size(), 4u);
   const TBounds& b = s.Contours().Bounds();
   const int32_t dx = DxfMargin - b.MinX, dy = DxfMargin - b.MinY;

@@ -50,6 +50,28 @@ TEST(DxfGeometry, PiecesJoinIntoLoops) {
   EXPECT_EQ(open, std::vector<int32_t>{3});
 }
 
+// Lines shorter than the tolerance join end to end, not into one lump of every end near by: a
+// square of 3 mm drawn in twenty lines of 0.6 mm, in no order, some reversed.
+TEST(DxfGeometry, PiecesShorterThanTheToleranceJoin) {
+  std::vector<TDxfPiece> pieces;
+  const TDxfPoint corners[] = {{0, 0}, {3, 0}, {3, 3}, {0, 3}};
+  for (int side = 0; side < 4; ++side)
+    for (int k = 0; k < 5; ++k) {
+      const TDxfPoint a = corners[side], b = corners[(side + 1) % 4];
+      auto at = [&](double t) { return TDxfPoint{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t}; };
+      TDxfPiece p{0, (side * 7 + k * 3) % 20, {at(k / 5.0), at((k + 1) / 5.0)}};
+      if (k % 2) std::swap(p.Points[0], p.Points[1]);
+      pieces.push_back(p);
+    }
+  std::vector<TDxfLoop> loops;
+  std::vector<int32_t> open;
+  JoinPieces(pieces, DxfJoinTolerance, loops, open);
+  ASSERT_EQ(loops.size(), 1u);
+  EXPECT_EQ(loops[0].Points.size(), 20u);
+  EXPECT_EQ(CheckLoop(loops[0].Points), TLoopFault::None);
+  EXPECT_TRUE(open.empty() || open[0] == 0);
+}
+
 TEST(DxfGeometry, LoopsThatCannotBeContours) {
   const struct {
     std::vector<TDxfPoint> Points;

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "ContourPoints.h"
+#include "TestFiles.h"
 #include "cad/DxfDrawing.h"
 #include "cad/DxfPlan.h"
 #include "tools/ElpsCntr.h"
@@ -175,7 +178,10 @@ TEST(DxfImport, LayersAreChosenByName) {
 
 // Layer names read as the user wrote them, whatever the drawing's version stores.
 TEST(DxfImport, CyrillicLayerNames) {
-  for (const char* file : {"cyrillic_utf8.dxf", "cyrillic_escaped.dxf", "cyrillic_cp1251.dxf"}) {
+  // Bytes that are no UTF-8 are taken as Windows Cyrillic when no code page is named, and when
+  // the version promises UTF-8 but the writer did not keep it.
+  for (const char* file : {"cyrillic_utf8.dxf", "cyrillic_escaped.dxf", "cyrillic_cp1251.dxf",
+                           "cyrillic_cp1251_bare.dxf", "cyrillic_in_utf8_version.dxf"}) {
     const TDxfDrawing d = ReadDxfFile(Drawing(file));
     EXPECT_EQ(LayersWithOutlines(d), std::vector<std::string>{"Стены"}) << file;
     EXPECT_EQ(PlaceDxf(d, {"Стены"}).Contours.size(), 1u) << file;
@@ -207,6 +213,48 @@ TEST(DxfImport, BadFilesAreRefusedWithTheReason) {
   EXPECT_EQ(ErrorOf("too_many.dxf"),
             "в чертеже 300 замкнутых контуров, а план вмещает не больше 255");
   EXPECT_EQ(ErrorOf("too_large.dxf"), "чертеж 40 × 3 м больше плана 30 × 30 м (с полем 0,61 м)");
+  // With layers named, the messages speak of them.
+  EXPECT_EQ(ErrorOf("too_many.dxf", {"0"}),
+            "на выбранных слоях 300 замкнутых контуров, а план вмещает не больше 255");
+  // Outlines that vanish below a millimetre in a drawing without units say so.
+  EXPECT_EQ(ErrorOf("vanishing.dxf"), "замкнутые контуры в чертеже меньше 1 мм: единицы в "
+                                      "чертеже не указаны, и он взят в миллиметрах; укажите его "
+                                      "единицы");
+}
+
+// A file over the size limit is refused by its size, before it is read: here one the reading
+// of which would fail.
+TEST(DxfImport, OversizedFilesAreRefusedByTheirSize) {
+  TempDir dir;
+  const std::string file = dir / "huge.dxf";
+  std::ofstream(file) << "0\n";
+  std::filesystem::resize_file(file, DxfMaxFileSize + 1);
+  try {
+    ReadDxfFile(file);
+    ADD_FAILURE() << "read";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(std::string(e.what()), file + ": файл больше 256 МБ");
+  }
+}
+
+// What was imported, and the units that would make a building of a drawing too small or large.
+TEST(DxfImport, SummarySaysWhatWasImportedAndProposesUnits) {
+  const TDxfPlan plan = PlaceDxf(ReadDxfFile(Drawing("layers.dxf")), {});
+  EXPECT_EQ(plan.Imported, "Взято 3 контура, 7 × 6 м.");
+  // The 3 x 2 m room in metres taken as centimetres is 3 x 2 cm.
+  const TDxfPlan cm = PlaceDxf(ReadDxfFile(Drawing("units_m.dxf"), {TDxfUnits::Centimetres}), {});
+  EXPECT_EQ(cm.Imported, "Взято 1 контур, 0,03 × 0,02 м.");
+  EXPECT_EQ(cm.Summary,
+            "Чертеж взят в сантиметрах. Для здания чертеж мал: похоже, он начерчен в метрах (m).");
+  // Millimetres taken as metres: 3 km, refused with the likely units.
+  EXPECT_EQ(ErrorOf("units_mm.dxf") , "");
+  try {
+    PlaceDxf(ReadDxfFile(Drawing("units_mm.dxf"), {TDxfUnits::Metres}), {});
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(std::string(e.what()), "чертеж 3000 × 2000 м больше плана 30 × 30 м (с полем "
+                                     "0,61 м). Для здания чертеж велик: похоже, он начерчен в "
+                                     "миллиметрах (mm).");
+  }
 }
 
 TEST(DxfImport, ContoursGoToNumbersFromOne) {

@@ -94,6 +94,86 @@ TEST(DxfText, BlockBombsAreRefused) {
                            "20\n0\n0\nENDSEC\n0\nEOF\n";
   const TDxfDrawing d = ReadDxf(self);
   EXPECT_EQ(d.Outlines.size(), 1u);
+  // Named as what it is, as is a nesting deeper than blocks may go.
+  EXPECT_EQ(PlaceDxf(d, {}).Summary,
+            "Единицы чертежа не указаны, он взят в миллиметрах. Для здания чертеж мал: похоже, он "
+            "начерчен в сантиметрах (cm). Пропущено: 1 блок, вставленный в самого себя на слое «R».");
+  std::string deep = "0\nSECTION\n2\nBLOCKS\n" + block("D0", Square);
+  for (int i = 1; i <= 20; ++i)
+    deep += block("D" + std::to_string(i),
+                  "0\nINSERT\n8\n0\n2\nD" + std::to_string(i - 1) + "\n10\n0\n20\n0\n");
+  deep += "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + Square +
+          "0\nINSERT\n8\nR\n2\nD20\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n";
+  const TDxfDrawing nested = ReadDxf(deep);
+  int32_t deeper = 0;
+  for (const TDxfLayer& l : nested.Layers)
+    deeper += l.Skipped[static_cast<size_t>(TDxfSkip::DeepBlock)];
+  EXPECT_EQ(deeper, 1);
+  EXPECT_NE(PlaceDxf(nested, {}).Summary.find("1 блок глубже 16 уровней вложения"),
+            std::string::npos);
+}
+
+// A coordinate that is no number leaves its entity out, counted and named by its line, instead
+// of a 0 or the number's digits making a triangle of a square. A polyline goes with its vertices.
+TEST(DxfText, NumbersThatAreNoneRefuseTheirEntity) {
+  const std::string good = "0\nLWPOLYLINE\n8\nR\n90\n4\n70\n1\n10\n5000\n20\n0\n10\n8000\n20\n0\n"
+                           "10\n8000\n20\n3000\n10\n5000\n20\n3000\n";
+  for (const std::string bad : {"nan", "inf", "12abc", "", "1e999"}) {
+    std::string square = Square;
+    square.replace(square.find("10\n1000\n20\n0"), 7, "10\n" + bad);
+    const TDxfDrawing d = ReadDxf(Dxf(square + good));
+    ASSERT_EQ(d.Outlines.size(), 1u) << bad;
+    ASSERT_EQ(d.Refused.size(), 1u) << bad;
+    EXPECT_EQ(d.Refused[0].Line, 18u) << bad;
+    EXPECT_EQ(PlaceDxf(d, {}).Summary,
+              "Единицы чертежа не указаны, он взят в миллиметрах. Пропущено: 1 объект с неверным "
+              "числом (строка 18: «" + bad + "»).")
+        << bad;
+  }
+  // A comma for the point is read as the library reads it.
+  std::string comma = Square;
+  comma.replace(comma.find("10\n1000\n20\n0"), 7, "10\n1000,0");
+  EXPECT_TRUE(ReadDxf(Dxf(comma)).Refused.empty());
+  const std::string polyline = "0\nPOLYLINE\n8\nR\n66\n1\n70\n1\n0\nVERTEX\n8\nR\n10\n0\n20\n0\n"
+                               "0\nVERTEX\n8\nR\n10\nnan\n20\n0\n0\nVERTEX\n8\nR\n10\n1000\n20\n"
+                               "1000\n0\nVERTEX\n8\nR\n10\n0\n20\n1000\n0\nSEQEND\n";
+  const TDxfDrawing p = ReadDxf(Dxf(polyline + good));
+  EXPECT_EQ(p.Outlines.size(), 1u);
+  EXPECT_EQ(p.Refused.size(), 1u);
+  EXPECT_EQ(p.Paths.size(), 1u); // nothing of the polyline is left
+}
+
+// The layer table is read whole, its last entry too, with the layers switched off or frozen;
+// those start unchosen.
+TEST(DxfText, LayerTableWithItsStates) {
+  auto layer = [](const std::string& name, int flags, int colour) {
+    return "0\nLAYER\n2\n" + name + "\n70\n" + std::to_string(flags) + "\n62\n" +
+           std::to_string(colour) + "\n6\nCONTINUOUS\n";
+  };
+  auto rect = [](const std::string& layer, int x) {
+    return "0\nLWPOLYLINE\n8\n" + layer + "\n90\n4\n70\n1\n10\n" + std::to_string(x) +
+           "\n20\n0\n10\n" + std::to_string(x + 3000) + "\n20\n0\n10\n" +
+           std::to_string(x + 3000) + "\n20\n3000\n10\n" + std::to_string(x) + "\n20\n3000\n";
+  };
+  const std::string text = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n4\n" +
+                           layer("0", 0, 7) + layer("ROOMS", 0, 7) + layer("OFF", 0, -7) +
+                           layer("FROZEN", 1, 7) + layer("Defpoints", 0, 7) +
+                           "0\nENDTAB\n0\nENDSEC\n" +
+                           Dxf(rect("ROOMS", 0) + rect("OFF", 4000) + rect("FROZEN", 8000));
+  const TDxfDrawing d = ReadDxf(text);
+  std::vector<std::string> names;
+  for (const TDxfLayer& l : d.Layers)
+    names.push_back(l.Name + (l.Off ? " off" : "") + (l.Frozen ? " frozen" : ""));
+  EXPECT_EQ(names, (std::vector<std::string>{"0", "ROOMS", "OFF off", "FROZEN frozen", "Defpoints"}));
+  EXPECT_EQ(LayersWithOutlines(d), std::vector<std::string>{"ROOMS"});
+  EXPECT_EQ(PlaceDxf(d, {}).Contours.size(), 1u);
+  EXPECT_EQ(PlaceDxf(d, {"OFF", "FROZEN"}).Contours.size(), 2u); // named, they count
+  EXPECT_THROW(PlaceDxf(d, {"Defpoints"}), EInOutError); // a layer, but no outlines on it
+  try {
+    PlaceDxf(d, {"Defpoints"});
+  } catch (const EInOutError& e) {
+    EXPECT_STREQ(e.what(), "на выбранных слоях нет замкнутых контуров");
+  }
 }
 
 // Mirrored entities keep their points in a coordinate system whose X runs the other way.
@@ -122,6 +202,8 @@ TEST(DxfText, UnitsAPlanIsNeverDrawnInAreTakenAsMillimetres) {
       ReadDxf("0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n10\n0\nENDSEC\n" + Dxf(Square));
   EXPECT_EQ(d.InsUnits, 10);
   EXPECT_TRUE(d.UnitsAssumed);
+  // The square of 1 m is small for a building: the units that make it one are proposed.
   EXPECT_EQ(PlaceDxf(d, {}).Summary,
-            "Единицы чертежа ($INSUNITS = 10) не поддерживаются, он взят в миллиметрах.");
+            "Единицы чертежа ($INSUNITS = 10) не поддерживаются, он взят в миллиметрах. "
+            "Для здания чертеж мал: похоже, он начерчен в сантиметрах (cm).");
 }

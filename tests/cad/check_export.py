@@ -3,7 +3,7 @@
 """Reads a drawing with ezdxf, audits it and prints what it holds, for the export tests.
 
 Usage: check_export.py FILE.dxf
-Prints "audit-errors N", "insunits N", then "LAYER TYPE COUNT" per layer and entity type,
+Prints "audit-errors N", "audit-fixes N", "insunits N", then "LAYER TYPE COUNT" per layer and entity type,
 and "closed LAYER N" for the closed polylines of each layer.
 """
 import collections
@@ -14,6 +14,7 @@ import ezdxf
 doc = ezdxf.readfile(sys.argv[1])
 auditor = doc.audit()
 print("audit-errors", len(auditor.errors))
+print("audit-fixes", len(auditor.fixes))
 print("insunits", doc.header.get("$INSUNITS", 0))
 counts = collections.Counter()
 closed = collections.Counter()

@@ -123,6 +123,18 @@ def cyrillic():
     text = re.sub(re.escape(escaped), "Стены".encode("cp1251"), text, flags=re.IGNORECASE)
     text = text.replace(b"\nANSI_1252\n", b"\nANSI_1251\n")
     (out / "cyrillic_cp1251.dxf").write_bytes(text)
+    # The same bytes with no code page named at all, and in a version that promises UTF-8.
+    bare = re.sub(rb"\n *9\r?\n\$DWGCODEPAGE\r?\n *3\r?\n[^\n]*\n", b"\n", text)
+    assert bare != text, "no $DWGCODEPAGE to take out"
+    (out / "cyrillic_cp1251_bare.dxf").write_bytes(bare)
+    doc = new()
+    doc.layers.add("WALLS")
+    doc.modelspace().add_lwpolyline([(0, 0), (3000, 0), (3000, 2000), (0, 2000)], close=True,
+                                     dxfattribs={"layer": "WALLS"})
+    doc.saveas(out / "cyrillic_in_utf8_version.dxf")
+    text = (out / "cyrillic_in_utf8_version.dxf").read_bytes()
+    (out / "cyrillic_in_utf8_version.dxf").write_bytes(
+        text.replace(b"\nWALLS\n", "\nСтены\n".encode("cp1251")))
 
 
 def bad():
@@ -158,8 +170,81 @@ def bad():
     doc.modelspace().add_lwpolyline([(0, 0), (1e200, 0), (1e200, 1e200)], close=True)
     doc.saveas(out / "huge_coordinates.dxf")
 
+    # Rooms drawn in kilometres without a word of units: taken as millimetres they vanish.
+    doc = new(0)
+    doc.modelspace().add_lwpolyline([(0, 0), (0.004, 0), (0.004, 0.003), (0, 0.003)], close=True)
+    doc.saveas(out / "vanishing.dxf")
+
+
+def walls(msp, points, layer="WALLS", gaps=()):
+    """A closed run of walls as single lines, one per side, each side cut by the gaps
+    (index of the side, distance from its start, width) of its doors."""
+    for i, a in enumerate(points):
+        b = points[(i + 1) % len(points)]
+        length = ((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5
+        cuts = sorted((s, s + w) for side, s, w in gaps if side == i)
+        start = 0
+        for s0, s1 in cuts + [(length, length)]:
+            if s0 > start:
+                p = [a[k] + (b[k] - a[k]) * start / length for k in (0, 1)]
+                q = [a[k] + (b[k] - a[k]) * s0 / length for k in (0, 1)]
+                msp.add_line(p, q, dxfattribs={"layer": layer})
+            start = s1
+
+
+def rooms():
+    """Architects' floor plans: walls as lines, not closed outlines."""
+    # Three rooms of single lines: a dividing wall ends in T-joints on the outer walls, another
+    # in one on the dividing wall, and one line runs 50 mm past its joint.
+    doc = new()
+    doc.layers.add("WALLS")
+    msp = doc.modelspace()
+    walls(msp, [(0, 0), (8000, 0), (8000, 5000), (0, 5000)])
+    msp.add_line((5000, 0), (5000, 5050), dxfattribs={"layer": "WALLS"})
+    msp.add_line((5000, 2000), (8000, 2000), dxfattribs={"layer": "WALLS"})
+    doc.saveas(out / "rooms_single.dxf")
+
+    # Two rooms with walls 200 mm thick drawn as double lines, doors 900 mm wide with their
+    # jambs drawn: one into the building, one between the rooms.
+    doc = new()
+    doc.layers.add("WALLS")
+    msp = doc.modelspace()
+    walls(msp, [(0, 0), (10200, 0), (10200, 6200), (0, 6200)], gaps=[(0, 2000, 900)])
+    walls(msp, [(200, 200), (6000, 200), (6000, 6000), (200, 6000)],
+          gaps=[(0, 1800, 900), (1, 800, 900)])
+    walls(msp, [(6200, 200), (10000, 200), (10000, 6000), (6200, 6000)], gaps=[(3, 4100, 900)])
+    for a, b in (((2000, 0), (2000, 200)), ((2900, 0), (2900, 200)),
+                 ((6000, 1000), (6200, 1000)), ((6000, 1900), (6200, 1900))):
+        msp.add_line(a, b, dxfattribs={"layer": "WALLS"})
+    doc.saveas(out / "rooms_double.dxf")
+
+    # A hall with a column of 1.2 x 1.2 m in it and, on a layer of its own, furniture: a table
+    # with four round chairs, a wardrobe 300 mm from the walls and an armchair of lines and an
+    # arc in the small room beside the hall.
+    doc = new()
+    doc.layers.add("WALLS")
+    doc.layers.add("FURNITURE")
+    msp = doc.modelspace()
+    walls(msp, [(0, 0), (9000, 0), (9000, 6000), (0, 6000)])
+    msp.add_line((6000, 0), (6000, 6000), dxfattribs={"layer": "WALLS"})
+    msp.add_lwpolyline([(2400, 2400), (3600, 2400), (3600, 3600), (2400, 3600)], close=True,
+                       dxfattribs={"layer": "WALLS"})
+    f = {"layer": "FURNITURE"}
+    msp.add_lwpolyline([(4000, 4000), (5200, 4000), (5200, 4700), (4000, 4700)], close=True,
+                       dxfattribs=f)
+    for c in ((4300, 3700), (4900, 3700), (4300, 5000), (4900, 5000)):
+        msp.add_circle(c, 250, dxfattribs=f)
+    msp.add_lwpolyline([(300, 5100), (1900, 5100), (1900, 5700), (300, 5700)], close=True,
+                       dxfattribs=f)
+    msp.add_line((6500, 1000), (6500, 1600), dxfattribs=f)
+    msp.add_line((6500, 1600), (7100, 1600), dxfattribs=f)
+    msp.add_line((7100, 1600), (7100, 1000), dxfattribs=f)
+    msp.add_arc((6800, 1000), 300, 180, 360, dxfattribs=f)
+    doc.saveas(out / "rooms_column.dxf")
+
 
 shapes()
+rooms()
 blocks()
 units()
 layers()

@@ -614,6 +614,36 @@ TEST(Calc, DrawingsInAndOut) {
   const TRun back = Calc(dir, "--json --dxf-layer CONTOURS '" + exported + "'");
   ASSERT_EQ(back.status, 0) << back.err;
   EXPECT_EQ(back.out, expected.out);
+  // Its own drawing comes back without a layer named: the tiles are no rooms.
+  const TRun bare = Calc(dir, "--json '" + exported + "'");
+  ASSERT_EQ(bare.status, 0) << bare.err;
+  EXPECT_EQ(bare.out, expected.out);
+}
+
+// The same room drawn as four wall lines, one of them past the corner, is found as a room.
+TEST(Calc, RoomsFromWallLines) {
+  TempDir dir;
+  const std::string plan = SavePlan(dir, "room.kdf", {{610, 610, 3050, 3050}});
+  const TRun expected = Calc(dir, "--json '" + plan + "'");
+  auto line = [](int x1, int y1, int x2, int y2) {
+    return "0\nLINE\n8\nWALLS\n10\n" + std::to_string(x1) + "\n20\n" + std::to_string(y1) +
+           "\n11\n" + std::to_string(x2) + "\n21\n" + std::to_string(y2) + "\n";
+  };
+  const std::string file = dir / "walls.dxf";
+  std::ofstream(file, std::ios::binary)
+      << "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n5\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+      << line(100, 50, 344, 50) << line(344, 50, 344, 300) << line(344, 294, 100, 294)
+      << line(100, 294, 100, 50) << "0\nENDSEC\n0\nEOF\n";
+  const TRun lines = Calc(dir, "--json '" + file + "'");
+  EXPECT_EQ(lines.status, 1);
+  EXPECT_NE(lines.err.find("нет замкнутых контуров"), std::string::npos) << lines.err;
+  const TRun rooms = Calc(dir, "--json --dxf-rooms '" + file + "'");
+  ASSERT_EQ(rooms.status, 0) << rooms.err;
+  EXPECT_EQ(rooms.out, expected.out);
+
+  const TRun list = Calc(dir, "--dxf-list-layers '" + file + "'");
+  EXPECT_EQ(list.status, 0);
+  EXPECT_EQ(list.out, "WALLS\t0\t4\tвключен\n");
 }
 
 TEST(Calc, DrawingErrors) {

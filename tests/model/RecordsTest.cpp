@@ -99,21 +99,21 @@ TEST(Records, UnknownAndDamagedPlanRecords) {
     TTileSystem System;
     std::string Warning;
   } cases[] = {
-      {"unknown after 610", p610 + Framed("KVBG", {1, 2, 3}), TTileSystem::ts610,
-       "Запись «KVBG» не известна этой версии программы и пропущена"},
-      {"unknown after 600, then two more", p600 + Framed("KVBG", {}) + Framed("KVZZ", {9}),
+      {"unknown after 610", p610 + Framed("KVQQ", {1, 2, 3}), TTileSystem::ts610,
+       "Запись «KVQQ» не известна этой версии программы и пропущена"},
+      {"unknown after 600, then two more", p600 + Framed("KVQQ", {}) + Framed("KVZZ", {9}),
        TTileSystem::ts600,
-       "Запись «KVBG» не известна этой версии программы и пропущена\n"
+       "Запись «KVQQ» не известна этой версии программы и пропущена\n"
        "Запись «KVZZ» не известна этой версии программы и пропущена"},
       {"unknown before the system",
-       p610 + Framed("KVBG", {1}) + std::vector<uint8_t>(p600.end() - 8, p600.end()),
-       TTileSystem::ts600, "Запись «KVBG» не известна этой версии программы и пропущена"},
+       p610 + Framed("KVQQ", {1}) + std::vector<uint8_t>(p600.end() - 8, p600.end()),
+       TTileSystem::ts600, "Запись «KVQQ» не известна этой версии программы и пропущена"},
       {"system that does not exist", p610 + kvts605, TTileSystem::ts610,
        "Запись системы плитки не прочитана; план открыт с плиткой 610 мм"},
       {"system record cut short", Cut(p600, 2), TTileSystem::ts610,
        "Запись системы плитки не прочитана; план открыт с плиткой 610 мм"},
-      {"unknown record cut short", Cut(p600 + Framed("KVBG", {1, 2, 3, 4}), 2), TTileSystem::ts600,
-       "Запись «KVBG» обрезана и пропущена"},
+      {"unknown record cut short", Cut(p600 + Framed("KVQQ", {1, 2, 3, 4}), 2), TTileSystem::ts600,
+       "Запись «KVQQ» обрезана и пропущена"},
       {"a required record cut short is only damaged",
        p600 + std::vector<uint8_t>{'K', 'V', 'X', 'X', 9, 0, 0, 0x80}, TTileSystem::ts600,
        "Запись «KVXX» обрезана и пропущена"},

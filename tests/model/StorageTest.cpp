@@ -339,6 +339,47 @@ TEST(Storage, TileSystemRecordAfterTheContours) {
   }
 }
 
+// The background drawing is kept after the contours and the system record (written for 610 too,
+// so that older readers still find the system first), as a record of tag, length and payload; it
+// reads back whole, and a damaged one costs the background, never the plan.
+TEST(Storage, BackgroundRecordAfterTheContours) {
+  TempDir dir;
+  TStorage s;
+  AddRect(s, 3, 0, 0, 1200, 1200);
+  s.Background = {"/drawings/этаж 2.dxf", 2, -1234.5, 98765.001, {"Стены", "A-WALL"}, true};
+  for (const TTileSystem system : {TTileSystem::ts610, TTileSystem::ts600}) {
+    s.SetTileSystem(system);
+    s.SaveToFile(dir / "bg.kdf");
+    const auto bytes = ReadAll(dir / "bg.kdf");
+    const size_t at = 1076;
+    EXPECT_EQ(std::string(bytes.begin() + at, bytes.begin() + at + 4), "KVBG");
+    TStorage t;
+    t.LoadFromFile(dir / "bg.kdf");
+    EXPECT_EQ(t.LoadWarning, "");
+    EXPECT_EQ(t.TileSystem(), system);
+    EXPECT_EQ(t.Background, s.Background);
+    EXPECT_EQ(t.Contours().ContourCount(3), 5);
+    t.SaveToFile(dir / "again.kdf");
+    EXPECT_EQ(ReadAll(dir / "again.kdf"), bytes);
+
+    for (const size_t cut : {size_t{3}, size_t{7}, size_t{20}, bytes.size() - at - 4}) {
+      WriteBytes(dir / "d.kdf", std::vector<uint8_t>(bytes.begin(), bytes.end() - cut));
+      TStorage u;
+      u.LoadFromFile(dir / "d.kdf");
+      EXPECT_TRUE(u.Background.Empty()) << cut;
+      EXPECT_EQ(u.TileSystem(), system) << cut;
+      EXPECT_EQ(u.Contours().ContourCount(3), 5) << cut;
+      EXPECT_NE(u.LoadWarning, "") << cut;
+    }
+  }
+  // A plan without one forgets the last plan's background.
+  TStorage plain;
+  AddRect(plain, 1, 0, 0, 10, 10);
+  plain.SaveToFile(dir / "plain.kdf");
+  s.LoadFromFile(dir / "plain.kdf");
+  EXPECT_TRUE(s.Background.Empty());
+}
+
 TEST(Storage, TileSystemSetsTheStockAndDropsTheLayout) {
   TStorage s;
   AddRect(s, 1, 0, 0, 1200, 1200);

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dialog "Все комнаты".
+#include "app/DxfRoomsDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+std::function<void(TDxfRoomsForm& Form)> DxfRoomsHook;
+
+TDxfRoomsForm::TDxfRoomsForm(const std::vector<TDxfRoom>& rooms, QWidget* parent)
+    : QDialog(parent) {
+  setWindowTitle("Все комнаты");
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel("Комнаты чертежа, которые станут контурами плана:", this));
+  RoomList = new QListWidget(this);
+  for (size_t i = 0; i < rooms.size(); ++i) {
+    QString text = "Комната " + QString::number(i + 1) + " — " +
+                   QLocale().toString(rooms[i].Area / 1e6, 'f', 2) + " м²";
+    if (!rooms[i].Columns.empty())
+      text += ", колонн: " + QString::number(rooms[i].Columns.size());
+    auto* item = new QListWidgetItem(text, RoomList);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Checked);
+  }
+  layout->addWidget(RoomList);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  OkButton = new QPushButton("Ok", this);
+  OkButton->setDefault(true);
+  CancelButton = new QPushButton("Отмена", this);
+  buttons->addWidget(OkButton);
+  buttons->addWidget(CancelButton);
+  layout->addLayout(buttons);
+  connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  resize(360, 320);
+}
+
+std::vector<bool> TDxfRoomsForm::Ticked() const {
+  std::vector<bool> ticked;
+  for (int i = 0; i < RoomList->count(); ++i)
+    ticked.push_back(RoomList->item(i)->checkState() == Qt::Checked);
+  return ticked;
+}
+
+bool DxfRoomsDlg(QWidget* parent, const std::vector<TDxfRoom>& rooms, std::vector<bool>& ticked) {
+  TDxfRoomsForm form(rooms, parent);
+  int result = QDialog::Rejected;
+  if (DxfRoomsHook) {
+    QObject::connect(&form, &QDialog::finished, &form, [&](int r) { result = r; });
+    DxfRoomsHook(form);
+  } else {
+    result = form.exec();
+  }
+  if (result != QDialog::Accepted) return false;
+  ticked = form.Ticked();
+  return true;
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list of rooms found in the background drawing, for the user to tick those the plan takes.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+#include "cad/DxfRooms.h"
+
+class QListWidget;
+class QPushButton;
+
+class TDxfRoomsForm : public QDialog {
+  Q_OBJECT
+public:
+  // Every room ticked, with its area and its columns.
+  TDxfRoomsForm(const std::vector<TDxfRoom>& Rooms, QWidget* parent = nullptr);
+  std::vector<bool> Ticked() const;
+
+  QListWidget* RoomList;
+  QPushButton* OkButton;
+  QPushButton* CancelButton;
+};
+
+// When set, DxfRoomsDlg calls this with the shown form instead of running it.
+extern std::function<void(TDxfRoomsForm& Form)> DxfRoomsHook;
+
+// Asks which rooms to take; false when the user cancelled.
+bool DxfRoomsDlg(QWidget* Parent, const std::vector<TDxfRoom>& Rooms, std::vector<bool>& Ticked);
