@@ -103,6 +103,36 @@ void WorstCase(TContours& c) {
   }
 }
 
+void DenseCircle(TContours& c, int32_t diameter, int32_t points) {
+  const double pi = 3.14159265358979323846, r = diameter / 2.0, centre = r + 200;
+  std::vector<TPlanPoint> p;
+  for (int32_t i = 0; i < points; ++i) {
+    const double a = 2 * pi * i / points;
+    const TPlanPoint q{RoundHalfEven(centre + r * std::cos(a)),
+                       RoundHalfEven(centre + r * std::sin(a))};
+    // Neighbours that round to the same millimetre would be a zero-length edge.
+    if (p.empty() || !(p.back() == q)) p.push_back(q);
+  }
+  AddPolygon(c, p);
+}
+
+void Comb(TContours& c, int32_t teeth) {
+  const int32_t left = 200, right = 29800, top = 200, spine = 1200, length = 20000;
+  const double pitch = double(right - left) / teeth;
+  std::vector<TPlanPoint> p{{left, top}, {right, top}};
+  // From the right end back to the left: each tooth down and up again, half a pitch wide.
+  for (int32_t k = teeth - 1; k >= 0; --k) {
+    const int32_t a = left + RoundHalfEven(k * pitch), b = left + RoundHalfEven((k + 0.5) * pitch);
+    const int32_t e = left + RoundHalfEven((k + 1) * pitch);
+    p.push_back({e, top + spine});
+    p.push_back({b, top + spine});
+    p.push_back({b, top + spine + length});
+    p.push_back({a, top + spine + length});
+    if (k > 0) p.push_back({a, top + spine});
+  }
+  AddPolygon(c, p);
+}
+
 namespace {
 
 // A small deterministic generator, the same on every platform.

@@ -27,6 +27,13 @@ void LargeOffice(TContours& Contours);
 // 30 x 30 m: 255 contours, rectangles, 24-gons with slanted sides and ellipses.
 void WorstCase(TContours& Contours);
 
+// A circle of Diameter mm centred at (Diameter / 2 + 200, the same), stored as Points vertices:
+// a curve flattened by a drawing program.
+void DenseCircle(TContours& Contours, int32_t Diameter, int32_t Points);
+// A comb of Teeth teeth across 30 m: a spine along the top and narrow teeth hanging from it, the
+// outline with most runner offcuts per millimetre.
+void Comb(TContours& Contours, int32_t Teeth);
+
 // A random plan of up to 15 x 15 m for differential tests: rooms, overlaps, columns, ellipses,
 // slanted edges, edges on grid and runner lines, duplicate points, stray short contours.
 void RandomPlan(TContours& Contours, uint32_t Seed);
