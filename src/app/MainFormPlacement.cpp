@@ -93,7 +93,8 @@ void TMainForm::StopPlacementRun() {
   if (!FPlacementRun) return;
   FPlacementRun->disconnect(this);
   FPlacementRun->Cancel();
-  // Later: it may be the one sending the signal that brought us here. It waits for its threads.
+  // Later: it may be the one sending the signal that brought us here. It does not wait for its
+  // threads, which stop on their own.
   FPlacementRun->deleteLater();
   FPlacementRun = nullptr;
   delete FPlacementProgress;

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -18,12 +19,13 @@ class TPlacementRun : public QObject {
 public:
   // Copies the plan and starts at once.
   TPlacementRun(TStorage& Storage, QObject* Parent = nullptr);
-  // Cancels and waits for the threads.
+  // Cancels without waiting: the threads finish on their own within an offset and are joined
+  // off the window's thread (or, at the latest, as the program ends).
   ~TPlacementRun() override;
 
-  void Cancel() { FControl.Cancel = true; }
-  bool Cancelled() const { return FControl.Cancel.load(); }
-  bool OutOfMemory() const { return FControl.OutOfMemory.load(); }
+  void Cancel() { FShared->Control.Cancel = true; }
+  bool Cancelled() const { return FShared->Control.Cancel.load(); }
+  bool OutOfMemory() const { return FShared->Control.OutOfMemory.load(); }
   // Percent of the offsets settled.
   int Progress() const;
   // Once Finished has been sent: the placement found, nothing when cancelled.
@@ -31,18 +33,27 @@ public:
   // The plan as the search saw it.
   const TPlanCopy& Plan() const { return FPlan; }
 
+  // Waits for the threads of every run stopped before: what the program does as it ends.
+  static void WaitForStopped();
+
 signals:
   void Progressed(int Percent);
   void Finished();
 
 private:
+  // What the search's thread works on; it outlives the run when the run is dropped first.
+  struct TShared {
+    explicit TShared(TStorage& s) : Search(s) {}
+    TPlacementSearch Search;
+    TSearchControl Control;
+    std::optional<TPlacement> Result;
+    std::atomic<bool> Done{false};
+  };
   void Poll();
 
   TPlanCopy FPlan;
-  TPlacementSearch FSearch;
-  TSearchControl FControl;
+  std::shared_ptr<TShared> FShared;
   std::optional<TPlacement> FResult;
-  std::atomic<bool> FDone{false};
   QTimer FTimer;
   std::thread FThread;
 };

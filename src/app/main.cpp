@@ -54,5 +54,8 @@ int main(int argc, char* argv[]) {
   if (!args.isEmpty() && args.first() == "--") args.removeFirst();
   TMainForm window(args, QApplication::applicationDirPath());
   window.show();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  // A search stopped just before the window closed answers within an offset.
+  TPlacementRun::WaitForStopped();
+  return code;
 }

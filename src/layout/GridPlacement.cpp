@@ -2,6 +2,7 @@
 // Grid placement and the tile geometry shared by every layout run.
 #include "layout/GridPlacement.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "model/Storage.h"
@@ -104,14 +105,37 @@ int32_t MiddleLine(const TSlabRect& t) {
   return RoundHalfEven((t.Top + t.Bottom) / 2.0);
 }
 
+namespace {
+
+// An edge that ends on a side's line, coming from the lower side of it (smaller coordinates
+// across), crosses it at that end: the half-open rule that counts a chain of short edges
+// through the line exactly once, where the strict test sees neither of the two edges meeting
+// there. A along the line's normal, B along the side.
+bool EndsOnSide(int32_t line, int32_t from, int32_t to, int32_t a1, int32_t b1, int32_t a2,
+                int32_t b2) {
+  if (a1 == a2) return false;
+  const int32_t end = a1 > a2 ? b1 : b2;
+  return std::max(a1, a2) == line && from < end && end < to;
+}
+
+} // namespace
+
 bool EdgeCutsTile(const TSlabRect& t, int32_t mid, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   int32_t x, y;
   return CrossHorizontal(x, y, t.Left, t.Right, t.Top, x1, y1, x2, y2, false) ||
          CrossHorizontal(x, y, t.Left, t.Right, t.Bottom, x1, y1, x2, y2, false) ||
          CrossVertical(x, y, t.Left, t.Top, t.Bottom, x1, y1, x2, y2, false) ||
          CrossVertical(x, y, t.Right, t.Top, t.Bottom, x1, y1, x2, y2, false) ||
+         EndsOnSide(t.Top, t.Left, t.Right, y1, x1, y2, x2) ||
+         EndsOnSide(t.Bottom, t.Left, t.Right, y1, x1, y2, x2) ||
+         EndsOnSide(t.Left, t.Top, t.Bottom, x1, y1, x2, y2) ||
+         EndsOnSide(t.Right, t.Top, t.Bottom, x1, y1, x2, y2) ||
          // Catches edges that end inside the tile without crossing a side.
          CrossHorizontal(x, y, t.Left, t.Right, mid, x1, y1, x2, y2, true);
+}
+
+TPlanPoint TileCentre(const TSlabRect& t) {
+  return {RoundHalfEven((t.Left + t.Right) / 2.0), MiddleLine(t)};
 }
 
 TPlanPoint CellCentre(const TSlabRect& t, int32_t column, int32_t row, int32_t cellW,

@@ -42,9 +42,12 @@ int32_t ReduceOffset(int64_t Offset, int32_t Tile);
 TSlabRect TileRect(const TGridExtent& Grid, int32_t Row, int32_t Column, int32_t GridWidth,
                    int32_t GridHeight);
 int32_t MiddleLine(const TSlabRect& Tile);
-// Whether the edge crosses a side of the tile or its middle line.
+// Whether the edge crosses a side of the tile or its middle line. A side counts an edge that
+// crosses its line strictly inside it, or ends on the line from the lower side there.
 bool EdgeCutsTile(const TSlabRect& Tile, int32_t Mid, int32_t X1, int32_t Y1, int32_t X2,
                   int32_t Y2);
+// The point that tells a tile no edge cuts: whole when it is inside, no tile otherwise.
+TPlanPoint TileCentre(const TSlabRect& Tile);
 // The centre of cell (Column, Row) of a cut tile.
 TPlanPoint CellCentre(const TSlabRect& Tile, int32_t Column, int32_t Row, int32_t CellW,
                       int32_t CellH);

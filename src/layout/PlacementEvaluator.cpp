@@ -112,7 +112,9 @@ const int32_t* TPlacementTables::TLines::End(int32_t at) const {
   return Data.data() + Start[i + 1];
 }
 
-TPlacementTables::TPlacementTables(const TPlanCopy& plan) : FPlan(plan) {
+TPlacementTables::TPlacementTables(const TPlanCopy& plan, const std::function<bool()>& stop)
+    : FPlan(plan) {
+  auto stopping = [&stop] { return stop && stop(); };
   TContours c;
   plan.ContoursInto(c);
   FBounds = c.Bounds();
@@ -141,7 +143,9 @@ TPlacementTables::TPlacementTables(const TPlanCopy& plan) : FPlan(plan) {
     FCrossings.Start[i + 1] += FCrossings.Start[i];
   FCrossings.Data.resize(static_cast<size_t>(FCrossings.Start.back()));
   std::vector<int32_t> fill(FCrossings.Start.begin(), FCrossings.Start.end() - 1);
-  for (const TEdgeBox& b : FEdges) {
+  for (size_t i = 0; i < FEdges.size(); ++i) {
+    const TEdgeBox& b = FEdges[i];
+    if (i % 256 == 0 && stopping()) return;
     if (b.MinY == b.MaxY) continue;
     int32_t x1 = b.E.X1, y1 = b.E.Y1, x2 = b.E.X2, y2 = b.E.Y2;
     OrderByY(x1, y1, x2, y2);
@@ -167,6 +171,7 @@ TPlacementTables::TPlacementTables(const TPlanCopy& plan) : FPlan(plan) {
     out.From = from;
     out.Start.assign(1, 0);
     for (int32_t at = from; at <= to; ++at) {
+      if ((at - from) % 256 == 0 && stopping()) return;
       RunnerStretches(vertical ? index.NearColumn(at) : index.NearRow(at), index.Edges(), vertical,
                       at, across0, across1, inside, work);
       out.Data.insert(out.Data.end(), work.Stretches.begin(), work.Stretches.end());
@@ -215,6 +220,12 @@ TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
     };
     mark(0, 1);           // the left side, X0 + 1 at the new place
     mark(gw - 2, gw - 1); // the right side
+    {
+      // The tile's centre, which tells an uncut tile whole: (L + R) / 2 = X0 + gw / 2.
+      const int32_t now = HalfOf(2 * int64_t(parity) + gw) - parity;
+      const int32_t before = HalfOf(2 * int64_t(parity) - 2 + gw) - parity;
+      mark(before, now);
+    }
     for (int32_t b = 0; b < n; ++b) {
       const int64_t offset = 2 * int64_t(b) * cellW + cellW;
       const int32_t now = HalfOf(2 * int64_t(parity + 1) + offset) - parity;
@@ -324,9 +335,8 @@ bool TPlacementEvaluator::NegativeInside(int32_t y, int32_t x) const {
   return count % 2 == 1;
 }
 
-// Uncut tiles are whole when their four corners are inside; cut tiles get their cells. Both
-// walk the crossings of each line once across the row, and a tile with no crossing between its
-// first and last point has all of them on the same side.
+// Uncut tiles are whole when their centre is inside; cut tiles get their cells. Both walk the
+// crossings of each line once across the row.
 void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
                                           const std::vector<int32_t>& columns, TRowState& state) {
   const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight, n = T.FPlan.Intervals;
@@ -340,47 +350,27 @@ void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
     if (cut[col]) FCutColumns.push_back(col);
   }
   if (FCutColumns.size() < columns.size()) {
-    const int32_t* top = T.FCrossings.Begin(row.Top);
-    const int32_t* bottom = T.FCrossings.Begin(row.Bottom);
-    if (top && bottom) {
-      const int32_t* topEnd = T.FCrossings.End(row.Top);
-      const int32_t* bottomEnd = T.FCrossings.End(row.Bottom);
-      const int32_t* topZero = T.FCrossings.Data.data() + T.FZeroAt[row.Top - T.FCrossings.From];
-      const int32_t* bottomZero =
-          T.FCrossings.Data.data() + T.FZeroAt[row.Bottom - T.FCrossings.From];
-      const int32_t* pt = topZero;
-      const int32_t* pb = bottomZero;
+    // An uncut tile is whole when its centre is inside: the crossings of the middle line walked
+    // once across the row.
+    const int32_t mid = MiddleLine(row);
+    const int32_t* first = T.FCrossings.Begin(mid);
+    if (first) {
+      const int32_t* end = T.FCrossings.End(mid);
+      const int32_t* zero = T.FCrossings.Data.data() + T.FZeroAt[mid - T.FCrossings.From];
+      const int32_t* p = zero;
       for (int32_t col : columns) {
         if (cut[col]) continue;
         const int32_t left = row.Left + col * gw, right = row.Right + col * gw;
-        if (left < 0) {
-          // Left of the origin the ray runs the other way, over the few crossings there.
-          auto at = [&](const int32_t* zero, const int32_t* end, const int32_t*& q, int32_t y,
-                        int32_t x) {
-            if (x < 0) return NegativeInside(y, x);
-            while (q != end && *q <= x)
-              ++q;
-            return ((q - zero) & 1) == 1;
-          };
-          const bool whole = NegativeInside(row.Top, left) && NegativeInside(row.Bottom, left) &&
-                             at(bottomZero, bottomEnd, pb, row.Bottom, right) &&
-                             at(topZero, topEnd, pt, row.Top, right);
-          if (whole) state.Kind[col] = 1;
-          continue;
+        const int32_t x = HalfOf(int64_t(left) + right);
+        bool in;
+        if (x < 0) {
+          in = NegativeInside(mid, x);
+        } else {
+          while (p != end && *p <= x)
+            ++p;
+          in = ((p - zero) & 1) == 1;
         }
-        // Inside at X when an odd number of crossings lies in 0 .. X.
-        while (pt != topEnd && *pt <= left)
-          ++pt;
-        while (pb != bottomEnd && *pb <= left)
-          ++pb;
-        if (!((pt - topZero) & 1) || !((pb - bottomZero) & 1)) continue;
-        const int32_t* qt = pt;
-        while (qt != topEnd && *qt <= right)
-          ++qt;
-        const int32_t* qb = pb;
-        while (qb != bottomEnd && *qb <= right)
-          ++qb;
-        if (((qt - topZero) & 1) && ((qb - bottomZero) & 1)) state.Kind[col] = 1;
+        if (in) state.Kind[col] = 1;
       }
     }
   }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -48,8 +49,10 @@ struct TLayoutTotals {
 // Built once per plan, then only read, by any number of threads at once.
 class TPlacementTables {
 public:
-  // The plan must be one the layout lays out (LayoutPossible).
-  explicit TPlacementTables(const TPlanCopy& Plan);
+  // The plan must be one the layout lays out (LayoutPossible). Stop, asked now and then while
+  // the tables are built, ends the building early when it answers true: the tables are then
+  // incomplete and good for nothing.
+  explicit TPlacementTables(const TPlanCopy& Plan, const std::function<bool()>& Stop = {});
 
   const TPlanCopy& Plan() const { return FPlan; }
   const TBounds& Bounds() const { return FBounds; }

@@ -47,7 +47,8 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
   // A plan too large for the tables ends the search as if cancelled, never the program.
   std::optional<TPlacementTables> tables;
   try {
-    tables.emplace(FPlan);
+    tables.emplace(FPlan, [&c] { return c.StopBefore(0, 0); });
+    if (c.StopBefore(0, 0)) return std::nullopt;
   } catch (const std::bad_alloc&) {
     c.OutOfMemory = true;
     return std::nullopt;
@@ -64,10 +65,14 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
     std::optional<TPlacement> mine;
     TLayoutTotals totals;
     for (;;) {
-      if (c.Cancel.load(std::memory_order_relaxed)) return;
       const int32_t y = nextRow.fetch_add(1);
       if (y >= gh) break;
       for (int32_t x = 0; x < gw; ++x) {
+        // Asked at every offset: the first of a row may take a while on a large plan.
+        if (c.StopBefore(x, y)) {
+          c.Done.fetch_add(x, std::memory_order_relaxed);
+          return;
+        }
         if (!evaluator.Totals(x, y, bestTotal.load(std::memory_order_relaxed), totals)) continue;
         const TPlacement p{x, y, evaluator.CostOf(totals)};
         if (mine && !BetterPlacement(p, *mine)) continue;
@@ -82,6 +87,7 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
     if (mine && (!best || BetterPlacement(*mine, *best))) best = mine;
   };
   auto work = [&]() {
+    if (c.OnThreadStart) c.OnThreadStart();
     try {
       search();
     } catch (const std::bad_alloc&) {
@@ -95,6 +101,7 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
   work();
   for (std::thread& t : pool)
     t.join();
-  if (c.Cancel.load() || c.OutOfMemory.load()) return std::nullopt;
+  if (c.Cancel.load() || c.OutOfMemory.load() || c.Done.load() < c.Total.load())
+    return std::nullopt;
   return best;
 }

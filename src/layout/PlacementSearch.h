@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,18 @@ struct TSearchControl {
   std::atomic<int64_t> Done{0};         // offsets settled so far
   std::atomic<int64_t> Total{0};        // offsets to settle, known once the search has started
   std::atomic<bool> OutOfMemory{false}; // the search stopped for want of memory
+  // Called once on every thread of the search as it starts, on that thread (the window lowers
+  // their priority below its own).
+  std::function<void()> OnThreadStart;
+
+  virtual ~TSearchControl() = default;
+  // Asked on every thread before each offset it settles and before the tables of the plan are
+  // built, so that a request to stop is answered within one offset; true stops the search.
+  virtual bool StopBefore(int32_t XOffset, int32_t YOffset) {
+    (void)XOffset;
+    (void)YOffset;
+    return Cancel.load(std::memory_order_relaxed);
+  }
 };
 
 class TPlacementSearch {

@@ -26,7 +26,8 @@ TCutSlab CutSlabOf(const TSlabRect& t, int32_t intervals, int32_t cellW, int32_t
 }
 
 // Every cell in row-major order: a cut tile gets its cells and goes to the packing too, an uncut
-// one is whole when its four corners are inside, tried in this order. Then the packing, and
+// one lies wholly on one side of every outline, so it is whole when its centre is inside (its
+// corners can touch an outline through them and still be no hole). Then the packing, and
 // SlabCount. IsCut(row, column, tile) and Inside(x, y) answer as the plain tests over all edges.
 template <class IsCut, class Inside>
 void ClassifyTiles(TStorage& s, TTetris& tetris, const TGridExtent& g, IsCut&& isCut,
@@ -43,8 +44,7 @@ void ClassifyTiles(TStorage& s, TTetris& tetris, const TGridExtent& g, IsCut&& i
         const TCutSlab slab = CutSlabOf(t, intervals, cellW, cellH, inside);
         s.CutSlabs().Add(slab);
         tetris.Input().Add(slab);
-      } else if (inside(t.Left, t.Top) && inside(t.Left, t.Bottom) && inside(t.Right, t.Bottom) &&
-                 inside(t.Right, t.Top)) {
+      } else if (const TPlanPoint c = TileCentre(t); inside(c.X, c.Y)) {
         s.FullSlabs().Add(t);
         ++whole;
       }

@@ -306,6 +306,37 @@ TEST(PlacementSearchControlTest, ACancelledSearchFindsNothingAndCountsProgress) 
   EXPECT_FALSE(search.Run(&cancelled, 2));
 }
 
+// A request to stop that arrives just before the search reaches one offset.
+struct TStopAt : TSearchControl {
+  int32_t X = 0, Y = 0;
+  bool StopBefore(int32_t x, int32_t y) override {
+    if (x == X && y == Y) Cancel = true;
+    return TSearchControl::StopBefore(x, y);
+  }
+};
+
+// The window waits for no row to end: a stop is answered before the next offset of every row.
+TEST(PlacementSearchControlTest, AStopIsAnsweredInsideEveryRow) {
+  TStorage s;
+  AddRectangle(s.Contours(), 0, 0, 300, 200);
+  s.SetGridWidth(30);
+  s.SetGridHeight(30);
+  TPlacementSearch search(s);
+  for (int32_t y = 0; y < 30; ++y) {
+    TStopAt stop;
+    stop.X = 17;
+    stop.Y = y;
+    EXPECT_FALSE(search.Run(&stop, 1)) << y;
+    // One thread takes the rows in order: what came before the stop is settled, nothing after.
+    EXPECT_EQ(stop.Done.load(), int64_t(y) * 30 + 17) << y;
+  }
+  TStopAt stop;
+  stop.X = 5;
+  stop.Y = 29;
+  EXPECT_FALSE(search.Run(&stop, 3));
+  EXPECT_LT(stop.Done.load(), 900);
+}
+
 TEST(PlacementSearchControlTest, PlansWithoutAnAreaHaveNoPlacement) {
   TStorage s;
   EXPECT_STREQ(PlacementProblem(s), "план пуст");

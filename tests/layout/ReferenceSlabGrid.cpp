@@ -3,8 +3,42 @@
 // the even-odd test of the contour set for every point.
 #include "ReferenceSlabGrid.h"
 
+#include <algorithm>
+
 #include "layout/TileClassification.h"
 #include "model/Storage.h"
+
+namespace {
+
+// A side of a tile counts an edge whose ends lie across its line as min < line <= max, where
+// the edge meets the line strictly inside the side; an edge along the line counts as the
+// strict crossing test has it, when it covers an end of the side.
+bool SideCounts(bool horizontal, int32_t line, int32_t from, int32_t to, int32_t x1, int32_t y1,
+                int32_t x2, int32_t y2) {
+  int32_t x, y;
+  const int32_t a1 = horizontal ? y1 : x1, a2 = horizontal ? y2 : x2;
+  if (a1 == a2)
+    return horizontal ? CrossHorizontal(x, y, from, to, line, x1, y1, x2, y2, false)
+                      : CrossVertical(x, y, line, from, to, x1, y1, x2, y2, false);
+  if (!(std::min(a1, a2) < line && line <= std::max(a1, a2))) return false;
+  if (horizontal) {
+    CrossHorizontal(x, y, from, to, line, x1, y1, x2, y2, true);
+    return from < x && x < to;
+  }
+  CrossVertical(x, y, line, from, to, x1, y1, x2, y2, true);
+  return from < y && y < to;
+}
+
+bool CutsTile(const TSlabRect& t, int32_t mid, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  int32_t x, y;
+  return SideCounts(true, t.Top, t.Left, t.Right, x1, y1, x2, y2) ||
+         SideCounts(true, t.Bottom, t.Left, t.Right, x1, y1, x2, y2) ||
+         SideCounts(false, t.Left, t.Top, t.Bottom, x1, y1, x2, y2) ||
+         SideCounts(false, t.Right, t.Top, t.Bottom, x1, y1, x2, y2) ||
+         CrossHorizontal(x, y, t.Left, t.Right, mid, x1, y1, x2, y2, true);
+}
+
+} // namespace
 
 TReferenceSlabGrid::TReferenceSlabGrid() {
   for (TContours* c : {&FLinePoints, &FRunnerSegments, &FHorzEdges, &FVertEdges})
@@ -28,7 +62,7 @@ void TReferenceSlabGrid::LayTiles() {
         const int32_t mid = MiddleLine(t);
         bool cut = false;
         ForEachContourEdge(c, [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-          if (!cut) cut = EdgeCutsTile(t, mid, x1, y1, x2, y2);
+          if (!cut) cut = CutsTile(t, mid, x1, y1, x2, y2);
         });
         return cut;
       },
