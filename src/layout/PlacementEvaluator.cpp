@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "layout/RunnerLine.h"
 #include "model/Storage.h"
@@ -24,6 +25,18 @@ int32_t FloorDiv(int64_t a, int64_t b) {
 int32_t HalfOf(int64_t sum) {
   const int64_t q = sum >= 0 ? sum / 2 : -((1 - sum) / 2);
   return static_cast<int32_t>((sum & 1) ? q + (q & 1) : q);
+}
+
+// The cells of a piece. Debian's baseline for amd64 has no population count instruction; the
+// processor's own is chosen at load time where it has one.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
+int32_t CellsOf(const TBitSheet& piece) {
+  int32_t c = 0;
+  for (uint16_t bits : piece)
+    c += std::popcount(bits);
+  return c;
 }
 
 } // namespace
@@ -208,120 +221,169 @@ TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
   FLengths.SetSystem(t.Plan().TileSystem);
   // Relative to a tile's left grid line X0, for either parity of X0: the abscissas a test
   // passes over or onto when the grid moves from X0 - 1 to X0 (the sides move by one, a cell
-  // centre rounded to even by none or two).
+  // centre rounded to even by none or two). Cells rounded up may reach past the tile's right
+  // grid line, into the next tile's span.
   const int32_t gw = t.Plan().GridWidth, n = t.Plan().Intervals;
   const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / n);
+  std::array<std::vector<std::pair<int32_t, int32_t>>, 2> moves;
+  int32_t reach = gw;
   for (int32_t parity = 0; parity < 2; ++parity) {
-    std::vector<uint8_t>& hot = FHot[parity];
-    hot.assign(static_cast<size_t>(gw), 0);
-    auto mark = [&](int64_t a, int64_t b) {
-      for (int64_t v = std::min(a, b); v <= std::max(a, b); ++v)
-        hot[static_cast<size_t>(((v % gw) + gw) % gw)] = 1;
+    auto move = [&](int32_t before, int32_t now) {
+      moves[parity].push_back({std::min(before, now), std::max(before, now)});
+      reach = std::max(reach, std::max(before, now) + 1);
     };
-    mark(0, 1);           // the left side, X0 + 1 at the new place
-    mark(gw - 2, gw - 1); // the right side
-    {
-      // The tile's centre, which tells an uncut tile whole: (L + R) / 2 = X0 + gw / 2.
-      const int32_t now = HalfOf(2 * int64_t(parity) + gw) - parity;
-      const int32_t before = HalfOf(2 * int64_t(parity) - 2 + gw) - parity;
-      mark(before, now);
-    }
+    move(0, 1);           // the left side, X0 + 1 at the new place
+    move(gw - 2, gw - 1); // the right side
+    // The tile's centre, which tells an uncut tile whole: (L + R) / 2 = X0 + gw / 2.
+    move(HalfOf(2 * int64_t(parity) - 2 + gw) - parity, HalfOf(2 * int64_t(parity) + gw) - parity);
     for (int32_t b = 0; b < n; ++b) {
       const int64_t offset = 2 * int64_t(b) * cellW + cellW;
       const int32_t now = HalfOf(2 * int64_t(parity + 1) + offset) - parity;
       const int32_t before = HalfOf(2 * int64_t(parity) + offset) - parity;
-      if (now != before) mark(before, now);
+      if (now != before) move(before, now);
     }
+  }
+  FHotReach = reach;
+  for (int32_t parity = 0; parity < 2; ++parity) {
+    FHot[parity].assign(static_cast<size_t>(reach), 0);
+    for (const auto& [from, to] : moves[parity])
+      for (int32_t v = from; v <= to; ++v)
+        FHot[parity][static_cast<size_t>(v)] = 1;
   }
 }
 
 // The cut test is one of every edge against every tile; each edge is tested only against the
 // tiles it can cut. A test that holds finds a crossing point inside the tile's rectangle, on the
-// edge or half a millimetre beside it, so the tiles whose cells meet the edge's path through each
+// edge or half a millimetre beside it, so the tiles whose cells meet the edge's path through the
 // row band, widened by a millimetre, hold every tile it cuts.
 void TPlacementEvaluator::MarkCutColumns(const TGridExtent& g, int32_t r,
                                          const std::vector<int32_t>& columns) {
   const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight;
   uint8_t* marks = FCut.data() + static_cast<size_t>(r) * g.Columns;
-  const bool all = static_cast<int32_t>(columns.size()) == g.Columns;
-  FWanted.assign(static_cast<size_t>(g.Columns), all ? 1 : 0);
+  const TRowBand& band = FBands[r];
+  auto cuts = [&](const TSlabRect& t, int32_t mid, const TBandEdge& be) {
+    const TEdge& e = T.FEdges[be.Edge].E;
+    return EdgeCutsTile(t, mid, e.X1, e.Y1, e.X2, e.Y2);
+  };
   for (int32_t col : columns) {
-    marks[col] = 0;
-    FWanted[col] = 1;
-  }
-  const int32_t y0 = g.Top + r * gh;
-  for (int32_t i : FRowEdges[r]) {
-    const TPlacementTables::TEdgeBox& b = T.FEdges[i];
-    const TEdge& e = b.E;
-    const int32_t ylo = std::max(b.MinY, y0), yhi = std::min(b.MaxY, y0 + gh);
-    if (ylo > yhi) continue;
-    int32_t xlo = b.MinX, xhi = b.MaxX;
-    if (e.Y1 != e.Y2) {
-      const double xa = e.X1 + (ylo - e.Y1) * b.Slope, xb = e.X1 + (yhi - e.Y1) * b.Slope;
-      xlo = std::max(b.MinX, static_cast<int32_t>(std::floor(std::min(xa, xb))) - 1);
-      xhi = std::min(b.MaxX, static_cast<int32_t>(std::ceil(std::max(xa, xb))) + 1);
-    }
-    const int32_t colFrom = std::max(0, FloorDiv(int64_t(xlo) - g.Left, gw));
-    const int32_t colTo = std::min(g.Columns - 1, FloorDiv(int64_t(xhi) - g.Left, gw));
-    for (int32_t col = colFrom; col <= colTo; ++col) {
-      uint8_t& cut = marks[col];
-      if (cut || !FWanted[col]) continue;
-      const TSlabRect t = TileRect(g, r, col, gw, gh);
-      cut = EdgeCutsTile(t, MiddleLine(t), e.X1, e.Y1, e.X2, e.Y2) ? 1 : 0;
-    }
+    const int32_t x0 = g.Left + col * gw, x1 = x0 + gw - 1;
+    const TSlabRect t = TileRect(g, r, col, gw, gh);
+    const int32_t mid = MiddleLine(t);
+    bool cut = false;
+    // Short edges reach the column only from less than a tile to its left.
+    auto p = std::lower_bound(band.Short.begin(), band.Short.end(), x0 - gw,
+                              [](const TBandEdge& e, int32_t x) { return e.XLo < x; });
+    for (; !cut && p != band.Short.end() && p->XLo <= x1; ++p)
+      cut = p->XHi >= x0 && cuts(t, mid, *p);
+    for (auto q = band.Long.begin(); !cut && q != band.Long.end() && q->XLo <= x1; ++q)
+      cut = q->XHi >= x0 && cuts(t, mid, *q);
+    marks[col] = cut ? 1 : 0;
   }
 }
 
-// For the rows of this grid: the edges that reach each row band, and the abscissas where a
-// tile's side or cell centre meeting them may change the row when the grid moves a millimetre.
+// For the rows of this grid: the edges that reach each row band with their span across it, and
+// the abscissas where a tile's side or cell centre meeting them may change the row when the grid
+// moves a millimetre.
 void TPlacementEvaluator::PrepareRows(const TGridExtent& g) {
-  const int32_t gh = T.FPlan.GridHeight;
-  FRowEdges.assign(static_cast<size_t>(g.Rows), {});
-  FRowFeatures.assign(static_cast<size_t>(g.Rows), {0, -1}); // where the even-odd ray turns
-  FRowSlanted.assign(static_cast<size_t>(g.Rows), {});
+  const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight;
+  FBands.resize(static_cast<size_t>(g.Rows));
+  for (TRowBand& band : FBands) {
+    band.Short.clear();
+    band.Long.clear();
+    band.Features.assign({0, -1}); // where the even-odd ray turns
+    band.Slanted.clear();
+  }
   for (int32_t i = 0; i < static_cast<int32_t>(T.FEdges.size()); ++i) {
     const TPlacementTables::TEdgeBox& b = T.FEdges[i];
+    const TEdge& e = b.E;
     const int32_t rowFrom = std::max(0, FloorDiv(int64_t(b.MinY) - g.Top - 1, gh));
     const int32_t rowTo = std::min(g.Rows - 1, FloorDiv(int64_t(b.MaxY) - g.Top + 1, gh));
     for (int32_t r = rowFrom; r <= rowTo; ++r) {
-      FRowEdges[r].push_back(i);
-      if (b.E.X1 == b.E.X2) {
-        FRowFeatures[r].push_back(b.E.X1);
-      } else if (b.E.Y1 == b.E.Y2) {
-        FRowFeatures[r].push_back(b.E.X1);
-        FRowFeatures[r].push_back(b.E.X2);
-      } else {
-        // A slanted edge's crossings move from line to line: every tile over its span.
-        FRowSlanted[r].push_back({b.MinX, b.MaxX});
+      TRowBand& band = FBands[r];
+      if (e.X1 == e.X2) {
+        band.Features.push_back(e.X1);
+      } else if (e.Y1 == e.Y2) {
+        band.Features.push_back(e.X1);
+        band.Features.push_back(e.X2);
       }
+      // The edge's path through the band from grid line to grid line; an edge that only comes
+      // within a millimetre of it cuts none of its tiles.
+      const int32_t y0 = g.Top + r * gh;
+      const int32_t ylo = std::max(b.MinY, y0), yhi = std::min(b.MaxY, y0 + gh);
+      int32_t xlo = b.MinX, xhi = b.MaxX;
+      if (ylo <= yhi && e.Y1 != e.Y2) {
+        const double xa = e.X1 + (ylo - e.Y1) * b.Slope, xb = e.X1 + (yhi - e.Y1) * b.Slope;
+        xlo = std::max(b.MinX, static_cast<int32_t>(std::floor(std::min(xa, xb))) - 1);
+        xhi = std::min(b.MaxX, static_cast<int32_t>(std::ceil(std::max(xa, xb))) + 1);
+      }
+      // A slanted edge's crossings move from line to line: every tile over its path.
+      if (e.X1 != e.X2 && e.Y1 != e.Y2) band.Slanted.push_back({xlo - 2, xhi + 2});
+      if (ylo > yhi) continue;
+      (xhi - xlo <= gw ? band.Short : band.Long).push_back({xlo, xhi, i});
     }
+  }
+  for (TRowBand& band : FBands) {
+    auto byLeft = [](const TBandEdge& a, const TBandEdge& b) { return a.XLo < b.XLo; };
+    std::sort(band.Short.begin(), band.Short.end(), byLeft);
+    std::sort(band.Long.begin(), band.Long.end(), byLeft);
+    std::sort(band.Features.begin(), band.Features.end());
+    band.Features.erase(std::unique(band.Features.begin(), band.Features.end()),
+                        band.Features.end());
+    // Overlapping paths merged: a curve of short edges is one span per arc.
+    std::vector<std::pair<int32_t, int32_t>>& spans = band.Slanted;
+    std::sort(spans.begin(), spans.end());
+    size_t kept = 0;
+    for (size_t k = 0; k < spans.size(); ++k)
+      if (kept > 0 && spans[k].first <= spans[kept - 1].second + 1)
+        spans[kept - 1].second = std::max(spans[kept - 1].second, spans[k].second);
+      else
+        spans[kept++] = spans[k];
+    spans.resize(kept);
   }
 }
 
-// The columns of row r where a test can change from the grid at Left - 1 to the grid at Left:
-// where a side or cell centre of a tile moves onto or over an abscissa where an edge of the row
-// lies. Each such abscissa lies inside one tile's span, and only that tile's tests pass it.
+// The columns of row r where a test can change from the grid at Left - 1 to the grid at Left,
+// ascending: where a side or cell centre of a tile moves onto or over an abscissa where an edge
+// of the row lies. Each such abscissa lies inside one tile's span, and only that tile's tests
+// pass it.
 void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
-                                     std::vector<int32_t>& out) const {
+                                     std::vector<int32_t>& out) {
   out.clear();
   const int32_t gw = T.FPlan.GridWidth;
-  for (int32_t f : FRowFeatures[r]) {
+  const TRowBand& band = FBands[r];
+  for (int32_t f : band.Features) {
     const int64_t rel = int64_t(f) - left;
+    // The tile whose span holds the abscissa, and the one before when its cells reach over.
     const int64_t c = FloorDiv(rel, gw);
-    if (c < 0 || c >= columns) continue;
-    const int64_t residue = rel - c * gw;
-    const int32_t parity = static_cast<int32_t>((int64_t(left) + c * gw) & 1);
-    if (FHot[parity][static_cast<size_t>(residue)]) out.push_back(static_cast<int32_t>(c));
+    for (int64_t k = std::max<int64_t>(0, c - 1); k <= c && k < columns; ++k) {
+      const int64_t residue = rel - k * gw;
+      if (residue >= FHotReach) continue;
+      const int32_t parity = static_cast<int32_t>((int64_t(left) + k * gw) & 1);
+      if (!FHot[parity][static_cast<size_t>(residue)]) continue;
+      if (out.empty() || out.back() < k) {
+        out.push_back(static_cast<int32_t>(k));
+      } else if (out.back() > k) {
+        // The tile before a feature's own tile, after that tile came from the feature before.
+        out.insert(std::lower_bound(out.begin(), out.end(), static_cast<int32_t>(k)),
+                   static_cast<int32_t>(k));
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+      }
+    }
   }
-  // Tiles clear of a slanted edge's span, by more than the step, see it neither before nor after.
-  for (const auto& [from, to] : FRowSlanted[r]) {
-    const int32_t first = std::max<int32_t>(0, FloorDiv(int64_t(from) - 2 - left, gw));
-    const int32_t last = std::min<int32_t>(columns - 1, FloorDiv(int64_t(to) + 2 - left, gw));
+  if (band.Slanted.empty()) return;
+  // Tiles clear of a slanted edge's path, by more than the step, see it neither before nor after.
+  FSpanColumns.clear();
+  for (const auto& [from, to] : band.Slanted) {
+    int32_t first = std::max<int32_t>(0, FloorDiv(int64_t(from) - (FHotReach - gw) - left, gw));
+    const int32_t last = std::min<int32_t>(columns - 1, FloorDiv(int64_t(to) - left, gw));
+    if (!FSpanColumns.empty()) first = std::max(first, FSpanColumns.back() + 1);
     for (int32_t c = first; c <= last; ++c)
-      out.push_back(c);
+      FSpanColumns.push_back(c);
   }
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
+  FMerged.clear();
+  std::set_union(out.begin(), out.end(), FSpanColumns.begin(), FSpanColumns.end(),
+                 std::back_inserter(FMerged));
+  out.swap(FMerged);
 }
 
 // The even-odd test left of the origin: the crossings from X to 0, which lie first on the line.
@@ -447,8 +509,10 @@ void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
           piece[std::countr_zero(bits)] |= uint16_t(1u << a);
     }
   }
-  for (int32_t col : FCutColumns)
+  for (int32_t col : FCutColumns) {
     FTetris.Normalize(state.Pattern[col]);
+    state.PatternCells[col] = CellsOf(state.Pattern[col]);
+  }
 }
 
 void TPlacementEvaluator::CutStretches(const TPlacementTables::TLines& lines, int32_t at,
@@ -476,6 +540,8 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
   const TGridExtent g = GridExtentAt(T.FBounds, plan.GridWidth, plan.GridHeight, xOffset, yOffset);
   totals = TLayoutTotals{};
   FPieces.clear();
+  int64_t allCells = 0;
+  int32_t big = 0;
   // From the grid a millimetre to the left, only the rows where a test can change are laid out
   // again; when none can, the packing's count stays as well.
   const bool step = FHaveLast && g.Top == FLast.Top && g.Rows == FLast.Rows &&
@@ -499,18 +565,30 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
         if (columns == &FAllColumns) {
           state.Kind.assign(static_cast<size_t>(g.Columns), 0);
           state.Pattern.resize(static_cast<size_t>(g.Columns));
+          state.PatternCells.resize(static_cast<size_t>(g.Columns));
         }
         MarkCutColumns(g, r, *columns);
         ClassifyColumns(g, r, *columns, state);
+        // Pieces that come out as they were leave the packing's count as it was.
+        const int32_t wholeBefore = state.Whole;
+        FOldPieces.swap(state.Pieces);
         state.Whole = 0;
         state.Pieces.clear();
+        state.Cells = 0;
+        state.Big = 0;
+        const int32_t cells = plan.Intervals * plan.Intervals;
         for (int32_t c = 0; c < g.Columns; ++c)
-          if (state.Kind[c] == 1)
+          if (state.Kind[c] == 1) {
             ++state.Whole;
-          else if (state.Kind[c] == 2)
+          } else if (state.Kind[c] == 2) {
             state.Pieces.push_back(state.Pattern[c]);
-        changed = true;
+            state.Cells += state.PatternCells[c];
+            if (2 * state.PatternCells[c] > cells) ++state.Big;
+          }
+        if (state.Whole != wholeBefore || state.Pieces != FOldPieces) changed = true;
       }
+      allCells += state.Cells;
+      big += state.Big;
       totals.WholeTiles += state.Whole;
       FPieces.insert(FPieces.end(), state.Pieces.begin(), state.Pieces.end());
     }
@@ -534,16 +612,7 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
     // Packing and offcuts are the dear part; first what they can cost at least. No tile holds
     // more cells than it has, nor two pieces of more than half of them each; no piece packs into
     // less than one tile of its own; stock is at least as long as the pieces cut from it.
-    const int32_t n = plan.Intervals, cells = n * n;
-    int64_t allCells = 0;
-    int32_t big = 0;
-    for (const TBitSheet& p : FPieces) {
-      int32_t c = 0;
-      for (uint16_t bits : p)
-        c += std::popcount(bits);
-      allCells += c;
-      if (2 * c > cells) ++big;
-    }
+    const int32_t cells = plan.Intervals * plan.Intervals;
     const int32_t cut = static_cast<int32_t>(FPieces.size());
     int32_t fewest = std::max<int32_t>(big, static_cast<int32_t>((allCells + cells - 1) / cells));
     if (cut > 0) fewest = std::max(fewest, 1);

@@ -103,11 +103,24 @@ private:
   struct TRowState {
     int32_t Whole = 0;
     std::vector<TBitSheet> Pieces;
+    int64_t Cells = 0; // in all its pieces
+    int32_t Big = 0;   // pieces of more than half a tile
     std::vector<uint8_t> Kind;
     std::vector<TBitSheet> Pattern;
+    std::vector<int32_t> PatternCells;
+  };
+  // An edge that reaches a row band, with the abscissas of its path across the band.
+  struct TBandEdge {
+    int32_t XLo, XHi, Edge;
+  };
+  // What a row of tiles needs of the edges for grids of one Top, wherever their Left.
+  struct TRowBand {
+    std::vector<TBandEdge> Short, Long; // paths up to a tile wide, and wider; by XLo
+    std::vector<int32_t> Features;      // abscissas of axis-parallel edges, ascending
+    std::vector<std::pair<int32_t, int32_t>> Slanted; // paths of slanted edges, merged
   };
   void PrepareRows(const TGridExtent& g);
-  void HotColumns(int32_t Row, int32_t Left, int32_t Columns, std::vector<int32_t>& Out) const;
+  void HotColumns(int32_t Row, int32_t Left, int32_t Columns, std::vector<int32_t>& Out);
   // Both for the given columns of the row only, ascending.
   void MarkCutColumns(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns);
   void ClassifyColumns(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns,
@@ -122,7 +135,7 @@ private:
   TPackedTetris FTetris;
   TOffcutCount FOffcuts;
   std::vector<uint8_t> FCut;
-  std::vector<TBitSheet> FPieces;
+  std::vector<TBitSheet> FPieces, FOldPieces;
   std::vector<int32_t> FXs;
   std::vector<uint16_t> FRowMasks; // per cut tile of a row, per cell row: the cells inside
   std::vector<int32_t> FCutColumns;
@@ -131,9 +144,8 @@ private:
   bool FHaveLast = false;
   int32_t FLastUsed = -1; // tiles its packing used, -1 when not packed
   std::vector<TRowState> FRowStates;
-  std::vector<std::vector<int32_t>> FRowEdges, FRowFeatures;
-  std::vector<uint8_t> FWanted;
-  std::vector<std::vector<std::pair<int32_t, int32_t>>> FRowSlanted; // spans of slanted edges
-  std::vector<int32_t> FAllColumns, FHotColumns;
-  std::array<std::vector<uint8_t>, 2> FHot;
+  std::vector<TRowBand> FBands;
+  std::vector<int32_t> FAllColumns, FHotColumns, FSpanColumns, FMerged;
+  std::array<std::vector<uint8_t>, 2> FHot; // by X0's parity, from X0 to X0 + FHotReach - 1
+  int32_t FHotReach = 0;
 };
