@@ -244,11 +244,23 @@ TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
     }
   }
   FHotReach = reach;
+  // FChained[k]: edge k - 1 ends where edge k starts, both slanted and going the same way in X.
+  const std::vector<TPlacementTables::TEdgeBox>& edges = t.FEdges;
+  FChained.assign(edges.size() + 1, 0);
+  for (size_t k = 1; k < edges.size(); ++k) {
+    const TEdge& a = edges[k - 1].E;
+    const TEdge& c = edges[k].E;
+    const bool slanted = a.X1 != a.X2 && a.Y1 != a.Y2 && c.X1 != c.X2 && c.Y1 != c.Y2;
+    FChained[k] = slanted && a.X2 == c.X1 && a.Y2 == c.Y1 && (a.X1 < a.X2) == (c.X1 < c.X2);
+  }
   for (int32_t parity = 0; parity < 2; ++parity) {
     FHot[parity].assign(static_cast<size_t>(reach), 0);
     for (const auto& [from, to] : moves[parity])
       for (int32_t v = from; v <= to; ++v)
         FHot[parity][static_cast<size_t>(v)] = 1;
+    FHotBelow[parity].assign(static_cast<size_t>(reach) + 1, 0);
+    for (int32_t v = 0; v < reach; ++v)
+      FHotBelow[parity][v + 1] = FHotBelow[parity][v] + FHot[parity][v];
   }
 }
 
@@ -316,8 +328,7 @@ void TPlacementEvaluator::PrepareRows(const TGridExtent& g) {
         xlo = std::max(b.MinX, static_cast<int32_t>(std::floor(std::min(xa, xb))) - 1);
         xhi = std::min(b.MaxX, static_cast<int32_t>(std::ceil(std::max(xa, xb))) + 1);
       }
-      // A slanted edge's crossings move from line to line: every tile over its path.
-      if (e.X1 != e.X2 && e.Y1 != e.Y2) band.Slanted.push_back({xlo - 2, xhi + 2});
+      if (e.X1 != e.X2 && e.Y1 != e.Y2) SlantedFeatures(g, r, i);
       if (ylo > yhi) continue;
       (xhi - xlo <= gw ? band.Short : band.Long).push_back({xlo, xhi, i});
     }
@@ -340,6 +351,37 @@ void TPlacementEvaluator::PrepareRows(const TGridExtent& g) {
         spans[kept++] = spans[k];
     spans.resize(kept);
   }
+}
+
+// Where a slanted edge can change a test of row r's tiles as the grid moves a millimetre: near
+// the lines the tests look along (the sides, the middle line, the cells' centre lines), where the
+// rounded crossing of a vertical side passes the top or bottom side too, and at its ends, unless
+// the next edge goes on the same way across X from there (then one of the two crosses a vertical
+// line there, before as after). Two millimetres around each for the rounding.
+void TPlacementEvaluator::SlantedFeatures(const TGridExtent& g, int32_t r, int32_t i) {
+  const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight, n = T.FPlan.Intervals;
+  const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / n);
+  const TPlacementTables::TEdgeBox& b = T.FEdges[i];
+  const TEdge& e = b.E;
+  std::vector<std::pair<int32_t, int32_t>>& spans = FBands[r].Slanted;
+  const TSlabRect t = TileRect(g, r, 0, gw, gh);
+  auto near = [&](int32_t line) {
+    const int32_t ya = std::max(b.MinY, line - 1), yb = std::min(b.MaxY, line + 1);
+    if (ya > yb) return;
+    const double xa = e.X1 + (ya - e.Y1) * b.Slope, xb = e.X1 + (yb - e.Y1) * b.Slope;
+    spans.push_back({static_cast<int32_t>(std::floor(std::min(xa, xb))) - 2,
+                     static_cast<int32_t>(std::ceil(std::max(xa, xb))) + 2});
+  };
+  near(t.Top);
+  near(t.Bottom);
+  near(MiddleLine(t));
+  for (int32_t a = 0; a < n; ++a)
+    near(HalfOf(2 * int64_t(t.Top) + 2 * int64_t(a) * cellH + cellH));
+  auto end = [&](int32_t x, int32_t y) {
+    if (y >= t.Top - 1 && y <= t.Bottom + 1) spans.push_back({x - 2, x + 2});
+  };
+  if (!FChained[i]) end(e.X1, e.Y1);
+  if (!FChained[i + 1]) end(e.X2, e.Y2);
 }
 
 // The columns of row r where a test can change from the grid at Left - 1 to the grid at Left,
@@ -371,14 +413,20 @@ void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
     }
   }
   if (band.Slanted.empty()) return;
-  // Tiles clear of a slanted edge's path, by more than the step, see it neither before nor after.
+  // A slanted edge matters to a tile only where one of its tests lies in the edge's spans.
   FSpanColumns.clear();
   for (const auto& [from, to] : band.Slanted) {
     int32_t first = std::max<int32_t>(0, FloorDiv(int64_t(from) - (FHotReach - gw) - left, gw));
     const int32_t last = std::min<int32_t>(columns - 1, FloorDiv(int64_t(to) - left, gw));
     if (!FSpanColumns.empty()) first = std::max(first, FSpanColumns.back() + 1);
-    for (int32_t c = first; c <= last; ++c)
-      FSpanColumns.push_back(c);
+    for (int32_t c = first; c <= last; ++c) {
+      const int64_t x0 = int64_t(left) + int64_t(c) * gw;
+      const int64_t lo = std::max<int64_t>(0, from - x0);
+      const int64_t hi = std::min<int64_t>(FHotReach - 1, to - x0);
+      const std::vector<int32_t>& count = FHotBelow[static_cast<size_t>(x0 & 1)];
+      if (lo <= hi && count[static_cast<size_t>(hi + 1)] > count[static_cast<size_t>(lo)])
+        FSpanColumns.push_back(c);
+    }
   }
   FMerged.clear();
   std::set_union(out.begin(), out.end(), FSpanColumns.begin(), FSpanColumns.end(),
@@ -428,8 +476,7 @@ void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
         if (x < 0) {
           in = NegativeInside(mid, x);
         } else {
-          while (p != end && *p <= x)
-            ++p;
+          p = std::upper_bound(p, end, x);
           in = ((p - zero) & 1) == 1;
         }
         if (in) state.Kind[col] = 1;
@@ -464,16 +511,15 @@ void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
           if (xs[b] < 0) {
             in = NegativeInside(y, xs[b]);
           } else {
-            while (p != end && *p <= xs[b])
-              ++p;
+            p = std::upper_bound(p, end, xs[b]);
             in = ((p - zero) & 1) == 1;
           }
           if (in) mask = uint16_t(mask | (1u << b));
         }
         continue;
       }
-      while (p != end && *p <= xs[0])
-        ++p;
+      // The hot tiles of a step lie far apart: searched, not walked to.
+      p = std::upper_bound(p, end, xs[0]);
       uint16_t m = ((p - zero) & 1) ? full : 0;
       // Each crossing up to the last centre turns the centres at or right of it over.
       int32_t b = 0;

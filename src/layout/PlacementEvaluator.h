@@ -117,9 +117,10 @@ private:
   struct TRowBand {
     std::vector<TBandEdge> Short, Long; // paths up to a tile wide, and wider; by XLo
     std::vector<int32_t> Features;      // abscissas of axis-parallel edges, ascending
-    std::vector<std::pair<int32_t, int32_t>> Slanted; // paths of slanted edges, merged
+    std::vector<std::pair<int32_t, int32_t>> Slanted; // where slanted edges matter, merged
   };
   void PrepareRows(const TGridExtent& g);
+  void SlantedFeatures(const TGridExtent& g, int32_t Row, int32_t Edge);
   void HotColumns(int32_t Row, int32_t Left, int32_t Columns, std::vector<int32_t>& Out);
   // Both for the given columns of the row only, ascending.
   void MarkCutColumns(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns);
@@ -148,4 +149,6 @@ private:
   std::vector<int32_t> FAllColumns, FHotColumns, FSpanColumns, FMerged;
   std::array<std::vector<uint8_t>, 2> FHot; // by X0's parity, from X0 to X0 + FHotReach - 1
   int32_t FHotReach = 0;
+  std::array<std::vector<int32_t>, 2> FHotBelow; // hot abscissas below each one
+  std::vector<uint8_t> FChained; // per edge and one more: its start continues the edge before
 };

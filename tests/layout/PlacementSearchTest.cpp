@@ -214,8 +214,52 @@ TEST(PlacementEvaluatorTest, StepsAlongARowEqualOffsetsLaidOutAlone) {
   }
 }
 
+// Curves of many short edges, slanted sides everywhere, a comb of narrow teeth, and cells that
+// reach past their tile's grid line (75 / 10 rounds to 8): a whole row stepped a millimetre at a
+// time must end as each offset laid out alone, checked along the way.
+struct SteppedPlan {
+  const char* what;
+  void (*fill)(TContours&);
+  int32_t tile, y;
+};
+
+const SteppedPlan SteppedPlans[] = {
+    {"dense circle", [](TContours& c) { DenseCircle(c, 4000, 6400); }, 610, 233},
+    {"255 contours", WorstCase, 610, 401},
+    {"comb", [](TContours& c) { Comb(c, 150); }, 610, 57},
+    {"cells past the tile", [](TContours& c) { RandomPlan(c, 17); }, 75, 31},
+    {"circle with cells past the tile", [](TContours& c) { DenseCircle(c, 3000, 4000); }, 75, 8},
+};
+
+class SteppedRowTest : public ::testing::TestWithParam<SteppedPlan> {};
+
+TEST_P(SteppedRowTest, EndsAsOffsetsLaidOutAlone) {
+  const SteppedPlan& plan = GetParam();
+  TLayoutPlan p;
+  plan.fill(p.C());
+  p.S.SetGridWidth(plan.tile);
+  p.S.SetGridHeight(plan.tile);
+  const TPlacementTables tables(TPlanCopy::Of(p.S));
+  TPlacementEvaluator along(tables), alone(tables);
+  for (int32_t x = 0; x < plan.tile; ++x) {
+    const TLayoutTotals stepped = along.Totals(x, plan.y);
+    // A missed change stays in the row's state, so a few offsets along the row find it.
+    if (x % 61 != 30 && x != plan.tile - 1) continue;
+    ASSERT_EQ(stepped, alone.Totals(x, plan.y)) << "at " << x;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, SteppedRowTest, ::testing::ValuesIn(SteppedPlans),
+                         [](const auto& info) {
+                           std::string n = info.param.what;
+                           for (char& ch : n)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
+
 TEST(PlacementEvaluatorTest, TotalsEqualTheLayoutsOnTheBenchmarkPlans) {
-  for (auto fill : {TypicalPlan, LargeOffice}) {
+  for (auto fill : {TypicalPlan, LargeOffice, WorstCase,
+                    +[](TContours& c) { DenseCircle(c, 10000, 16000); }}) {
     TLayoutPlan p;
     fill(p.C());
     ExpectSameTotals(p, {{0, 0}, {305, 17}, {609, 609}, {200, 200}}, "benchmark plan");
