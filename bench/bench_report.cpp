@@ -7,10 +7,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 
 #include "PlanGenerator.h"
 #include "layout/SlabGrid.h"
 #include "model/Storage.h"
+#include "model/TypesDef.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPrinter.h"
 #include "report/FullReport.h"
@@ -81,6 +83,26 @@ BENCHMARK(BM_PaintPage)
     ->Args({2, 500})
     ->Args({6, 500})
     ->Unit(benchmark::kMillisecond);
+
+// A zoom step as the report window shows it at once: the page drawn before, scaled onto a
+// view of 1200 x 900 pixels (the page is drawn afresh once the steps pause, as BM_PaintPage).
+void BM_ZoomStepScaled(benchmark::State& state) {
+  TReportBox box;
+  Build(box);
+  TPageBox& page = *box.Page(int32_t(state.range(0)));
+  page.SetZoom(int32_t(state.range(1)));
+  QImage cached(page.Width(), page.Height(), QImage::Format_RGB32);
+  TQtCanvas canvas(&cached);
+  page.Paint(canvas);
+  canvas.Release();
+  page.SetZoom(RoundHalfEven(page.Zoom() * 1.5));
+  QImage view(1200, 900, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&view);
+    painter.drawImage(QRect(0, 0, page.Width(), page.Height()), cached);
+  }
+}
+BENCHMARK(BM_ZoomStepScaled)->Args({6, 160})->Args({6, 333})->Unit(benchmark::kMillisecond);
 
 // Args: the plan (0 the large office, 1 the worst case) and the path (0 vector, 1 raster).
 void BM_PrintSixPagesToPdf(benchmark::State& state) {

@@ -27,6 +27,13 @@ std::function<void(const QString& Message)> RprtErrorHook;
 TReportBoxView::TReportBoxView(TReportBox& Box, QWidget* parent)
     : QAbstractScrollArea(parent), FBox(Box) {
   viewport()->setAutoFillBackground(true);
+  // Zoom steps in a row show the page scaled; the page is drawn afresh once, after them.
+  FRefine.setSingleShot(true);
+  FRefine.setInterval(250);
+  connect(&FRefine, &QTimer::timeout, this, [this] {
+    FExact = true;
+    viewport()->update();
+  });
   FBox.OnLayout = [this](TObject*) { Relayout(); };
 }
 
@@ -69,16 +76,25 @@ void TReportBoxView::scrollContentsBy(int, int) {
 void TReportBoxView::paintEvent(QPaintEvent*) {
   TPageBox* p = FBox.CurrentPage();
   if (!p || !p->Visible()) return;
+  const QSize size(p->Width(), p->Height());
+  QPainter painter(viewport());
+  if (p == FImagePage && !p->NeedRefresh() && FImage.size() != size && !FImage.isNull() &&
+      !FExact) {
+    // A zoom step: the page drawn before, scaled, at once; drawn afresh once the zooming pauses.
+    painter.drawImage(QRect(QPoint(p->Left, p->Top), size), FImage);
+    FRefine.start();
+    return;
+  }
+  FExact = false;
   // Drawn again only when the page, its size or its elements changed.
-  if (p != FImagePage || FImage.size() != QSize(p->Width(), p->Height()) || p->NeedRefresh()) {
-    if (FImage.size() != QSize(p->Width(), p->Height()))
-      FImage = QImage(p->Width(), p->Height(), QImage::Format_RGB32);
+  if (p != FImagePage || FImage.size() != size || p->NeedRefresh()) {
+    FRefine.stop();
+    if (FImage.size() != size) FImage = QImage(size, QImage::Format_RGB32);
     TQtCanvas canvas(&FImage);
     p->Paint(canvas);
     canvas.Release();
     FImagePage = p;
   }
-  QPainter painter(viewport());
   painter.drawImage(p->Left, p->Top, FImage);
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QDialog>
 #include <QImage>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -40,6 +41,8 @@ private:
   TReportBox& FBox;
   QImage FImage;
   const TPageBox* FImagePage = nullptr; // the page FImage shows
+  QTimer FRefine;      // draws the page afresh after a pause in zooming
+  bool FExact = false; // the next paint draws the page at its size
   bool FInLayout = false;
 };
 
