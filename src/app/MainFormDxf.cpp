@@ -101,9 +101,12 @@ void TMainForm::DoExportDxf() {
     LayOut();
   TFileDialog dialog = DxfSaveDialog;
   dialog.FileName = BesidePlan("dxf");
-  // Never the drawing the plan came from: the architect's drawing would be lost.
-  if (!FDrawingPath.isEmpty() &&
-      QFileInfo(DialogFolder() + "/" + dialog.FileName).absoluteFilePath() == FDrawingPath)
+  // Never the drawing the plan came from, nor the one under it: the architect's drawing would
+  // be lost.
+  const QString proposed = QFileInfo(DialogFolder() + "/" + dialog.FileName).absoluteFilePath();
+  const QString background = QString::fromStdString(Storage1.Background.Path);
+  if (proposed == FDrawingPath ||
+      (!background.isEmpty() && proposed == QFileInfo(background).absoluteFilePath()))
     dialog.FileName = QFileInfo(CurrentFileName).completeBaseName() + " (раскладка).dxf";
   const QString path = AskPath(dialog, true);
   if (path.isEmpty()) return;

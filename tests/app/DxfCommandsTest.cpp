@@ -121,6 +121,11 @@ TEST_F(DxfCommands, ImportShowsThePlanWholeAndProposesItsFolder) {
   const QString folder = QString::fromStdString(dir / "drawings");
   EXPECT_EQ(dialogs, (QStringList{"open:", "save:office (раскладка).dxf", "save:office.kdf"}));
   EXPECT_EQ(dialogFolders.mid(1), (QStringList{folder, folder}));
+  // Saved beside the drawing, the plan still does not propose the drawing under it.
+  paths = {folder + "/office.kdf", ""};
+  w->SaveAsItem->trigger();
+  w->ExportDxfItem->trigger();
+  EXPECT_EQ(dialogs.back(), "save:office (раскладка).dxf");
 }
 
 // Drawings open through Open and the command line too.
