@@ -9,6 +9,8 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -66,3 +68,35 @@ inline std::string ErrorOf(const std::function<void()>& f) {
   }
   return "";
 }
+
+// A folder on a file system of its own of Bytes bytes, so a test can fill the disk: a tmpfs,
+// which needs root; Mounted() is false where it could not be made.
+class SmallDisk {
+public:
+  explicit SmallDisk(size_t Bytes) {
+    const std::string options = "size=" + std::to_string(Bytes) + ",mode=0700";
+    FMounted = geteuid() == 0 &&
+               mount("kavelund-test", Dir.path.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  }
+  ~SmallDisk() {
+    if (FMounted) umount2(Dir.path.c_str(), MNT_DETACH);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  bool Mounted() const { return FMounted; }
+  std::string operator/(const std::string& name) const { return Dir / name; }
+  // Takes all free space but Leave bytes with a file named "filler".
+  void Fill(size_t Leave) {
+    struct statvfs st {};
+    statvfs(Dir.path.c_str(), &st);
+    const size_t free = size_t(st.f_bavail) * st.f_frsize;
+    std::ofstream out(Dir / "filler", std::ios::binary);
+    const std::vector<char> block(4096, 'f');
+    for (size_t done = 0; done + Leave + block.size() <= free; done += block.size())
+      out.write(block.data(), static_cast<std::streamsize>(block.size()));
+  }
+  TempDir Dir;
+
+private:
+  bool FMounted = false;
+};

@@ -17,11 +17,12 @@
 #include "app/ToolBtn.h"
 #include "app/WindowPlace.h"
 #include "model/TypesDef.h"
+#include "platform/FileFailure.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPrinter.h"
 
 std::function<void(TRprtForm& Form)> RprtFormHook;
-std::function<QString()> RprtPdfPathHook;
+std::function<QString(const QString& Suggested)> RprtPdfPathHook;
 std::function<void(const QString& Message)> RprtErrorHook;
 
 TReportBoxView::TReportBoxView(TReportBox& Box, QWidget* parent)
@@ -57,6 +58,10 @@ void TReportBoxView::Relayout() {
   horizontalScrollBar()->setPageStep(client.width());
   verticalScrollBar()->setRange(0, std::max(0, h - client.height()));
   verticalScrollBar()->setPageStep(client.height());
+  // A wheel notch and an arrow key move by lines of text, not by single pixels.
+  const int line = fontMetrics().lineSpacing();
+  horizontalScrollBar()->setSingleStep(line);
+  verticalScrollBar()->setSingleStep(line);
   FBox.SetScroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
   FInLayout = false;
   viewport()->update();
@@ -179,10 +184,11 @@ TPrinter* TRprtForm::JobPrinter() {
   // Without a printer the pages can still be kept: as a PDF file of A4 sheets.
   const QString path =
       RprtPdfPathHook
-          ? RprtPdfPathHook()
+          ? RprtPdfPathHook(PdfSuggestion)
           : QFileDialog::getSaveFileName(this, QString::fromUtf8("Сохранить отчет в PDF"),
-                                         "Report.pdf", "PDF (*.pdf)");
+                                         PdfSuggestion, QString::fromUtf8("Отчеты PDF (*.pdf)"));
   if (path.isEmpty()) return nullptr;
+  PdfChosen = path;
   ReportBox1.Printer = nullptr;
   FPdf = std::make_unique<TQtPdfPrinter>(path);
   return FPdf.get();
@@ -209,7 +215,9 @@ void TRprtForm::ShowPageNumber() {
 void TRprtForm::CheckPdf(TPrinter* printer) {
   if (!printer || printer != FPdf.get() || FPdf->Ok()) return;
   const QString message =
-      QString::fromUtf8("Не удалось записать отчет в файл «%1».").arg(FPdf->FileName());
+      FPdf->Error() ? QString::fromStdString(FileFailureText(
+                          TFileAction::WriteReport, FPdf->FileName().toStdString(), &*FPdf->Error()))
+                    : QString::fromUtf8("Не удалось записать отчет «%1».").arg(FPdf->FileName());
   if (RprtErrorHook)
     RprtErrorHook(message);
   else

@@ -63,6 +63,10 @@ public:
   // (no printer installed) a PDF file the user names; null when the user declines.
   TPrinter* Printer = nullptr;
   TPrinter* JobPrinter();
+  // What the PDF dialog proposes (the plan's name, in the plan's folder), and what the user
+  // chose last.
+  QString PdfSuggestion = "Report.pdf";
+  QString PdfChosen;
   // What the window does when it becomes active: page 1 and the buttons' first states.
   void Activated();
 
@@ -91,7 +95,8 @@ private:
 
 // Set by tests: called with the built window instead of showing it modally.
 extern std::function<void(TRprtForm& Form)> RprtFormHook;
-// Set by tests: answers the question for a PDF file name instead of the save dialog.
-extern std::function<QString()> RprtPdfPathHook;
+// Set by tests: answers the question for a PDF file name instead of the save dialog, given
+// what the dialog would propose.
+extern std::function<QString(const QString& Suggested)> RprtPdfPathHook;
 // Set by tests: shown the error message instead of the error box.
 extern std::function<void(const QString& Message)> RprtErrorHook;

@@ -36,6 +36,7 @@
 #include "model/ParamsFile.h"
 #include "model/Records.h"
 #include "platform/BinaryFile.h"
+#include "platform/FileFailure.h"
 
 namespace {
 
@@ -86,9 +87,9 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
   setWindowIcon(QIcon(ProgramIcon(64)));
   // Wide enough for the status panels of every tool.
   PlaceWindow(*this, "MainWindow", {960, 640});
-  OpenDialog1 = SaveDialog1 = {"kdf", "Plan", "Kavelund Data Files|*.kdf|All Files|*.*"};
-  OpenDialog1.Filter = "Kavelund Data Files|*.kdf|Чертежи DXF|*.dxf|All Files|*.*";
-  OpenDialog2 = SaveDialog2 = {"kpm", "Default", "Kavelund Parameters|*.kpm|All Files|*.*"};
+  OpenDialog1 = SaveDialog1 = {"kdf", "Plan", "Планы Кавелунда|*.kdf|Все файлы|*.*"};
+  OpenDialog1.Filter = "Планы Кавелунда|*.kdf|Чертежи DXF|*.dxf|Все файлы|*.*";
+  OpenDialog2 = SaveDialog2 = {"kpm", "Default", "Параметры Кавелунда|*.kpm|Все файлы|*.*"};
 
   BuildBars();
   BuildMenus();
@@ -484,8 +485,10 @@ void TMainForm::WireCommands() {
   });
 }
 
+// A "*" before the name while the plan differs from its file.
 void TMainForm::SetTitle() {
-  setWindowTitle(Caption + " - " + CurrentFileName);
+  const QString title = Caption + " - " + (Storage1.Saved ? "" : "*") + CurrentFileName;
+  if (windowTitle() != title) setWindowTitle(title);
 }
 
 void TMainForm::ShowError(const QString& message) {
@@ -498,9 +501,22 @@ void TMainForm::ShowError(const QString& message) {
 }
 
 QString TMainForm::AskPath(const TFileDialog& dialog, bool save) {
+  TFileDialog asked = dialog;
+  if (asked.Folder.isEmpty()) asked.Folder = DialogFolder();
   QString path;
-  AsDialog([&] { path = ShowFileDialog(dialog, save); });
+  AsDialog([&] { path = ShowFileDialog(asked, save); });
+  if (!path.isEmpty()) FLastFolder = QFileInfo(path).absolutePath();
   return path;
+}
+
+QString TMainForm::DialogFolder() const {
+  if (!FPlanPath.isEmpty()) return QFileInfo(FPlanPath).absolutePath();
+  if (!FDrawingPath.isEmpty()) return QFileInfo(FDrawingPath).absolutePath();
+  return FLastFolder;
+}
+
+QString TMainForm::BesidePlan(const QString& Extension) const {
+  return QFileInfo(CurrentFileName).completeBaseName() + "." + Extension;
 }
 
 QString TMainForm::ShowFileDialog(const TFileDialog& dialog, bool save) {
@@ -510,6 +526,7 @@ QString TMainForm::ShowFileDialog(const TFileDialog& dialog, bool save) {
   d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   d.setDefaultSuffix(dialog.DefaultExt);
   d.setNameFilter(QtFilter(dialog.Filter));
+  if (!dialog.Folder.isEmpty()) d.setDirectory(dialog.Folder);
   d.selectFile(dialog.FileName);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
   return d.selectedFiles().first();
@@ -522,6 +539,18 @@ bool TMainForm::FileCommand(const std::function<void()>& step) {
     return true;
   } catch (const EInOutError& e) {
     ShowError(QString::fromStdString(e.what()));
+    return false;
+  }
+}
+
+// The same for a command on one file, whose failure is told naming the file and what went wrong.
+bool TMainForm::FileCommand(TFileAction Action, const QString& path,
+                            const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const EInOutError& e) {
+    ShowError(QString::fromStdString(FileFailureText(Action, path.toStdString(), &e)));
     return false;
   }
 }
@@ -546,8 +575,9 @@ void TMainForm::StartNewPlan() {
   ClearStorage();
   CurrentFileName = "Plan.kdf";
   FPlanPath.clear();
-  SetTitle();
+  FDrawingPath.clear();
   Storage1.Saved = true;
+  SetTitle();
   Storage1.Contours().SelectContour(0);
   Storage1.Contours().SetActiveContour(0);
   ShowTileSystem();
@@ -603,6 +633,7 @@ void TMainForm::DoOpen() {
   if (!LoadPlan(path)) return;
   CurrentFileName = QFileInfo(path).fileName();
   FPlanPath = path;
+  FDrawingPath.clear();
   SetTitle();
   Redraw();
 }
@@ -617,11 +648,13 @@ void TMainForm::DoSave() {
     path = AskPath(dialog, true);
   }
   if (path.isEmpty()) return;
-  if (!FileCommand([&] { Storage1.SaveToFile(path.toStdString()); })) return;
+  if (!FileCommand(TFileAction::SavePlan, path, [&] { Storage1.SaveToFile(path.toStdString()); }))
+    return;
   CurrentFileName = QFileInfo(path).fileName();
   FPlanPath = path;
-  SetTitle();
+  FDrawingPath.clear();
   Storage1.Saved = true;
+  SetTitle();
 }
 
 void TMainForm::DoDeleteContour() {
@@ -695,6 +728,10 @@ bool TMainForm::LoadPlan(const QString& path) {
   FitPlanSize();
   LayOut();
   Storage1.Saved = true;
+  // The opened plan is where undo stops: taking back its points would empty a plan that still
+  // carries the file's name, and the next save would write that over the file.
+  UndoChanges1.ClearJournal();
+  UndoState();
   ActivateFirstContour();
   ShowTileSystem();
   ShowBackground();

@@ -9,8 +9,10 @@
 
 #include "app/PlacementRun.h"
 #include "cad/DxfRooms.h"
+#include "app/TypedCntrForm.h"
 #include "model/ParamsFile.h"
 #include "model/Storage.h"
+#include "platform/FileFailure.h"
 #include "platform/qt/QtPlanBoxView.h"
 #include "platform/qt/QtStatusBar.h"
 #include "session/PlanSession.h"
@@ -47,6 +49,8 @@ struct TFileDialog {
   QString DefaultExt;
   QString FileName;
   QString Filter;
+  // Where it opens; the main window fills it in: the plan's folder, else the last one used.
+  QString Folder = {};
 };
 
 // Where the main window asks the user for a path or shows a file error. Tests replace these;
@@ -169,6 +173,7 @@ private:
   void ShowError(const QString& message);
   QString AskPath(const TFileDialog& dialog, bool save);
   bool FileCommand(const std::function<void()>& step);
+  bool FileCommand(TFileAction Action, const QString& path, const std::function<void()>& step);
   QString ShowFileDialog(const TFileDialog& dialog, bool save);
   uint8_t AskSave();
   uint8_t Ask(const QString& question);
@@ -251,6 +256,13 @@ private:
   std::vector<bool> FBackgroundLayers;
   std::vector<TDxfRoom> FRooms;
   bool FRoomsFound = false;
+  QString FLastFolder;      // of the last file opened or saved
+  TTypedValues FTypedLast;  // what "Контур по размерам…" was last given
+  QString FDrawingPath;     // the drawing the plan was imported from, until it has a file
+  // The folder the file dialogs start in.
+  QString DialogFolder() const;
+  // "офис.pdf", "офис.dxf": the plan's name with another extension, in DialogFolder.
+  QString BesidePlan(const QString& Extension) const;
   TPlacementRun* FPlacementRun = nullptr;
   QProgressBar* FPlacementProgress = nullptr;
   QObject* FPlacementCancel = nullptr; // Esc stops the search

@@ -17,7 +17,7 @@ bool TMainForm::IsDxfPath(const QString& path) {
 }
 
 void TMainForm::BuildDxfMenu(QMenu* file) {
-  DxfOpenDialog = {"dxf", "", "Чертежи DXF|*.dxf|All Files|*.*"};
+  DxfOpenDialog = {"dxf", "", "Чертежи DXF|*.dxf|Все файлы|*.*"};
   DxfSaveDialog = {"dxf", "", "Чертежи DXF|*.dxf"};
   file->addSeparator();
   ImportDxfItem = file->addAction("Импорт DXF…");
@@ -57,6 +57,9 @@ void TMainForm::OpenDxf(const QString& path) {
     return;
   DropBackground();
   Session1.TakeDrawing(plan);
+  // As after Open, the imported plan is where undo stops.
+  UndoChanges1.ClearJournal();
+  UndoState();
   // The drawing stays under the plan where its outlines came from.
   TPlanBackground& b = Storage1.Background;
   b.Path = QFileInfo(path).absoluteFilePath().toStdString();
@@ -68,11 +71,14 @@ void TMainForm::OpenDxf(const QString& path) {
   ShowBackground();
   // The plan is not in a plan file yet: saving proposes one beside the drawing.
   CurrentFileName = QFileInfo(path).completeBaseName() + ".kdf";
-  SetTitle();
+  FPlanPath.clear();
+  FDrawingPath = QFileInfo(path).absoluteFilePath();
   FitPlanSize();
   LayOut();
   Storage1.Saved = false;
+  SetTitle();
   ActivateFirstContour();
+  ShowWholePlan();
   Redraw();
   {
     // What was imported, and whatever else the user should know.
@@ -94,7 +100,14 @@ void TMainForm::DoExportDxf() {
       Storage1.CutSlabs().Count() == 0)
     LayOut();
   TFileDialog dialog = DxfSaveDialog;
-  dialog.FileName = QFileInfo(CurrentFileName).completeBaseName() + ".dxf";
+  dialog.FileName = BesidePlan("dxf");
+  // Never the drawing the plan came from, nor the one under it: the architect's drawing would
+  // be lost.
+  const QString proposed = QFileInfo(DialogFolder() + "/" + dialog.FileName).absoluteFilePath();
+  const QString background = QString::fromStdString(Storage1.Background.Path);
+  if (proposed == FDrawingPath ||
+      (!background.isEmpty() && proposed == QFileInfo(background).absoluteFilePath()))
+    dialog.FileName = QFileInfo(CurrentFileName).completeBaseName() + " (раскладка).dxf";
   const QString path = AskPath(dialog, true);
   if (path.isEmpty()) return;
   TDxfColours colours;
@@ -104,6 +117,7 @@ void TMainForm::DoExportDxf() {
   colours.Binds = {Plotter1.Bind1Style().LineStyle().Color(),
                    Plotter1.Bind2Style().LineStyle().Color(),
                    Plotter1.Bind3Style().LineStyle().Color()};
-  FileCommand([&] { ExportDxf(Storage1, path.toStdString(), colours); });
+  FileCommand(TFileAction::ExportDrawing, path,
+              [&] { ExportDxf(Storage1, path.toStdString(), colours); });
   Redraw();
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-const int MessageTime = 8000; // ms a status message stays
 
 // Esc on the window, whichever of its widgets has the focus.
 class TEscFilter : public QObject {
@@ -54,7 +53,7 @@ void TMainForm::SnapCenter(TToolBtn* button) {
   if (button->Down()) {
     const TPlacementFound found = Session1.FindPlacement(TPlacementRule::Centre);
     if (found.Problem)
-      StatusBar1->showMessage(Unchanged(found.Problem), MessageTime);
+      Note(Unchanged(found.Problem));
     else
       LayOutAt(found.Placement->XOffset, found.Placement->YOffset);
   }
@@ -69,7 +68,7 @@ void TMainForm::BestPlacement(TToolBtn* button) {
     return;
   }
   if (const char* problem = PlacementProblem(Storage1)) {
-    StatusBar1->showMessage(Unchanged(problem), MessageTime);
+    Note(Unchanged(problem));
     button->SetDown(false);
     return;
   }
@@ -77,10 +76,13 @@ void TMainForm::BestPlacement(TToolBtn* button) {
   FPlacementRun = new TPlacementRun(Storage1, this);
   FPlacementProgress = new QProgressBar;
   FPlacementProgress->setRange(0, 100);
-  FPlacementProgress->setMaximumWidth(160);
   FPlacementProgress->setFormat("Оптимально: %p%");
+  // Room for the longest text on one line; the messages go to the note beside the panels, so
+  // the coordinates stay in view.
+  FPlacementProgress->setMinimumWidth(
+      FPlacementProgress->fontMetrics().horizontalAdvance("Оптимально: 100%") + 24);
   StatusBar1->addPermanentWidget(FPlacementProgress);
-  StatusBar1->showMessage("Поиск оптимального смещения плитки… (Esc — отмена)");
+  StatusBar1->ShowNote("Поиск оптимального смещения плитки… (Esc — отмена)", 0);
   FPlacementCancel = new TEscFilter(this, [this] {
     if (FPlacementRun) FPlacementRun->Cancel();
   });
@@ -101,7 +103,7 @@ void TMainForm::StopPlacementRun() {
   FPlacementProgress = nullptr;
   delete FPlacementCancel;
   FPlacementCancel = nullptr;
-  StatusBar1->clearMessage();
+  StatusBar1->ShowNote("", 0);
 }
 
 void TMainForm::PlacementFinished() {
@@ -126,5 +128,5 @@ void TMainForm::PlacementFinished() {
   }
   // The button stays down for a placement made, like the other snaps.
   if (!found || !samePlan) BestBtn->SetDown(false);
-  StatusBar1->showMessage(message, MessageTime);
+  Note(message);
 }

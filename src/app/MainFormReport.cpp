@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's report command: measure the area, build the pages, show the report window.
+#include <QFileInfo>
 #include <QLocale>
 
 #include "app/FullRprt.h"
@@ -16,6 +17,8 @@ void TMainForm::DoReport() {
     Session1.MeasureArea();
     TRprtForm form(this);
     if (!PlanPath().isEmpty()) form.ReportBox1.PlanName = CurrentFileName.toStdString();
+    const QString folder = DialogFolder();
+    form.PdfSuggestion = (folder.isEmpty() ? "" : folder + "/") + BesidePlan("pdf");
     Session1.BuildReport(form.ReportBox1, QLocale::system().decimalPoint().toStdString());
     form.ReportBox1.ShowCurrentPage();
     form.ReportView1->SetVerticalScroll(50);
@@ -25,7 +28,8 @@ void TMainForm::DoReport() {
       else
         form.exec();
     });
+    if (!form.PdfChosen.isEmpty()) FLastFolder = QFileInfo(form.PdfChosen).absolutePath();
   } else {
-    Note("Отчёт не построен: на плане нет ни одного контура");
+    Note("Отчет не построен: на плане нет ни одного контура");
   }
 }

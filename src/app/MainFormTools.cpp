@@ -117,10 +117,10 @@ void TMainForm::PlotterActive(bool on) {
     Plotter1.Activate();
     UndoChanges1.Activate();
   } else {
-    // The journal forgets what it holds: a polygon being drawn is finished first, so that what
-    // it forgets is a closed contour. Undo could otherwise leave the points drawn before as
-    // an open line, which the layout would count.
-    if (PolyCntrBtn->Down()) PolyCntrBtn->SetDown(false);
+    // The journal forgets what it holds: a polygon being drawn is finished first (closed, or
+    // dropped when it has fewer than three corners), so that what it forgets is never an open
+    // line, which the layout would count. The tool stays on for the next contour.
+    if (PolyCntrBtn->Down()) PolyCntr1.FinishContour();
     Plotter1.Deactivate();
     UndoChanges1.Deactivate();
   }
@@ -148,6 +148,7 @@ void TMainForm::CancelGestures() {
 void TMainForm::UndoState() {
   UndoBtn->setEnabled(UndoChanges1.UndoEnabled());
   RedoBtn->setEnabled(UndoChanges1.RedoEnabled());
+  SetTitle(); // every change of a point comes by here, before its repaint
 }
 
 // A tool button switches its tool on going down and off going up; its menu twin shows it.
@@ -261,14 +262,16 @@ void TMainForm::ShowTileSystem() {
 
 void TMainForm::WriteParamsFile(const QString& Path) {
   TStepGridParams grid(StepGrid1);
-  FileCommand([&] { Session1.WriteParams(Path.toStdString(), ScreenParams(grid)); });
+  FileCommand(TFileAction::SaveParams, Path,
+              [&] { Session1.WriteParams(Path.toStdString(), ScreenParams(grid)); });
 }
 
 void TMainForm::ReadParamsFile(const QString& Path) {
   TStepGridParams grid(StepGrid1);
   const TScreenParams screen = ScreenParams(grid);
   std::string warning;
-  FileCommand([&] { warning = Session1.ReadParams(Path.toStdString(), &screen); });
+  FileCommand(TFileAction::ReadParams, Path,
+              [&] { warning = Session1.ReadParams(Path.toStdString(), &screen); });
   if (!warning.empty()) ShowError(QString::fromStdString(warning));
 }
 
@@ -305,9 +308,10 @@ void TMainForm::DoTypedContour() {
     Note("Все 255 контуров заняты: новый контур некуда добавить");
     return;
   }
-  const TTypedLimits limits{PlanBox1.PlanWidth(), PlanBox1.PlanHeight(), PolyCntr1.Border()};
+  const TTypedLimits limits{PlanBox1.PlanWidth(), PlanBox1.PlanHeight(), PolyCntr1.Border(),
+                            &Storage1.Contours()};
   std::vector<TPlanPoint> points;
-  AsDialog([&] { points = TypedCntrDlg(limits, this); });
+  AsDialog([&] { points = TypedCntrDlg(limits, this, &FTypedLast); });
   if (points.empty()) return;
   AddTypedContour(Storage1.Contours(), points);
   Redraw();

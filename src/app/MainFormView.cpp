@@ -15,7 +15,10 @@ void TMainForm::WireViewCommands() {
           [this] { ZoomAtCentre(PlanBox1, PlanBox1.PixPerMetre() * 2); });
   connect(ZoomOutItem, &QAction::triggered, this,
           [this] { ZoomAtCentre(PlanBox1, PlanBox1.PixPerMetre() / 2); });
-  PlanView1->OnOverlay = [this](QPainter& p, QSize view) { DrawScaleBar(p, view); };
+  PlanView1->OnOverlay = [this](QPainter& p, QSize view) {
+    DrawScaleBar(p, view);
+    SetTitle(); // every change of the plan ends in a repaint: the unsaved mark follows it
+  };
   FitPlanBtn->OnChange = [this](TToolBtn* b) {
     if (!b->Down()) return;
     ShowWholePlan();

@@ -102,7 +102,8 @@ bool Empty(const QTableWidget* t, int row) {
 
 } // namespace
 
-TTypedCntrForm::TTypedCntrForm(const TTypedLimits& Limits, QWidget* Parent)
+TTypedCntrForm::TTypedCntrForm(const TTypedLimits& Limits, QWidget* Parent,
+                               const TTypedValues& Values)
     : QDialog(Parent), FLimits(Limits) {
   SetUpDialog(*this, 0, 0, "Контур по размерам");
   auto* column = new QVBoxLayout(this);
@@ -118,41 +119,40 @@ TTypedCntrForm::TTypedCntrForm(const TTypedLimits& Limits, QWidget* Parent)
     }
     return page;
   };
-  RectLeft = Millimetres(1000);
-  RectTop = Millimetres(1000);
-  RectWidth = Millimetres(4000);
-  RectHeight = Millimetres(3000);
+  RectLeft = Millimetres(Values.Rect[0]);
+  RectTop = Millimetres(Values.Rect[1]);
+  RectWidth = Millimetres(Values.Rect[2]);
+  RectHeight = Millimetres(Values.Rect[3]);
   Pages->addTab(form({{"Слева", RectLeft},
                       {"Сверху", RectTop},
                       {"Ширина", RectWidth},
                       {"Высота", RectHeight}}),
                 "Прямоугольник");
-  ElpsX = Millimetres(3000);
-  ElpsY = Millimetres(3000);
-  ElpsDX = Millimetres(4000);
-  ElpsDY = Millimetres(3000);
+  ElpsX = Millimetres(Values.Ellipse[0]);
+  ElpsY = Millimetres(Values.Ellipse[1]);
+  ElpsDX = Millimetres(Values.Ellipse[2]);
+  ElpsDY = Millimetres(Values.Ellipse[3]);
   Pages->addTab(
       form({{"Центр X", ElpsX}, {"Центр Y", ElpsY}, {"Диаметр X", ElpsDX}, {"Диаметр Y", ElpsDY}}),
       "Эллипс");
 
-  CornerTable = Table({"X, мм", "Y, мм"},
-                      {{"1000", "1000"}, {"5000", "1000"}, {"5000", "4000"}, {"1000", "4000"}});
+  CornerTable = Table({"X, мм", "Y, мм"}, Values.Corners);
   Pages->addTab(TablePage(nullptr, CornerTable, "Добавить угол", "Удалить угол"), "По углам");
 
-  StartX = Millimetres(1000);
-  StartY = Millimetres(1000);
+  StartX = Millimetres(Values.Start[0]);
+  StartY = Millimetres(Values.Start[1]);
   Direction = new QDoubleSpinBox;
   Direction->setRange(-360, 360);
   Direction->setDecimals(1);
   Direction->setSuffix("°");
+  Direction->setValue(Values.Direction);
   auto* head = form({{"Начало X", StartX}, {"Начало Y", StartY}, {"Направление", Direction}});
   auto* hint = new QLabel("Направление первой стороны: 0° вправо, 90° вниз по плану. Поворот в "
                           "конце стороны: вправо со знаком плюс, влево со знаком минус. "
                           "Последняя сторона, ведущая к началу, может быть опущена.");
   hint->setWordWrap(true);
   static_cast<QFormLayout*>(head->layout())->addRow(hint);
-  SurveyTable = Table({"Длина, мм", "Поворот, °"},
-                      {{"4000", "90"}, {"3000", "90"}, {"4000", "90"}, {"3000", "90"}});
+  SurveyTable = Table({"Длина, мм", "Поворот, °"}, Values.Survey);
   Pages->addTab(TablePage(head, SurveyTable, "Добавить сторону", "Удалить сторону"), "По обмеру");
 
   Refusal = new QLabel;
@@ -170,7 +170,36 @@ TTypedCntrForm::TTypedCntrForm(const TTypedLimits& Limits, QWidget* Parent)
   connect(Button1, &QPushButton::clicked, this, &TTypedCntrForm::TryAccept);
   connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
   connect(Pages, &QTabWidget::currentChanged, Refusal, &QLabel::clear);
+  Pages->setCurrentIndex(Values.Page);
   resize(420, 420);
+}
+
+namespace {
+
+std::vector<std::pair<QString, QString>> Rows(const QTableWidget* t) {
+  std::vector<std::pair<QString, QString>> rows;
+  for (int r = 0; r < t->rowCount(); ++r)
+    rows.emplace_back(Cell(t, r, 0), Cell(t, r, 1));
+  return rows;
+}
+
+} // namespace
+
+TTypedValues TTypedCntrForm::Values() const {
+  TTypedValues v;
+  v.Page = Pages->currentIndex();
+  const QSpinBox* rect[] = {RectLeft, RectTop, RectWidth, RectHeight};
+  const QSpinBox* ellipse[] = {ElpsX, ElpsY, ElpsDX, ElpsDY};
+  for (int i = 0; i < 4; ++i) {
+    v.Rect[i] = rect[i]->value();
+    v.Ellipse[i] = ellipse[i]->value();
+  }
+  v.Corners = Rows(CornerTable);
+  v.Start[0] = StartX->value();
+  v.Start[1] = StartY->value();
+  v.Direction = Direction->value();
+  v.Survey = Rows(SurveyTable);
+  return v;
 }
 
 TTypedContour TTypedCntrForm::Contour() const {
@@ -213,12 +242,17 @@ TTypedContour TTypedCntrForm::Contour() const {
 
 void TTypedCntrForm::TryAccept() {
   const TTypedContour c = Contour();
-  if (c.Ok()) {
-    accept();
+  if (!c.Ok()) {
+    Refusal->setText(QString::fromStdString(c.Error));
+    Focus(c.Field);
     return;
   }
-  Refusal->setText(QString::fromStdString(c.Error));
-  Focus(c.Field);
+  // The same outline twice would count its ceiling twice.
+  if (const int32_t same = FLimits.Plan ? SameContour(*FLimits.Plan, c.Points) : 0) {
+    Refusal->setText(QString("Такой контур уже есть на плане (контур %1).").arg(same));
+    return;
+  }
+  accept();
 }
 
 // The field named, or the table cell of the corner or side named.
@@ -244,8 +278,10 @@ void TTypedCntrForm::Focus(const std::string& Field) {
   table->setCurrentCell(row, second ? 1 : 0);
 }
 
-std::vector<TPlanPoint> TypedCntrDlg(const TTypedLimits& Limits, QWidget* Parent) {
-  TTypedCntrForm form(Limits, Parent);
+std::vector<TPlanPoint> TypedCntrDlg(const TTypedLimits& Limits, QWidget* Parent,
+                                     TTypedValues* Last) {
+  TTypedCntrForm form(Limits, Parent, Last ? *Last : TTypedValues{});
   if (RunModal(form) != QDialog::Accepted) return {};
+  if (Last) *Last = form.Values();
   return form.Contour().Points;
 }

@@ -15,6 +15,7 @@
 
 #include "cad/DxfDrawing.h"
 #include "cad/DxfExport.h"
+#include "platform/FileFailure.h"
 #include "platform/qt/QtPrinter.h"
 #include "report/ReportBox.h"
 #include "session/PlanSession.h"
@@ -255,6 +256,21 @@ std::string HelpText() {
   return out + "\nКод выхода: 0 - готово, 1 - ошибка файла, 2 - ошибка в параметрах.\n";
 }
 
+// A message of the program on the error stream.
+void Fail(const std::string& message) {
+  std::cerr << "kavelund-calc: " << message << "\n";
+}
+
+// A file error of a drawing: its own reasons name the file already; the platform's get the
+// usual form.
+void DrawingFailure(const std::string& path, const EInOutError& e) {
+  const std::string prefix = path + ": ", what = e.what();
+  const std::string bare = what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what;
+  if (!IsPlatformMessage(bare)) return Fail(what);
+  const EInOutError plain(bare, e.ErrorCode);
+  Fail(FileFailureText(TFileAction::OpenDrawing, path, &plain));
+}
+
 int UsageError(const std::string& problem) {
   std::cerr << "kavelund-calc: " << problem << "\n" << UsageText();
   return 2;
@@ -369,7 +385,12 @@ bool WriteReport(TPlanSession& session, const std::string& plan, const std::stri
   TQtPdfPrinter pdf(QString::fromStdString(fileName));
   box.Printer = &pdf;
   box.PrintSelected();
-  return pdf.Ok();
+  if (pdf.Ok()) return true;
+  if (pdf.Error())
+    Fail(FileFailureText(TFileAction::WriteReport, fileName, &*pdf.Error()));
+  else
+    Fail("Не удалось записать отчет «" + fileName + "».");
+  return false;
 }
 
 // The drawing's layers, one a line: name, closed outlines, lines, state.
@@ -378,7 +399,7 @@ int ListLayers(const TOptions& o) {
   try {
     d = ReadDxfFile(o.Plan, {o.DxfUnits});
   } catch (const EInOutError& e) {
-    std::cerr << "kavelund-calc: " << e.what() << "\n";
+    DrawingFailure(o.Plan, e);
     return 1;
   }
   std::vector<int64_t> lines(d.Layers.size(), 0);
@@ -408,32 +429,34 @@ int main(int argc, char** argv) {
       if (!plan.Summary.empty())
         std::cerr << "kavelund-calc: " << o.Plan << ": " << plan.Summary << "\n";
     } catch (const EInOutError& e) {
-      std::cerr << "kavelund-calc: " << e.what() << "\n";
+      DrawingFailure(o.Plan, e);
       return 1;
     }
     if (!CoordinatesInRange(storage.Contours())) {
-      std::cerr << "kavelund-calc: " << o.Plan << ": Coordinates out of range\n";
+      Fail(FileFailureText(TFileAction::OpenDrawing, o.Plan, nullptr));
       return 1;
     }
   } else {
     const TOpenResult opened = session.OpenPlan(o.Plan);
     if (opened.Error) {
-      std::cerr << "kavelund-calc: " << o.Plan << ": " << opened.Error->what() << "\n";
+      Fail(FileFailureText(TFileAction::OpenPlan, o.Plan, &*opened.Error));
       return 1;
     }
     if (!opened.Warning.empty())
       std::cerr << "kavelund-calc: " << o.Plan << ": " << opened.Warning << "\n";
     if (!opened.Ok) {
-      std::cerr << "kavelund-calc: " << o.Plan << ": Coordinates out of range\n";
+      Fail(FileFailureText(TFileAction::OpenPlan, o.Plan, nullptr));
       return 1;
     }
   }
   if (o.Tiles) storage.SetTileSystem(static_cast<TTileSystem>(o.Tiles));
   if (!o.Params.empty()) try {
-      const std::string warning = session.ReadParams(o.Params);
-      if (!warning.empty()) std::cerr << "kavelund-calc: " << o.Params << ": " << warning << "\n";
+      std::istringstream warning(session.ReadParams(o.Params));
+      // The line on values out of range names the file itself.
+      for (std::string line; std::getline(warning, line);)
+        Fail(line.rfind("Файл параметров «", 0) == 0 ? line : o.Params + ": " + line);
     } catch (const EInOutError& e) {
-      std::cerr << "kavelund-calc: " << o.Params << ": " << e.what() << "\n";
+      Fail(FileFailureText(TFileAction::ReadParams, o.Params, &e));
       return 1;
     }
   if (o.Margin >= 0) storage.Purchase().Margin = o.Margin;
@@ -460,7 +483,7 @@ int main(int argc, char** argv) {
   session.LayOut(TLayoutOrder::TilesFirst);
   session.MeasureArea();
   if (!failure.empty()) {
-    std::cerr << "kavelund-calc: " << o.Plan << ": " << failure << "\n";
+    Fail("Не удалось разложить план «" + o.Plan + "»: не хватило памяти (" + failure + ").");
     return 1;
   }
   const TReportTable table = session.Bill();
@@ -470,7 +493,7 @@ int main(int argc, char** argv) {
     try {
       ExportDxf(storage, o.ExportDxf, TDxfColours{});
     } catch (const EInOutError& e) {
-      std::cerr << "kavelund-calc: " << o.ExportDxf << ": " << e.what() << "\n";
+      Fail(FileFailureText(TFileAction::ExportDrawing, o.ExportDxf, &e));
       return 1;
     }
   }
@@ -480,10 +503,7 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
       qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (!WriteReport(session, o.Plan, o.Report)) {
-      std::cerr << "kavelund-calc: " << o.Report << ": Cannot write the report\n";
-      return 1;
-    }
+    if (!WriteReport(session, o.Plan, o.Report)) return 1;
   }
   return std::cout ? 0 : 1;
 }

@@ -13,6 +13,8 @@ namespace {
 // without data.
 constexpr size_t RecordSize = 16;
 
+constexpr int32_t MaxPenWidth = 10;
+
 void PutInt32(uint8_t* at, uint32_t v) {
   at[0] = uint8_t(v);
   at[1] = uint8_t(v >> 8);
@@ -24,41 +26,52 @@ uint32_t GetInt32(const uint8_t* at) {
   return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
 }
 
-// The blocks of the file, built from the records and node values of Io, in file order.
+uint32_t GetInt32Of(TFileReader& f) {
+  return static_cast<uint32_t>(f.ReadInt32());
+}
+
+// The blocks of the file, built from the records and node values of Io, in file order. Each
+// record is named as the options dialog shows it, so a reader can say which one was wrong.
 template <class Io> class TBlocks {
 public:
-  void Node(TNodeStyle& node) {
-    self().Brush(node.Brush());
-    self().Pen(node.Pen());
-    self().Shape(node);
+  void Node(TNodeStyle& node, const std::string& name) {
+    self().Brush(node.Brush(), name);
+    self().Pen(node.Pen(), name);
+    self().Shape(node, name);
   }
-  void Contour(TContourStyle& style) {
-    self().Pen(style.LineStyle());
-    self().Pen(style.SelectedStyle());
-    Node(style.FirstNode());
-    Node(style.MidNode());
-    Node(style.LastNode());
+  void Contour(TContourStyle& style, const std::string& where) {
+    self().Pen(style.LineStyle(), where + "Сторона контура");
+    self().Pen(style.SelectedStyle(), where + "Сторона активного контура");
+    Node(style.FirstNode(), where + "Первый узелок контура");
+    Node(style.MidNode(), where + "Средний узелок контура");
+    Node(style.LastNode(), where + "Последний узелок контура");
   }
-  void Slab(TSlabStyle& style) {
-    self().Pen(style.Pen());
-    self().Brush(style.Brush());
+  void Slab(TSlabStyle& style, const std::string& name) {
+    self().Pen(style.Pen(), name);
+    self().Brush(style.Brush(), name);
   }
   // Inside a runner style the node's pen comes before its brush.
-  void Bind(TBindStyle& style) {
-    self().Pen(style.LineStyle());
-    self().Pen(style.NodeStyle().Pen());
-    self().Brush(style.NodeStyle().Brush());
-    self().Shape(style.NodeStyle());
+  void Bind(TBindStyle& style, const std::string& name) {
+    self().Pen(style.LineStyle(), name + " › Параметры линии");
+    self().Pen(style.NodeStyle().Pen(), name + " › Параметры узелка");
+    self().Brush(style.NodeStyle().Brush(), name + " › Параметры узелка");
+    self().Shape(style.NodeStyle(), name + " › Параметры узелка");
   }
   void Styles(const TParamsTargets& t) {
-    Contour(t.ScreenContour);
-    Contour(t.PrintContour);
-    for (TSlabStyle* s :
-         {&t.ScreenSlab1, &t.ScreenSlab2, &t.ScreenSlab3, &t.PrintSlab1, &t.PrintSlab2})
-      Slab(*s);
-    for (TBindStyle* b : {&t.ScreenBind1, &t.ScreenBind2, &t.ScreenBind3, &t.PrintBind1,
-                          &t.PrintBind2, &t.PrintBind3})
-      Bind(*b);
+    const std::string screen = "Отрисовка на экране › ", print = "Печать на принтере › ";
+    Contour(t.ScreenContour, screen);
+    Contour(t.PrintContour, print);
+    Slab(t.ScreenSlab1, screen + "Целая плитка");
+    Slab(t.ScreenSlab2, screen + "Резанная плитка внутри контура");
+    Slab(t.ScreenSlab3, screen + "Резанная плитка снаружи контура");
+    Slab(t.PrintSlab1, print + "Резанная плитка");
+    Slab(t.PrintSlab2, print + "Целая плитка");
+    const char* const runners[] = {"Направляющая 3,65 м.", "Направляющая 1,22 м.",
+                                   "Направляющая 0,61 м."};
+    TBindStyle* binds[] = {&t.ScreenBind1, &t.ScreenBind2, &t.ScreenBind3,
+                           &t.PrintBind1,  &t.PrintBind2,  &t.PrintBind3};
+    for (int i = 0; i < 6; ++i)
+      Bind(*binds[i], (i < 3 ? screen : print) + runners[i % 3]);
   }
 
 private:
@@ -69,20 +82,20 @@ class TParamsWriter : public TBlocks<TParamsWriter> {
 public:
   explicit TParamsWriter(const std::string& path) : FFile(path) {}
 
-  void Pen(const TPen& pen) {
+  void Pen(const TPen& pen, const std::string&) {
     uint8_t r[RecordSize] = {};
     PutInt32(r + 4, pen.Color());
     PutInt32(r + 8, static_cast<uint32_t>(pen.Width()));
     r[12] = static_cast<uint8_t>(pen.Style());
     FFile.WriteBytes(r, RecordSize);
   }
-  void Brush(const TBrush& brush) {
+  void Brush(const TBrush& brush, const std::string&) {
     uint8_t r[RecordSize] = {};
     PutInt32(r + 4, brush.Color());
     r[12] = static_cast<uint8_t>(brush.Style());
     FFile.WriteBytes(r, RecordSize);
   }
-  void Shape(TNodeStyle& node) {
+  void Shape(TNodeStyle& node, const std::string&) {
     FFile.WriteByte(static_cast<uint8_t>(node.Shape()));
     FFile.WriteInt32(node.Size());
   }
@@ -92,37 +105,76 @@ private:
   TFileWriter FFile;
 };
 
-// Every field is applied right after it was read; a style byte outside the known values
-// leaves that attribute as it was.
+// Every field is applied right after it was read. A value outside what the dialogs offer is
+// replaced by the field's default and named in the reader's warning: a pen 10 000 pixels wide
+// would stall every print, a negative price gives a negative bill.
 class TParamsReader : public TBlocks<TParamsReader> {
 public:
   explicit TParamsReader(const std::string& path) : FFile(path) {}
 
-  void Pen(TPen& pen) {
+  void Pen(TPen& pen, const std::string& name) {
     uint8_t r[RecordSize];
     FFile.ReadBytes(r, RecordSize);
-    pen.SetColor(GetInt32(r + 4));
-    pen.SetWidth(static_cast<int32_t>(GetInt32(r + 8)));
-    if (r[12] <= static_cast<uint8_t>(TPenStyle::psInsideFrame))
-      pen.SetStyle(static_cast<TPenStyle>(r[12]));
+    const TPen defaults;
+    pen.SetColor(Colour(GetInt32(r + 4), defaults.Color(), name + " › цвет линии"));
+    // 0 is the thinnest line, the default of the screen's cut-tile styles. The dialogs offer
+    // 1..3, but files of earlier versions hold a little more; 10 is far from widths that stall
+    // a print.
+    const int32_t width = static_cast<int32_t>(GetInt32(r + 8));
+    pen.SetWidth(Within(width, 0, MaxPenWidth, defaults.Width(), name + " › толщина линии"));
+    pen.SetStyle(static_cast<TPenStyle>(
+        Within(r[12], 0, static_cast<int32_t>(TPenStyle::psInsideFrame),
+               static_cast<int32_t>(defaults.Style()), name + " › стиль линии")));
   }
-  void Brush(TBrush& brush) {
+  void Brush(TBrush& brush, const std::string& name) {
     uint8_t r[RecordSize];
     FFile.ReadBytes(r, RecordSize);
-    brush.SetColor(GetInt32(r + 4));
-    if (r[12] <= static_cast<uint8_t>(TBrushStyle::bsDiagCross))
-      brush.SetStyle(static_cast<TBrushStyle>(r[12]));
+    const TBrush defaults;
+    brush.SetColor(Colour(GetInt32(r + 4), defaults.Color(), name + " › цвет закраски"));
+    brush.SetStyle(static_cast<TBrushStyle>(
+        Within(r[12], 0, static_cast<int32_t>(TBrushStyle::bsDiagCross),
+               static_cast<int32_t>(defaults.Style()), name + " › стиль закраски")));
   }
-  void Shape(TNodeStyle& node) {
-    uint8_t shape = FFile.ReadByte();
-    if (shape <= static_cast<uint8_t>(TNodeShape::nsEllipse))
-      node.SetShape(static_cast<TNodeShape>(shape));
-    node.SetSize(FFile.ReadInt32());
+  void Shape(TNodeStyle& node, const std::string& name) {
+    const uint8_t shape = FFile.ReadByte();
+    node.SetShape(static_cast<TNodeShape>(
+        Within(shape, 0, static_cast<int32_t>(TNodeShape::nsEllipse),
+               static_cast<int32_t>(TNodeShape::nsRectangle), name + " › форма узелка")));
+    // The style's setter holds the size to 1..5 itself.
+    const int32_t size = FFile.ReadInt32();
+    if (size < 1 || size > 5) Bad(name + " › размер узелка", size);
+    node.SetSize(size);
+  }
+  // A Boolean byte: 0 or 1.
+  bool Flag(uint8_t value, bool fallback, const std::string& name) {
+    return Within(value, 0, 1, fallback ? 1 : 0, name) != 0;
+  }
+  int32_t Within(int32_t value, int32_t low, int32_t high, int32_t fallback,
+                 const std::string& name) {
+    if (value >= low && value <= high) return value;
+    Bad(name, value);
+    return fallback;
+  }
+  // Colours are 24 bits; the highest byte is 0.
+  TColor Colour(uint32_t value, TColor fallback, const std::string& name) {
+    if (value <= 0xFFFFFF) return static_cast<TColor>(value);
+    Bad(name, static_cast<int64_t>(value));
+    return fallback;
+  }
+  void Bad(const std::string& name, int64_t value) {
+    FBad += (FBad.empty() ? "" : "; ") + name + " (" + std::to_string(value) + ")";
+  }
+  // One warning for the whole file; empty when every value was in range.
+  std::string Warning(const std::string& path) const {
+    if (FBad.empty()) return {};
+    return "Файл параметров «" + path +
+           "»: значения вне допустимых пределов заменены значениями по умолчанию: " + FBad + ".";
   }
   TFileReader& File() { return FFile; }
 
 private:
   TFileReader FFile;
+  std::string FBad;
 };
 
 // The records after the 791 bytes; the purchase settings come first, as they always have.
@@ -174,19 +226,32 @@ std::string ReadParamsFile(const std::string& Path, const TParamsTargets& Target
   r.Styles(Targets);
   TFileReader& f = r.File();
   TGridParams& g = Targets.Grid;
-  g.SetGridSize(f.ReadInt32());
-  g.SetInvisible(f.ReadByte() != 0);
-  g.SetSnapToGrid(f.ReadByte() != 0);
-  g.SetSoftSnap(f.ReadByte() != 0);
-  g.SetGridColor(static_cast<TColor>(f.ReadInt32()));
+  // The grid tool's setter holds the size to 10..1000 mm itself.
+  const int32_t gridSize = f.ReadInt32();
+  if (gridSize < 10 || gridSize > 1000) r.Bad("Сетка › размер, мм", gridSize);
+  g.SetGridSize(gridSize);
+  g.SetInvisible(r.Flag(f.ReadByte(), false, "Сетка › невидимая сетка"));
+  g.SetSnapToGrid(r.Flag(f.ReadByte(), true, "Сетка › привязка к сетке"));
+  g.SetSoftSnap(r.Flag(f.ReadByte(), true, "Сетка › мягкая привязка к сетке"));
+  g.SetGridColor(r.Colour(GetInt32Of(f), clBlue, "Сетка › цвет"));
   TPrices& p = Targets.Prices;
-  p.CeilingCost = f.ReadInt32();
-  p.SetBindCost(f.ReadInt32());
-  p.CornerCost = f.ReadInt32();
-  p.SetPrice(4, f.ReadInt32());
+  const TPrices defaults;
+  constexpr int32_t MaxKopecks = 2147483647;
+  p.CeilingCost = r.Within(f.ReadInt32(), 0, MaxKopecks, defaults.CeilingCost,
+                           "Цены › стоимость м2. потолка, коп.");
+  p.SetBindCost(r.Within(f.ReadInt32(), 0, MaxKopecks, defaults.BindCost(),
+                         "Цены › стоимость м/п. направляющих, коп."));
+  p.CornerCost = r.Within(f.ReadInt32(), 0, MaxKopecks, defaults.CornerCost,
+                          "Цены › стоимость м/п. уголка, коп.");
+  // One digit of units and three of thousandths.
+  p.SetPrice(4, r.Within(f.ReadInt32(), 0, 9999, defaults.Price(4),
+                         "Цены › коэффициент по направляющим, тысячных"));
   // Files written before the purchase settings end here, and a damaged record gives them too.
   Targets.Purchase.Margin = TPurchaseSettings::DefaultMargin;
   Targets.Purchase.HangerSpacing = TPurchaseSettings::DefaultHangerSpacing;
   TParamsTargets targets = Targets;
-  return ReadRecords<TParamsTargets>(f, ParamsRecords, targets);
+  const std::string records = ReadRecords<TParamsTargets>(f, ParamsRecords, targets);
+  const std::string ranges = r.Warning(Path);
+  if (records.empty() || ranges.empty()) return records + ranges;
+  return ranges + "\n" + records;
 }

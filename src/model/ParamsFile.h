@@ -55,5 +55,7 @@ constexpr uint32_t ParamsTailTag = 0x5350564B; // "KVPS"
 // leaves the fields before the failure applied and the ones after it untouched. A file that
 // ends after the 791 bytes, or whose purchase record is damaged, gives the purchase settings'
 // defaults. Reading returns the warnings of skipped records, one line each, empty without any.
+// A value outside what the dialogs allow becomes the field's default (node and grid sizes are
+// held to their ranges), and one more line names the file and every such field.
 void WriteParamsFile(const std::string& Path, const TParamsTargets& Targets);
 std::string ReadParamsFile(const std::string& Path, const TParamsTargets& Targets);

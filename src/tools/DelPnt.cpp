@@ -96,8 +96,9 @@ void TDelPnt::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, i
   else if (FHitIndex >= 0)
     DeleteHit();
   TContours& c = Storage()->Contours();
-  if (c.PointCount() == 1) {
-    // Removed apart from the deletion, after its repaint, so it is a step of its own.
+  if (c.PointCount() > 0 && DistinctPoints(CurrentPoints(c)) < 3) {
+    // A point or a line is no room: removed apart from the deletion, after its repaint, so it
+    // is a step of its own.
     c.ClearContour();
     c.SetActiveContour(FirstFilledContour(c));
     PlanBox()->Redraw();

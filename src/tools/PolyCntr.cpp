@@ -2,6 +2,8 @@
 // Drawing free contours: the clicks, the rubber band, the angle and length panels, closing.
 #include "tools/PolyCntr.h"
 
+#include <algorithm>
+
 #include "tools/ToolSupport.h"
 
 namespace {
@@ -39,25 +41,49 @@ bool TPolyCntr::TakeFreeContour() {
 
 void TPolyCntr::Deactivate() {
   TDrawingTool::Deactivate();
+  EndContour();
+}
+
+void TPolyCntr::FinishContour() {
+  EndContour();
+  if (Storage()) TakeFreeContour();
+}
+
+void TPolyCntr::EndContour() {
   // Without a point of our own, the contour may hold what a redo put there: leave it alone.
   if (Storage() && FNewContour > 0 && FStarted) {
     TContours& contours = Storage()->Contours();
     // Undo may have left another contour current; the points went into ours.
     contours.SelectContour(FNewContour);
     const int32_t n = contours.PointCount();
-    if (n > 0) {
+    if (n > 0 && DistinctPoints(CurrentPoints(contours)) < 3) {
+      // A point or a line would count as a room of no area with a wall angle around it. It
+      // goes within the drawing's own step: undo takes back the attempt whole, never leaving
+      // the line open.
+      contours.ClearContour();
+    } else if (n > 0) {
       TPlanPoint first, last;
       contours.GetPoint(0, first);
       contours.GetPoint(n - 1, last);
       // Closed by a click on the first point already: a second copy would make a spike of the
       // corner once it is moved.
-      if (n == 1 || last != first) contours.AddPoint(first);
+      if (last != first) contours.AddPoint(first);
       contours.SetActiveContour(contours.CurrentContour());
     }
   }
   if (FDrawingBegun && Storage()) Storage()->Contours().EndDrawing();
   FDrawingBegun = false;
+  FStarted = false;
   FNewContour = 0;
+}
+
+bool TPolyCntr::Closes(TContours& Contours, TPlanPoint P) const {
+  if (Contours.PointCount() < 3 || DistinctPoints(CurrentPoints(Contours)) < 3) return false;
+  TPlanPoint first;
+  Contours.GetPoint(0, first);
+  const int32_t ppm = PlanBox() ? PlanBox()->PixPerMetre() : 100;
+  const int32_t reach = std::max<int32_t>(10, PixelsToMm(ClosePixels, ppm));
+  return Distance(P.X, P.Y, first.X, first.Y) <= reach;
 }
 
 void TPolyCntr::DrawBand(int32_t PointCount) {
@@ -125,7 +151,14 @@ void TPolyCntr::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift,
     contours.SelectContour(FNewContour);
     // The release may stand apart from the last move; it must pass the same tests.
     const TPlanPoint at{X, Y};
-    if (InDrawingArea(X, Y) && (contours.PointCount() == 0 || !TooClose(FLastPoint, at, 10))) {
+    if (Closes(contours, at)) {
+      // The first point closes the contour exactly; the next click begins another one.
+      TPlanPoint first;
+      contours.GetPoint(0, first);
+      contours.AddPoint(first);
+      FinishContour();
+    } else if (InDrawingArea(X, Y) &&
+               (contours.PointCount() == 0 || !TooClose(FLastPoint, at, 10))) {
       contours.AddPoint(at);
       FStarted = true;
     }

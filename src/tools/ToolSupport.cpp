@@ -2,6 +2,9 @@
 // The plane helpers and the circle mark of the contour editing tools.
 #include "tools/ToolSupport.h"
 
+#include <set>
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -72,4 +75,11 @@ void DrawCircleMark(TCanvas& Canvas, TPlanPoint P, int32_t PixPerMetre, int32_t 
   Canvas.Brush().SetStyle(TBrushStyle::bsClear);
   const int32_t x = MmToPixels(P.X, PixPerMetre), y = MmToPixels(P.Y, PixPerMetre);
   Canvas.Ellipse(x - Radius, y - Radius, x + Radius, y + Radius);
+}
+
+size_t DistinctPoints(std::span<const TPlanPoint> Points) {
+  std::set<std::pair<int32_t, int32_t>> seen;
+  for (const TPlanPoint& p : Points)
+    seen.emplace(p.X, p.Y);
+  return seen.size();
 }

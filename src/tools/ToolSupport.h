@@ -13,6 +13,9 @@
 
 // The points of the current contour, in order.
 std::span<const TPlanPoint> CurrentPoints(const TContours& Contours);
+// How many of the points differ from one another: fewer than three make no room, only a point
+// or a line with a wall angle around it.
+size_t DistinctPoints(std::span<const TPlanPoint> Points);
 
 // Distance from Q to the segment A-B in whole mm, from the rounded distances: the projection
 // of Q measured from A, rounded, decides whether the segment or its nearer end counts.

@@ -201,3 +201,42 @@ bool AddTypedContour(TContours& Contours, const std::vector<TPlanPoint>& Points)
   Contours.SetActiveContour(n);
   return true;
 }
+
+namespace {
+
+// The corners of a closed outline: the closing repeat of the first point left out.
+std::vector<TPlanPoint> Corners(std::vector<TPlanPoint> points) {
+  if (points.size() > 1 && points.front() == points.back()) points.pop_back();
+  return points;
+}
+
+bool SameRound(const std::vector<TPlanPoint>& a, const std::vector<TPlanPoint>& b) {
+  if (a.size() != b.size() || a.empty()) return false;
+  const size_t n = a.size();
+  for (size_t shift = 0; shift < n; ++shift) {
+    if (a[shift] != b[0]) continue;
+    bool forward = true, backward = true;
+    for (size_t i = 0; i < n && (forward || backward); ++i) {
+      forward = forward && a[(shift + i) % n] == b[i];
+      backward = backward && a[(shift + n - i) % n] == b[i];
+    }
+    if (forward || backward) return true;
+  }
+  return false;
+}
+
+} // namespace
+
+int32_t SameContour(const TContours& Plan, const std::vector<TPlanPoint>& Points) {
+  const std::vector<TPlanPoint> wanted = Corners(Points);
+  size_t at = 0;
+  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+    const auto count = static_cast<size_t>(Plan.ContourCount(n));
+    const std::vector<TPlanPoint> existing(Plan.Points().begin() + static_cast<std::ptrdiff_t>(at),
+                                           Plan.Points().begin() +
+                                               static_cast<std::ptrdiff_t>(at + count));
+    at += count;
+    if (SameRound(Corners(existing), wanted)) return n;
+  }
+  return 0;
+}

@@ -17,6 +17,7 @@ struct TTypedLimits {
   int32_t PlanWidth = 10000;
   int32_t PlanHeight = 10000;
   int32_t Border = 20;
+  const TContours* Plan = nullptr; // the contours a new one must not repeat, when given
 };
 
 // The closed points of the contour, or the reason it was refused; the reason begins with the
@@ -49,6 +50,10 @@ TTypedContour TypedCorners(const TTypedLimits& Limits, const std::vector<TPlanPo
 // otherwise the contour closes with one more side back to the start.
 TTypedContour TypedSurvey(const TTypedLimits& Limits, TPlanPoint Start, double Direction,
                           const std::vector<TSurveyLeg>& Legs);
+
+// The contour of Plan with the same outline as the closed Points (the same corners in the same
+// round, from any corner and either way round), or 0 when there is none.
+int32_t SameContour(const TContours& Plan, const std::vector<TPlanPoint>& Points);
 
 // Stores the closed points as a new contour, as the drawing tools do: the lowest free contour
 // becomes current and active and takes the points one by one. False, with nothing changed,

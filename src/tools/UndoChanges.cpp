@@ -75,6 +75,13 @@ void TUndoChanges::Deactivate() {
   ForgetDrawing();
 }
 
+void TUndoChanges::ClearJournal() {
+  FJournal.ClearEntries();
+  FCurrentStep = 0;
+  FPosition = -1;
+  ForgetDrawing();
+}
+
 void TUndoChanges::Paint(TObject* Sender, TCanvas& Canvas) {
   TToolItem::Paint(Sender, Canvas);
   if (FReplaying) return;
@@ -182,7 +189,7 @@ void TUndoChanges::RedoEntry(TContours& Contours, const TContourChange& E) {
   }
 }
 
-// The points of the polygon being drawn go back one at a time, never its first one, so the
+// The points of the polygon being drawn go back one at a time, down to its first one, and the
 // drawing goes on; every other step, also while a polygon is drawn, is taken back whole.
 void TUndoChanges::Undo() {
   if (!Storage() || FPosition < 0) return;
@@ -191,7 +198,7 @@ void TUndoChanges::Undo() {
   TContourChange e = FJournal.GetEntry(FPosition);
   if (DrawnNow(c, e)) {
     c.SelectContour(e.Contour);
-    if (c.PointCount() > 1) {
+    if (c.PointCount() > 0) {
       UndoEntry(c, e);
       --FPosition;
     }

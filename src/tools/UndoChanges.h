@@ -28,6 +28,8 @@ public:
   void Activate() override;
   // Empties the journal. The subscription stays.
   void Deactivate() override;
+  // Forgets every step so far, as a new plan does: what came before cannot be taken back.
+  void ClearJournal();
   // Takes back (or makes again) the changes of one step, then redraws the plan box.
   void Undo();
   void Redo();

@@ -427,7 +427,11 @@ TEST_F(Commands, ParametersFileRoundTripAndGridClamping) {
     EXPECT_EQ(fresh->Storage1.XOffset(), 33);
     EXPECT_EQ(fresh->Storage1.Prices().CornerFactor, 123);
   }
-  EXPECT_TRUE(errors.isEmpty());
+  // The two sizes out of range are held to it, each file with one warning that names the field.
+  ASSERT_EQ(errors.size(), 2) << errors.join("\n").toStdString();
+  EXPECT_TRUE(errors[0].contains("q.kpm") && errors[0].contains("Сетка › размер, мм (5)"))
+      << errors[0].toStdString();
+  EXPECT_TRUE(errors[1].contains("Сетка › размер, мм (5000)")) << errors[1].toStdString();
 }
 
 TEST_F(Commands, DefaultParametersAreReadAtStart) {

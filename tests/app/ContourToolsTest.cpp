@@ -170,6 +170,48 @@ TEST_F(ContourTools, TypedContourJoinsThePlanAsOneStep) {
   EXPECT_EQ(c.ActiveContour(), 3);
 }
 
+// The dialog starts from what it was last given, and refuses the outline of a contour the plan
+// has already, from whichever corner and either way round it is typed.
+TEST_F(ContourTools, TypedContourStartsFromTheLastValuesAndRefusesACopy) {
+  {
+    WhenShown<TTypedCntrForm> script([](TTypedCntrForm& f) {
+      f.Pages->setCurrentIndex(2);
+      f.CornerTable->setRowCount(3);
+      const char* corners[][2] = {{"2000", "2000"}, {"6000", "2000"}, {"6000", "5000"}};
+      for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 2; ++k)
+          f.CornerTable->setItem(r, k, new QTableWidgetItem(corners[r][k]));
+      f.RectWidth->setValue(2500);
+      f.Button1->click();
+    });
+    w->TypedCntrItem->trigger();
+  }
+  ASSERT_EQ(Count(1), 4);
+  QString refusal;
+  int page = -1, width = 0, rows = 0;
+  {
+    WhenShown<TTypedCntrForm> script([&](TTypedCntrForm& f) {
+      page = f.Pages->currentIndex();
+      width = f.RectWidth->value();
+      rows = f.CornerTable->rowCount();
+      // The same triangle from its last corner, the other way round.
+      const char* corners[][2] = {{"6000", "5000"}, {"6000", "2000"}, {"2000", "2000"}};
+      for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 2; ++k)
+          f.CornerTable->setItem(r, k, new QTableWidgetItem(corners[r][k]));
+      f.Button1->click();
+      refusal = f.Refusal->text();
+      f.Button2->click();
+    });
+    w->TypedCntrItem->trigger();
+  }
+  EXPECT_EQ(page, 2);
+  EXPECT_EQ(width, 2500);
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(refusal, "Такой контур уже есть на плане (контур 1).");
+  EXPECT_EQ(Count(2), 0);
+}
+
 // With every contour taken the dialog does not open, and the status bar says why.
 TEST_F(ContourTools, TypedContourWithoutAFreeContour) {
   TContours& c = w->Storage1.Contours();

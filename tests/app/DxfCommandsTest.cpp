@@ -85,10 +85,47 @@ TEST_F(DxfCommands, ImportOpensTheDrawingAsANewPlan) {
   EXPECT_EQ(w->Storage1.Contours().ActiveContour(), 1);
   EXPECT_GT(w->Storage1.FullSlabs().Count(), 0);
   EXPECT_FALSE(w->Storage1.Saved);
-  EXPECT_TRUE(w->windowTitle().endsWith(" - office.kdf"));
+  EXPECT_TRUE(w->windowTitle().endsWith(" - *office.kdf")) << "not in a plan file yet";
   EXPECT_EQ(summaries, QStringList{"Взято 2 контура, 6 × 2 м. Пропущено: 1 незамкнутая линия "
                                    "на слое «ROOMS»."});
   EXPECT_TRUE(errors.isEmpty());
+  // The imported plan is where undo stops.
+  const std::vector<TPlanPoint> imported = w->Storage1.Contours().Points();
+  EXPECT_FALSE(w->UndoBtn->isEnabled());
+  w->UndoBtn->SetDown(true);
+  EXPECT_EQ(w->Storage1.Contours().Points(), imported);
+}
+
+// A large drawing is shown whole, as an opened plan is; saving and exporting propose its folder
+// and name, and the export never the drawing itself.
+TEST_F(DxfCommands, ImportShowsThePlanWholeAndProposesItsFolder) {
+  fs::create_directories(dir / "drawings");
+  const std::string drawing =
+      WriteDrawing(dir, "drawings/office.dxf", Rect("ROOMS", 0, 0, 24000, 18000));
+  auto w = Open();
+  w->resize(700, 600);
+  QApplication::processEvents();
+  paths = {QString::fromStdString(drawing)};
+  Import(*w);
+  ASSERT_EQ(w->Storage1.Contours().ContourCount(1), 5);
+  const TBounds b = w->Storage1.Contours().Bounds();
+  const TRect view = w->PlanBox1.ClientRect();
+  const int32_t ppm = w->PlanBox1.PixPerMetre();
+  EXPECT_LT(ppm, 100);
+  EXPECT_LE(MmToPixels(b.MaxX, ppm) - w->PlanBox1.HorzScrollPos(), view.Width());
+  EXPECT_LE(MmToPixels(b.MaxY, ppm) - w->PlanBox1.VertScrollPos(), view.Height());
+
+  paths = {""};
+  w->ExportDxfItem->trigger();
+  w->SaveBtn->SetDown(true);
+  const QString folder = QString::fromStdString(dir / "drawings");
+  EXPECT_EQ(dialogs, (QStringList{"open:", "save:office (раскладка).dxf", "save:office.kdf"}));
+  EXPECT_EQ(dialogFolders.mid(1), (QStringList{folder, folder}));
+  // Saved beside the drawing, the plan still does not propose the drawing under it.
+  paths = {folder + "/office.kdf", ""};
+  w->SaveAsItem->trigger();
+  w->ExportDxfItem->trigger();
+  EXPECT_EQ(dialogs.back(), "save:office (раскладка).dxf");
 }
 
 // Drawings open through Open and the command line too.

@@ -75,7 +75,7 @@ TEST_F(EditTools, QuarterTurnsSwitchTheToolOffAndTurnTheCurrentContour) {
 TEST_F(EditTools, CommandsThatDoNothingSayWhy) {
   auto w = Open();
   w->RprtBtn->SetDown(true);
-  EXPECT_EQ(w->StatusBar1->Note(), "Отчёт не построен: на плане нет ни одного контура");
+  EXPECT_EQ(w->StatusBar1->Note(), "Отчет не построен: на плане нет ни одного контура");
   w->Storage1.Contours().SelectContour(4);
   w->LeftRtBtn->SetDown(true);
   EXPECT_EQ(w->StatusBar1->Note(), "Поворачивать нечего: выделите контур");

@@ -50,6 +50,7 @@ protected:
     TMainFormHooks hooks;
     hooks.FileDialog = [this](const TFileDialog& d, bool save) {
       dialogs << (save ? "save:" : "open:") + d.FileName;
+      dialogFolders << d.Folder;
       if (paths.empty()) return QString();
       QString p = paths.front();
       paths.pop_front();
@@ -72,4 +73,5 @@ protected:
   std::deque<uint8_t> answers;
   std::deque<QString> paths; // an empty string cancels the dialog
   QStringList asked, dialogs, errors;
+  QStringList dialogFolders; // where each file dialog opened
 };

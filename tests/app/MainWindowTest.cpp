@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
+#include "app/FullRprt.h"
 #include "QtPrinters.h"
 #include "app/MainForm.h"
 #include "app/ToolBtn.h"
@@ -197,7 +198,7 @@ TEST_F(MainWindow, FailedOpenLeavesThePlanAlone) {
     EXPECT_EQ(errors, QStringList{OpenMessage(path, bad.why)}) << bad.name;
     EXPECT_EQ(c.Points(), before) << bad.name;
     EXPECT_FALSE(w->Storage1.Saved) << bad.name;
-    EXPECT_EQ(w->windowTitle(), "Кавелунд подвесных потолков - good.kdf") << bad.name;
+    EXPECT_EQ(w->windowTitle(), "Кавелунд подвесных потолков - *good.kdf") << bad.name;
     EXPECT_FALSE(w->LoadBtn->Down());
     EXPECT_EQ(ReadAll(dir / "good.kdf"), onDisk);
     // The window goes on: the plan is still drawn and edited, and Exit still asks.
@@ -293,6 +294,103 @@ TEST_F(MainWindow, SaveGoesBackToThePlansOwnFile) {
   QTest::keySequence(w->windowHandle(), QKeySequence("Ctrl+S"));
   EXPECT_EQ(dialogs, (QStringList{"open:Plan"}));
   EXPECT_EQ(ReadAll(dir / "ещё.kdf"), before);
+}
+
+// A failed save is told as a failed Open is: the file, what went wrong, the platform's words in
+// brackets; a folder at the temporary file's name is named, not left to block every save.
+TEST_F(MainWindow, FailedSavesSayWhyInTheUsersWords) {
+  auto w = Open();
+  Modify(*w);
+  const std::string missing = dir / "нет/план.kdf";
+  const std::string plan = dir / "план.kdf";
+  fs::create_directory(TFileWriter::TempNameFor(plan));
+  paths = {QString::fromStdString(missing), QString::fromStdString(plan)};
+  w->SaveBtn->SetDown(true);
+  w->SaveBtn->SetDown(true);
+  EXPECT_EQ(errors, (QStringList{
+                        QString::fromStdString("Не удалось сохранить план «" + missing +
+                                               "»: нет такой папки (File not found)."),
+                        QString::fromStdString("Не удалось сохранить план «" + plan +
+                                               "»: на месте временного файла «" +
+                                               TFileWriter::TempNameFor(plan) +
+                                               "» стоит папка (File access denied).")}));
+  EXPECT_FALSE(w->Storage1.Saved);
+  EXPECT_TRUE(w->windowTitle().endsWith(" - *Plan.kdf")) << w->windowTitle().toStdString();
+}
+
+// "*" before the name while the plan differs from its file: after an edit, not after a save.
+TEST_F(MainWindow, TitleMarksAnUnsavedPlan) {
+  auto w = Open();
+  EXPECT_EQ(w->windowTitle(), "Кавелунд подвесных потолков - Plan.kdf");
+  Modify(*w);
+  w->PlanBox1.Redraw();
+  QApplication::processEvents();
+  EXPECT_EQ(w->windowTitle(), "Кавелунд подвесных потолков - *Plan.kdf");
+  paths = {QString::fromStdString(dir / "room.kdf")};
+  w->SaveBtn->SetDown(true);
+  EXPECT_EQ(w->windowTitle(), "Кавелунд подвесных потолков - room.kdf");
+  w->Storage1.SetXOffset(100); // the tile offsets are the plan's too
+  w->PlanBox1.Redraw();
+  QApplication::processEvents();
+  EXPECT_EQ(w->windowTitle(), "Кавелунд подвесных потолков - *room.kdf");
+}
+
+// The file dialogs start in the plan's folder, or in the last one used, with the plan's name.
+TEST_F(MainWindow, FileDialogsStartBesideThePlan) {
+  fs::create_directories(dir / "объект");
+  WritePlan(dir / "объект/офис.kdf", {1});
+  auto w = Open();
+  const QString folder = QString::fromStdString(dir / "объект");
+  paths = {folder + "/офис.kdf"};
+  w->LoadBtn->SetDown(true);
+  paths = {""};
+  w->SaveAsItem->trigger();
+  EXPECT_EQ(dialogs, (QStringList{"open:Plan", "save:офис.kdf"}));
+  EXPECT_EQ(dialogFolders.back(), folder);
+  w->NewBtn->SetDown(true); // no file of its own: the last folder used
+  paths = {""};
+  w->SaveBtn->SetDown(true);
+  EXPECT_EQ(dialogFolders.back(), folder);
+  // The report's PDF is proposed with the plan's name too.
+  paths = {folder + "/офис.kdf"};
+  w->LoadBtn->SetDown(true);
+  QString proposed;
+  RprtFormHook = [&](TRprtForm& f) { proposed = f.PdfSuggestion; };
+  w->RprtBtn->SetDown(true);
+  RprtFormHook = nullptr;
+  EXPECT_EQ(proposed, folder + "/офис.pdf");
+}
+
+// A "Default.kpm" with absurd values, read at every start, cannot break printing or the bill:
+// the values get their defaults, and one warning names the file and the fields.
+TEST_F(MainWindow, AbsurdDefaultParametersAreHeldToTheirRanges) {
+  {
+    auto w = Open();
+    // The program's own defaults are all in range: written and read back, nothing to warn of.
+    w->WriteParamsFile(QString::fromStdString(dir / "Default.kpm"));
+  }
+  const std::vector<uint8_t> sound = ReadAll(dir / "Default.kpm");
+  {
+    auto w = Open();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    w->WriteParamsFile(QString::fromStdString(dir / "again.kpm"));
+    EXPECT_EQ(ReadAll(dir / "again.kpm"), sound) << "an unchanged file saves byte for byte";
+  }
+  std::vector<uint8_t> bytes = sound;
+  auto put = [&bytes](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      bytes[at + i] = uint8_t(v >> (8 * i));
+  };
+  put(143 + 8, 10000);          // print contour line 10 000 wide
+  put(779, uint32_t(-1000000)); // a negative runner price
+  WriteBytes(dir / "Default.kpm", bytes);
+  auto w = Open();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains(QString::fromStdString(dir / "Default.kpm")));
+  EXPECT_TRUE(errors[0].contains("Печать на принтере › Сторона контура › толщина линии (10000)"))
+      << errors[0].toStdString();
+  EXPECT_EQ(w->Storage1.ContourStyle().LineStyle().Width(), 1);
+  EXPECT_EQ(w->Storage1.Prices().BindCost(), TPrices().BindCost());
 }
 
 // The keys of every desktop program reach their commands.

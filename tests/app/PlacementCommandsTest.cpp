@@ -47,7 +47,12 @@ TEST_F(Placement, BestFindsTheSearchsPlacementOnWorkerThreads) {
   w->Storage1.Saved = true;
   w->BestBtn->SetDown(true);
   ASSERT_NE(w->PlacementRun(), nullptr);
-  EXPECT_NE(w->PlacementProgress(), nullptr);
+  ASSERT_NE(w->PlacementProgress(), nullptr);
+  // The search's words stand beside the panels, not over them, and its progress on one line.
+  EXPECT_TRUE(w->StatusBar1->currentMessage().isEmpty()) << "a message hides the panels";
+  EXPECT_TRUE(w->StatusBar1->Note().startsWith("Поиск оптимального смещения"));
+  EXPECT_GT(w->PlacementProgress()->minimumWidth(),
+            w->PlacementProgress()->fontMetrics().horizontalAdvance("Оптимально: 100%"));
   WaitForSearch(*w);
   EXPECT_TRUE(w->BestBtn->Down());
   EXPECT_EQ(w->Storage1.XOffset(), expected->XOffset);
@@ -55,8 +60,8 @@ TEST_F(Placement, BestFindsTheSearchsPlacementOnWorkerThreads) {
   EXPECT_EQ(LayoutCost(w->Storage1), expected->Cost);
   EXPECT_FALSE(w->Storage1.Saved);
   EXPECT_EQ(w->PlacementProgress(), nullptr);
-  EXPECT_TRUE(w->StatusBar1->currentMessage().startsWith("Оптимально: отступ слева"))
-      << w->StatusBar1->currentMessage().toStdString();
+  EXPECT_TRUE(w->StatusBar1->Note().startsWith("Оптимально: отступ слева"))
+      << w->StatusBar1->Note().toStdString();
 }
 
 TEST_F(Placement, EscCancelsAndLeavesTheGridAsItWas) {
@@ -77,7 +82,7 @@ TEST_F(Placement, EscCancelsAndLeavesTheGridAsItWas) {
   EXPECT_EQ(w->Storage1.XOffset(), 123);
   EXPECT_EQ(w->Storage1.YOffset(), 45);
   EXPECT_TRUE(w->Storage1.Saved);
-  EXPECT_EQ(w->StatusBar1->currentMessage(),
+  EXPECT_EQ(w->StatusBar1->Note(),
             "Поиск оптимального смещения отменен: плитка не сдвинута.");
 }
 
@@ -106,14 +111,14 @@ TEST_F(Placement, PlansWithoutAnAreaKeepTheirOffsetsAndSayWhy) {
     EXPECT_EQ(w->PlacementRun(), nullptr);
     EXPECT_EQ(w->Storage1.XOffset(), 7);
     EXPECT_TRUE(w->Storage1.Saved);
-    EXPECT_EQ(w->StatusBar1->currentMessage(), "Смещение плитки не изменено: план пуст.");
+    EXPECT_EQ(w->StatusBar1->Note(), "Смещение плитки не изменено: план пуст.");
     b->SetDown(false);
   }
   w->Storage1.Contours().SelectContour(1);
   w->Storage1.Contours().AddPoint({500, 500});
   w->BestBtn->SetDown(true);
   EXPECT_FALSE(w->BestBtn->Down());
-  EXPECT_EQ(w->StatusBar1->currentMessage(), "Смещение плитки не изменено: в плане одна точка.");
+  EXPECT_EQ(w->StatusBar1->Note(), "Смещение плитки не изменено: в плане одна точка.");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
@@ -169,7 +170,7 @@ TEST(ReportWindow, WithoutAPrinterThePagesGoToAPdfFile) {
   TempDir dir;
   QStringList asked;
   QString answer = QString::fromStdString(dir / "report.pdf");
-  RprtPdfPathHook = [&] {
+  RprtPdfPathHook = [&](const QString&) {
     asked << answer;
     return answer;
   };
@@ -187,11 +188,56 @@ TEST(ReportWindow, WithoutAPrinterThePagesGoToAPdfFile) {
   answer = QString::fromStdString(dir / "missing/r.pdf");
   b.Click(f.PrnActiveBtn);
   b.Click(f.PrnSelectBtn);
-  const QString said = QString::fromUtf8("Не удалось записать отчет в файл «%1».").arg(answer);
+  const QString said =
+      QString::fromUtf8("Не удалось записать отчет «%1»: нет такой папки (File not found).")
+          .arg(answer);
   EXPECT_EQ(errors, QStringList({said, said}));
   EXPECT_FALSE(QFileInfo::exists(answer));
   RprtErrorHook = nullptr;
   RprtPdfPathHook = nullptr;
+}
+
+// A notch of the wheel scrolls the usual three lines, not three pixels.
+TEST(ReportWindow, WheelScrollsByLines) {
+  BuiltForm b;
+  b.Form.show();
+  QApplication::processEvents();
+  QScrollBar* bar = b.Form.ReportView1->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 200);
+  bar->setValue(0);
+  QWidget* view = b.Form.ReportView1->viewport();
+  const QPointF at(view->width() / 2.0, view->height() / 2.0);
+  QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view, &wheel);
+  const int line = b.Form.ReportView1->fontMetrics().lineSpacing();
+  EXPECT_GE(line, 10);
+  EXPECT_EQ(bar->value(), QApplication::wheelScrollLines() * line);
+  b.Form.hide();
+}
+
+// On a full disk the PDF is not written, the user is told, and an older report stays whole.
+TEST(ReportWindow, FullDiskKeepsTheOldPdf) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
+  SmallDisk disk(1 << 20);
+  if (!disk.Mounted()) GTEST_SKIP() << "a small disk needs root";
+  BuiltForm b;
+  TRprtForm& f = b.Form;
+  f.Printer = nullptr;
+  const std::string pdf = disk / "report.pdf";
+  const std::vector<uint8_t> old{'%', 'P', 'D', 'F', '-', 'o', 'l', 'd'};
+  WriteBytes(pdf, old);
+  disk.Fill(4096);
+  RprtPdfPathHook = [&](const QString&) { return QString::fromStdString(pdf); };
+  QStringList errors;
+  RprtErrorHook = [&](const QString& m) { errors << m; };
+  b.Click(f.PrnSelectBtn);
+  RprtErrorHook = nullptr;
+  RprtPdfPathHook = nullptr;
+  EXPECT_EQ(errors, QStringList(QString::fromStdString(
+                        "Не удалось записать отчет «" + pdf +
+                        "»: на диске не хватает места (Disk full).")));
+  EXPECT_EQ(ReadAll(pdf), old);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random session with the real main window: every contour tool driven through the plan
 // view with presses, moves and releases, mixed with undo, redo, tool switches, a dialog, Delete,
-// New, Open and Save. After every step the journal must walk back to where it began and forward
+// New, Open, a DXF import and Save; Open and the import are followed by an undo, and polygons
+// are closed on their first point and drawn on after it. After every step the journal must walk back to where it began and forward
 // to where it ended exactly, and no contour may be left open or hold two gestures' points.
 // A failing seed prints its steps; KAVELUND_SOAK_SEEDS="s1 s2 ..." and KAVELUND_SOAK_STEPS
 // replay chosen seeds.
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "TestFiles.h"
+#include "app/DxfLayersDlg.h"
 #include "app/MainForm.h"
 #include "app/ToolBtn.h"
 #include "app/WarnFm.h"
@@ -79,10 +82,15 @@ public:
       return answer;
     };
     TMainFormHooks hooks;
-    hooks.FileDialog = [this](const TFileDialog&, bool save) { return FilePath(save); };
+    hooks.FileDialog = [this](const TFileDialog& d, bool save) {
+      return !save && d.DefaultExt == "dxf" ? DrawingPath() : FilePath(save);
+    };
+    DxfSummaryHook = [this](const QString& m) {
+      Dialog();
+      Note("  summary: " + m.toStdString());
+    };
     hooks.ErrorBox = [this](const QString& m) {
       Dialog();
-      FOpened = false;
       Note("  error: " + m.toStdString());
     };
     W = std::make_unique<TMainForm>(QStringList{}, QString::fromStdString(dir.path.string()),
@@ -97,13 +105,13 @@ public:
   ~Session() {
     W.reset();
     WarnDlgHook = nullptr;
+    DxfSummaryHook = nullptr;
   }
 
   // Runs the steps; false, with the failure reported, at the first broken rule.
   bool Run(int steps) {
     for (int i = 0; i < steps; ++i) {
       FDialogSeen = false;
-      FOpened = false;
       const std::vector<TContourChange> journal = Journal();
       Step();
       QApplication::processEvents();
@@ -153,11 +161,17 @@ private:
       path = FDir / "missing.kdf";
     } else if (pick >= 3) {
       path = FDir / ("soak" + std::to_string(pick % 3) + ".kdf");
-      FOpened = fs::exists(path);
     }
     Note("  " + std::string(save ? "save" : "open") +
          " dialog: " + (path.empty() ? "cancelled" : fs::path(path).filename().string()));
     return QString::fromStdString(path);
+  }
+
+  QString DrawingPath() {
+    Dialog();
+    const bool cancel = FRandom.Below(4) == 0;
+    Note(std::string("  import dialog: ") + (cancel ? "cancelled" : "room.dxf"));
+    return cancel ? QString() : QString::fromStdString(FDir / "room.dxf");
   }
 
   TPlanPoint Somewhere() {
@@ -193,12 +207,13 @@ private:
 
   void Press() {
     FPress = Somewhere();
-    // Now and then the polygon is closed on its first point, as the help says, and then
-    // switched off.
+    // Now and then the polygon is closed by a click on its first point, as the help says, or
+    // a few pixels beside it; then it is switched off, or more clicks follow.
     if (W->PolyCntrBtn->Down() && FRandom.Below(3) == 0) {
       C().SelectContour(W->PolyCntr1.NewContour());
       if (C().PointCount() >= 3) {
         C().GetPoint(0, FPress);
+        if (FRandom.Below(2)) FPress = {FPress.X + FRandom.Between(-30, 30), FPress.Y + 20};
         FCloseNext = true;
       }
     }
@@ -276,9 +291,11 @@ private:
   void Step() {
     if (FCloseNext) {
       FCloseNext = false;
-      Note("polygon off");
-      W->PolyCntrBtn->SetDown(false);
-      return;
+      if (FRandom.Below(2)) {
+        Note("polygon off");
+        W->PolyCntrBtn->SetDown(false);
+        return;
+      }
     }
     const int32_t roll = FRandom.Below(100);
     if (roll < 14) {
@@ -319,9 +336,14 @@ private:
     } else if (roll < 96) {
       Note("new");
       W->NewBtn->SetDown(true);
-    } else if (roll < 98) {
+    } else if (roll < 97) {
       Note("open");
       W->LoadBtn->SetDown(true);
+      Undo(); // the opened plan is where undo stops
+    } else if (roll < 98) {
+      Note("import DXF");
+      W->ImportDxfItem->trigger();
+      Undo();
     } else {
       Note("save");
       W->SaveBtn->SetDown(true);
@@ -355,11 +377,8 @@ private:
       FBase = FEnd = now;
       return;
     }
-    if (FOpened) {
-      FBase = Plan(TContours::MaxContour); // the plan was emptied, then read as one step
-    } else if (FDialogSeen) {
-      FBase = FDialogPlan;
-    }
+    // An opened or imported plan starts a fresh journal, which the branch above took.
+    if (FDialogSeen) FBase = FDialogPlan;
     if (recorded && !W->UndoChanges1.RedoEnabled()) FEnd = now;
   }
 
@@ -383,7 +402,7 @@ private:
     if (!W->UndoChanges1.RedoEnabled() && now != FEnd)
       return Fail("the end of the journal is not the plan on screen\nend:\n" + Describe(FEnd));
     // The walk through the journal needs the hands off the mouse and no polygon being drawn,
-    // whose first point undo keeps.
+    // whose points undo would take one at a time.
     if (FHeld || W->PolyCntrBtn->Down()) return true;
     return Walk(now);
   }
@@ -423,7 +442,6 @@ private:
   bool FHeld = false;
   bool FCloseNext = false;
   bool FDialogSeen = false;
-  bool FOpened = false;
 
 public:
   std::unique_ptr<TMainForm>& Window() { return W; }
@@ -453,6 +471,10 @@ int Steps() {
 TEST(Soak, RandomSessionsLoseNothing) {
   TempDir dir;
   WriteBytes(dir / "damaged.kdf", std::vector<uint8_t>(100, 7));
+  std::ofstream(dir / "room.dxf", std::ios::binary)
+      << "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+         "0\nLWPOLYLINE\n8\nROOMS\n90\n4\n70\n1\n10\n0\n20\n0\n10\n2500\n20\n0\n10\n2500\n"
+         "20\n1800\n10\n0\n20\n1800\n0\nENDSEC\n0\nEOF\n";
   const auto start = std::chrono::steady_clock::now();
   for (uint32_t seed : Seeds()) {
     if (std::chrono::steady_clock::now() - start > std::chrono::seconds(45)) {

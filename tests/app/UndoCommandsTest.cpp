@@ -126,7 +126,9 @@ TEST_F(UndoCommands, AfterADialogNothingIsLeftToUndo) {
   EXPECT_EQ(c.ContourCount(2), 5);
 }
 
-TEST_F(UndoCommands, AnOpenedPlanIsOneStep) {
+// The opened plan is where undo stops: undoing its points would empty a plan that still carries
+// the file's name, and Ctrl+S would write that over the file. Edits after it undo as usual.
+TEST_F(UndoCommands, AnOpenedPlanIsWhereUndoStops) {
   WritePlan(dir / "two.kdf", {1, 2});
   paths = {QString::fromStdString(dir / "two.kdf")};
   auto w = Open();
@@ -135,16 +137,21 @@ TEST_F(UndoCommands, AnOpenedPlanIsOneStep) {
   w->Storage1.Saved = true;
   w->LoadBtn->SetDown(true);
   ASSERT_EQ(c.ContourCount(0), 10);
-  EXPECT_EQ(Buttons(*w), std::make_pair(true, false));
-
-  w->UndoBtn->SetDown(true);
-  EXPECT_EQ(c.ContourCount(0), 0);
+  EXPECT_EQ(Buttons(*w), std::make_pair(false, false));
+  w->PlanBox1.Redraw();
+  AddRect(w->Storage1, 3, 4000, 4000, 4500, 4500);
+  w->PlanBox1.Redraw();
+  for (int i = 0; i < 2; ++i)
+    w->UndoBtn->SetDown(true);
+  EXPECT_EQ(c.ContourCount(0), 10);
+  EXPECT_EQ(c.ContourCount(3), 0);
   EXPECT_EQ(Buttons(*w), std::make_pair(false, true));
   w->RedoBtn->SetDown(true);
-  EXPECT_EQ(c.ContourCount(1), 5);
-  EXPECT_EQ(c.ContourCount(2), 5);
-  EXPECT_EQ(c.ContourCount(5), 0);
-  EXPECT_EQ(Buttons(*w), std::make_pair(true, false));
+  EXPECT_EQ(c.ContourCount(3), 5);
+  // A plan named on the command line is opened the same way.
+  auto started = Open({QString::fromStdString(dir / "two.kdf")});
+  started->UndoBtn->SetDown(true);
+  EXPECT_EQ(started->Storage1.Contours().ContourCount(0), 10);
 }
 
 // The whole contour set, contour by contour.
@@ -256,7 +263,8 @@ TEST_F(UndoCommands, APolygonNeverDrawsIntoRedonePoints) {
 }
 
 // A dialog opened while a polygon is drawn empties the journal: the polygon is finished first,
-// so no undo can leave the points drawn before it as an open line that the layout counts.
+// so no undo can leave the points drawn before it as an open line that the layout counts. One of
+// fewer than three corners is dropped, not closed into a room of no area; the tool stays on.
 TEST_F(UndoCommands, ADialogFinishesThePolygonBeingDrawn) {
   auto w = Open();
   ShowWholePlan(*w);
@@ -272,14 +280,37 @@ TEST_F(UndoCommands, ADialogFinishesThePolygonBeingDrawn) {
   Drag(*w, {9000, 1000}, {9000, 1000});
   QTimer::singleShot(50, [&] { w->AboutBox()->accept(); });
   w->AboutItem->trigger();
-  EXPECT_FALSE(w->PolyCntrBtn->Down());
-  EXPECT_EQ(Of(c, 2), (Points{{6000, 1000}, {9000, 1000}, {6000, 1000}}));
-  w->PolyCntrBtn->SetDown(false);
-  for (int i = 0; i < 3; ++i)
-    w->UndoBtn->SetDown(true);
-  EXPECT_EQ(Of(c, 2), (Points{{6000, 1000}, {9000, 1000}, {6000, 1000}}));
+  EXPECT_TRUE(w->PolyCntrBtn->Down()) << "the tool stays on";
+  EXPECT_TRUE(Of(c, 2).empty()) << "two clicks are no room";
+  w->SlabGrid1.LayOutIfStale();
   w->SlabGrid1.MeasureArea();
   EXPECT_EQ(w->Storage1.Results().RealArea, room);
+  EXPECT_EQ(w->Storage1.Results().PerimeterLength, 14000) << "the room's wall angle alone";
+
+  // Three corners drawn after the dialog are closed by the next one.
+  for (TPlanPoint p : {TPlanPoint{6000, 1000}, {9000, 1000}, {9000, 3000}})
+    Drag(*w, p, p);
+  const int32_t drawn = w->PolyCntr1.NewContour();
+  QTimer::singleShot(50, [&] { w->AboutBox()->accept(); });
+  w->AboutItem->trigger();
+  EXPECT_EQ(Of(c, drawn), (Points{{6000, 1000}, {9000, 1000}, {9000, 3000}, {6000, 1000}}));
+  EXPECT_TRUE(w->PolyCntrBtn->Down());
+}
+
+// With one point of a polygon placed, Ctrl+Z takes it back; switching the tool off leaves no
+// contour of two equal points.
+TEST_F(UndoCommands, OnePointOfAPolygonIsUndone) {
+  auto w = Open();
+  ShowWholePlan(*w);
+  TContours& c = w->Storage1.Contours();
+  w->PolyCntrBtn->SetDown(true);
+  Drag(*w, {6000, 1000}, {6000, 1000});
+  ASSERT_EQ(Of(c, 1), (Points{{6000, 1000}}));
+  Key(*w, Qt::Key_Z);
+  EXPECT_TRUE(Of(c, 1).empty());
+  Drag(*w, {7000, 1000}, {7000, 1000});
+  w->PolyCntrBtn->SetDown(false);
+  EXPECT_EQ(c.ContourCount(0), 0);
 }
 
 } // namespace

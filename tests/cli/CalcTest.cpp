@@ -3,6 +3,8 @@
 // against an independent computation on random plans of rectangular rooms and columns.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -218,6 +220,16 @@ TEST(Calc, PurchaseSettingsFromOptionsAndParameters) {
   const TRun missing = Calc(dir, "--params '" + (dir / "none.kpm") + "' '" + plan + "'");
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("File not found"), std::string::npos) << missing.err;
+
+  // A negative price would make a negative bill: the default stands, and the file is named.
+  params.Prices.CeilingCost = -540000;
+  WriteParamsFile(kpm, params.Targets());
+  const TRun negative = Calc(dir, "--params '" + kpm + "' --json '" + plan + "'");
+  ASSERT_EQ(negative.status, 0) << negative.err;
+  EXPECT_NE(negative.err.find("Файл параметров «" + kpm + "»"), std::string::npos) << negative.err;
+  EXPECT_NE(negative.err.find("стоимость м2. потолка, коп. (-540000)"), std::string::npos)
+      << negative.err;
+  EXPECT_DOUBLE_EQ(JsonDouble(negative.out, "Sa"), JsonDouble(a.out, "Sa"));
 }
 
 // The system comes from the plan, --tiles overrides it; a damaged record warns and lays out 610.
@@ -298,12 +310,14 @@ TEST(Calc, FileErrorsExitWithOneAndThePlatformMessage) {
   const std::string missing = dir / "missing.kdf";
   TRun r = Calc(dir, "'" + missing + "'");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "kavelund-calc: " + missing + ": File not found\n");
+  EXPECT_EQ(r.err, "kavelund-calc: Не удалось открыть план «" + missing +
+                       "»: файл не найден (File not found).\n");
   const std::string plan = SavePlan(dir, "cut.kdf", {{0, 0, 1220, 1220}});
   fs::resize_file(plan, 100);
   r = Calc(dir, "'" + plan + "'");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "kavelund-calc: " + plan + ": Read beyond end of file\n");
+  EXPECT_EQ(r.err, "kavelund-calc: Не удалось открыть план «" + plan +
+                       "»: файл повреждён или обрезан (Read beyond end of file).\n");
   EXPECT_EQ(r.out, "");
   // A FIFO without a writer would block for ever, /dev/urandom never ends.
   const std::string fifo = dir / "fifo.kdf";
@@ -311,7 +325,8 @@ TEST(Calc, FileErrorsExitWithOneAndThePlatformMessage) {
   for (const std::string& name : {fifo, std::string("/dev/urandom")}) {
     r = Calc(dir, "'" + name + "'");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "kavelund-calc: " + name + ": File access denied\n");
+    EXPECT_EQ(r.err, "kavelund-calc: Не удалось открыть план «" + name +
+                         "»: нет доступа к файлу (File access denied).\n");
   }
 }
 
@@ -337,14 +352,16 @@ TEST(Calc, DamagedPlansNeverCrashIt) {
     const TRun r = Calc(dir, "--json '" + name + "'");
     EXPECT_TRUE(r.status == 0 || r.status == 1) << name << ": " << r.err;
     if (r.status == 1) {
-      EXPECT_EQ(r.err.rfind("kavelund-calc: " + name + ": ", 0), 0u) << r.err;
+      EXPECT_EQ(r.err.rfind("kavelund-calc: Не удалось открыть план «" + name + "»: ", 0), 0u)
+          << r.err;
     }
   }
   // A plan far outside any plan box is refused rather than laid out for ever.
   const std::string far = SavePlan(dir, "far.kdf", {{0, 0, 2000000000, 1220}});
   const TRun r = Calc(dir, "'" + far + "'");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "kavelund-calc: " + far + ": Coordinates out of range\n");
+  EXPECT_EQ(r.err, "kavelund-calc: Не удалось открыть план «" + far +
+                       "»: файл повреждён: точки плана лежат дальше 1000 м от начала координат.\n");
 }
 
 // ---- The independent computation: rectangles only, counted cell by cell and strip by strip.
@@ -508,6 +525,57 @@ TEST(Calc, ReportWritesSixPdfPages) {
   EXPECT_EQ(Calc(dir, "'" + plan + "' --report").status, 2);
 }
 
+// A report that cannot be written whole fails, saying why, and leaves an old one as it was: on
+// a device that takes nothing, on a full disk, and when the program is killed while writing.
+TEST(Calc, ReportFailuresKeepTheOldReport) {
+  TempDir dir;
+  const std::string plan = SavePlan(dir, "room.kdf", {{1000, 2000, 11000, 8000}});
+  if (fs::exists("/dev/full")) {
+    const TRun r = Calc(dir, "--report /dev/full '" + plan + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("kavelund-calc: Не удалось записать отчет «/dev/full»: на диске не "
+                         "хватает места (Disk full).\n"),
+              std::string::npos)
+        << r.err;
+  }
+  SmallDisk disk(1 << 20);
+  if (disk.Mounted()) {
+    const std::string pdf = disk / "report.pdf";
+    const std::vector<uint8_t> old{'%', 'P', 'D', 'F', '-', 'o', 'l', 'd'};
+    WriteBytes(pdf, old);
+    disk.Fill(4096);
+    const TRun r = Calc(dir, "--report '" + pdf + "' '" + plan + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("«" + pdf + "»: на диске не хватает места"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadAll(pdf), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk.Dir.path), fs::directory_iterator()), 2);
+  }
+  // Killed at random moments of writing it: the old report or the whole new one.
+  const std::string pdf = dir / "killed.pdf";
+  ASSERT_EQ(Calc(dir, "--report '" + pdf + "' '" + plan + "'").status, 0);
+  const std::vector<uint8_t> whole = ReadAll(pdf);
+  const std::vector<uint8_t> old{'%', 'P', 'D', 'F', '-', 'o', 'l', 'd'};
+  for (int i = 0; i < 12; ++i) {
+    WriteBytes(pdf, old);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      setenv("LC_ALL", "C", 1);
+      if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
+        _exit(126);
+      execl(KAVELUND_CALC, KAVELUND_CALC, "--report", pdf.c_str(), plan.c_str(), nullptr);
+      _exit(127);
+    }
+    usleep(static_cast<useconds_t>(20000 + i * 40000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const std::vector<uint8_t> now = ReadAll(pdf);
+    // The page's creation time is in the file: a new report is whole when it is as long.
+    EXPECT_TRUE(now == old || (now.size() == whole.size() && PdfPageCount(pdf) == 6))
+        << "round " << i << ": " << now.size() << " bytes";
+  }
+}
+
 namespace {
 
 // Runs of white space as one space, so texts compare as words whatever the layout.
@@ -660,8 +728,12 @@ TEST(Calc, DrawingErrors) {
       {"--dxf-layer WALLS '" + drawing + "'", 1, drawing + ": в чертеже нет слоя «WALLS»"},
       {"--dxf-layer NOTES '" + drawing + "'", 1, "на выбранных слоях нет замкнутых контуров"},
       {"--dxf-units m '" + drawing + "'", 1, "чертеж 244 × 244 м больше плана 30 × 30 м"},
-      {"'" + std::string(dir / "none.dxf") + "'", 1, "none.dxf: File not found"},
-      {"--export-dxf '" + std::string(dir / "missing") + "/p.dxf' '" + plan + "'", 1, "p.dxf"},
+      {"'" + std::string(dir / "none.dxf") + "'", 1,
+       "Не удалось открыть чертеж «" + std::string(dir / "none.dxf") +
+           "»: файл не найден (File not found)."},
+      {"--export-dxf '" + std::string(dir / "missing") + "/p.dxf' '" + plan + "'", 1,
+       "Не удалось записать чертеж «" + std::string(dir / "missing") +
+           "/p.dxf»: нет такой папки (File not found)."},
       {"'" + plan + "' --export-dxf", 2, "после --export-dxf нужно имя файла DXF"},
   };
   for (const auto& c : cases) {

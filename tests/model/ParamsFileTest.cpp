@@ -92,7 +92,7 @@ void FillDistinct(TParamsSet& s) {
   s.Grid.Soft = true;
   s.Grid.Color = RGB(1, 2, 3);
   s.Prices.CeilingCost = 123456;
-  s.Prices.SetBindCost(-7);
+  s.Prices.SetBindCost(7);
   s.Prices.CornerCost = 999;
   s.Prices.SetPrice(4, 2345);
 }
@@ -266,26 +266,56 @@ TEST(ParamsFile, ReadingClampsNodeSizesAndIgnoresPadding) {
   EXPECT_EQ(TFields(read).Values, TFields(plain).Values);
 }
 
-// A style byte of no known value leaves the attribute as it was instead of a bad enum.
-TEST(ParamsFile, UnknownStyleBytesKeepTheAttribute) {
+// A value no dialog offers becomes the field's default, and one warning names the file and each
+// such field: a pen 10 000 wide would stall every print, a negative price makes a negative bill.
+TEST(ParamsFile, ValuesOutsideTheDialogsRangesGetTheirDefaults) {
   TempDir dir;
   TParamsSet s;
+  FillDistinct(s);
   WriteParamsFile(dir / "p.kpm", s.Targets());
+  {
+    TParamsSet read;
+    EXPECT_EQ(ReadParamsFile(dir / "p.kpm", read.Targets()), "") << "a sound file warns of nothing";
+  }
   auto bytes = ReadAll(dir / "p.kpm");
-  bytes[12] = 7;      // screen contour line: pen style 7
-  bytes[32 + 12] = 8; // first node brush: fill style 8
-  bytes[64] = 2;      // first node shape 2
-  bytes[65] = 2;      // size still read after the odd shape
+  auto put = [&bytes](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      bytes[at + i] = uint8_t(v >> (8 * i));
+  };
+  put(8, 10000);              // screen contour line: width 10 000
+  bytes[12] = 7;              // ... and pen style 7
+  put(143 + 16 + 4, 1u << 24); // print contour, active side: a colour beyond 24 bits
+  bytes[32 + 12] = 8;         // first node brush: fill style 8
+  bytes[64] = 2;              // first node shape 2
+  bytes[65] = 2;              // size still read after the odd shape
+  bytes[768] = 5;             // invisible grid: neither 0 nor 1
+  put(775, uint32_t(-540000)); // a negative price of a square metre
+  put(787, 10000);            // runner norm 10,000: more digits than the dialog has
   WriteBytes(dir / "odd.kpm", bytes);
   TParamsSet read;
-  read.Contour[0].LineStyle().SetStyle(TPenStyle::psDot);
-  read.Contour[0].FirstNode().Brush().SetStyle(TBrushStyle::bsCross);
-  read.Contour[0].FirstNode().SetShape(TNodeShape::nsEllipse);
-  ReadParamsFile(dir / "odd.kpm", read.Targets());
-  EXPECT_EQ(read.Contour[0].LineStyle().Style(), TPenStyle::psDot);
-  EXPECT_EQ(read.Contour[0].FirstNode().Brush().Style(), TBrushStyle::bsCross);
-  EXPECT_EQ(read.Contour[0].FirstNode().Shape(), TNodeShape::nsEllipse);
+  const std::string warning = ReadParamsFile(dir / "odd.kpm", read.Targets());
+  const TPen pen;
+  const TPrices prices;
+  EXPECT_EQ(read.Contour[0].LineStyle().Width(), pen.Width());
+  EXPECT_EQ(read.Contour[0].LineStyle().Style(), pen.Style());
+  EXPECT_EQ(read.Contour[1].SelectedStyle().Color(), pen.Color());
+  EXPECT_EQ(read.Contour[0].FirstNode().Brush().Style(), TBrush().Style());
+  EXPECT_EQ(read.Contour[0].FirstNode().Shape(), TNodeShape::nsRectangle);
   EXPECT_EQ(read.Contour[0].FirstNode().Size(), 2);
+  EXPECT_FALSE(read.Grid.Hidden);
+  EXPECT_EQ(read.Prices.CeilingCost, prices.CeilingCost);
+  EXPECT_EQ(read.Prices.Price(4), prices.Price(4));
+  EXPECT_EQ(read.Prices.CornerCost, s.Prices.CornerCost) << "the fields in range are read";
+  EXPECT_EQ(warning.rfind("Файл параметров «" + (dir / "odd.kpm") + "»", 0), 0u) << warning;
+  for (const char* field :
+       {"Отрисовка на экране › Сторона контура › толщина линии (10000)",
+        "Отрисовка на экране › Сторона контура › стиль линии (7)",
+        "Печать на принтере › Сторона активного контура › цвет линии (16777216)",
+        "Отрисовка на экране › Первый узелок контура › стиль закраски (8)",
+        "Отрисовка на экране › Первый узелок контура › форма узелка (2)",
+        "Сетка › невидимая сетка (5)", "Цены › стоимость м2. потолка, коп. (-540000)",
+        "Цены › коэффициент по направляющим, тысячных (10000)"})
+    EXPECT_NE(warning.find(field), std::string::npos) << field << "\n" << warning;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <csignal>
 #include <fcntl.h>
 #include <grp.h>
@@ -146,6 +147,198 @@ TEST(FileWriter, KeepsTheOwnerAndGroup) {
   EXPECT_EQ(st.st_mode & 07777, 0664u);
   EXPECT_EQ(ReadAll(plan), (std::vector<uint8_t>{2, 3}));
   EXPECT_EQ(Names(dir), std::vector<std::string>{"plan.kdf"});
+}
+
+// A name so long that a suffix would not fit still gets a temporary name of its own beside it,
+// the same for every save of it and another for every other name, and is replaced, not
+// written in place.
+TEST(FileWriter, TemporaryNameOfALongNameFits) {
+  TempDir dir;
+  const std::string a = dir / (std::string(246, 'a') + ".kdf"), b = dir / (std::string(246, 'a') + ".kdg");
+  for (const std::string& name : {TFileWriter::TempNameFor(a), TFileWriter::CopyNameFor(a)}) {
+    EXPECT_LE(fs::path(name).filename().string().size(), 255u) << name;
+    EXPECT_EQ(fs::path(name).parent_path(), dir.path);
+  }
+  EXPECT_EQ(TFileWriter::TempNameFor(a), TFileWriter::TempNameFor(a));
+  EXPECT_NE(TFileWriter::TempNameFor(a), TFileWriter::TempNameFor(b));
+  Save(a, {1, 2, 3});
+  const ino_t first = StatOf(a).st_ino;
+  WriteBytes(dir / "other", {0}); // the old inode must not come back for the new file
+  Save(a, {4, 5});
+  EXPECT_NE(StatOf(a).st_ino, first) << "replaced through the temporary file";
+  EXPECT_EQ(ReadAll(a), (std::vector<uint8_t>{4, 5}));
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{fs::path(a).filename().string(), "other"}));
+}
+
+// What stands at the temporary name and cannot be ours to remove is named in the error.
+TEST(FileWriter, AFolderOrFifoAtTheTemporaryNameIsNamed) {
+  TempDir dir;
+  const std::string plan = dir / "plan.kdf", temp = TFileWriter::TempNameFor(plan);
+  Save(plan, {1});
+  for (const char* what : {"папка", "канал"}) {
+    if (std::string(what) == "папка")
+      fs::create_directory(temp);
+    else
+      ASSERT_EQ(mkfifo(temp.c_str(), 0600), 0);
+    try {
+      Save(plan, {2});
+      ADD_FAILURE() << "saved over " << what;
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(std::string(e.what()), "File access denied");
+      EXPECT_NE(e.Reason.find("«" + temp + "»"), std::string::npos) << e.Reason;
+      EXPECT_NE(e.Reason.find(what), std::string::npos) << e.Reason;
+    }
+    EXPECT_EQ(ReadAll(plan), std::vector<uint8_t>{1});
+    fs::remove(temp);
+  }
+}
+
+struct TSaveWay {
+  const char* Name;
+  bool Linked;      // a second name for the file: written in place
+  size_t NameLength; // of the file's own name
+};
+
+const TSaveWay SaveWays[] = {{"Replaced", false, 8}, {"HardLinked", true, 8}, {"LongName", false, 250}};
+
+std::string PlanName(const TempDir& dir, const TSaveWay& way) {
+  return dir / (std::string(way.NameLength - 4, 'p') + ".kdf");
+}
+
+class SaveWays_ : public testing::TestWithParam<TSaveWay> {};
+
+// Saves killed at random moments, for each way a save may go: the plan is the old or the new
+// one; written in place, it may be torn only while the copy beside it holds a whole one.
+TEST_P(SaveWays_, KilledSavesLeaveAWholeFile) {
+  TempDir dir;
+  const std::string plan = PlanName(dir, GetParam());
+  const std::vector<uint8_t> older(200000, 1), newer(300000, 2);
+  Save(plan, older);
+  if (GetParam().Linked) fs::create_hard_link(plan, dir / "link.kdf");
+  const std::string copy = TFileWriter::CopyNameFor(plan);
+  auto whole = [&](const std::string& name) {
+    const std::vector<uint8_t> now = ReadAll(name);
+    return now == older || now == newer;
+  };
+  for (int i = 0; i < 30; ++i) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) {
+        Save(plan, newer);
+        Save(plan, older);
+      }
+    }
+    usleep(static_cast<useconds_t>(200 + (i * 7919) % 3000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(whole(plan) || (fs::exists(copy) && whole(copy))) << "round " << i;
+  }
+  Save(plan, newer);
+  std::vector<std::string> expected{fs::path(plan).filename().string()};
+  if (GetParam().Linked) expected.insert(expected.begin(), "link.kdf");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(dir), expected);
+  if (GetParam().Linked) {
+    EXPECT_EQ(ReadAll(dir / "link.kdf"), newer);
+  }
+}
+
+// A disk too full for the new file: the save says so, and the old file is there as it was, with
+// nothing left beside it; in place, also when even the copy of the old file would not fit.
+TEST_P(SaveWays_, FullDiskKeepsTheOldFile) {
+  for (size_t leave : {size_t(64 * 1024), size_t(0)}) {
+    SmallDisk disk(1 << 20);
+    if (!disk.Mounted()) GTEST_SKIP() << "a small disk needs root";
+    const std::string plan = PlanName(disk.Dir, GetParam());
+    const std::vector<uint8_t> old(8000, 1), bigger(300000, 2);
+    Save(plan, old);
+    if (GetParam().Linked) fs::create_hard_link(plan, disk / "link.kdf");
+    disk.Fill(leave);
+    EXPECT_EQ(ErrorOf([&] { Save(plan, bigger); }), "Disk full") << leave;
+    EXPECT_EQ(ReadAll(plan), old) << leave;
+    std::vector<std::string> expected{"filler", fs::path(plan).filename().string()};
+    if (GetParam().Linked) expected.push_back("link.kdf");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(disk.Dir), expected) << leave;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, SaveWays_, testing::ValuesIn(SaveWays),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Runs Work as a user other than root (nobody), in a child, and gives its exit status; -1 when
+// the test runs without root and cannot become another user.
+int AsAnotherUser(const std::function<int()>& Work) {
+  if (geteuid() != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
+    _exit(Work());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+}
+
+// A plan the user may write in a folder where no file can be made: written in place, with the
+// copy of the old one in the temporary folder. Killed, the plan or that copy is whole; on a full
+// disk the save fails and the plan stays as it was.
+TEST(FileWriter, PlanInAFolderWithoutWriteRightIsKillAndDiskFullSafe) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  TempDir dir;
+  fs::permissions(dir.path, fs::perms(0755));
+  const std::string plan = dir / "plan.kdf";
+  const std::vector<uint8_t> older(200000, 1), newer(300000, 2);
+  Save(plan, older);
+  fs::permissions(plan, fs::perms(0666));
+  const std::string copy = TFileWriter::OuterCopyNameFor(plan);
+  auto whole = [&](const std::string& name) {
+    const std::vector<uint8_t> now = ReadAll(name);
+    return now == older || now == newer;
+  };
+  ASSERT_EQ(AsAnotherUser([&] {
+              Save(plan, newer);
+              return ReadAll(plan) == newer && !fs::exists(copy) ? 0 : 1;
+            }),
+            0);
+  for (int i = 0; i < 20; ++i) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
+      for (;;) {
+        Save(plan, older);
+        Save(plan, newer);
+      }
+    }
+    usleep(static_cast<useconds_t>(300 + (i * 7919) % 4000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(whole(plan) || (fs::exists(copy) && whole(copy))) << "round " << i;
+  }
+  EXPECT_EQ(AsAnotherUser([&] {
+              Save(plan, newer);
+              return fs::exists(copy) ? 1 : 0;
+            }),
+            0);
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"plan.kdf"});
+
+  SmallDisk disk(1 << 20);
+  ASSERT_TRUE(disk.Mounted());
+  fs::permissions(disk.Dir.path, fs::perms(0755));
+  const std::string full = disk / "plan.kdf";
+  Save(full, std::vector<uint8_t>(8000, 1));
+  fs::permissions(full, fs::perms(0666));
+  disk.Fill(64 * 1024);
+  EXPECT_EQ(AsAnotherUser([&] {
+              const std::string said = ErrorOf([&] { Save(full, newer); });
+              return said == "Disk full" && ReadAll(full) == std::vector<uint8_t>(8000, 1) &&
+                             !fs::exists(TFileWriter::OuterCopyNameFor(full))
+                         ? 0
+                         : 1;
+            }),
+            0);
 }
 
 } // namespace

@@ -80,21 +80,23 @@ TEST_F(DelPntTest, DeletesTheNearestPointAndKeepsTheContourClosed) {
   EXPECT_EQ(log, (std::vector<std::string>{"delete 0", "move 3", "paint"}));
 }
 
-// (A, B, A) loses B, then falls to one point and goes: two steps, split by a repaint, and the
-// lowest contour with points becomes active.
-TEST_F(DelPntTest, ContourFallenToOnePointIsRemoved) {
+// A triangle that loses a corner is a line, no room: the rest goes too, in two steps split by a
+// repaint, and the lowest contour with points becomes active. So does (A, B, A) losing B.
+TEST_F(DelPntTest, ContourFallenBelowThreeCornersIsRemoved) {
+  AddContour(4, {{5000, 5000}, {6000, 5000}, {6000, 6000}, {5000, 5000}});
+  Work(4);
+  Down(6000, 6000);
+  Up(6000, 6000);
+  EXPECT_TRUE(PointsOf(4).empty());
+  EXPECT_EQ(log, (std::vector<std::string>{"delete 2", "paint", "clear 0", "clear 0", "clear 0",
+                                           "paint"}));
+  EXPECT_EQ(C().ActiveContour(), 1);
+  EXPECT_EQ(C().CurrentContour(), 1);
   AddContour(4, {{5000, 5000}, {6000, 5000}, {5000, 5000}});
   Work(4);
   Down(6000, 5000);
   Up(6000, 5000);
-  EXPECT_EQ(PointsOf(4), (Points{{5000, 5000}, {5000, 5000}}));
-  log.clear();
-  Down(5000, 5000);
-  Up(5000, 5000);
   EXPECT_TRUE(PointsOf(4).empty());
-  EXPECT_EQ(log, (std::vector<std::string>{"delete 0", "move 0", "paint", "clear 0", "paint"}));
-  EXPECT_EQ(C().ActiveContour(), 1);
-  EXPECT_EQ(C().CurrentContour(), 1);
 }
 
 // A contour of one point can come from a plan file; it is removed rather than written at

@@ -155,10 +155,23 @@ TEST_F(PolyCntr, ClosedByClickingTheFirstPointItIsNotClosedTwice) {
   EXPECT_EQ(storage.Contours().ActiveContour(), 1);
 }
 
-TEST_F(PolyCntr, OnePointClosesIntoTwo) {
-  Click(1000, 1000);
-  tool.Deactivate();
-  EXPECT_EQ(PointsOf(1), Points({{1000, 1000}, {1000, 1000}}));
+// A point or a line would be a room of no area with a wall angle around it: the tool leaves no
+// contour of fewer than three distinct points.
+TEST_F(PolyCntr, FewerThanThreeCornersAreDropped) {
+  using Clicks = std::vector<TPlanPoint>;
+  const std::vector<Clicks> drawn = {
+      {{1000, 1000}}, {{1000, 1000}, {3000, 1000}}, {{1000, 1000}, {3000, 1000}, {1000, 1000}}};
+  for (const Clicks& clicks : drawn) {
+    tool.Activate();
+    const int32_t n = tool.NewContour();
+    for (TPlanPoint p : clicks)
+      Click(p.X, p.Y);
+    ASSERT_EQ(PointsOf(n), clicks);
+    tool.Deactivate();
+    EXPECT_TRUE(PointsOf(n).empty()) << clicks.size();
+    EXPECT_FALSE(storage.Contours().Drawing());
+  }
+  EXPECT_EQ(storage.Contours().ContourCount(0), 0);
 }
 
 // Undo may leave another contour current while the tool is on; drawing goes on in the new one.
@@ -168,9 +181,35 @@ TEST_F(PolyCntr, KeepsDrawingIntoItsOwnContour) {
   storage.Contours().SelectContour(5);
   Click(2000, 1000);
   storage.Contours().SelectContour(5);
+  Click(2000, 2000);
   tool.Deactivate();
-  EXPECT_EQ(PointsOf(1), Points({{1000, 1000}, {2000, 1000}, {1000, 1000}}));
+  EXPECT_EQ(PointsOf(1), Points({{1000, 1000}, {2000, 1000}, {2000, 2000}, {1000, 1000}}));
   EXPECT_EQ(PointsOf(5).size(), 5u);
+}
+
+// A release within a few pixels of the first point closes the contour on that point exactly,
+// and the clicks after it draw a new contour instead of running on through the closed one.
+TEST_F(PolyCntr, ClosingOnTheFirstPointFinishesTheContour) {
+  ASSERT_EQ(box.PixPerMetre(), 100); // 5 pixels are 50 mm
+  for (TPlanPoint p : {TPlanPoint{1000, 1000}, {3000, 1000}, {3000, 2000}, {1000, 2000}})
+    Click(p.X, p.Y);
+  Click(1030, 1040); // 50 mm from the first point
+  EXPECT_EQ(PointsOf(1),
+            Points({{1000, 1000}, {3000, 1000}, {3000, 2000}, {1000, 2000}, {1000, 1000}}));
+  EXPECT_EQ(storage.Contours().ActiveContour(), 1);
+  EXPECT_TRUE(storage.Contours().Drawing());
+  EXPECT_EQ(tool.NewContour(), 2);
+  for (TPlanPoint p : {TPlanPoint{4000, 1000}, {4500, 1000}, {4500, 2000}})
+    Click(p.X, p.Y);
+  EXPECT_EQ(PointsOf(1).size(), 5u);
+  EXPECT_EQ(PointsOf(2), Points({{4000, 1000}, {4500, 1000}, {4500, 2000}}));
+  // Farther than the snap distance a click near the first point is a corner of its own.
+  Click(4000, 2000);
+  Click(4000, 1060);
+  tool.Deactivate();
+  EXPECT_EQ(PointsOf(2), Points({{4000, 1000}, {4500, 1000}, {4500, 2000}, {4000, 2000},
+                                 {4000, 1060}, {4000, 1000}}));
+  EXPECT_TRUE(PointsOf(3).empty());
 }
 
 // An undo took the last point; a press outside the area still starts the band at the point

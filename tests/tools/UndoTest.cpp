@@ -233,7 +233,8 @@ TEST_F(UndoTest, RedoingTheLastContoursDeletionLeavesContour255Active) {
   EXPECT_EQ(c().ActiveContour(), 255);
 }
 
-TEST_F(UndoTest, WhileDrawingUndoTakesOnePointAndNeverTheFirst) {
+// With one point placed, undo takes that one too: nothing of a polygon is beyond undo.
+TEST_F(UndoTest, WhileDrawingUndoTakesOnePointDownToTheFirst) {
   Add(1, RectPoints(0, 0, 1000, 1000));
   Paint();
   const int32_t step = undo.CurrentStep();
@@ -252,10 +253,12 @@ TEST_F(UndoTest, WhileDrawingUndoTakesOnePointAndNeverTheFirst) {
   undo.Undo();
   EXPECT_EQ(Of(2), (Points{A}));
   undo.Undo();
-  EXPECT_EQ(Of(2), (Points{A})) << "the first point stays while drawing";
+  EXPECT_TRUE(Of(2).empty()) << "the first point goes too";
   EXPECT_EQ(Of(1), RectPoints(0, 0, 1000, 1000));
+  undo.Redo();
+  EXPECT_EQ(Of(2), (Points{A}));
 
-  Add(2, {A}); // closing the polygon
+  Add(2, {B, C, A}); // closing the polygon
   c().EndDrawing();
   Paint();
   undo.Undo();
@@ -288,7 +291,7 @@ TEST_F(UndoTest, WhileDrawingOtherStepsAreReplayedWhole) {
   undo.Redo();
   EXPECT_EQ(Of(2), (Points{A, B, C, A}));
 
-  // The polygon's own points still go one at a time, and its first one stays.
+  // The polygon's own points still go one at a time, down to its first one.
   c().SelectContour(3);
   for (TPlanPoint p : {P, B})
     c().AddPoint(p);
@@ -296,7 +299,7 @@ TEST_F(UndoTest, WhileDrawingOtherStepsAreReplayedWhole) {
   undo.Undo();
   EXPECT_EQ(Of(3), (Points{P}));
   undo.Undo();
-  EXPECT_EQ(Of(3), (Points{P}));
+  EXPECT_TRUE(Of(3).empty());
   EXPECT_EQ(Of(2), (Points{A, B, C, A}));
   c().EndDrawing();
 }

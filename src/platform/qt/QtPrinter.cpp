@@ -83,7 +83,8 @@ void TQtPrinter::EndDoc() {
 }
 
 TQtPdfPrinter::TQtPdfPrinter(const QString& FileName, TPrintPath Path) : FFileName(FileName) {
-  auto* writer = new QPdfWriter(FileName);
+  FBuffer.open(QIODevice::WriteOnly);
+  auto* writer = new QPdfWriter(&FBuffer);
   FWriter.reset(writer);
   writer->setResolution(Dpi);
   writer->setPageLayout(
@@ -93,9 +94,31 @@ TQtPdfPrinter::TQtPdfPrinter(const QString& FileName, TPrintPath Path) : FFileNa
 }
 
 TQtPdfPrinter::~TQtPdfPrinter() {
-  FPrinter.reset(); // ends an open document before the writer goes
+  EndDoc(); // an open document is finished and written before the writer goes
+  FPrinter.reset();
 }
 
 bool TQtPdfPrinter::Ok() const {
-  return FPrinter->Sheets() > 0;
+  return FPrinter->Sheets() > 0 && !FError;
+}
+
+void TQtPdfPrinter::BeginDoc() {
+  if (FPrinter->Printing()) return;
+  FError.reset();
+  FBuffer.close();
+  FBuffer.setData(QByteArray());
+  FBuffer.open(QIODevice::WriteOnly);
+  FPrinter->BeginDoc();
+}
+
+void TQtPdfPrinter::EndDoc() {
+  if (!FPrinter->Printing()) return;
+  FPrinter->EndDoc();
+  try {
+    TFileWriter file(FFileName.toStdString());
+    file.WriteBytes(FBuffer.data().constData(), static_cast<size_t>(FBuffer.data().size()));
+    file.Commit();
+  } catch (const EInOutError& e) {
+    FError = e;
+  }
 }

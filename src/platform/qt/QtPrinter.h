@@ -2,11 +2,15 @@
 // Printing report pages on a Qt paged device: the system's printer or a PDF file.
 #pragma once
 
+#include <QBuffer>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
 #include <memory>
+#include <optional>
+
+#include "platform/BinaryFile.h"
 
 #include "platform/Printer.h"
 #include "platform/qt/QtCanvas.h"
@@ -53,7 +57,10 @@ private:
   int FSheets = 0;
 };
 
-// Writes pages to a PDF file of A4 sheets; not Ok when the file cannot be written.
+// Writes pages to a PDF file of A4 sheets. The document is made in memory and written when it
+// ends, through a temporary file that then replaces the target, as plans are: a full disk or a
+// kill never leaves a torn report, and an old one stays until the new one is whole. Not Ok
+// when the file could not be written; Error then says why.
 class TQtPdfPrinter : public TPrinter {
 public:
   // The device's resolution: the page's pixels, so its thin lines and hatches, are those of the
@@ -64,10 +71,12 @@ public:
   ~TQtPdfPrinter() override;
   bool Ok() const;
   const QString& FileName() const { return FFileName; }
+  // The file error of the last document's writing, if it failed there.
+  const std::optional<EInOutError>& Error() const { return FError; }
 
   void SetTitle(const std::string& Title) override { FPrinter->SetTitle(Title); }
-  void BeginDoc() override { FPrinter->BeginDoc(); }
-  void EndDoc() override { FPrinter->EndDoc(); }
+  void BeginDoc() override;
+  void EndDoc() override;
   void NewPage() override { FPrinter->NewPage(); }
   bool Printing() const override { return FPrinter->Printing(); }
   int32_t PageWidth() const override { return FPrinter->PageWidth(); }
@@ -75,6 +84,8 @@ public:
 
 private:
   QString FFileName;
+  QBuffer FBuffer;
+  std::optional<EInOutError> FError;
   std::unique_ptr<QPagedPaintDevice> FWriter;
   std::unique_ptr<TQtPrinter> FPrinter;
 };

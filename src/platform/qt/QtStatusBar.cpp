@@ -29,10 +29,13 @@ TQtStatusBar::TQtStatusBar(QWidget* Parent) : QStatusBar(Parent) {
   connect(FNoteTimer, &QTimer::timeout, FNote, &QLabel::clear);
 }
 
-void TQtStatusBar::ShowNote(const QString& Text) {
+void TQtStatusBar::ShowNote(const QString& Text, int Ms) {
   FNote->setText(Text);
   FNote->setToolTip(Text); // the whole of it, when the bar is too narrow
-  FNoteTimer->start();
+  if (Ms > 0)
+    FNoteTimer->start(Ms);
+  else
+    FNoteTimer->stop();
 }
 
 QString TQtStatusBar::Note() const {

@@ -24,8 +24,8 @@ public:
   int32_t TextWidth(const std::string& Text) const override;
 
   // A word on why a command did nothing, at the bar's right end beside the panels, until the
-  // next note or for a while.
-  void ShowNote(const QString& Text);
+  // next note or for Ms milliseconds (0: until the next note).
+  void ShowNote(const QString& Text, int Ms = 8000);
   QString Note() const;
 
 protected:
