@@ -7,6 +7,7 @@
 #include "FuzzSupport.h"
 #include "ParamsSet.h"
 #include "layout/ReportTable.h"
+#include "model/Records.h"
 #include "model/Storage.h"
 #include "platform/BinaryFile.h"
 
@@ -14,13 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   static const std::string in = ScratchPath("in.kpm"), out = ScratchPath("out.kpm");
   WriteScratch(in, Data, Size);
   TParamsSet set;
-  bool complete = true;
+  bool complete = true, newer = false;
   try {
     ReadParamsFile(in, set.Targets());
-  } catch (const EInOutError&) {
+  } catch (const EInOutError& e) {
     complete = false;
+    // A record that only a newer version reads refuses the whole file, however long it is.
+    newer = e.ErrorCode == NewerVersionErrorCode;
   }
-  if (complete != (Size >= static_cast<size_t>(ParamsFileSize)))
+  if (!newer && complete != (Size >= static_cast<size_t>(ParamsFileSize)))
     Finding("a file was read beyond its end or refused before it");
 
   try {
