@@ -331,12 +331,32 @@ int32_t DefaultPlanSize(const TBounds& b) {
   return SmallestPlanSize(b.MaxX);
 }
 
+// One entry per stock runner bought: its length, the pieces cut from it with their lines, and
+// what is left.
+std::string CuttingJson(const TStorage& s) {
+  std::ostringstream out;
+  out << "[";
+  const char* sep = "";
+  for (const TCutStock& c : s.Cutting()) {
+    out << sep << "{\"stock\": " << c.Stock << ", \"pieces\": [";
+    for (size_t i = 0; i < c.Pieces.size(); ++i)
+      out << (i ? ", " : "") << c.Pieces[i].Length;
+    out << "], \"lines\": [";
+    for (size_t i = 0; i < c.Pieces.size(); ++i)
+      out << (i ? ", " : "") << "\"" << LineLabel(c.Pieces[i]) << "\"";
+    out << "], \"left\": " << c.Left << "}";
+    sep = ", ";
+  }
+  out << "]";
+  return out.str();
+}
+
 std::string Json(const TStorage& s, const TReportTable& t) {
   const TResultStorage& r = s.Results();
   auto g = [](double v) { return FormatGeneral(v, "."); };
   std::ostringstream out;
   out << "{\"bind_counts\": [" << r.BindCount(1) << ", " << r.BindCount(2) << ", " << r.BindCount(3)
-      << "], \"cut_slabs\": " << s.CutSlabs().Count()
+      << "], \"cut_slabs\": " << s.CutSlabs().Count() << ", \"cutting\": " << CuttingJson(s)
       << ", \"full_slabs\": " << s.FullSlabs().Count()
       << ", \"perimeter_mm\": " << r.PerimeterLength
       << ", \"purchase\": {\"tiles\": " << t.Purchase.Tiles << ", \"runners\": ["

@@ -562,15 +562,15 @@ void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
 }
 
 void TPlacementEvaluator::CutStretches(const TPlacementTables::TLines& lines, int32_t at,
-                                       int32_t length, int32_t anchor, int32_t& whole) {
+                                       int32_t length, int32_t anchor, bool main, int32_t& whole) {
   const int32_t* p = lines.Begin(at);
   if (!p) return;
   const int32_t* end = lines.End(at);
   for (; p + 1 < end; p += 2) {
     const TStretchCut c = CutAtJoints(p[0], p[1], length, anchor);
     whole += c.Whole;
-    if (c.HasHead) FOffcuts.Add(length - c.Joint);
-    if (c.Tail > 0) FOffcuts.Add(c.Tail);
+    if (c.HasHead) FOffcuts.Add(length - c.Joint, main, c.HeadJoins());
+    if (c.Tail > 0) FOffcuts.Add(c.Tail, main, c.TailJoins());
   }
 }
 
@@ -649,11 +649,12 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
   const int32_t v = Ceiling(static_cast<double>(g.Right - g.Left) / bl.Bind3());
   std::array<int32_t, 3> whole{};
   for (int32_t k = 1; k <= m - 1; ++k)
-    CutStretches(T.FRows, g.Top + k * bl.Bind2(), bl.Bind1(), g.Left, whole[0]);
+    CutStretches(T.FRows, g.Top + k * bl.Bind2(), bl.Bind1(), g.Left, true, whole[0]);
   for (int32_t k = 1; k <= v - 1; ++k)
-    CutStretches(T.FColumns, g.Left + k * bl.Bind3(), bl.Bind2(), g.Top, whole[1]);
+    CutStretches(T.FColumns, g.Left + k * bl.Bind3(), bl.Bind2(), g.Top, false, whole[1]);
   for (int32_t j = 0; j <= m - 1; ++j)
-    CutStretches(T.FRows, g.Top + j * bl.Bind2() + bl.Bind3(), bl.Bind3(), g.Left, whole[2]);
+    CutStretches(T.FRows, g.Top + j * bl.Bind2() + bl.Bind3(), bl.Bind3(), g.Left, false,
+                 whole[2]);
   if (Worst < INT64_MAX) {
     // Packing and offcuts are the dear part; first what they can cost at least. No tile holds
     // more cells than it has, nor two pieces of more than half of them each; no piece packs into

@@ -128,7 +128,7 @@ private:
                        TRowState& State);
   bool NegativeInside(int32_t Y, int32_t X) const;
   void CutStretches(const TPlacementTables::TLines& Lines, int32_t At, int32_t Length,
-                    int32_t Anchor, int32_t& Whole);
+                    int32_t Anchor, bool Main, int32_t& Whole);
 
   const TPlacementTables& T;
   TPricing FPricing;

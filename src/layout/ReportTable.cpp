@@ -119,6 +119,10 @@ TReportTable ReportTable(const TLayoutFigures& res, const TPricing& pr) {
   return t;
 }
 
+std::string LineLabel(const TCutPiece& p) {
+  return (p.Vertical ? "X " : "Y ") + std::to_string(p.At);
+}
+
 int64_t HangerCount(const std::vector<int32_t>& Stretches, int32_t Spacing) {
   if (Spacing <= 0) return 0;
   int64_t n = 0;

@@ -82,6 +82,11 @@ std::vector<TReportRow> ReportRows(const TReportTable& Table, const std::string&
 std::vector<TReportRow> PurchaseRows(const TReportTable& Table);
 extern const char* const PurchaseTitle;
 
+// The runner line a piece of the cutting list lies on: "Y 1220" for the horizontal line at
+// Y = 1220, "X 610" for the vertical one at X = 610.
+struct TCutPiece;
+std::string LineLabel(const TCutPiece& Piece);
+
 // Hangers along stretches of these lengths Spacing apart: none where a stretch's ends on the
 // wall angle hold it, otherwise one less than the spans.
 int64_t HangerCount(const std::vector<int32_t>& Stretches, int32_t Spacing);

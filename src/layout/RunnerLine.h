@@ -20,6 +20,10 @@ struct TStretchCut {
   bool HasHead = false;
   int32_t Whole = 0;
   int32_t Tail = 0;
+  // Whether the head meets the next piece of the line (it does not reach the stretch's end), and
+  // whether the tail meets the piece before it (it is not the whole stretch).
+  bool HeadJoins() const { return Whole > 0 || Tail > 0; }
+  bool TailJoins() const { return HasHead || Whole > 0; }
 };
 
 inline TStretchCut CutAtJoints(int32_t From, int32_t To, int32_t Length, int32_t Anchor) {

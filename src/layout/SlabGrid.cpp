@@ -179,8 +179,8 @@ void TSlabGrid::RunArea() {
   if (!LayoutPossible(c)) return;
   FIndex.Build(c);
   const TBounds b = c.Bounds();
-  // The plan size only sets the view: the strips always span the whole plan, and the plan's
-  // width besides, where a side lying on a strip counts at the range's ends.
+  // The plan size only sets the view: the strips always span the whole plan. Every crossing
+  // counts, equal ones too, so rooms sharing a wall and columns against a wall measure right.
   const int32_t from = std::min(0, b.MinX), to = std::max(PlanWidth(), b.MaxX);
   const int32_t n = Ceiling((b.MaxY - b.MinY) / 5.0);
   int64_t area = 0;
@@ -188,15 +188,10 @@ void TSlabGrid::RunArea() {
     const int32_t y = b.MinY + 5 * i;
     std::vector<int32_t>& line = FWork.Line;
     line.clear();
-    for (int32_t k : FIndex.NearRow(y)) {
-      const TEdge& e = FIndex.Edges()[k];
-      int32_t x, yc;
-      if (CrossHorizontal(x, yc, from, to, y, e.X1, e.Y1, e.X2, e.Y2, true)) line.push_back(x);
-    }
+    for (int32_t k : FIndex.NearRow(y))
+      if (const TEdge& e = FIndex.Edges()[k]; CountsOnStrip(e.Y1, e.Y2, y))
+        line.push_back(StripCrossing(from, to, y, e.X1, e.Y1, e.X2, e.Y2));
     std::sort(line.begin(), line.end());
-    // Drops one of each pair of equal neighbours: three equal points in a row leave two.
-    for (size_t k = 1; k < line.size(); ++k)
-      if (line[k - 1] == line[k]) line.erase(line.begin() + static_cast<std::ptrdiff_t>(k - 1));
     for (size_t k = 1; k < line.size(); k += 2)
       area += int64_t(line[k] - line[k - 1]) * 5;
   }

@@ -110,6 +110,7 @@ void TStorage::ClearResults() {
   FBinds3.Clear();
   FResults.Clear();
   FMainStretches.clear();
+  FCutting.clear();
   ++FRevision;
   Saved = false;
 }
@@ -125,6 +126,7 @@ void TStorage::ClearLayout() {
   FBinds2.Clear();
   FBinds3.Clear();
   FMainStretches.clear();
+  FCutting.clear();
   ++FRevision;
 }
 

@@ -74,6 +74,9 @@ public:
   // The length of every stretch of the main runner lines of the last layout, in layout order.
   std::vector<int32_t>& MainStretches() { return FMainStretches; }
   const std::vector<int32_t>& MainStretches() const { return FMainStretches; }
+  // Every stock runner the last layout bought, longest stock first, with its pieces.
+  std::vector<TCutStock>& Cutting() { return FCutting; }
+  const std::vector<TCutStock>& Cutting() const { return FCutting; }
 
   // The drawing shown under the plan; never part of the layout or the bill.
   TPlanBackground Background;
@@ -120,6 +123,7 @@ private:
   TBinds FBinds1, FBinds2, FBinds3;
   TResultStorage FResults;
   std::vector<int32_t> FMainStretches;
+  std::vector<TCutStock> FCutting;
   TPurchaseSettings FPurchase;
   TContourStyle FContourStyle;
   TBindStyle FBind1Style, FBind2Style, FBind3Style;

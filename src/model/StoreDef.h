@@ -61,6 +61,23 @@ struct TBind {
   friend bool operator==(const TBind&, const TBind&) = default;
 };
 
+// One piece of the cutting list: its length and the runner line it lies on (horizontal at
+// Y = At, or vertical at X = At).
+struct TCutPiece {
+  int32_t Length = 0;
+  bool Vertical = false;
+  int32_t At = 0;
+  friend bool operator==(const TCutPiece&, const TCutPiece&) = default;
+};
+
+// One stock runner bought, with the pieces cut from it and what is left of it.
+struct TCutStock {
+  int32_t Stock = 0; // its nominal length, mm
+  std::vector<TCutPiece> Pieces;
+  int32_t Left = 0;
+  friend bool operator==(const TCutStock&, const TCutStock&) = default;
+};
+
 // An ordered list that owns copies of its records.
 template <class R> class TRecordList : public TObject {
 public:

@@ -112,3 +112,10 @@ bool PointInContours(int32_t X, int32_t Y, TContours& Contours) {
   }
   return inside;
 }
+
+int32_t StripCrossing(int32_t XFrom, int32_t XTo, int32_t Y, int32_t X1, int32_t Y1, int32_t X2,
+                      int32_t Y2) {
+  int32_t x = X1, y = Y;
+  CrossHorizontal(x, y, XFrom, XTo, Y, X1, Y1, X2, Y2, true);
+  return x < XFrom ? XFrom : (x > XTo ? XTo : x);
+}

@@ -56,5 +56,14 @@ bool CrossVertical(int32_t& X, int32_t& Y, int32_t XLine, int32_t YFrom, int32_t
 
 int32_t Distance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
 
+// The area strips: an edge crosses the strip line Y when min(Y1, Y2) < Y <= max(Y1, Y2), so
+// horizontal edges never do and a vertex on the line counts once for the two edges that meet
+// there. Its crossing is X as CrossHorizontal rounds it, kept within XFrom..XTo.
+inline bool CountsOnStrip(int32_t Y1, int32_t Y2, int32_t Y) {
+  return Y1 < Y2 ? Y1 < Y && Y <= Y2 : Y2 < Y && Y <= Y1;
+}
+int32_t StripCrossing(int32_t XFrom, int32_t XTo, int32_t Y, int32_t X1, int32_t Y1, int32_t X2,
+                      int32_t Y2);
+
 // Even-odd rule over all contours together, so a contour inside another cuts a hole.
 bool PointInContours(int32_t X, int32_t Y, TContours& Contours);

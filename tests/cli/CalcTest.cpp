@@ -75,20 +75,41 @@ double JsonDouble(const std::string& json, const std::string& key) {
   return m.empty() ? -1 : std::stod(m[1]);
 }
 
+// The square room's stock runners, longest stock first: the main piece of 2440 (walls at both
+// ends) with a 610 head in what it leaves; the whole 1220 pieces of the three long cross lines,
+// then their heads, which do not fit into the 600 left; the whole 610 pieces, then the second
+// 610 head.
+std::string SquareRoomCutting() {
+  auto one = [](int32_t stock, const std::string& line) {
+    return "{\"stock\": " + std::to_string(stock) + ", \"pieces\": [" + std::to_string(stock) +
+           "], \"lines\": [\"" + line + "\"], \"left\": 0}";
+  };
+  std::string out = "{\"stock\": 3650, \"pieces\": [2440, 610], \"lines\": [\"Y 1220\", \"Y "
+                    "610\"], \"left\": 600}";
+  for (int i = 0; i < 2; ++i)
+    for (const char* x : {"X 610", "X 1220", "X 1830"})
+      out += ", " + one(1220, x);
+  for (const char* y : {"Y 610", "Y 610", "Y 610", "Y 1830", "Y 1830", "Y 1830", "Y 1830"})
+    out += ", " + one(610, y);
+  return out;
+}
+
 TEST(Calc, JsonOfTheSquareRoom) {
+  const std::string Cutting = SquareRoomCutting();
   TempDir dir;
   const std::string plan = SavePlan(dir, "square.kdf", {{0, 0, 2440, 2440}});
   const TRun r = Calc(dir, "--json '" + plan + "'");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
-            "{\"bind_counts\": [0, 9, 6], \"cut_slabs\": 0, \"full_slabs\": 16, "
-            "\"perimeter_mm\": 9760, \"purchase\": {\"tiles\": 16, \"runners\": [0, 9, 6], "
-            "\"wall_angle\": 4, \"hangers\": 2}, \"real_area_mm2\": 5953600, "
-            "\"runner_pieces\": [0, 9, 6], "
-            "\"slab_count\": 16, \"table\": {\"A\": 5.95, \"C\": 0.61, \"K\": 3, \"La\": 9.7, "
-            "\"Lr\": 14.6, \"O\": 0, \"R\": 5.95, \"Rm\": 2.4, \"Sa\": 321.3, \"Sc\": 97, "
-            "\"So\": 0, \"total\": 418.3}, \"tile_system\": 610, \"x_offset\": 0, "
-            "\"y_offset\": 0}\n");
+            "{\"bind_counts\": [1, 6, 7], \"cut_slabs\": 0, \"cutting\": [" + Cutting +
+                "], \"full_slabs\": 16, "
+                "\"perimeter_mm\": 9760, \"purchase\": {\"tiles\": 16, \"runners\": [1, 6, 7], "
+                "\"wall_angle\": 4, \"hangers\": 2}, \"real_area_mm2\": 5953600, "
+                "\"runner_pieces\": [2, 6, 7], "
+                "\"slab_count\": 16, \"table\": {\"A\": 5.95, \"C\": 0.61, \"K\": 3, "
+                "\"La\": 9.7, \"Lr\": 15.2, \"O\": 0, \"R\": 5.95, \"Rm\": 2.4, \"Sa\": 321.3, \"Sc\": 97, "
+                "\"So\": 0, \"total\": 418.3}, \"tile_system\": 610, \"x_offset\": 0, "
+                "\"y_offset\": 0}\n");
   EXPECT_EQ(r.err, "");
 }
 
@@ -102,11 +123,11 @@ TEST(Calc, TableInTheLocalesDecimalSeparator) {
       "Расчетная площадь м2.\t5,95\t54\t321,3\n"
       "Реальная площадь м2.\t5,95\n"
       "Перерасход площадь м2.\t0\n"
-      "Длина направляющих м/п.\t14,6\n"
+      "Длина направляющих м/п.\t15,2\n"
       "Перерасход направляющих м/п.\t0\t10\t0\n"
-      "Количество направляющих L-3,65 шт.\t0\n"
-      "Количество направляющих L-1,22 шт.\t9\n"
-      "Количество направляющих L-0,61 шт.\t6\n"
+      "Количество направляющих L-3,65 шт.\t1\n"
+      "Количество направляющих L-1,22 шт.\t6\n"
+      "Количество направляющих L-0,61 шт.\t7\n"
       "Длина уголка  м/п.\t9,7\t10\t97\n"
       "Количество уголка L-3,05 шт.\t3\n"
       "Отрез  уголка м/п.\t0,61\n"
@@ -114,9 +135,9 @@ TEST(Calc, TableInTheLocalesDecimalSeparator) {
       "Сумма к оплате руб.\t\t\t418,3\n"
       "К закупке\n"
       "Плитка шт.\t16\n"
-      "Направляющие L-3,65 шт.\t0\n"
-      "Направляющие L-1,22 шт.\t9\n"
-      "Направляющие L-0,61 шт.\t6\n"
+      "Направляющие L-3,65 шт.\t1\n"
+      "Направляющие L-1,22 шт.\t6\n"
+      "Направляющие L-0,61 шт.\t7\n"
       "Уголок L-3,05 шт.\t4\n"
       "Подвесы шт.\t2\n";
   EXPECT_EQ(ru.out, expected);
@@ -470,13 +491,14 @@ Independent Compute(const Plan& p) {
       else if (inside(x0 + 305, y0 + 305))
         ++out.full;
     }
-  // Strips at minY + 5 i; a rectangle counts on every strip from its top to its bottom side.
+  // Strips at minY + 5 i; a rectangle counts on every strip below its top side down to its
+  // bottom side.
   for (int32_t y = minY + 5; y - 5 < maxY; y += 5) {
     int64_t width = 0;
     for (const Rect& q : p.rooms)
-      if (q.t <= y && y <= q.b) width += q.r - q.l;
+      if (q.t < y && y <= q.b) width += q.r - q.l;
     for (const Rect& q : p.columns)
-      if (q.t <= y && y <= q.b) width -= q.r - q.l;
+      if (q.t < y && y <= q.b) width -= q.r - q.l;
     out.area += 5 * width;
   }
   return out;

@@ -180,17 +180,15 @@ void TReferenceSlabGrid::MeasureArea() {
   for (int32_t i = 1; i <= n; ++i) {
     const int32_t y = b.MinY + 5 * i;
     FLinePoints.ClearContour();
+    // Every edge with its lower end above the line and its upper end on or below it crosses
+    // once; equal crossings all stay.
     ForEachContourEdge(c, [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-      int32_t x, yc;
-      if (CrossHorizontal(x, yc, from, to, y, x1, y1, x2, y2, true)) FLinePoints.AddPoint({x, yc});
+      if (std::min(y1, y2) >= y || std::max(y1, y2) < y) return;
+      int32_t x = 0, yc = y;
+      CrossHorizontal(x, yc, from, to, y, x1, y1, x2, y2, true);
+      FLinePoints.AddPoint({std::clamp(x, from, to), y});
     });
     FLinePoints.SortPoints('X');
-    for (int32_t k = 1; k < FLinePoints.PointCount(); ++k) {
-      TPlanPoint p, q;
-      FLinePoints.GetPoint(k - 1, p);
-      FLinePoints.GetPoint(k, q);
-      if (Distance(p.X, p.Y, q.X, q.Y) == 0) FLinePoints.DeletePoint(k - 1);
-    }
     for (int32_t k = 1; k < FLinePoints.PointCount(); k += 2) {
       TPlanPoint p, q;
       FLinePoints.GetPoint(k - 1, p);

@@ -35,25 +35,20 @@ TEST(LayRunners, PiecesAreAnchoredToTheGridLines) {
   EXPECT_EQ(p.R().PerimeterLength, 17 + 5480);
 }
 
-TEST(LayRunners, StretchEndingJustPastAJointGivesAScrapOrAPiece) {
-  // A room 618 wide: the short cross line at Y 610 holds a head of 610 and a tail of 8, a scrap,
-  // which stage 3 buys a 610 for. At 621 the tail of 11 is a piece: after the 1220 and the 610
-  // are cut alone without waste it is cut alone from a 610, leaving a remainder of 599.
-  struct Case {
-    int32_t width;
-    std::vector<int32_t> remainders;
-  };
-  for (const Case& c : {Case{618, {}}, Case{621, {599}}}) {
+TEST(LayRunners, StretchEndingJustPastAJointCutsItsTailWithTheHead) {
+  // A room 618 or 621 wide: the short cross line at Y 610 holds a head of 610 and a tail of 8 (a
+  // scrap) or 11; the long cross X 610 is one stretch of 1220 with both ends at walls. The 1220
+  // takes a runner of its own; the head and the tail, one factory end each, come from a second
+  // 1220 (618 and 621 mm do not fit into a 610).
+  for (const int32_t width : {618, 621}) {
     TLayoutPlan p;
-    AddRectangle(p.C(), 0, 0, c.width, 1220);
+    AddRectangle(p.C(), 0, 0, width, 1220);
     p.Grid.LayRunners();
-    EXPECT_EQ(p.BindCounts(), (std::vector<int32_t>{0, 1, 2})) << c.width;
-    std::vector<int32_t> left;
-    for (const auto& r : p.Grid.Offcuts().Remainders())
-      left.push_back(r->Length);
-    EXPECT_EQ(left, c.remainders) << c.width;
-    const int32_t tail = c.width - 610;
-    EXPECT_TRUE(Has(p.S.Binds3(), {610, 610, c.width, 610, tail, false})) << c.width;
+    EXPECT_EQ(p.BindCounts(), (std::vector<int32_t>{0, 2, 0})) << width;
+    const int32_t tail = width - 610;
+    EXPECT_TRUE(Has(p.S.Binds2(), {610, 610, width, 610, tail, false})) << width;
+    ASSERT_EQ(p.S.Cutting().size(), 2u);
+    EXPECT_EQ(p.S.Cutting()[1].Left, 1220 - width) << width;
   }
 }
 

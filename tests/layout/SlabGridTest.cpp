@@ -52,8 +52,8 @@ TEST(LayTiles, SmallColumnAwayFromTheMiddleLineDoesNotCutItsTile) {
   p.Open();
   EXPECT_EQ(p.S.FullSlabs().Count(), 4);
   EXPECT_EQ(p.S.CutSlabs().Count(), 0);
-  // 244 strips of 1220 mm, less 5 strips (Y 100..120) of the 20 mm column.
-  EXPECT_EQ(p.R().RealArea, 1220 * 1220 - 5 * 20 * 5);
+  // 244 strips of 1220 mm, less 4 strips (Y 105..120) of the 20 mm column: its own area.
+  EXPECT_EQ(p.R().RealArea, 1220 * 1220 - 4 * 20 * 5);
 }
 
 TEST(LayTiles, ColumnAcrossTheMiddleLineCutsItsTile) {
@@ -329,12 +329,30 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 200 strips Y = 5 .. 1000 of 5000 mm^2, the last one on the bottom side included.
         AreaCase{"square", {{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}}, 10000, 1000000},
-        // A room that starts below the plan's top counts its top side as a strip too.
+        // A room whose top side lies on a strip line counts from the strip below it: 20
+        // strips each, the rooms' own areas.
         AreaCase{"second_room_lower",
                  {{{0, 0}, {100, 0}, {100, 100}, {0, 100}},
                   {{200, 50}, {300, 50}, {300, 150}, {200, 150}}},
                  10000,
-                 20 * 100 * 5 + 21 * 100 * 5},
+                 20 * 100 * 5 + 20 * 100 * 5},
+        // Rooms sharing a wall, and a column against a wall, cross the strips twice at the
+        // wall: 3 x 4 m twice is 24 m^2; the column's 200 x 500 comes off the room.
+        AreaCase{"rooms_sharing_a_wall",
+                 {{{0, 0}, {3000, 0}, {3000, 4000}, {0, 4000}},
+                  {{3000, 0}, {6000, 0}, {6000, 4000}, {3000, 4000}}},
+                 10000,
+                 24000000},
+        AreaCase{"column_against_a_wall",
+                 {{{0, 0}, {3000, 0}, {3000, 4000}, {0, 4000}},
+                  {{0, 1000}, {200, 1000}, {200, 1500}, {0, 1500}}},
+                 10000,
+                 12000000 - 100000},
+        AreaCase{"rooms_sharing_a_corner",
+                 {{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}},
+                  {{1000, 1000}, {2000, 1000}, {2000, 2000}, {1000, 2000}}},
+                 10000,
+                 2000000},
         // The plan size sets only the view: rooms past its width or left of the origin count
         // whole.
         AreaCase{"past_the_plan_width",

@@ -65,17 +65,19 @@ TEST(WholePlan, SquareRoom) {
   // (0,0)-(2440,2440): 4 x 4 whole tiles, sides on grid lines.
   // Runners: main line Y 1220, one stretch of 2440 with F = 0 but no head (3650 > 2440): a tail
   // piece of 2440. Long cross X 610, 1220, 1830: head 1220 + one whole piece each (B2 3).
-  // Short cross Y 610, 1830: head 610 + three whole pieces each (B3 6). Pairing: 2440 alone from
-  // two 1220, 1220 + 1220 from two, 1220 alone from one, 610 + 610 from one: B2 3 + 6 = 9.
-  // Binds2 holds 3 whole + 6 cut records, Binds3 6 whole. Perimeter 4 x 2440.
+  // Short cross Y 610, 1830: head 610 + three whole pieces each (B3 6). Stock: the 2440, a main
+  // piece with both ends at walls, from a 3650 (B1 1); the three 1220 heads do not fit into its
+  // 1210 left and take a 1220 each; the first 610 head does (600 left), the second buys a 610.
+  // B = 1, 6, 7: Binds1 the 2440 and a 610, Binds2 3 whole + 3 cut, Binds3 6 whole + 1 cut.
+  // Perimeter 4 x 2440.
   // Area: 488 strips of 2440 x 5. A = trunc(16 x 372100 / 10000) / 100 = 5.95, R = 5.95,
-  // Lr = trunc(146.4) / 10 = 14.6, La = 97 / 10, K = 3, C = ((9760 - 9150) div 10) / 100,
+  // Lr = trunc(152.4) / 10 = 15.2, La = 97 / 10, K = 3, C = ((9760 - 9150) div 10) / 100,
   // Rm = ((4 x 3050 - 9760) div 100) / 10 = 2.4; total 5.95 x 54 + 9.7 x 10 = 418.3.
   TLayoutPlan p;
   AddRectangle(p.C(), 0, 0, 2440, 2440);
   Check(
       p,
-      {16, 0, 16, {0, 9, 6}, {0, 9, 6}, 9760, 5953600, 5.95, 5.95, 14.6, 9.7, 3, 0.61, 2.4, 418.3});
+      {16, 0, 16, {1, 6, 7}, {2, 6, 7}, 9760, 5953600, 5.95, 5.95, 15.2, 9.7, 3, 0.61, 2.4, 418.3});
   // The long-cross whole pieces run from the main runner line to the room's bottom.
   int32_t full = 0;
   for (const TBind& b : p.S.Binds2().Items())
@@ -99,12 +101,15 @@ TEST(WholePlan, LShapedRoomWithAColumn) {
   // (the rest of X 1220 lies on the side). Short cross Y 610: 0..300 (tail 300), the column
   // (rejected by the midpoint), 500..2440 (F = 500, head 110, whole 610..2440: B3 3);
   // Y 1830: 0..1220, head 610 + whole 610..1220 (B3 1).
-  // Pairing of 1220 x 4, 610, 300, 110: 1220 + 1220 from two 1220 twice (B2 4), 610 alone from
-  // 610 (B3 1), 300 + 110 from 610 leaving 200 (B3 1). B = 0, 5, 6; Binds2 1 + 4, Binds3 4 + 3.
-  // Perimeter 9760 + 800. Area: strips Y 5..1215 of 2440 (243), Y 1220 of 1220 (the crossings
-  // are 0, 1220, 2440), Y 1225..2440 of 1220 (244), less the column's 41 strips Y 500..700 of
-  // 200: (592920 + 1220 + 297680 - 8200) x 5. A = trunc(446.52) / 100, R = 4.41,
-  // Lr = trunc(97.6) / 10, La = 10.5, K = 3, C = 1.41, Rm = (1640 div 100) / 10;
+  // Stock: the main 1220 (walls at both ends) from a 3650; into what it leaves the X 610 head
+  // (a factory end), the 610 head of Y 1830 (the second end) and the 300 (walls at both ends);
+  // the other two 1220 heads reach their stretches' ends and take a 1220 each; the 110 head
+  // needs a factory end and buys a 610. B = 1, 2 + 1, 1 + 4; Binds1 4, Binds2 1 + 2, Binds3 4 + 1.
+  // Perimeter 9760 + 800. Area: strips Y 5..1220 of 2440 (244: at Y 1220 the L's inner
+  // corner crosses nothing, its sides start there), Y 1225..2440 of 1220 (244), less the
+  // column's 40 strips Y 505..700 of 200: (595360 + 297680 - 8000) x 5, the L's own area less
+  // the column's. A = trunc(446.52) / 100, R = 4.42,
+  // Lr = trunc(103.6) / 10, La = 10.5, K = 3, C = 1.41, Rm = (1640 div 100) / 10;
   // total 4.46 x 54 + 10.5 x 10.
   TLayoutPlan p;
   AddPolygon(p.C(), {{0, 0}, {2440, 0}, {2440, 1220}, {1220, 1220}, {1220, 2440}, {0, 2440}});
@@ -112,13 +117,13 @@ TEST(WholePlan, LShapedRoomWithAColumn) {
   Check(p, {10,
             2,
             12,
-            {0, 5, 6},
-            {0, 5, 7},
+            {1, 3, 5},
+            {4, 3, 5},
             10560,
-            4418100,
+            4425200,
             4.46,
-            4.41,
-            9.7,
+            4.42,
+            10.3,
             10.5,
             3,
             1.41,
