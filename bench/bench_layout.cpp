@@ -40,6 +40,15 @@ void BM_LayoutWorstCase(benchmark::State& state) {
   RunLayout(state, WorstCase);
 }
 
+// Combs of 1 000 and 10 000 teeth across 30 m (4 000 and 40 000 points): thousands of short
+// runner pieces, which the stock cutting must place without trying every piece against every
+// other, and lines along the spine with thousands of sides on them.
+void BM_LayoutComb(benchmark::State& state) {
+  const int32_t teeth = static_cast<int32_t>(state.range(0));
+  RunLayout(state, teeth == 1000 ? +[](TContours& c) { Comb(c, 1000); }
+                                 : +[](TContours& c) { Comb(c, 10000); });
+}
+
 // One bill per grid offset, as a placement search prices them, in both tile systems.
 void BM_BillPerOffset(benchmark::State& state) {
   TStorage s;
@@ -61,5 +70,6 @@ void BM_BillPerOffset(benchmark::State& state) {
 BENCHMARK(BM_BillPerOffset)->Arg(610)->Arg(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutTypical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutLargeOffice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutComb)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutWorstCase)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

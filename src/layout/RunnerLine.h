@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "layout/EdgeIndex.h"
@@ -42,7 +43,7 @@ inline TStretchCut CutAtJoints(int32_t From, int32_t To, int32_t Length, int32_t
 // Working lists reused line after line.
 struct TRunnerLineWork {
   std::vector<int32_t> Line;      // crossings along the line
-  std::vector<TEdge> OnLine;      // contour sides lying on the line
+  std::vector<std::pair<int32_t, int32_t>> Sides; // contour sides lying on the line, along it
   std::vector<int32_t> Stretches; // accepted stretches, two ends each, ascending
 };
 
@@ -54,7 +55,7 @@ template <class Inside>
 void RunnerStretches(std::span<const int32_t> Near, const std::vector<TEdge>& Edges, bool Vertical,
                      int32_t At, int32_t From, int32_t To, Inside&& inside, TRunnerLineWork& w) {
   w.Line.clear();
-  w.OnLine.clear();
+  w.Sides.clear();
   w.Stretches.clear();
   for (int32_t i : Near) {
     const TEdge& e = Edges[i];
@@ -63,28 +64,33 @@ void RunnerStretches(std::span<const int32_t> Near, const std::vector<TEdge>& Ed
       if (e.X1 == At && e.X2 == At) {
         w.Line.push_back(e.Y1);
         w.Line.push_back(e.Y2);
-        w.OnLine.push_back(e);
+        w.Sides.push_back({std::min(e.Y1, e.Y2), std::max(e.Y1, e.Y2)});
       }
       if (CrossVertical(x, y, At, From, To, e.X1, e.Y1, e.X2, e.Y2, true)) w.Line.push_back(y);
     } else {
       if (e.Y1 == At && e.Y2 == At) {
         w.Line.push_back(e.X1);
         w.Line.push_back(e.X2);
-        w.OnLine.push_back(e);
+        w.Sides.push_back({std::min(e.X1, e.X2), std::max(e.X1, e.X2)});
       }
       if (CrossHorizontal(x, y, From, To, At, e.X1, e.Y1, e.X2, e.Y2, true)) w.Line.push_back(x);
     }
   }
   std::sort(w.Line.begin(), w.Line.end());
+  // The sides on the line by their near ends: the midpoints below only grow, so one sweep tells
+  // whether a side covers each (a comb's bar holds thousands).
+  std::sort(w.Sides.begin(), w.Sides.end());
+  size_t next = 0;
+  int64_t reach = INT64_MIN; // the farthest end of the sides starting at or before the midpoint
   for (size_t i = 1; i < w.Line.size(); ++i) {
     const int32_t p = w.Line[i - 1], q = w.Line[i];
     if (p == q) continue;
     const int32_t mid = RoundHalfEven((p + q) / 2.0);
     bool accepted = Vertical ? inside(At, mid) : inside(mid, At);
     // A contour side lying on the line carries no runner over it.
-    for (const TEdge& e : w.OnLine)
-      if (accepted && Between(mid, Vertical ? e.Y1 : e.X1, Vertical ? e.Y2 : e.X2, true))
-        accepted = false;
+    for (; next < w.Sides.size() && w.Sides[next].first <= mid; ++next)
+      reach = std::max<int64_t>(reach, w.Sides[next].second);
+    if (reach >= mid) accepted = false;
     if (accepted) {
       w.Stretches.push_back(p);
       w.Stretches.push_back(q);
