@@ -24,10 +24,15 @@ public:
   int64_t TotalLength() const { return FTotalLength; }
 
 private:
-  int32_t FScrapLength;
+  // The pieces kept as counts of each kind: (main, length, joins) numbered in packing order.
+  int32_t Key(int32_t Length, bool Main, bool Joins) const {
+    return ((Main ? 0 : FLongest + 1) + FLongest - Length) * 2 + (Joins ? 0 : 1);
+  }
+
+  int32_t FScrapLength, FLongest;
   TStockCutter FCutter;
-  std::vector<TStockPiece> FPieces;
-  std::vector<int32_t> FOrder, FBinOf;
-  std::vector<TStockBin> FBins;
+  std::vector<int32_t> FCount; // pieces by key
+  std::vector<int32_t> FKeys;  // the keys with pieces since Clear
+  int32_t FPieces = 0;
   int64_t FTotalLength = 0;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/Storage.h"
+#include "model/StoreDef.h"
 
 namespace {
 
@@ -121,6 +122,29 @@ TReportTable ReportTable(const TLayoutFigures& res, const TPricing& pr) {
 
 std::string LineLabel(const TCutPiece& p) {
   return (p.Vertical ? "X " : "Y ") + std::to_string(p.At);
+}
+
+const char* const CuttingTitle = "Раскрой направляющих";
+
+std::vector<TCuttingRow> CuttingRows(const std::vector<TCutStock>& cutting) {
+  std::vector<TCuttingRow> rows;
+  for (const TCutStock& c : cutting) {
+    const bool uncut = c.Pieces.size() == 1 && c.Pieces[0].Length == c.Stock;
+    if (uncut) {
+      const std::string text = "целая (" + LineLabel(c.Pieces[0]) + ")";
+      if (!rows.empty() && rows.back().Stock == c.Stock && rows.back().Pieces == text) {
+        ++rows.back().Count;
+        continue;
+      }
+      rows.push_back({1, c.Stock, text, 0});
+      continue;
+    }
+    std::string text;
+    for (const TCutPiece& p : c.Pieces)
+      text += (text.empty() ? "" : " + ") + std::to_string(p.Length) + " (" + LineLabel(p) + ")";
+    rows.push_back({1, c.Stock, text, c.Left});
+  }
+  return rows;
 }
 
 int64_t HangerCount(const std::vector<int32_t>& Stretches, int32_t Spacing) {

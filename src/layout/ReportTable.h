@@ -85,7 +85,20 @@ extern const char* const PurchaseTitle;
 // The runner line a piece of the cutting list lies on: "Y 1220" for the horizontal line at
 // Y = 1220, "X 610" for the vertical one at X = 610.
 struct TCutPiece;
+struct TCutStock;
 std::string LineLabel(const TCutPiece& Piece);
+
+// The cutting list as the report and the spreadsheets show it: a row for each stock runner that
+// is cut, and one for the uncut runners of each line, with their number.
+struct TCuttingRow {
+  int32_t Count = 1;
+  int32_t Stock = 0;
+  std::string Pieces; // "1600 (Y 1220) + 1600 (Y 2440)", or "целая (X 610)" for uncut ones
+  int32_t Left = 0;
+};
+std::vector<TCuttingRow> CuttingRows(const std::vector<TCutStock>& Cutting);
+// "Раскрой направляющих"
+extern const char* const CuttingTitle;
 
 // Hangers along stretches of these lengths Spacing apart: none where a stretch's ends on the
 // wall angle hold it, otherwise one less than the spans.

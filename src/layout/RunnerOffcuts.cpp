@@ -76,11 +76,24 @@ void TRunnerOffcuts::Optimise(TStorage& s) {
   std::stable_sort(FOrder.begin(), FOrder.end(),
                    [this](int32_t a, int32_t b) { return PacksBefore(FStock[a], FStock[b]); });
   FCutter.SetBinds(bl.Bind1(), bl.Bind2(), bl.Bind3());
-  FCutter.Cut(FStock, FOrder, FBinOf, FBins);
+  FCutter.Begin(FStock.size());
+  FBinOf.assign(FStock.size(), -1);
+  for (size_t i = 0; i < FOrder.size();) {
+    size_t j = i + 1;
+    while (j < FOrder.size() && FStock[FOrder[j]] == FStock[FOrder[i]])
+      ++j;
+    size_t next = i;
+    FCutter.Add(FStock[FOrder[i]], static_cast<int32_t>(j - i), [&](int32_t bin, int32_t n) {
+      for (int32_t k = 0; k < n; ++k)
+        FBinOf[FOrder[next++]] = bin;
+    });
+    i = j;
+  }
+  const std::vector<TStockBin>& bins = FCutter.Finish();
   TResultStorage& r = s.Results();
   std::vector<TCutStock>& cutting = s.Cutting();
   const size_t first = cutting.size();
-  for (const TStockBin& b : FBins) {
+  for (const TStockBin& b : bins) {
     r.SetBindCount(b.Kind, r.BindCount(b.Kind) + 1);
     cutting.push_back({FCutter.Bind(b.Kind), {}, b.Left});
   }
@@ -89,7 +102,7 @@ void TRunnerOffcuts::Optimise(TStorage& s) {
   for (int32_t i = 0; i < FPieces.Count(); ++i) {
     TBind b = FPieces[i];
     b.Full = false;
-    ListOfKind(s, FBins[FBinOf[i]].Kind).Add(b);
+    ListOfKind(s, bins[static_cast<size_t>(FBinOf[i])].Kind).Add(b);
   }
   std::stable_sort(cutting.begin(), cutting.end(),
                    [](const TCutStock& a, const TCutStock& b) { return a.Stock > b.Stock; });

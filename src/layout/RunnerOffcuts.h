@@ -22,7 +22,7 @@ public:
   // document's list of the family and its cutting list and are counted at once, and a tail piece.
   void CutStretch(TStorage& Storage, int32_t Family, bool Vertical, int32_t At, int32_t From,
                   int32_t To, int32_t Anchor);
-  // Buys stock runners for the cut pieces (TStockCutter); finishes BindCounts, the runner lists
+  // Buys stock runners for the cut pieces (TStockCutter, first-fit decreasing); finishes BindCounts, the runner lists
   // (each piece in the list of the stock it is cut from) and the cutting list of the document.
   void Optimise(TStorage& Storage);
 
@@ -33,7 +33,6 @@ private:
   TBinds FPieces;                  // cut pieces in layout order
   std::vector<TStockPiece> FStock; // what the stock cutting needs to know of each
   std::vector<int32_t> FOrder, FBinOf;
-  std::vector<TStockBin> FBins;
   TStockCutter FCutter;
 };
 

@@ -3,12 +3,14 @@
 // logarithmic time however many runners a plan buys.
 #include "layout/StockCutting.h"
 
-#include <algorithm>
-
-bool PacksBefore(const TStockPiece& a, const TStockPiece& b) {
-  if (a.Main != b.Main) return a.Main;
-  if (a.Length != b.Length) return a.Length > b.Length;
-  return a.Joins && !b.Joins;
+void TStockCutter::Begin(size_t pieces) {
+  FBins.clear();
+  // Every piece buys at most one runner.
+  FLeaves = 1;
+  while (static_cast<size_t>(FLeaves) < pieces)
+    FLeaves *= 2;
+  FJoinRoom.assign(2 * static_cast<size_t>(FLeaves), -1);
+  FFreeRoom.assign(2 * static_cast<size_t>(FLeaves), -1);
 }
 
 int32_t TStockCutter::FirstFit(int32_t length, bool joins) const {
@@ -20,45 +22,26 @@ int32_t TStockCutter::FirstFit(int32_t length, bool joins) const {
   return node - FLeaves;
 }
 
-void TStockCutter::Update(int32_t bin, const TStockBin& b) {
+void TStockCutter::Update(int32_t bin) {
+  const TStockBin& b = FBins[static_cast<size_t>(bin)];
   int32_t node = bin + FLeaves;
   FJoinRoom[node] = b.Ends < 2 ? b.Left : -1;
   FFreeRoom[node] = b.Left;
   for (node /= 2; node >= 1; node /= 2) {
-    FJoinRoom[node] = std::max(FJoinRoom[2 * node], FJoinRoom[2 * node + 1]);
-    FFreeRoom[node] = std::max(FFreeRoom[2 * node], FFreeRoom[2 * node + 1]);
+    const int32_t join = std::max(FJoinRoom[2 * node], FJoinRoom[2 * node + 1]);
+    const int32_t free = std::max(FFreeRoom[2 * node], FFreeRoom[2 * node + 1]);
+    // A node that keeps its values leaves the ones above it as they are.
+    if (join == FJoinRoom[node] && free == FFreeRoom[node]) break;
+    FJoinRoom[node] = join;
+    FFreeRoom[node] = free;
   }
 }
 
-void TStockCutter::Cut(std::span<const TStockPiece> pieces, std::span<const int32_t> order,
-                       std::vector<int32_t>& binOf, std::vector<TStockBin>& bins) {
-  binOf.assign(pieces.size(), -1);
-  bins.clear();
-  // Every piece buys at most one runner.
-  FLeaves = 1;
-  while (FLeaves < static_cast<int32_t>(pieces.size()))
-    FLeaves *= 2;
-  FJoinRoom.assign(2 * static_cast<size_t>(FLeaves), -1);
-  FFreeRoom.assign(2 * static_cast<size_t>(FLeaves), -1);
-  for (int32_t i : order) {
-    const TStockPiece& p = pieces[i];
-    const int32_t length = std::max(0, p.Length);
-    // Main pieces come first, so while they are packed every runner bought is a main runner.
-    int32_t bin = FirstFit(length, p.Joins);
-    if (bin < 0) {
-      bin = static_cast<int32_t>(bins.size());
-      const int32_t kind = p.Main ? 1 : 2;
-      bins.push_back({kind, Bind(kind), 0});
-    }
-    TStockBin& b = bins[bin];
-    b.Left = std::max(0, b.Left - length);
-    if (p.Joins) ++b.Ends;
-    binOf[i] = bin;
-    Update(bin, b);
-  }
-  for (TStockBin& b : bins)
+const std::vector<TStockBin>& TStockCutter::Finish() {
+  for (TStockBin& b : FBins)
     if (b.Kind == 2 && FBind2 - b.Left <= FBind3) {
       b.Left = FBind3 - (FBind2 - b.Left);
       b.Kind = 3;
     }
+  return FBins;
 }

@@ -203,6 +203,59 @@ void AddContours(TStorage& s, TReportBox& box) {
   }
 }
 
+void AddCuttingPages(TStorage& s, TReportBox& box, int32_t firstPage) {
+  constexpr int32_t Top = 350, Bottom = 2820, Step = 60, PiecesPerLine = 3;
+  int32_t page = firstPage, y = Bottom;
+  auto newPage = [&] {
+    box.NewPage();
+    SetFont(box, 7, fsUnderline);
+    box.AddText(130, 100,
+                "Страница  № " + std::to_string(page++) + "                                       " +
+                    CuttingTitle);
+    SetFont(box, 4, fsBold);
+    box.AddText(200, 260, "Кол-во");
+    box.AddText(380, 260, "Длина, мм");
+    box.AddText(620, 260, "Куски, мм (линия)");
+    box.AddText(1720, 260, "Остаток, мм");
+    SetFont(box, 4, 0);
+    SetZoom(box, 250);
+    y = Top;
+  };
+  newPage();
+  for (const TCuttingRow& row : CuttingRows(s.Cutting())) {
+    // Long lists of pieces go on as many lines as they need, a few pieces a line.
+    std::vector<std::string> lines;
+    std::string text = row.Pieces;
+    for (;;) {
+      size_t at = 0;
+      for (int32_t n = 0; n < PiecesPerLine && at != std::string::npos; ++n)
+        at = text.find(" + ", at ? at + 3 : 0);
+      if (at == std::string::npos) break;
+      lines.push_back(text.substr(0, at + 2));
+      text = text.substr(at + 3);
+    }
+    lines.push_back(text);
+    if (y + Step * static_cast<int32_t>(lines.size()) > Bottom && y > Top) newPage();
+    box.AddText(200, y, std::to_string(row.Count));
+    box.AddText(380, y, std::to_string(row.Stock));
+    box.AddText(1720, y, std::to_string(row.Left));
+    for (const std::string& line : lines) {
+      if (y > Bottom) newPage();
+      box.AddText(620, y, line);
+      y += Step;
+    }
+  }
+  if (y > Bottom) newPage();
+  const TBindsLength& bl = s.BindsLength();
+  const TResultStorage& r = s.Results();
+  SetFont(box, 4, fsBold);
+  box.AddText(200, y + Step / 2,
+              "Итого: L-" + MetresLabel(bl.Bind1()) + " - " + std::to_string(r.BindCount(1)) +
+                  " шт., L-" + MetresLabel(bl.Bind2()) + " - " + std::to_string(r.BindCount(2)) +
+                  " шт., L-" + MetresLabel(bl.Bind3()) + " - " + std::to_string(r.BindCount(3)) +
+                  " шт.");
+}
+
 void BuildReport(TStorage& s, const std::string& sep) {
   auto* box = dynamic_cast<TReportBox*>(s.ReportBox());
   if (!box) return;
@@ -245,6 +298,8 @@ void BuildReport(TStorage& s, const std::string& sep) {
   AddContours(s, *box);
   AddRulers(s, *box);
   SetZoom(*box, 160);
+
+  AddCuttingPages(s, *box, 7);
 
   box->SetPageNumber(1);
 }

@@ -17,3 +17,5 @@ void AddTablePage(TStorage& Storage, TReportBox& Box, const std::string& Decimal
 void AddTiles(TStorage& Storage, TReportBox& Box);
 void AddRulers(TStorage& Storage, TReportBox& Box);
 void AddContours(TStorage& Storage, TReportBox& Box);
+// The cutting list on pages of its own after the drawings, numbered on from FirstPage.
+void AddCuttingPages(TStorage& Storage, TReportBox& Box, int32_t FirstPage);

@@ -18,7 +18,8 @@ namespace {
 
 using Report = MainWindow;
 
-// A built report window: six pages of a small plan, as the report command makes it.
+// A built report window: the six pages and the cutting list of a small plan, as the report
+// command makes it.
 struct BuiltForm {
   TStorage Storage;
   TRprtForm Form;
@@ -36,7 +37,7 @@ struct BuiltForm {
 
 } // namespace
 
-TEST_F(Report, CommandBuildsSixPagesAndRestoresTheContour) {
+TEST_F(Report, CommandBuildsTheReportAndRestoresTheContour) {
   auto w = Open();
   AddRect(w->Storage1, 3, 1000, 1000, 5000, 4000);
   w->Storage1.Contours().SelectContour(7);
@@ -45,7 +46,7 @@ TEST_F(Report, CommandBuildsSixPagesAndRestoresTheContour) {
     ++shown;
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Отчет"));
     EXPECT_EQ(w->Storage1.ReportBox(), &f.ReportBox1);
-    EXPECT_EQ(f.ReportBox1.PageCount(), 6);
+    EXPECT_EQ(f.ReportBox1.PageCount(), 7);
     EXPECT_EQ(f.ReportBox1.PageNumber(), 1);
     EXPECT_TRUE(f.ReportBox1.Page(1)->Visible());
     EXPECT_EQ(f.ReportView1->verticalScrollBar()->value(), 50);
@@ -92,21 +93,21 @@ TEST_F(Report, SheetsNameThePlanOnceItHasAFile) {
 TEST(ReportWindow, OpensOnPageOneAndPagesToTheEnds) {
   BuiltForm b;
   TRprtForm& f = b.Form;
-  EXPECT_EQ(f.PageLabel->text(), "1 / 6");
+  EXPECT_EQ(f.PageLabel->text(), "1 / 7");
   EXPECT_FALSE(f.PrevBtn->isEnabled());
   EXPECT_TRUE(f.NextBtn->isEnabled());
   EXPECT_TRUE(f.AddSelectBtn->Down());
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < 6; ++i)
     b.Click(f.NextBtn);
-  EXPECT_EQ(f.ReportBox1.PageNumber(), 6);
-  EXPECT_EQ(f.PageLabel->text(), "6 / 6");
+  EXPECT_EQ(f.ReportBox1.PageNumber(), 7);
+  EXPECT_EQ(f.PageLabel->text(), "7 / 7");
   EXPECT_FALSE(f.NextBtn->isEnabled());
   EXPECT_TRUE(f.PrevBtn->isEnabled());
   EXPECT_FALSE(f.NextBtn->Down());
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < 6; ++i)
     b.Click(f.PrevBtn);
   EXPECT_EQ(f.ReportBox1.PageNumber(), 1);
-  EXPECT_EQ(f.PageLabel->text(), "1 / 6");
+  EXPECT_EQ(f.PageLabel->text(), "1 / 7");
   EXPECT_FALSE(f.PrevBtn->isEnabled());
   EXPECT_TRUE(f.NextBtn->isEnabled());
 }
@@ -145,8 +146,8 @@ TEST(ReportWindow, PrintsTheMarkedPagesAndTheCurrentOne) {
   b.Click(f.PrevBtn);
   EXPECT_FALSE(f.AddSelectBtn->Down()); // the mark of the page reached
   b.Click(f.PrnSelectBtn);
-  EXPECT_EQ(b.Printer.Sheets, 4);
-  ASSERT_EQ(b.Printer.SheetTexts.size(), 4u);
+  EXPECT_EQ(b.Printer.Sheets, 5);
+  ASSERT_EQ(b.Printer.SheetTexts.size(), 5u);
   EXPECT_EQ(b.Printer.SheetTexts[0].front(), "Отчет");
   EXPECT_TRUE(b.Printer.SheetTexts[1].front().starts_with("Страница  № 4"))
       << b.Printer.SheetTexts[1].front();
@@ -175,7 +176,7 @@ TEST(ReportWindow, WithoutAPrinterThePagesGoToAPdfFile) {
     return answer;
   };
   b.Click(f.PrnSelectBtn);
-  EXPECT_EQ(PdfPageCount(answer.toStdString()), 6);
+  EXPECT_EQ(PdfPageCount(answer.toStdString()), 7);
   QStringList errors;
   RprtErrorHook = [&](const QString& m) { errors << m; };
   answer.clear(); // the user declines: nothing happens

@@ -531,14 +531,14 @@ TEST(Calc, JsonAgreesWithAnIndependentComputation) {
 
 } // namespace
 
-TEST(Calc, ReportWritesSixPdfPages) {
+TEST(Calc, ReportWritesItsPagesToAPdfFile) {
   TempDir dir;
   const std::string plan = SavePlan(dir, "room.kdf", {{1000, 2000, 11000, 8000}});
   const std::string pdf = dir / "report.pdf";
   const TRun r = Calc(dir, "--report '" + pdf + "' '" + plan + "'");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("Расчетная площадь"), std::string::npos); // the table still goes out
-  EXPECT_EQ(PdfPageCount(pdf), 6);
+  EXPECT_EQ(PdfPageCount(pdf), 8); // six pages and two of the cutting list
 
   const TRun bad =
       Calc(dir, "--report '" + (std::string(dir / "missing") + "/r.pdf") + "' '" + plan + "'");
@@ -675,10 +675,25 @@ TEST(Calc, ReportIsADocumentOfTextAndLines) {
   EXPECT_GT(cells, 20);
   EXPECT_NE(page1.find("Параметр Кол-во Цена Сумма"), std::string::npos) << page1;
   EXPECT_NE(page1.find("офис.kdf"), std::string::npos) << page1;
-  EXPECT_NE(page1.find("Страница 1 из 6"), std::string::npos) << page1;
+  const int pages = PdfPageCount(pdf);
+  EXPECT_GE(pages, 7);
+  const std::string of = " из " + std::to_string(pages);
+  EXPECT_NE(page1.find("Страница 1" + of), std::string::npos) << page1;
   const std::string page3 = Words(CommandOutput("pdftotext -f 3 -l 3 " + Quoted(pdf) + " -"));
   EXPECT_NE(page3.find("Направляющие 3,65 м."), std::string::npos) << page3;
-  EXPECT_NE(page3.find("Страница 3 из 6"), std::string::npos) << page3;
+  EXPECT_NE(page3.find("Страница 3" + of), std::string::npos) << page3;
+  // The cutting list follows the drawings and ends with the counts of the table.
+  const std::string page7 = Words(CommandOutput("pdftotext -f 7 -l 7 " + Quoted(pdf) + " -"));
+  EXPECT_NE(page7.find("Страница № 7 Раскрой направляющих"), std::string::npos) << page7;
+  const std::string last = Words(CommandOutput("pdftotext -f " + std::to_string(pages) + " -l " +
+                                               std::to_string(pages) + " " + Quoted(pdf) + " -"));
+  const TRun json = Calc(dir, "--json " + Quoted(plan));
+  std::smatch counts;
+  ASSERT_TRUE(std::regex_search(json.out, counts,
+                                std::regex("\"bind_counts\": \\[([0-9]+), ([0-9]+), ([0-9]+)\\]")));
+  const std::string total = "Итого: L-3,65 - " + counts[1].str() + " шт., L-1,22 - " +
+                            counts[2].str() + " шт., L-0,61 - " + counts[3].str() + " шт.";
+  EXPECT_NE(last.find(total), std::string::npos) << last;
 }
 
 // A drawing lays out as the plan file with the same room one tile from the corner, and its

@@ -137,7 +137,7 @@ private:
 
 } // namespace
 
-TEST(PrintQueue, TheWindowsPrintJobComesOutOfTheQueueAsSixVectorPages) {
+TEST(PrintQueue, TheWindowsPrintJobComesOutOfTheQueueAsVectorPages) {
   Scheduler cups;
   if (!cups.Skip.empty()) GTEST_SKIP() << cups.Skip;
   ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName().toStdString(), Queue);
@@ -162,7 +162,7 @@ TEST(PrintQueue, TheWindowsPrintJobComesOutOfTheQueueAsSixVectorPages) {
   const bool done = WaitFor(
       [&] {
         for (const std::string& f : Files(out))
-          if (!before.count(f) && f.ends_with(".pdf") && PdfPageCount(f) == 6) file = f;
+          if (!before.count(f) && f.ends_with(".pdf") && PdfPageCount(f) == 7) file = f;
         return !file.empty();
       },
       120s);

@@ -51,10 +51,10 @@ TEST(FullReport, ScalesTheRoomOntoThePageAndPlacesTheRulers) {
   EXPECT_DOUBLE_EQ(b.Storage.ReportScale, 0.0165);
   EXPECT_EQ(b.Storage.PlanOriginX, 162);
   EXPECT_EQ(b.Storage.PlanOriginY, 545);
-  ASSERT_EQ(b.Box.PageCount(), 6);
+  ASSERT_EQ(b.Box.PageCount(), 7);
   EXPECT_EQ(b.Box.PageNumber(), 1);
-  const int zooms[] = {250, 160, 160, 160, 160, 160};
-  for (int n = 1; n <= 6; ++n)
+  const int zooms[] = {250, 160, 160, 160, 160, 160, 250};
+  for (int n = 1; n <= 7; ++n)
     EXPECT_EQ(b.Box.Page(n)->Zoom(), zooms[n - 1]) << n;
   for (int n = 2; n <= 6; ++n) {
     const TPageElements& e = b.Box.Page(n)->Elements();
@@ -251,3 +251,42 @@ TEST(FullReport, TallPlansKeepTheirRulerBelowThePageTitle) {
     }
   }
 }
+
+namespace {
+
+TEST(FullReport, CuttingListPagesFollowTheDrawings) {
+  Built b;
+  Room(b.Storage);
+  std::vector<TCutStock>& cutting = b.Storage.Cutting();
+  for (int i = 0; i < 3; ++i)
+    cutting.push_back({3650, {{3650, false, 1220}}, 0});
+  // Five pieces go on two lines, three on the first.
+  cutting.push_back({3650,
+                     {{1000, false, 2440}, {900, false, 3660}, {800, true, 610}, {500, true, 1220},
+                      {400, true, 1830}},
+                     50});
+  for (int i = 0; i < 50; ++i)
+    cutting.push_back({610, {{300, true, 610 * (i + 1)}}, 310});
+  b.Storage.Results().SetBindCount(1, 4);
+  b.Storage.Results().SetBindCount(3, 50);
+  BuildReport(b.Storage, ",");
+  ASSERT_EQ(b.Box.PageCount(), 8);
+  const std::vector<std::string> first = Texts(*b.Box.Page(7));
+  EXPECT_EQ(first[0], "Страница  № 7                                       Раскрой направляющих");
+  // The header, then count, stock, left and the pieces' lines of each row.
+  const std::vector<std::string> rows(first.begin() + 5, first.begin() + 14);
+  EXPECT_EQ(rows, (std::vector<std::string>{"3", "3650", "0", "целая (Y 1220)", "1", "3650", "50",
+                                            "1000 (Y 2440) + 900 (Y 3660) + 800 (X 610) +",
+                                            "500 (X 1220) + 400 (X 1830)"}));
+  const std::vector<std::string> second = Texts(*b.Box.Page(8));
+  EXPECT_EQ(second[0], "Страница  № 8                                       Раскрой направляющих");
+  EXPECT_EQ(second.back(), "Итого: L-3,65 - 4 шт., L-1,22 - 0 шт., L-0,61 - 50 шт.");
+  // Every row is on one of the two pages.
+  int32_t rowsShown = 0;
+  for (const auto* t : {&first, &second})
+    for (const std::string& s : *t)
+      if (s.starts_with("300 (X ")) ++rowsShown;
+  EXPECT_EQ(rowsShown, 50);
+}
+
+} // namespace
