@@ -11,12 +11,14 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/DxfDrawing.h"
 #include "cad/DxfExport.h"
 #include "platform/FileFailure.h"
 #include "platform/qt/QtPrinter.h"
+#include "report/Estimate.h"
 #include "report/ReportBox.h"
 #include "session/PlanSession.h"
 
@@ -33,6 +35,10 @@ struct TOptions {
   int32_t Margin = -1, HangerSpacing = -1; // -1: as the parameters give them
   int32_t Tiles = 0;                       // 0: the plan's own system
   std::string ExportDxf;                   // drawing of the laid-out plan, empty for none
+  std::string ExportXlsx, ExportCsv;       // the estimate as spreadsheets, empty for none
+  // The kit: prices in kopecks and sizes in mm or pieces, -1 as the parameters give them.
+  int32_t HangerPrice = -1, RodPrice = -1, AnchorPrice = -1, DowelPrice = -1;
+  int32_t DropHeight = -1, DowelSpacing = -1, TilesPerBox = -1, RunnersPerBox = -1;
   std::optional<TDxfUnits> DxfUnits;
   std::vector<std::string> DxfLayers;
   bool ShowHelp = false, ShowVersion = false;
@@ -67,6 +73,21 @@ bool ParseOffsets(const std::string& text, int32_t& x, int32_t& y) {
     return true;
   };
   return number(text.substr(0, comma), x) && number(text.substr(comma + 1), y);
+}
+
+// Roubles with up to two decimals ("12", "12.5", "12,50") as kopecks.
+bool ParseRoubles(const std::string& text, int32_t& kopecks) {
+  const size_t dot = text.find_first_of(".,");
+  const std::string whole = text.substr(0, dot);
+  const std::string part = dot == std::string::npos ? "" : text.substr(dot + 1);
+  int32_t w = 0, f = 0;
+  if (!ParseMillimetres(whole, w) || part.size() > 2) return false;
+  if (dot != std::string::npos && (part.empty() || !ParseMillimetres(part, f))) return false;
+  if (part.size() == 1) f *= 10;
+  const int64_t k = int64_t(w) * 100 + f;
+  if (!TPurchaseSettings::KitPriceValid(k)) return false;
+  kopecks = static_cast<int32_t>(k);
+  return true;
 }
 
 // Where an option stands in the usage lines.
@@ -126,7 +147,7 @@ const TOption Options[] = {
      }},
     {"--json", nullptr, "вывести результаты одним объектом JSON", TOptionGroup::Plan, nullptr,
      nullptr, [](TOptions& o, const std::string&) { return o.Json = true; }},
-    {"--report", "ФАЙЛ", "записать шесть страниц отчета в файл PDF", TOptionGroup::Plan,
+    {"--report", "ФАЙЛ", "записать страницы отчета в файл PDF", TOptionGroup::Plan,
      "после --report нужно имя файла PDF", nullptr,
      [](TOptions& o, const std::string& a) { return FileName(o.Report, a); }, "ОТЧЕТ.pdf"},
     {"--tiles", "600|610",
@@ -161,6 +182,49 @@ const TOption Options[] = {
      "записать разложенный план чертежом DXF: контуры, плитки, направляющие", TOptionGroup::Plan,
      "после --export-dxf нужно имя файла DXF", nullptr,
      [](TOptions& o, const std::string& a) { return FileName(o.ExportDxf, a); }, "ЧЕРТЕЖ.dxf"},
+    {"--export-xlsx", "ФАЙЛ",
+     "записать смету (таблицу, список закупки и раскрой направляющих)\n"
+     "в XLSX",
+     TOptionGroup::Plan, "после --export-xlsx нужно имя файла сметы", nullptr,
+     [](TOptions& o, const std::string& a) { return FileName(o.ExportXlsx, a); }, "СМЕТА.xlsx"},
+    {"--export-csv", "ФАЙЛ", "то же в CSV: UTF-8, ячейки через \";\", десятичная запятая",
+     TOptionGroup::Plan, "после --export-csv нужно имя файла сметы", nullptr,
+     [](TOptions& o, const std::string& a) { return FileName(o.ExportCsv, a); }, "СМЕТА.csv"},
+    {"--hanger-price", "Р",
+     "цена подвеса в рублях за штуку; 0 (по умолчанию) - подвесы без цены", TOptionGroup::Plan,
+     "после --hanger-price нужна цена в рублях", "неверная цена: ",
+     [](TOptions& o, const std::string& a) { return ParseRoubles(a, o.HangerPrice); }},
+    {"--rod-price", "Р", "цена тяги подвеса; 0 (по умолчанию) - тяги не выводятся",
+     TOptionGroup::Plan, "после --rod-price нужна цена в рублях", "неверная цена: ",
+     [](TOptions& o, const std::string& a) { return ParseRoubles(a, o.RodPrice); }},
+    {"--anchor-price", "Р", "цена анкера, по одному на подвес; 0 - не выводятся",
+     TOptionGroup::Plan, "после --anchor-price нужна цена в рублях", "неверная цена: ",
+     [](TOptions& o, const std::string& a) { return ParseRoubles(a, o.AnchorPrice); }},
+    {"--dowel-price", "Р", "цена дюбеля уголка; 0 - не выводятся", TOptionGroup::Plan,
+     "после --dowel-price нужна цена в рублях", "неверная цена: ",
+     [](TOptions& o, const std::string& a) { return ParseRoubles(a, o.DowelPrice); }},
+    {"--drop-height", "ММ", "высота подвеса, она же длина тяг (1..10000; по умолчанию 500)",
+     TOptionGroup::Plan, "после --drop-height нужна высота в мм", "неверная высота подвеса: ",
+     [](TOptions& o, const std::string& a) {
+       return ParseMillimetres(a, o.DropHeight) && TPurchaseSettings::DropHeightValid(o.DropHeight);
+     }},
+    {"--dowel-spacing", "ММ", "шаг дюбелей уголка (100..3000; по умолчанию 500)",
+     TOptionGroup::Plan, "после --dowel-spacing нужен шаг в мм", "неверный шаг дюбелей: ",
+     [](TOptions& o, const std::string& a) {
+       return ParseMillimetres(a, o.DowelSpacing) &&
+              TPurchaseSettings::DowelSpacingValid(o.DowelSpacing);
+     }},
+    {"--tiles-per-box", "N", "плиток в упаковке (0..10000; 0 - без упаковок, по умолчанию)",
+     TOptionGroup::Plan, "после --tiles-per-box нужно число", "неверное число плиток: ",
+     [](TOptions& o, const std::string& a) {
+       return ParseMillimetres(a, o.TilesPerBox) && TPurchaseSettings::PerBoxValid(o.TilesPerBox);
+     }},
+    {"--runners-per-box", "N", "направляющих в упаковке (0..10000; 0 - без упаковок)",
+     TOptionGroup::Plan, "после --runners-per-box нужно число", "неверное число направляющих: ",
+     [](TOptions& o, const std::string& a) {
+       return ParseMillimetres(a, o.RunnersPerBox) &&
+              TPurchaseSettings::PerBoxValid(o.RunnersPerBox);
+     }},
     {"--dxf-units", "ЕД",
      "единицы чертежа DXF: mm, cm, m, in, ft; по умолчанию из $INSUNITS,\n"
      "а без них миллиметры",
@@ -362,6 +426,10 @@ std::string Json(const TStorage& s, const TReportTable& t) {
       << ", \"purchase\": {\"tiles\": " << t.Purchase.Tiles << ", \"runners\": ["
       << t.Purchase.Runners[0] << ", " << t.Purchase.Runners[1] << ", " << t.Purchase.Runners[2]
       << "], \"wall_angle\": " << t.Purchase.WallAngle << ", \"hangers\": " << t.Purchase.Hangers
+      << ", \"rods\": " << t.Purchase.Rods << ", \"anchors\": " << t.Purchase.Anchors
+      << ", \"dowels\": " << t.Purchase.Dowels << ", \"tile_boxes\": " << t.Purchase.TileBoxes
+      << ", \"runner_boxes\": [" << t.Purchase.RunnerBoxes[0] << ", " << t.Purchase.RunnerBoxes[1]
+      << ", " << t.Purchase.RunnerBoxes[2] << "], \"kit\": " << g(t.Purchase.KitKopecks / 100.0)
       << "}, \"real_area_mm2\": " << r.RealArea << ", \"runner_pieces\": [" << s.Binds1().Count()
       << ", " << s.Binds2().Count() << ", " << s.Binds3().Count()
       << "], \"slab_count\": " << r.SlabCount << ", \"table\": {\"A\": " << g(t.A)
@@ -390,8 +458,14 @@ std::string Text(const TStorage& s, const TReportTable& t) {
     out << "\n";
   }
   out << PurchaseTitle << "\n";
-  for (const TReportRow& row : PurchaseRows(t))
-    out << row.Label << "\t" << row.Quantity << "\n";
+  for (const TReportRow& row : PurchaseRows(t, sep)) {
+    std::vector<std::string> cells{row.Label, row.Quantity, row.Price, row.Amount};
+    while (cells.size() > 1 && cells.back().empty())
+      cells.pop_back();
+    for (size_t i = 0; i < cells.size(); ++i)
+      out << (i ? "\t" : "") << cells[i];
+    out << "\n";
+  }
   return out.str();
 }
 
@@ -481,6 +555,13 @@ int main(int argc, char** argv) {
     }
   if (o.Margin >= 0) storage.Purchase().Margin = o.Margin;
   if (o.HangerSpacing >= 0) storage.Purchase().HangerSpacing = o.HangerSpacing;
+  TPurchaseSettings& kit = storage.Purchase();
+  for (auto [given, setting] :
+       {std::pair{o.HangerPrice, &kit.HangerPrice}, std::pair{o.RodPrice, &kit.RodPrice},
+        std::pair{o.AnchorPrice, &kit.AnchorPrice}, std::pair{o.DowelPrice, &kit.DowelPrice},
+        std::pair{o.DropHeight, &kit.DropHeight}, std::pair{o.DowelSpacing, &kit.DowelSpacing},
+        std::pair{o.TilesPerBox, &kit.TilesPerBox}, std::pair{o.RunnersPerBox, &kit.RunnersPerBox}})
+    if (given >= 0) *setting = given;
   // The placement last, priced with the prices, settings and tile system just set.
   if (o.Offset) {
     session.PlaceAt({o.XOffset, o.YOffset});
@@ -514,6 +595,16 @@ int main(int argc, char** argv) {
       ExportDxf(storage, o.ExportDxf, TDxfColours{});
     } catch (const EInOutError& e) {
       Fail(FileFailureText(TFileAction::ExportDrawing, o.ExportDxf, &e));
+      return 1;
+    }
+  }
+  for (const auto& [path, write] :
+       {std::pair{o.ExportXlsx, &ExportEstimateXlsx}, std::pair{o.ExportCsv, &ExportEstimateCsv}}) {
+    if (path.empty()) continue;
+    try {
+      write(storage, path);
+    } catch (const EInOutError& e) {
+      std::cerr << "kavelund-calc: " << path << ": " << e.what() << "\n";
       return 1;
     }
   }

@@ -4,7 +4,10 @@
 
 #include <charconv>
 #include <cstdint>
+#include <map>
+#include <utility>
 
+#include "layout/GridPlacement.h"
 #include "model/Storage.h"
 #include "model/StoreDef.h"
 
@@ -31,6 +34,48 @@ int64_t SaturatedSum(int64_t a, int64_t b) {
   return sum;
 }
 
+// Boxes of PerBox pieces that hold Count pieces, 0 when bought by the piece.
+int64_t Boxes(int64_t count, int32_t perBox) {
+  return perBox > 0 ? (count + perBox - 1) / perBox : 0;
+}
+
+// Rods, anchors and dowels, the boxes, and the amounts of the items with a price.
+void Kit(const TLayoutFigures& f, const TPricing& ps, TReportTable& t) {
+  TPurchase& p = t.Purchase;
+  auto valid = [](int32_t price) { return TPurchaseSettings::KitPriceValid(price) ? price : 0; };
+  p.HangerPrice = valid(ps.HangerPrice);
+  p.RodPrice = valid(ps.RodPrice);
+  p.AnchorPrice = valid(ps.AnchorPrice);
+  p.DowelPrice = valid(ps.DowelPrice);
+  p.DropHeight = TPurchaseSettings::DropHeightValid(ps.DropHeight)
+                     ? ps.DropHeight
+                     : TPurchaseSettings::DefaultDropHeight;
+  p.TilesPerBox = TPurchaseSettings::PerBoxValid(ps.TilesPerBox) ? ps.TilesPerBox : 0;
+  p.RunnersPerBox = TPurchaseSettings::PerBoxValid(ps.RunnersPerBox) ? ps.RunnersPerBox : 0;
+  p.Rods = p.Anchors = p.Hangers;
+  // Each wall is laid from whole pieces and one cut to what is left; every piece is fixed at
+  // both ends and at most DowelSpacing apart between.
+  const int32_t spacing = TPurchaseSettings::DowelSpacingValid(ps.DowelSpacing)
+                              ? ps.DowelSpacing
+                              : TPurchaseSettings::DefaultDowelSpacing;
+  const int64_t angle = t.AngleLength;
+  auto dowels = [spacing](int64_t length) { return (length + spacing - 1) / spacing + 1; };
+  p.Dowels = 0;
+  for (const int64_t e : f.Walls) {
+    if (e <= 0) continue;
+    const int64_t whole = (e - 1) / angle;
+    p.Dowels += whole * dowels(angle) + dowels(e - whole * angle);
+  }
+  p.TileBoxes = Boxes(p.Tiles, p.TilesPerBox);
+  for (int i = 0; i < 3; ++i)
+    p.RunnerBoxes[i] = Boxes(p.Runners[i], p.RunnersPerBox);
+  int64_t kit = 0;
+  for (auto [count, price] : {std::pair{p.Hangers, p.HangerPrice}, std::pair{p.Rods, p.RodPrice},
+                              std::pair{p.Anchors, p.AnchorPrice}, std::pair{p.Dowels, p.DowelPrice}})
+    kit = SaturatedSum(kit, Amount(count, price, 1));
+  p.KitKopecks = kit;
+}
+
 } // namespace
 
 TLayoutFigures LayoutFiguresOf(const TStorage& s) {
@@ -42,6 +87,9 @@ TLayoutFigures LayoutFiguresOf(const TStorage& s) {
   for (int32_t i = 0; i < 3; ++i)
     f.BindCounts[i] = r.BindCount(i + 1);
   f.MainStretches = s.MainStretches();
+  ForEachContourEdge(s.Contours(), [&f](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    f.Walls.push_back(Distance(x1, y1, x2, y2));
+  });
   return f;
 }
 
@@ -56,6 +104,15 @@ TPricing PricingOf(const TStorage& s) {
   p.CeilingCost = s.Prices().CeilingCost;
   p.Margin = s.Purchase().Margin;
   p.HangerSpacing = s.Purchase().HangerSpacing;
+  const TPurchaseSettings& k = s.Purchase();
+  p.HangerPrice = k.HangerPrice;
+  p.RodPrice = k.RodPrice;
+  p.AnchorPrice = k.AnchorPrice;
+  p.DowelPrice = k.DowelPrice;
+  p.DropHeight = k.DropHeight;
+  p.DowelSpacing = k.DowelSpacing;
+  p.TilesPerBox = k.TilesPerBox;
+  p.RunnersPerBox = k.RunnersPerBox;
   return p;
 }
 
@@ -117,6 +174,7 @@ TReportTable ReportTable(const TLayoutFigures& res, const TPricing& pr) {
   t.Purchase.Runners[2] = t.B3;
   t.Purchase.WallAngle = static_cast<int32_t>((int64_t(p) + l - 1) / l);
   t.Purchase.Hangers = HangerCount(res.MainStretches, pr.HangerSpacing);
+  Kit(res, pr, t);
   return t;
 }
 
@@ -128,15 +186,15 @@ const char* const CuttingTitle = "Раскрой направляющих";
 
 std::vector<TCuttingRow> CuttingRows(const std::vector<TCutStock>& cutting) {
   std::vector<TCuttingRow> rows;
+  std::map<std::pair<int32_t, std::string>, size_t> uncutRow; // the row of a line's uncut ones
   for (const TCutStock& c : cutting) {
-    const bool uncut = c.Pieces.size() == 1 && c.Pieces[0].Length == c.Stock;
-    if (uncut) {
+    if (c.Pieces.size() == 1 && c.Pieces[0].Length == c.Stock) {
       const std::string text = "целая (" + LineLabel(c.Pieces[0]) + ")";
-      if (!rows.empty() && rows.back().Stock == c.Stock && rows.back().Pieces == text) {
-        ++rows.back().Count;
-        continue;
-      }
-      rows.push_back({1, c.Stock, text, 0});
+      const auto [at, added] = uncutRow.try_emplace({c.Stock, text}, rows.size());
+      if (added)
+        rows.push_back({1, c.Stock, text, 0});
+      else
+        ++rows[at->second].Count;
       continue;
     }
     std::string text;
@@ -190,15 +248,50 @@ std::vector<TReportRow> ReportRows(const TReportTable& t, const std::string& sep
 
 const char* const PurchaseTitle = "К закупке";
 
-std::vector<TReportRow> PurchaseRows(const TReportTable& t) {
-  auto n = [](int64_t v) { return std::to_string(v); };
+std::vector<TPurchaseItem> PurchaseItems(const TReportTable& t) {
   const TPurchase& p = t.Purchase;
-  return {
-      {"Плитка шт.", n(p.Tiles), "", ""},
-      {"Направляющие L-" + MetresLabel(t.L1) + " шт.", n(p.Runners[0]), "", ""},
-      {"Направляющие L-" + MetresLabel(t.L2) + " шт.", n(p.Runners[1]), "", ""},
-      {"Направляющие L-" + MetresLabel(t.L3) + " шт.", n(p.Runners[2]), "", ""},
-      {"Уголок L-" + MetresLabel(t.AngleLength) + " шт.", n(p.WallAngle), "", ""},
-      {"Подвесы шт.", n(p.Hangers), "", ""},
+  std::vector<TPurchaseItem> items{
+      {"Плитка", "шт.", p.Tiles},
+      {"Направляющие L-" + MetresLabel(t.L1), "шт.", p.Runners[0]},
+      {"Направляющие L-" + MetresLabel(t.L2), "шт.", p.Runners[1]},
+      {"Направляющие L-" + MetresLabel(t.L3), "шт.", p.Runners[2]},
+      {"Уголок L-" + MetresLabel(t.AngleLength), "шт.", p.WallAngle},
+      {"Подвесы", "шт.", p.Hangers},
   };
+  // The hangers are listed as before; their price, and every other kit item, once priced.
+  if (p.HangerPrice > 0) {
+    items.back().PriceKopecks = p.HangerPrice;
+    items.back().AmountKopecks = Amount(p.Hangers, p.HangerPrice, 1);
+  }
+  auto priced = [&](const std::string& item, int64_t count, int32_t price) {
+    if (price > 0) items.push_back({item, "шт.", count, price, Amount(count, price, 1)});
+  };
+  priced("Тяги подвесов L-" + std::to_string(p.DropHeight) + " мм", p.Rods, p.RodPrice);
+  priced("Анкеры", p.Anchors, p.AnchorPrice);
+  priced("Дюбели уголка", p.Dowels, p.DowelPrice);
+  if (p.TilesPerBox > 0)
+    items.push_back({"Упаковки плитки по " + std::to_string(p.TilesPerBox), "уп.", p.TileBoxes});
+  if (p.RunnersPerBox > 0)
+    for (int i = 0; i < 3; ++i)
+      items.push_back({"Упаковки направляющих L-" + MetresLabel(i == 0 ? t.L1 : (i == 1 ? t.L2 : t.L3)) +
+                           " по " + std::to_string(p.RunnersPerBox),
+                       "уп.", p.RunnerBoxes[i]});
+  if (p.KitKopecks > 0) {
+    items.push_back({"Сумма комплекта", "руб.", 0, -1, p.KitKopecks});
+    items.push_back({"Итого с комплектом", "руб.", 0, -1, SaturatedSum(t.TotalKopecks, p.KitKopecks)});
+  }
+  return items;
+}
+
+std::vector<TReportRow> PurchaseRows(const TReportTable& t, const std::string& sep) {
+  auto money = [&sep](int64_t kopecks) {
+    return kopecks < 0 ? std::string() : FormatGeneral(static_cast<double>(kopecks) / 100, sep);
+  };
+  std::vector<TReportRow> rows;
+  for (const TPurchaseItem& i : PurchaseItems(t)) {
+    const bool sum = i.Unit == "руб.";
+    rows.push_back({i.Item + " " + i.Unit, sum ? "" : std::to_string(i.Quantity),
+                    money(i.PriceKopecks), money(i.AmountKopecks)});
+  }
+  return rows;
 }

@@ -18,6 +18,7 @@ struct TLayoutFigures {
   int32_t PerimeterLength = 0; // mm
   std::array<int32_t, 3> BindCounts{};
   std::vector<int32_t> MainStretches; // for the hangers
+  std::vector<int32_t> Walls;         // the length of every contour edge, for the dowels
 };
 
 // What the bill prices those figures with: the plan's tile system and tile size, the prices and
@@ -29,6 +30,11 @@ struct TPricing {
   int32_t CornerCost = 0, CeilingCost = 0;
   int32_t Margin = TPurchaseSettings::DefaultMargin;
   int32_t HangerSpacing = TPurchaseSettings::DefaultHangerSpacing;
+  // The rest of the kit (TPurchaseSettings).
+  int32_t HangerPrice = 0, RodPrice = 0, AnchorPrice = 0, DowelPrice = 0;
+  int32_t DropHeight = TPurchaseSettings::DefaultDropHeight;
+  int32_t DowelSpacing = TPurchaseSettings::DefaultDowelSpacing;
+  int32_t TilesPerBox = 0, RunnersPerBox = 0;
   friend bool operator==(const TPricing&, const TPricing&) = default;
 };
 
@@ -43,6 +49,13 @@ struct TPurchase {
   int32_t Runners[3] = {0, 0, 0};
   int32_t WallAngle = 0;
   int64_t Hangers = 0;
+  // The rest of the kit: rods and anchors one per hanger, dowels along the wall pieces; boxes
+  // when the settings give their sizes (0 otherwise).
+  int64_t Rods = 0, Anchors = 0, Dowels = 0;
+  int64_t TileBoxes = 0, RunnerBoxes[3] = {0, 0, 0};
+  int32_t HangerPrice = 0, RodPrice = 0, AnchorPrice = 0, DowelPrice = 0; // kopecks a piece
+  int32_t DropHeight = 0, TilesPerBox = 0, RunnersPerBox = 0;
+  int64_t KitKopecks = 0; // the amounts of the kit items with a price
 };
 
 // Areas in square metres, lengths in metres, money in roubles; counts in pieces.
@@ -78,8 +91,17 @@ struct TReportRow {
 // The thirteen rows in report order, numbers with the given decimal separator.
 std::vector<TReportRow> ReportRows(const TReportTable& Table, const std::string& DecimalSeparator);
 
-// The purchase list "К закупке" in its order: label and count.
-std::vector<TReportRow> PurchaseRows(const TReportTable& Table);
+// The purchase list "К закупке" in its order: label and count, and for the kit items with a
+// price the price and the amount, with the total of the table and the kit after them.
+std::vector<TReportRow> PurchaseRows(const TReportTable& Table,
+                                     const std::string& DecimalSeparator = ",");
+// The unit of each purchase row, for the spreadsheets: "шт." or "руб." for the total.
+struct TPurchaseItem {
+  std::string Item, Unit;
+  int64_t Quantity = 0;
+  int64_t PriceKopecks = -1, AmountKopecks = -1; // -1: none
+};
+std::vector<TPurchaseItem> PurchaseItems(const TReportTable& Table);
 extern const char* const PurchaseTitle;
 
 // The runner line a piece of the cutting list lies on: "Y 1220" for the horizontal line at

@@ -137,6 +137,22 @@ public:
                            MaxHangerSpacing = 10000;
   int32_t Margin = DefaultMargin;               // percent
   int32_t HangerSpacing = DefaultHangerSpacing; // mm
+  // The rest of the kit, each item listed only once it has a price (kopecks a piece): hanger
+  // sets, rods of the drop height, one anchor per hanger, and wall-angle dowels DowelSpacing
+  // apart on every wall piece. Boxes of tiles and of runners round the counts up when set.
+  static constexpr int32_t DefaultDropHeight = 500, DefaultDowelSpacing = 500;
+  static constexpr int32_t MaxKitPrice = 100000000, MaxDropHeight = 10000, MinDowelSpacing = 100,
+                           MaxDowelSpacing = 3000, MaxPerBox = 10000;
+  int32_t HangerPrice = 0, RodPrice = 0, AnchorPrice = 0, DowelPrice = 0;
+  int32_t DropHeight = DefaultDropHeight;     // mm, the rods' length
+  int32_t DowelSpacing = DefaultDowelSpacing; // mm
+  int32_t TilesPerBox = 0, RunnersPerBox = 0; // 0: bought by the piece
+  static bool KitPriceValid(int64_t v) { return v >= 0 && v <= MaxKitPrice; }
+  static bool DropHeightValid(int64_t v) { return v >= 1 && v <= MaxDropHeight; }
+  static bool DowelSpacingValid(int64_t v) {
+    return v >= MinDowelSpacing && v <= MaxDowelSpacing;
+  }
+  static bool PerBoxValid(int64_t v) { return v >= 0 && v <= MaxPerBox; }
   static bool MarginValid(int64_t v) { return v >= MinMargin && v <= MaxMargin; }
   static bool HangerSpacingValid(int64_t v) {
     return v >= MinHangerSpacing && v <= MaxHangerSpacing;

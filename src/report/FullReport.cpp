@@ -2,6 +2,7 @@
 // Report pages: the table of quantities and costs, and the plan drawings scaled to the page.
 #include "report/FullReport.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,11 +145,16 @@ void AddTablePage(TStorage& s, TReportBox& box, const std::string& sep) {
   SetFont(box, 5, fsBold);
   box.AddText(250, 2000, PurchaseTitle);
   SetFont(box, 5, 0);
+  // The kit's rows, when priced, close up the list so that it stays on the page.
+  const std::vector<TReportRow> purchase = PurchaseRows(table, sep);
+  const int32_t step = std::min<int32_t>(100, 800 / static_cast<int32_t>(purchase.size()));
   y = 2100;
-  for (const TReportRow& row : PurchaseRows(table)) {
+  for (const TReportRow& row : purchase) {
     box.AddText(250, y, row.Label);
-    box.AddText(1125, y, row.Quantity);
-    y += 100;
+    if (!row.Quantity.empty()) box.AddText(1125, y, row.Quantity);
+    if (!row.Price.empty()) box.AddText(1345, y, row.Price);
+    if (!row.Amount.empty()) box.AddText(1565, y, row.Amount);
+    y += step;
   }
 }
 

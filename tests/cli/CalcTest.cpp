@@ -779,3 +779,49 @@ TEST(Calc, DrawingErrors) {
     EXPECT_NE(r.err.find(c.Message), std::string::npos) << r.err;
   }
 }
+
+// The estimate's spreadsheets as LibreOffice reads them, each turned back into CSV: numbers come
+// out as numbers, the texts as written, both sheets of the workbook.
+TEST(Calc, EstimateSpreadsheetsOpenInLibreOffice) {
+  if (std::system("command -v soffice > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "LibreOffice is not installed (scripts/setup)";
+  TempDir dir;
+  const std::string plan = SavePlan(dir, "square.kdf", {{0, 0, 2440, 2440}});
+  const std::string xlsx = dir / "смета.xlsx", csv = dir / "смета.csv";
+  const TRun r = Calc(dir, "--hanger-price 12,50 --export-xlsx " + Quoted(xlsx) + " --export-csv " +
+                               Quoted(csv) + " " + Quoted(plan));
+  ASSERT_EQ(r.status, 0) << r.err;
+  // soffice wants --outdir right after the filter it writes with.
+  auto office = [&dir](const std::string& in, const std::string& filter, const std::string& file,
+                       const std::string& out) {
+    return CommandOutput("soffice -env:UserInstallation=file://" + (dir / "profile") +
+                         " --headless " + in + "--convert-to '" + filter + "' --outdir " +
+                         Quoted(out) + " " + Quoted(file) + " 2>&1");
+  };
+  // Every sheet to its own file, ";" between cells, UTF-8, numbers as they are.
+  SCOPED_TRACE(office("", "csv:Text - txt - csv (StarCalc):59,34,76,1,,0,false,true,false,false,"
+                          "false,-1",
+                      xlsx, dir / "out"));
+  const std::string estimate = ReadText(dir / "out/смета-Смета.csv");
+  for (const char* row : {"Наименование;Ед.;Кол-во;Цена;Сумма\n",
+                          "Расчетная площадь м2.;;5.95;54;321.3\n",
+                          "Количество направляющих L-3,65 шт.;;1;;\n",
+                          "Сумма к оплате руб.;;;;418.3\n", "Плитка;шт.;16;;\n",
+                          "Направляющие L-1,22;шт.;6;;\n", "Подвесы;шт.;2;12.5;25\n",
+                          "Сумма комплекта;руб.;;;25\n", "Итого с комплектом;руб.;;;443.3\n"})
+    EXPECT_NE(estimate.find(row), std::string::npos) << row << "\n" << estimate;
+  const std::string cutting = ReadText(dir / "out/смета-Раскрой.csv");
+  for (const char* row : {"1;3650;2440 (Y 1220) + 610 (Y 610);600\n", "2;1220;целая (X 610);0\n",
+                          "1;3650;Итого;\n", "6;1220;Итого;\n", "7;610;Итого;\n"})
+    EXPECT_NE(cutting.find(row), std::string::npos) << row << "\n" << cutting;
+  // The CSV read as a Russian user's spreadsheet reads it: ";" and decimal commas; written back
+  // with "|" and every text quoted, so that the numbers show as unquoted numbers.
+  SCOPED_TRACE(office("--infilter='CSV:59,34,76,1,,1049' ",
+                      "csv:Text - txt - csv (StarCalc):124,34,76,1,,1049,true", csv, dir / "again"));
+  const std::string back = ReadText(dir / "again/смета.csv");
+  for (const char* row : {"\"Расчетная площадь м2.\"||5.95|54|321.3\n",
+                          "\"Подвесы\"|\"шт.\"|2|12.5|25\n", "\"Раскрой направляющих\"||||\n",
+                          "1|3650|\"2440 (Y 1220) + 610 (Y 610)\"|600|\n"})
+    EXPECT_NE(back.find(row), std::string::npos) << row << "\n" << back;
+  EXPECT_EQ(back.find("\"5,95\""), std::string::npos) << "a number read as text\n" << back;
+}

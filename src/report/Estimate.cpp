@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Spreadsheets of the estimate: XLSX through libxlsxwriter, CSV written as Russian spreadsheet
+// programs read it.
+#include "report/Estimate.h"
+
+#include <xlsxwriter.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "layout/ReportTable.h"
+#include "model/Storage.h"
+#include "platform/BinaryFile.h"
+
+namespace {
+
+// One cell: text, or a number (money and areas with two decimals, counts whole).
+struct TCell {
+  std::string Text;
+  bool Number = false, Money = false;
+  double Value = 0;
+};
+
+TCell Text(const std::string& t) {
+  return {t};
+}
+TCell Count(int64_t v) {
+  return {"", true, false, static_cast<double>(v)};
+}
+TCell Decimal(double v) {
+  return {"", true, true, v};
+}
+TCell Money(int64_t kopecks) {
+  return kopecks < 0 ? TCell{} : TCell{"", true, true, static_cast<double>(kopecks) / 100};
+}
+
+using TSheet = std::vector<std::vector<TCell>>;
+
+// The report table, then the purchase list with units, prices and amounts.
+TSheet EstimateSheet(const TReportTable& t) {
+  TSheet s;
+  s.push_back({Text("Наименование"), Text("Ед."), Text("Кол-во"), Text("Цена"), Text("Сумма")});
+  const std::vector<TReportRow> rows = ReportRows(t, ".");
+  const double quantities[] = {t.A, t.R, t.AreaOverrun, t.Lr, t.O, double(t.B1), double(t.B2),
+                               double(t.B3), t.La, double(t.K), t.C, t.Rm};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    std::vector<TCell> r{Text(rows[i].Label), Text("")};
+    const bool count = i == 5 || i == 6 || i == 7 || i == 9;
+    if (i < 12)
+      r.push_back(count ? Count(int64_t(quantities[i])) : Decimal(quantities[i]));
+    else
+      r.push_back({});
+    // The priced rows: ceiling area, runner overrun and wall angle; the total last.
+    if (i == 0 || i == 4 || i == 8) {
+      r.push_back(Decimal(i == 0 ? t.CeilingPrice : (i == 4 ? t.BindPrice : t.CornerPrice)));
+      r.push_back(Money(i == 0 ? t.SaKopecks : (i == 4 ? t.SoKopecks : t.ScKopecks)));
+    } else if (i == 12) {
+      r.push_back({});
+      r.push_back(Money(t.TotalKopecks));
+    }
+    s.push_back(r);
+  }
+  s.push_back({});
+  s.push_back({Text(PurchaseTitle)});
+  for (const TPurchaseItem& i : PurchaseItems(t))
+    s.push_back({Text(i.Item), Text(i.Unit), i.Unit == "руб." ? TCell{} : Count(i.Quantity),
+                 Money(i.PriceKopecks), Money(i.AmountKopecks)});
+  return s;
+}
+
+TSheet CuttingSheet(TStorage& storage, const TReportTable& t) {
+  TSheet s;
+  s.push_back({Text("Кол-во"), Text("Длина, мм"), Text("Куски, мм (линия)"), Text("Остаток, мм")});
+  for (const TCuttingRow& r : CuttingRows(storage.Cutting()))
+    s.push_back({Count(r.Count), Count(r.Stock), Text(r.Pieces), Count(r.Left)});
+  s.push_back({});
+  const int32_t lengths[] = {t.L1, t.L2, t.L3};
+  const int32_t counts[] = {t.B1, t.B2, t.B3};
+  for (int i = 0; i < 3; ++i)
+    s.push_back({Count(counts[i]), Count(lengths[i]), Text("Итого")});
+  return s;
+}
+
+EInOutError XlsxError(lxw_error e) {
+  return EInOutError(lxw_strerror(e), static_cast<int>(e));
+}
+
+// A cell as CSV text: numbers with a decimal comma, text quoted when it holds ";", a quote or a
+// line break.
+std::string CsvCell(const TCell& c) {
+  if (c.Number) return c.Money ? FormatGeneral(c.Value, ",") : std::to_string(int64_t(c.Value));
+  if (c.Text.find_first_of(";\"\n\r") == std::string::npos) return c.Text;
+  std::string q = "\"";
+  for (char ch : c.Text)
+    q += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  return q + "\"";
+}
+
+} // namespace
+
+void ExportEstimateXlsx(TStorage& storage, const std::string& path) {
+  const TReportTable t = ReportTable(storage);
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_FALSE;
+  lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
+  if (!book) throw FileErrorFromErrno(errno ? errno : EACCES);
+  lxw_format* bold = workbook_add_format(book);
+  format_set_bold(bold);
+  lxw_format* money = workbook_add_format(book);
+  format_set_num_format(money, "0.00");
+  const std::pair<const char*, TSheet> sheets[] = {{"Смета", EstimateSheet(t)},
+                                                   {"Раскрой", CuttingSheet(storage, t)}};
+  for (const auto& [name, rows] : sheets) {
+    lxw_worksheet* ws = workbook_add_worksheet(book, name);
+    worksheet_set_column(ws, 0, 0, name == std::string("Смета") ? 44 : 10, nullptr);
+    worksheet_set_column(ws, 1, 4, name == std::string("Смета") ? 12 : 14, nullptr);
+    if (name != std::string("Смета")) worksheet_set_column(ws, 2, 2, 60, nullptr);
+    for (size_t r = 0; r < rows.size(); ++r)
+      for (size_t c = 0; c < rows[r].size(); ++c) {
+        const TCell& cell = rows[r][c];
+        const auto row = static_cast<lxw_row_t>(r);
+        const auto col = static_cast<lxw_col_t>(c);
+        if (cell.Number)
+          worksheet_write_number(ws, row, col, cell.Value, cell.Money ? money : nullptr);
+        else if (!cell.Text.empty())
+          worksheet_write_string(ws, row, col, cell.Text.c_str(), r == 0 ? bold : nullptr);
+      }
+  }
+  if (const lxw_error e = workbook_close(book); e != LXW_NO_ERROR) throw XlsxError(e);
+}
+
+void ExportEstimateCsv(TStorage& storage, const std::string& path) {
+  const TReportTable t = ReportTable(storage);
+  // A byte-order mark, so that spreadsheet programs take the file for UTF-8 without asking.
+  std::string out = "\xEF\xBB\xBF";
+  auto add = [&out](const TSheet& rows) {
+    for (const std::vector<TCell>& r : rows) {
+      for (size_t c = 0; c < r.size(); ++c)
+        out += (c ? ";" : "") + CsvCell(r[c]);
+      out += "\r\n";
+    }
+  };
+  add(EstimateSheet(t));
+  out += "\r\n";
+  out += std::string(CuttingTitle) + "\r\n";
+  add(CuttingSheet(storage, t));
+  TFileWriter f(path);
+  f.WriteBytes(out.data(), out.size());
+  f.Commit();
+}
