@@ -150,6 +150,7 @@ public:
   // "Все комнаты…".
   QAction *BackgroundItem = nullptr, *ShowBackgroundItem = nullptr,
           *RemoveBackgroundItem = nullptr, *RoomPickItem = nullptr, *AllRoomsItem = nullptr;
+  QAction* ExportEstimateItem = nullptr; // "Экспорт сметы…": XLSX or CSV
   TFileDialog DxfOpenDialog, DxfSaveDialog;
 
   // The help window, once it has been asked for.
@@ -240,6 +241,7 @@ private:
   void DoAllRooms();
   // Adds the room and its columns as contours; false, with a note, when it cannot.
   bool AddRoom(const TDxfRoom& Room);
+  void DoExportEstimate();
 
   TMainFormHooks FHooks;
   QString FProgramDir;

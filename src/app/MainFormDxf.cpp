@@ -29,6 +29,8 @@ void TMainForm::BuildDxfMenu(QMenu* file) {
     FImportDxf = false;
   });
   connect(ExportDxfItem, &QAction::triggered, this, &TMainForm::DoExportDxf);
+  ExportEstimateItem = file->addAction("Экспорт сметы…");
+  connect(ExportEstimateItem, &QAction::triggered, this, &TMainForm::DoExportEstimate);
 }
 
 // Everything that can go wrong goes wrong before the plan is emptied.

@@ -5,6 +5,7 @@
 
 #include "app/FullRprt.h"
 #include "app/MainForm.h"
+#include "report/Estimate.h"
 #include "report/FullReport.h"
 
 void TMainForm::DoReport() {
@@ -32,4 +33,27 @@ void TMainForm::DoReport() {
   } else {
     Note("Отчет не построен: на плане нет ни одного контура");
   }
+}
+
+// The estimate as a spreadsheet, XLSX unless the file chosen ends in ".csv"; the figures are the
+// report's, laid out and measured afresh.
+void TMainForm::DoExportEstimate() {
+  TContours& c = Storage1.Contours();
+  TKeepCurrentContour keep(c);
+  c.SelectContour(0);
+  if (c.PointCount() == 0) return;
+  SlabGrid1.LayOutIfStale();
+  SlabGrid1.MeasureArea();
+  const TFileDialog dialog{"xlsx", QFileInfo(CurrentFileName).completeBaseName() + ".xlsx",
+                           "Смета Excel|*.xlsx|Смета CSV|*.csv"};
+  const QString path = AskPath(dialog, true);
+  if (path.isEmpty()) return;
+  const std::string name = path.toStdString();
+  FileCommand([&] {
+    if (path.endsWith(".csv", Qt::CaseInsensitive))
+      ExportEstimateCsv(Storage1, name);
+    else
+      ExportEstimateXlsx(Storage1, name);
+  });
+  Redraw();
 }

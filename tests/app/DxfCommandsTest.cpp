@@ -208,3 +208,26 @@ TEST_F(DxfCommands, ExportWritesTheLaidOutPlan) {
   w->ExportDxfItem->trigger();
   EXPECT_EQ(errors.size(), 1);
 }
+
+// "Экспорт сметы…" writes the estimate of the plan as it is now: XLSX, or CSV by the name chosen.
+TEST_F(DxfCommands, EstimateExportWritesTheSpreadsheetChosen) {
+  WritePlan(dir / "room.kdf", {1});
+  auto w = Open({QString::fromStdString(dir / "room.kdf")});
+  AddRect(w->Storage1, 2, 5000, 1000, 7000, 3000);
+  const std::string xlsx = dir / "смета.xlsx", csv = dir / "смета.csv";
+  paths = {QString::fromStdString(xlsx), QString::fromStdString(csv)};
+  w->ExportEstimateItem->trigger();
+  w->ExportEstimateItem->trigger();
+  EXPECT_EQ(dialogs, QStringList({"save:room.xlsx", "save:room.xlsx"}));
+  EXPECT_TRUE(w->Storage1.LayoutCurrent()); // the edit was laid out for it
+  EXPECT_EQ(ReadText(xlsx).substr(0, 2), "PK"); // a zip, as XLSX is
+  const std::string text = ReadText(csv);
+  EXPECT_NE(text.find("Количество направляющих L-3,65 шт.;;" +
+                      std::to_string(w->Storage1.Results().BindCount(1)) + "\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Раскрой направляющих\r\n"), std::string::npos);
+  paths = {QString::fromStdString(dir / "missing/смета.xlsx")};
+  w->ExportEstimateItem->trigger();
+  EXPECT_EQ(errors.size(), 1);
+}

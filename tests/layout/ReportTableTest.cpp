@@ -243,4 +243,53 @@ TEST(ReportTable, MetricLabelsAndWallAngle) {
   EXPECT_EQ(list[4].Label, "Уголок L-3 шт.");
 }
 
+TEST(ReportTable, KitItemsAppearOncePricedAndAddUp) {
+  // A room of 3050 x 1000: each long wall is one whole piece with dowels at both ends and at
+  // most 500 apart, ceil(6.1) + 1 = 8; each short wall a cut piece of 1000 with 3: 2 x 11 = 22.
+  TStorage s;
+  TContours& c = s.Contours();
+  c.SelectContour(1);
+  for (TPlanPoint p : {TPlanPoint{0, 0}, {3050, 0}, {3050, 1000}, {0, 1000}, {0, 0}})
+    c.AddPoint(p);
+  s.Results().SlabCount = 10;
+  s.Results().SetBindCount(1, 3);
+  s.Results().PerimeterLength = 8100;
+  s.MainStretches() = {3050, 3050};
+  const std::vector<TReportRow> before = PurchaseRows(ReportTable(s));
+  ASSERT_EQ(before.size(), 6u); // as without the kit
+  EXPECT_EQ(before[5].Label, "Подвесы шт.");
+  EXPECT_EQ(before[5].Price, "");
+
+  TPurchaseSettings& k = s.Purchase();
+  k.HangerPrice = 1250;
+  k.AnchorPrice = 300;
+  k.DowelPrice = 50;
+  k.DropHeight = 750;
+  k.TilesPerBox = 4;
+  k.RunnersPerBox = 2;
+  const TReportTable t = ReportTable(s);
+  EXPECT_EQ(t.Purchase.Hangers, 4); // two per 3050 stretch
+  EXPECT_EQ(t.Purchase.Dowels, 22);
+  const std::vector<TReportRow> rows = PurchaseRows(t, ",");
+  std::vector<std::vector<std::string>> shown;
+  for (size_t i = 5; i < rows.size(); ++i)
+    shown.push_back({rows[i].Label, rows[i].Quantity, rows[i].Price, rows[i].Amount});
+  // No rod price: no rods. 4 x 12,50 + 4 x 3 + 22 x 0,50 = 73, added to the table's total.
+  const std::string total = FormatGeneral((t.TotalKopecks + 7300) / 100.0, ",");
+  EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{
+                       {"Подвесы шт.", "4", "12,5", "50"},
+                       {"Анкеры шт.", "4", "3", "12"},
+                       {"Дюбели уголка шт.", "22", "0,5", "11"},
+                       {"Упаковки плитки по 4 уп.", "3", "", ""},
+                       {"Упаковки направляющих L-3,65 по 2 уп.", "2", "", ""},
+                       {"Упаковки направляющих L-1,22 по 2 уп.", "0", "", ""},
+                       {"Упаковки направляющих L-0,61 по 2 уп.", "0", "", ""},
+                       {"Сумма комплекта руб.", "", "", "73"},
+                       {"Итого с комплектом руб.", "", "", total}}));
+  k.RodPrice = 700;
+  const std::vector<TReportRow> rods = PurchaseRows(ReportTable(s), ",");
+  EXPECT_EQ(rods[6].Label, "Тяги подвесов L-750 мм шт.");
+  EXPECT_EQ(rods[6].Amount, "28");
+}
+
 } // namespace
