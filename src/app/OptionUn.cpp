@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "app/EditBox.h"
@@ -85,15 +87,17 @@ TOptionsForm::TOptionsForm(const TParamsTargets& Targets, TStorage* Plan, QWidge
   auto* narrow = new TNarrowTabs;
   narrow->setParent(PageControl1);
   PageControl1->tabBar()->setStyle(narrow);
-  const char* captions[] = {"Контур", "Плитка", "Направляющие", "Сетка", "Цены"};
-  QWidget** sheets[] = {&ContourSheet, &SlabSheet, &BindSheet, &GridSheet, &PriceSheet};
-  for (int i = 0; i < 5; ++i) {
+  const char* captions[] = {"Контур", "Плитка", "Направляющие", "Сетка", "Цены", "Комплект"};
+  QWidget** sheets[] = {&ContourSheet, &SlabSheet, &BindSheet,
+                        &GridSheet,    &PriceSheet, &KitSheet};
+  for (int i = 0; i < 6; ++i) {
     *sheets[i] = new QWidget;
     PageControl1->addTab(*sheets[i], QString::fromUtf8(captions[i]));
   }
   BuildStylePages();
   BuildGridPage();
   BuildPricePage();
+  BuildKitPage();
 
   Button1 = new QPushButton("Ok", this);
   Button1->setGeometry(122, 296, 75, 25);
@@ -275,6 +279,45 @@ void TOptionsForm::BuildPricePage() {
   }
 }
 
+void TOptionsForm::BuildKitPage() {
+  int y = 10;
+  auto row = [this, &y](const char* text, QAbstractSpinBox* control) {
+    auto* label = new QLabel(QString::fromUtf8(text), KitSheet);
+    label->setGeometry(6, y + 3, 160, 16);
+    label->setBuddy(control);
+    control->setParent(KitSheet);
+    control->setGeometry(168, y, 95, 21);
+    y += 28;
+  };
+  auto price = [](QDoubleSpinBox*& box) {
+    box = new QDoubleSpinBox;
+    box->setDecimals(2);
+    box->setRange(0, TPurchaseSettings::MaxKitPrice / 100.0);
+    box->setSpecialValueText("нет"); // 0: the item is not listed
+    return box;
+  };
+  auto whole = [](QSpinBox*& box, int from, int to, int step) {
+    box = new QSpinBox;
+    box->setRange(from, to);
+    box->setSingleStep(step);
+    return box;
+  };
+  row("Подвес, руб./шт. .............", price(HangerPriceEdit));
+  row("Тяга подвеса, руб./шт. ......", price(RodPriceEdit));
+  row("Высота подвеса, мм ...........",
+      whole(DropHeightEdit, 1, TPurchaseSettings::MaxDropHeight, 50));
+  row("Анкер, руб./шт. ..................", price(AnchorPriceEdit));
+  row("Дюбель уголка, руб./шт. ....", price(DowelPriceEdit));
+  row("Шаг дюбелей, мм ................",
+      whole(DowelSpacingEdit, TPurchaseSettings::MinDowelSpacing,
+            TPurchaseSettings::MaxDowelSpacing, 50));
+  row("Плиток в упаковке ...............", whole(TilesPerBoxEdit, 0, TPurchaseSettings::MaxPerBox, 1));
+  row("Направляющих в упаковке ...",
+      whole(RunnersPerBoxEdit, 0, TPurchaseSettings::MaxPerBox, 1));
+  TilesPerBoxEdit->setSpecialValueText("нет");
+  RunnersPerBoxEdit->setSpecialValueText("нет");
+}
+
 // "." or "," in a whole-part box goes on to the row's fraction box instead.
 bool TOptionsForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress &&
@@ -329,6 +372,14 @@ void TOptionsForm::Load() {
   TileSystemBox->setCurrentIndex(FPlan && FPlan->TileSystem() == TTileSystem::ts600 ? 1 : 0);
   MarginEdit->setValue(t.Purchase.Margin);
   HangerEdit->setValue(t.Purchase.HangerSpacing);
+  HangerPriceEdit->setValue(t.Purchase.HangerPrice / 100.0);
+  RodPriceEdit->setValue(t.Purchase.RodPrice / 100.0);
+  AnchorPriceEdit->setValue(t.Purchase.AnchorPrice / 100.0);
+  DowelPriceEdit->setValue(t.Purchase.DowelPrice / 100.0);
+  DropHeightEdit->setValue(t.Purchase.DropHeight);
+  DowelSpacingEdit->setValue(t.Purchase.DowelSpacing);
+  TilesPerBoxEdit->setValue(t.Purchase.TilesPerBox);
+  RunnersPerBoxEdit->setValue(t.Purchase.RunnersPerBox);
 
   ShowAmount(CeilRub, CeilKop, t.Prices.CeilingCost, 100);
   ShowAmount(BindRub, BindKop, t.Prices.BindCost(), 100);
@@ -351,6 +402,15 @@ void TOptionsForm::Apply() {
                                                             : TTileSystem::ts610);
   t.Purchase.Margin = MarginEdit->value();
   t.Purchase.HangerSpacing = HangerEdit->value();
+  auto kopecks = [](QDoubleSpinBox* box) { return static_cast<int32_t>(std::lround(box->value() * 100)); };
+  t.Purchase.HangerPrice = kopecks(HangerPriceEdit);
+  t.Purchase.RodPrice = kopecks(RodPriceEdit);
+  t.Purchase.AnchorPrice = kopecks(AnchorPriceEdit);
+  t.Purchase.DowelPrice = kopecks(DowelPriceEdit);
+  t.Purchase.DropHeight = DropHeightEdit->value();
+  t.Purchase.DowelSpacing = DowelSpacingEdit->value();
+  t.Purchase.TilesPerBox = TilesPerBoxEdit->value();
+  t.Purchase.RunnersPerBox = RunnersPerBoxEdit->value();
 
   t.Prices.CeilingCost = Amount(CeilRub, CeilKop, 100);
   t.Prices.SetBindCost(Amount(BindRub, BindKop, 100));

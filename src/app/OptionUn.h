@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QSpinBox;
 class TStorage;
 class QPushButton;
@@ -35,7 +36,7 @@ public:
   void TreeDblClick(QTreeWidget* Tree);
 
   QTabWidget* PageControl1;
-  QWidget *ContourSheet, *SlabSheet, *BindSheet, *GridSheet, *PriceSheet;
+  QWidget *ContourSheet, *SlabSheet, *BindSheet, *GridSheet, *PriceSheet, *KitSheet;
   QTreeWidget *ContourTree, *SlabTree, *BindTree;
   TSLabel* SLabel2; // the grid size as text
   QSlider* TrackBar1;
@@ -45,6 +46,9 @@ public:
   QComboBox* TileSystemBox; // "610 мм", "600 мм"
   QSpinBox* MarginEdit;     // spare tiles, percent
   QSpinBox* HangerEdit;     // hanger spacing, mm
+  // The kit: prices a piece in roubles (0: not listed), the drop, the dowel spacing, box sizes.
+  QDoubleSpinBox *HangerPriceEdit, *RodPriceEdit, *AnchorPriceEdit, *DowelPriceEdit;
+  QSpinBox *DropHeightEdit, *DowelSpacingEdit, *TilesPerBoxEdit, *RunnersPerBoxEdit;
   TEditBox *CeilRub, *CeilKop, *BindRub, *BindKop, *CornRub, *CornKop, *BindInt, *BindDec;
   QPushButton* Button1;
   QPushButton* Button2;
@@ -70,6 +74,7 @@ private:
   void BuildStylePages();
   void BuildGridPage();
   void BuildPricePage();
+  void BuildKitPage();
   void CopyStyles(bool Back);
   TParamsTargets FTargets;
   TStorage* FPlan;

@@ -104,7 +104,9 @@ TEST(Calc, JsonOfTheSquareRoom) {
             "{\"bind_counts\": [1, 6, 7], \"cut_slabs\": 0, \"cutting\": [" + Cutting +
                 "], \"full_slabs\": 16, "
                 "\"perimeter_mm\": 9760, \"purchase\": {\"tiles\": 16, \"runners\": [1, 6, 7], "
-                "\"wall_angle\": 4, \"hangers\": 2}, \"real_area_mm2\": 5953600, "
+                "\"wall_angle\": 4, \"hangers\": 2, \"rods\": 2, \"anchors\": 2, "
+                "\"dowels\": 24, \"tile_boxes\": 0, \"runner_boxes\": [0, 0, 0], \"kit\": 0}, "
+                "\"real_area_mm2\": 5953600, "
                 "\"runner_pieces\": [2, 6, 7], "
                 "\"slab_count\": 16, \"table\": {\"A\": 5.95, \"C\": 0.61, \"K\": 3, "
                 "\"La\": 9.7, \"Lr\": 15.2, \"O\": 0, \"R\": 5.95, \"Rm\": 2.4, \"Sa\": 321.3, \"Sc\": 97, "
