@@ -87,10 +87,9 @@ TOptionsForm::TOptionsForm(const TParamsTargets& Targets, TStorage* Plan, QWidge
   auto* narrow = new TNarrowTabs;
   narrow->setParent(PageControl1);
   PageControl1->tabBar()->setStyle(narrow);
-  const char* captions[] = {"Контур", "Плитка", "Направляющие", "Сетка", "Цены", "Комплект"};
-  QWidget** sheets[] = {&ContourSheet, &SlabSheet, &BindSheet,
-                        &GridSheet,    &PriceSheet, &KitSheet};
-  for (int i = 0; i < 6; ++i) {
+  const char* captions[] = {"Контур", "Плитка", "Направляющие", "Сетка", "Цены"};
+  QWidget** sheets[] = {&ContourSheet, &SlabSheet, &BindSheet, &GridSheet, &PriceSheet};
+  for (int i = 0; i < 5; ++i) {
     *sheets[i] = new QWidget;
     PageControl1->addTab(*sheets[i], QString::fromUtf8(captions[i]));
   }
@@ -279,14 +278,21 @@ void TOptionsForm::BuildPricePage() {
   }
 }
 
+// The kit's settings in a dialog of their own, which the price page's button opens: the five
+// pages leave no room for them. Its "Отмена" puts back what it showed; the options dialog's "Ok"
+// writes them with everything else.
 void TOptionsForm::BuildKitPage() {
+  KitButton = new QPushButton("Крепёж и упаковки…", PriceSheet);
+  KitButton->setGeometry(6, 156, 257, 25);
+  KitSheet = new QDialog(this);
+  SetUpDialog(*KitSheet, 285, 290, "Крепёж и упаковки");
   int y = 10;
   auto row = [this, &y](const char* text, QAbstractSpinBox* control) {
     auto* label = new QLabel(QString::fromUtf8(text), KitSheet);
-    label->setGeometry(6, y + 3, 160, 16);
+    label->setGeometry(10, y + 3, 160, 16);
     label->setBuddy(control);
     control->setParent(KitSheet);
-    control->setGeometry(168, y, 95, 21);
+    control->setGeometry(176, y, 95, 21);
     y += 28;
   };
   auto price = [](QDoubleSpinBox*& box) {
@@ -316,6 +322,28 @@ void TOptionsForm::BuildKitPage() {
       whole(RunnersPerBoxEdit, 0, TPurchaseSettings::MaxPerBox, 1));
   TilesPerBoxEdit->setSpecialValueText("нет");
   RunnersPerBoxEdit->setSpecialValueText("нет");
+  auto* ok = new QPushButton("Ok", KitSheet);
+  ok->setGeometry(118, y + 6, 75, 25);
+  ok->setDefault(true);
+  auto* cancel = new QPushButton("Отмена", KitSheet);
+  cancel->setGeometry(198, y + 6, 75, 25);
+  connect(ok, &QPushButton::clicked, KitSheet, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, KitSheet, &QDialog::reject);
+  connect(KitButton, &QPushButton::clicked, this, [this] {
+    QDoubleSpinBox* prices[] = {HangerPriceEdit, RodPriceEdit, AnchorPriceEdit, DowelPriceEdit};
+    QSpinBox* sizes[] = {DropHeightEdit, DowelSpacingEdit, TilesPerBoxEdit, RunnersPerBoxEdit};
+    double price[4];
+    int size[4];
+    for (int i = 0; i < 4; ++i) {
+      price[i] = prices[i]->value();
+      size[i] = sizes[i]->value();
+    }
+    if (KitSheet->exec() == QDialog::Accepted) return;
+    for (int i = 0; i < 4; ++i) {
+      prices[i]->setValue(price[i]);
+      sizes[i]->setValue(size[i]);
+    }
+  });
 }
 
 // "." or "," in a whole-part box goes on to the row's fraction box instead.

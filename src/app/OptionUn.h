@@ -36,7 +36,9 @@ public:
   void TreeDblClick(QTreeWidget* Tree);
 
   QTabWidget* PageControl1;
-  QWidget *ContourSheet, *SlabSheet, *BindSheet, *GridSheet, *PriceSheet, *KitSheet;
+  QWidget *ContourSheet, *SlabSheet, *BindSheet, *GridSheet, *PriceSheet;
+  QPushButton* KitButton; // on the price page, opens KitSheet
+  QDialog* KitSheet;
   QTreeWidget *ContourTree, *SlabTree, *BindTree;
   TSLabel* SLabel2; // the grid size as text
   QSlider* TrackBar1;

@@ -2,6 +2,7 @@
 // The options dialog: loading, "Ok" and "Отмена", the grid and price pages, and the trees.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -439,6 +440,47 @@ TEST_F(OptionsDialog, PriceLabelsKeepTheirWordsWhole) {
   for (const char* w :
        {"Стоимость", "м2.", "потолока", "м/п.", "направляющих", "уголка", "Коэффициент", "по"})
     EXPECT_TRUE(words.contains(QString::fromUtf8(w))) << w;
+}
+
+} // namespace
+
+namespace {
+
+// The price page's button opens the kit's settings; their "Отмена" puts back what they showed,
+// and the options dialog's "Ok" writes them back, prices in kopecks.
+TEST_F(OptionsDialog, KitSettingsEditThePricesAndSizes) {
+  t.Purchase.HangerPrice = 1250;
+  t.Purchase.DropHeight = 750;
+  t.Purchase.TilesPerBox = 16;
+  Run(5, [](TOptionsForm& f) {
+    {
+      WhenShown<QDialog> kit([&f](QDialog& d) {
+        EXPECT_EQ(&d, f.KitSheet);
+        EXPECT_DOUBLE_EQ(f.HangerPriceEdit->value(), 12.5);
+        EXPECT_EQ(f.RodPriceEdit->text(), "нет"); // 0: not listed
+        EXPECT_EQ(f.DropHeightEdit->value(), 750);
+        EXPECT_EQ(f.DowelSpacingEdit->value(), 500);
+        EXPECT_EQ(f.TilesPerBoxEdit->value(), 16);
+        f.RodPriceEdit->setValue(3);
+        d.reject();
+      });
+      f.KitButton->click();
+    }
+    EXPECT_EQ(f.RodPriceEdit->value(), 0);
+    {
+      WhenShown<QDialog> kit([&f](QDialog& d) {
+        f.RodPriceEdit->setValue(7.2);
+        f.DowelSpacingEdit->setValue(400);
+        d.accept();
+      });
+      f.KitButton->click();
+    }
+    f.Button1->click();
+  });
+  EXPECT_EQ(t.Purchase.HangerPrice, 1250);
+  EXPECT_EQ(t.Purchase.RodPrice, 720);
+  EXPECT_EQ(t.Purchase.DowelSpacing, 400);
+  EXPECT_EQ(t.Purchase.RunnersPerBox, 0);
 }
 
 } // namespace
