@@ -145,9 +145,11 @@ void AddTablePage(TStorage& s, TReportBox& box, const std::string& sep) {
   SetFont(box, 5, fsBold);
   box.AddText(250, 2000, PurchaseTitle);
   SetFont(box, 5, 0);
-  // The kit's rows, when priced, close up the list so that it stays on the page.
+  // The kit's rows, when priced, close up the list in a smaller face so that it stays above the
+  // page's foot.
   const std::vector<TReportRow> purchase = PurchaseRows(table, sep);
-  const int32_t step = std::min<int32_t>(100, 800 / static_cast<int32_t>(purchase.size()));
+  const int32_t step = std::min<int32_t>(100, 700 / static_cast<int32_t>(purchase.size()));
+  if (step < 100) SetFont(box, 4, 0);
   y = 2100;
   for (const TReportRow& row : purchase) {
     box.AddText(250, y, row.Label);
