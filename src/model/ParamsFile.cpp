@@ -177,6 +177,20 @@ private:
   std::string FBad;
 };
 
+bool KitAtDefaults(const TPurchaseSettings& k) {
+  return k.HangerPrice == 0 && k.RodPrice == 0 && k.AnchorPrice == 0 && k.DowelPrice == 0 &&
+         k.DropHeight == TPurchaseSettings::DefaultDropHeight &&
+         k.DowelSpacing == TPurchaseSettings::DefaultDowelSpacing && k.TilesPerBox == 0 &&
+         k.RunnersPerBox == 0;
+}
+
+void SetKitDefaults(TPurchaseSettings& k) {
+  k.HangerPrice = k.RodPrice = k.AnchorPrice = k.DowelPrice = 0;
+  k.DropHeight = TPurchaseSettings::DefaultDropHeight;
+  k.DowelSpacing = TPurchaseSettings::DefaultDowelSpacing;
+  k.TilesPerBox = k.RunnersPerBox = 0;
+}
+
 // The records after the 791 bytes; the purchase settings come first, as they always have.
 const TRecordKind<TParamsTargets> ParamsRecords[] = {
     {.Tag = ParamsTailTag,
@@ -198,6 +212,39 @@ const TRecordKind<TParamsTargets> ParamsRecords[] = {
            return true;
          },
      .FixedSize = ParamsTailSize - 4},
+    // The rest of the kit, kept only when some setting differs from its default, so that the
+    // files of users who never set one stay as they were.
+    {.Tag = RecordTag("KVKT"),
+     .Wanted = [](const TParamsTargets& t) { return !KitAtDefaults(t.Purchase); },
+     .Write =
+         [](const TParamsTargets& t, TRecordOut& out) {
+           const TPurchaseSettings& k = t.Purchase;
+           for (int32_t v : {k.HangerPrice, k.RodPrice, k.AnchorPrice, k.DowelPrice, k.DropHeight,
+                             k.DowelSpacing, k.TilesPerBox, k.RunnersPerBox})
+             out.Int32(v);
+         },
+     .Read =
+         [](TParamsTargets& t, TRecordIn& in) {
+           int32_t v[8];
+           for (int32_t& x : v)
+             x = in.Int32();
+           if (!TPurchaseSettings::KitPriceValid(v[0]) || !TPurchaseSettings::KitPriceValid(v[1]) ||
+               !TPurchaseSettings::KitPriceValid(v[2]) || !TPurchaseSettings::KitPriceValid(v[3]) ||
+               !TPurchaseSettings::DropHeightValid(v[4]) ||
+               !TPurchaseSettings::DowelSpacingValid(v[5]) || !TPurchaseSettings::PerBoxValid(v[6]) ||
+               !TPurchaseSettings::PerBoxValid(v[7]))
+             return false;
+           TPurchaseSettings& k = t.Purchase;
+           k.HangerPrice = v[0];
+           k.RodPrice = v[1];
+           k.AnchorPrice = v[2];
+           k.DowelPrice = v[3];
+           k.DropHeight = v[4];
+           k.DowelSpacing = v[5];
+           k.TilesPerBox = v[6];
+           k.RunnersPerBox = v[7];
+           return true;
+         }},
 };
 
 } // namespace
@@ -249,6 +296,7 @@ std::string ReadParamsFile(const std::string& Path, const TParamsTargets& Target
   // Files written before the purchase settings end here, and a damaged record gives them too.
   Targets.Purchase.Margin = TPurchaseSettings::DefaultMargin;
   Targets.Purchase.HangerSpacing = TPurchaseSettings::DefaultHangerSpacing;
+  SetKitDefaults(Targets.Purchase);
   TParamsTargets targets = Targets;
   const std::string records = ReadRecords<TParamsTargets>(f, ParamsRecords, targets);
   const std::string ranges = r.Warning(Path);

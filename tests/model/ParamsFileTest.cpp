@@ -9,6 +9,7 @@
 #include "ParamsSet.h"
 #include "TestFiles.h"
 #include "model/ParamsFile.h"
+#include "model/Records.h"
 
 namespace {
 
@@ -154,6 +155,46 @@ TEST(ParamsFile, PurchaseSettingsTailMissingOrDamaged) {
     EXPECT_EQ(read.Purchase.Margin, 0) << i;
     EXPECT_EQ(read.Purchase.HangerSpacing, 1200) << i;
   }
+}
+
+// The kit's settings follow in a record of their own, written only when one differs from its
+// default: a file of the defaults keeps its 803 bytes. A record out of range is not applied.
+TEST(ParamsFile, KitSettingsRoundTripInARecordOfTheirOwn) {
+  TempDir dir;
+  TParamsSet written;
+  TPurchaseSettings& k = written.Purchase;
+  k.HangerPrice = 1250;
+  k.RodPrice = 720;
+  k.AnchorPrice = 300;
+  k.DowelPrice = 50;
+  k.DropHeight = 750;
+  k.DowelSpacing = 400;
+  k.TilesPerBox = 16;
+  k.RunnersPerBox = 20;
+  WriteParamsFile(dir / "k.kpm", written.Targets());
+  const auto bytes = ReadAll(dir / "k.kpm");
+  ASSERT_EQ(bytes.size(), 803u + 8u + 32u);
+  EXPECT_EQ(Int32At(bytes, 803), RecordTag("KVKT"));
+  TParamsSet read;
+  ReadParamsFile(dir / "k.kpm", read.Targets());
+  const TPurchaseSettings& r = read.Purchase;
+  EXPECT_EQ((std::vector<int32_t>{r.HangerPrice, r.RodPrice, r.AnchorPrice, r.DowelPrice,
+                                  r.DropHeight, r.DowelSpacing, r.TilesPerBox, r.RunnersPerBox}),
+            (std::vector<int32_t>{1250, 720, 300, 50, 750, 400, 16, 20}));
+
+  auto bad = bytes;
+  bad[811 + 20] = 0; // dowel spacing 0
+  bad[811 + 21] = 0;
+  WriteBytes(dir / "bad.kpm", bad);
+  TParamsSet damaged;
+  damaged.Purchase.HangerPrice = 99;
+  EXPECT_NE(ReadParamsFile(dir / "bad.kpm", damaged.Targets()), "");
+  EXPECT_EQ(damaged.Purchase.HangerPrice, 0);
+  EXPECT_EQ(damaged.Purchase.DowelSpacing, 500);
+
+  TParamsSet plain;
+  WriteParamsFile(dir / "plain.kpm", plain.Targets());
+  EXPECT_EQ(ReadAll(dir / "plain.kpm").size(), 803u);
 }
 
 // A round trip cannot see two blocks swapped on both sides; fixed places can.
