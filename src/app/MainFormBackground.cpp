@@ -80,6 +80,12 @@ void TMainForm::BuildBackgroundMenus(QMenu* file, QMenu* view, QMenu* tools) {
   });
   AllRoomsItem = tools->addAction("Все комнаты…");
   connect(AllRoomsItem, &QAction::triggered, this, &TMainForm::DoAllRooms);
+  RoomOptionsItem = tools->addAction("Поиск комнат…");
+  connect(RoomOptionsItem, &QAction::triggered, this, [this] {
+    bool changed = false;
+    AsDialog([&] { changed = RoomOptionsDlg(this, RoomOptions); });
+    if (changed) FRoomsFound = false; // found anew with the new settings
+  });
 }
 
 void TMainForm::SetUpBackground() {

@@ -7,7 +7,9 @@
 #include <QLocale>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <fstream>
 
 #include "ContourPoints.h"
@@ -167,6 +169,33 @@ TEST_F(BackgroundCommands, AllRoomsAtOnce) {
   EXPECT_GT(w->Storage1.Contours().ContourCount(1), 0);
   EXPECT_GT(w->Storage1.Contours().ContourCount(2), 0);
   EXPECT_EQ(w->Storage1.Contours().ContourCount(3), 0);
+}
+
+// A door narrower than the gap closed joins the rooms once the gap is set narrower: the wall
+// between the two rooms stops 900 mm short of the outer wall.
+TEST_F(BackgroundCommands, RoomSearchSettings) {
+  auto w = Open();
+  const std::string file = dir / "door.dxf";
+  std::ofstream(file, std::ios::binary)
+      << "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+      << Line("W", 0, 0, 8000, 0) << Line("W", 8000, 0, 8000, 5000) << Line("W", 8000, 5000, 0, 5000)
+      << Line("W", 0, 5000, 0, 0) << Line("W", 5000, 0, 5000, 4100) << "0\nENDSEC\n0\nEOF\n";
+  paths = {QString::fromStdString(file)};
+  w->BackgroundItem->trigger();
+  w->AllRoomsItem->trigger();
+  EXPECT_EQ(roomList.size(), 2);
+  RoomOptionsHook = [](TRoomOptionsForm& f) {
+    EXPECT_EQ(f.DoorGapBox->value(), 1000);
+    EXPECT_DOUBLE_EQ(f.IslandBox->value(), 1.0);
+    f.DoorGapBox->setValue(800);
+    f.OkButton->click();
+  };
+  w->RoomOptionsItem->trigger();
+  RoomOptionsHook = nullptr;
+  EXPECT_EQ(w->RoomOptions.DoorGap, 800);
+  roomList.clear();
+  w->AllRoomsItem->trigger();
+  EXPECT_EQ(roomList.size(), 1);
 }
 
 // Saved with the plan and opened with it again, where it was.
