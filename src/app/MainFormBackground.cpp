@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <new>
 
 #include "app/DxfLayersDlg.h"
 #include "app/DxfRoomsDlg.h"
@@ -148,6 +149,9 @@ void TMainForm::ShowBackground() {
     ActivateBackdrop();
   } catch (const EInOutError& e) {
     ShowError("Чертеж подложки не открыт: " + QString::fromStdString(e.what()));
+  } catch (const std::bad_alloc&) {
+    Backdrop1.Clear();
+    ShowError("Чертеж подложки не открыт: не хватает памяти, чтобы показать его");
   }
 }
 
@@ -209,6 +213,9 @@ const std::vector<TDxfRoom>* TMainForm::BackgroundRooms() {
       FRooms = FindRooms(*FBackgroundDrawing, FBackgroundLayers, RoomOptions);
     } catch (const EInOutError& e) {
       ShowError(QString::fromStdString(e.what()));
+      return nullptr;
+    } catch (const std::bad_alloc&) {
+      ShowError("Не хватает памяти, чтобы найти комнаты чертежа подложки");
       return nullptr;
     }
     FRoomsFound = true;
