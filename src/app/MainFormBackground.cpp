@@ -230,6 +230,15 @@ bool TMainForm::AddRoom(const TDxfRoom& room) {
     Note("Комната лежит вне плана");
     return false;
   }
+  // The plan's limits, as the import has them.
+  for (const auto& points : contours)
+    for (const TPlanPoint& p : points)
+      if (p.X < 0 || p.Y < 0 || p.X > DxfPlanLimit || p.Y > DxfPlanLimit) {
+        Note("Комната выходит за пределы наибольшего плана " +
+             QString::number(DxfPlanLimit / 1000) + " × " + QString::number(DxfPlanLimit / 1000) +
+             " м");
+        return false;
+      }
   TContours& c = Storage1.Contours();
   // A room taken before is not taken twice.
   int32_t free = 0;
