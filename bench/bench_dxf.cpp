@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Importing an architect's floor drawing of about 50 000 entities, and joining line chains.
+// Importing an architect's floor drawing of about 50 000 entities, joining line chains, and
+// finding the rooms among all its lines.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "cad/DxfDrawing.h"
 #include "cad/DxfPlan.h"
+#include "cad/DxfRooms.h"
 
 namespace {
 
@@ -127,6 +129,26 @@ void BM_ImportFloor(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_ImportFloor)->Unit(benchmark::kMillisecond);
+
+// The rooms of the same floor among its lines: walls, outlines and doors, and with range 1 the
+// furniture too (its desks are long lines that count as walls and leave no room free).
+void BM_FindRoomsOfFloor(benchmark::State& state) {
+  int entities = 0;
+  const TDxfDrawing d = ReadDxf(Floor(entities));
+  std::vector<bool> layers(d.Layers.size(), true);
+  for (size_t i = 0; i < d.Layers.size(); ++i)
+    if (d.Layers[i].Name == "FURNITURE") layers[i] = state.range(0) != 0;
+  size_t rooms = 0;
+  for (auto _ : state) {
+    const std::vector<TDxfRoom> found = FindRooms(d, layers);
+    rooms = found.size();
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["entities"] = entities;
+  state.counters["lines"] = static_cast<double>(d.Paths.size());
+  state.counters["rooms"] = static_cast<double>(rooms);
+}
+BENCHMARK(BM_FindRoomsOfFloor)->Arg(0)->Arg(1)->ArgName("furniture")->Unit(benchmark::kMillisecond);
 
 // N pieces forming N/4 squares, their sides scattered through the drawing's order, each side
 // running either way: the joining should grow in proportion to N.

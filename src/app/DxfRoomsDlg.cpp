@@ -2,7 +2,10 @@
 // The dialog "Все комнаты".
 #include "app/DxfRoomsDlg.h"
 
+#include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -10,6 +13,54 @@
 #include <QVBoxLayout>
 
 std::function<void(TDxfRoomsForm& Form)> DxfRoomsHook;
+std::function<void(TRoomOptionsForm& Form)> RoomOptionsHook;
+
+TRoomOptionsForm::TRoomOptionsForm(const TDxfRoomOptions& o, QWidget* parent) : QDialog(parent) {
+  setWindowTitle("Поиск комнат");
+  auto* layout = new QFormLayout(this);
+  DoorGapBox = new QSpinBox(this);
+  DoorGapBox->setRange(100, 5000);
+  DoorGapBox->setSingleStep(50);
+  DoorGapBox->setValue(static_cast<int>(o.DoorGap));
+  layout->addRow("Закрывать проемы шириной до, мм:", DoorGapBox);
+  IslandBox = new QDoubleSpinBox(this);
+  IslandBox->setRange(0, 50);
+  IslandBox->setSingleStep(0.1);
+  IslandBox->setDecimals(2);
+  IslandBox->setValue(o.MinIsland / 1e6);
+  layout->addRow("Не считать мебель площадью меньше, м²:", IslandBox);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  OkButton = new QPushButton("Ok", this);
+  OkButton->setDefault(true);
+  CancelButton = new QPushButton("Отмена", this);
+  buttons->addWidget(OkButton);
+  buttons->addWidget(CancelButton);
+  layout->addRow(buttons);
+  connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TDxfRoomOptions TRoomOptionsForm::Options() const {
+  TDxfRoomOptions o;
+  o.DoorGap = DoorGapBox->value();
+  o.MinIsland = IslandBox->value() * 1e6;
+  return o;
+}
+
+bool RoomOptionsDlg(QWidget* parent, TDxfRoomOptions& options) {
+  TRoomOptionsForm form(options, parent);
+  int result = QDialog::Rejected;
+  if (RoomOptionsHook) {
+    QObject::connect(&form, &QDialog::finished, &form, [&](int r) { result = r; });
+    RoomOptionsHook(form);
+  } else {
+    result = form.exec();
+  }
+  if (result != QDialog::Accepted) return false;
+  options = form.Options();
+  return true;
+}
 
 TDxfRoomsForm::TDxfRoomsForm(const std::vector<TDxfRoom>& rooms, QWidget* parent)
     : QDialog(parent) {

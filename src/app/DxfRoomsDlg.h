@@ -8,7 +8,9 @@
 
 #include "cad/DxfRooms.h"
 
+class QDoubleSpinBox;
 class QListWidget;
+class QSpinBox;
 class QPushButton;
 
 class TDxfRoomsForm : public QDialog {
@@ -25,6 +27,24 @@ public:
 
 // When set, DxfRoomsDlg calls this with the shown form instead of running it.
 extern std::function<void(TDxfRoomsForm& Form)> DxfRoomsHook;
+
+// The settings of the room search: the widest opening closed, the largest furniture left out.
+class TRoomOptionsForm : public QDialog {
+  Q_OBJECT
+public:
+  TRoomOptionsForm(const TDxfRoomOptions& Options, QWidget* parent = nullptr);
+  TDxfRoomOptions Options() const;
+
+  QSpinBox* DoorGapBox;        // mm
+  QDoubleSpinBox* IslandBox;   // m²
+  QPushButton* OkButton;
+  QPushButton* CancelButton;
+};
+
+// When set, RoomOptionsDlg calls this with the shown form instead of running it.
+extern std::function<void(TRoomOptionsForm& Form)> RoomOptionsHook;
+// Asks for the settings; false when the user cancelled.
+bool RoomOptionsDlg(QWidget* Parent, TDxfRoomOptions& Options);
 
 // Asks which rooms to take; false when the user cancelled.
 bool DxfRoomsDlg(QWidget* Parent, const std::vector<TDxfRoom>& Rooms, std::vector<bool>& Ticked);

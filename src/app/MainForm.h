@@ -147,9 +147,10 @@ public:
   // The DXF commands of the file menu and their file dialogs.
   QAction *ImportDxfItem = nullptr, *ExportDxfItem = nullptr;
   // "Чертеж подложкой…", "Подложка" (shown or hidden), "Убрать подложку", "Комната по стенам",
-  // "Все комнаты…".
+  // "Все комнаты…", and the settings of the room search.
   QAction *BackgroundItem = nullptr, *ShowBackgroundItem = nullptr,
-          *RemoveBackgroundItem = nullptr, *RoomPickItem = nullptr, *AllRoomsItem = nullptr;
+          *RemoveBackgroundItem = nullptr, *RoomPickItem = nullptr, *AllRoomsItem = nullptr,
+          *RoomOptionsItem = nullptr; // "Поиск комнат…"
   QAction* ExportEstimateItem = nullptr; // "Экспорт сметы…": XLSX or CSV
   TFileDialog DxfOpenDialog, DxfSaveDialog;
 

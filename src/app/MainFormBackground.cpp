@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <new>
 
 #include "app/DxfLayersDlg.h"
 #include "app/DxfRoomsDlg.h"
@@ -80,6 +81,12 @@ void TMainForm::BuildBackgroundMenus(QMenu* file, QMenu* view, QMenu* tools) {
   });
   AllRoomsItem = tools->addAction("Все комнаты…");
   connect(AllRoomsItem, &QAction::triggered, this, &TMainForm::DoAllRooms);
+  RoomOptionsItem = tools->addAction("Поиск комнат…");
+  connect(RoomOptionsItem, &QAction::triggered, this, [this] {
+    bool changed = false;
+    AsDialog([&] { changed = RoomOptionsDlg(this, RoomOptions); });
+    if (changed) FRoomsFound = false; // found anew with the new settings
+  });
 }
 
 void TMainForm::SetUpBackground() {
@@ -142,6 +149,9 @@ void TMainForm::ShowBackground() {
     ActivateBackdrop();
   } catch (const EInOutError& e) {
     ShowError("Чертеж подложки не открыт: " + QString::fromStdString(e.what()));
+  } catch (const std::bad_alloc&) {
+    Backdrop1.Clear();
+    ShowError("Чертеж подложки не открыт: не хватает памяти, чтобы показать его");
   }
 }
 
@@ -204,6 +214,9 @@ const std::vector<TDxfRoom>* TMainForm::BackgroundRooms() {
     } catch (const EInOutError& e) {
       ShowError(QString::fromStdString(e.what()));
       return nullptr;
+    } catch (const std::bad_alloc&) {
+      ShowError("Не хватает памяти, чтобы найти комнаты чертежа подложки");
+      return nullptr;
     }
     FRoomsFound = true;
   }
@@ -217,6 +230,15 @@ bool TMainForm::AddRoom(const TDxfRoom& room) {
     Note("Комната лежит вне плана");
     return false;
   }
+  // The plan's limits, as the import has them.
+  for (const auto& points : contours)
+    for (const TPlanPoint& p : points)
+      if (p.X < 0 || p.Y < 0 || p.X > DxfPlanLimit || p.Y > DxfPlanLimit) {
+        Note("Комната выходит за пределы наибольшего плана " +
+             QString::number(DxfPlanLimit / 1000) + " × " + QString::number(DxfPlanLimit / 1000) +
+             " м");
+        return false;
+      }
   TContours& c = Storage1.Contours();
   // A room taken before is not taken twice.
   int32_t free = 0;

@@ -660,13 +660,19 @@ TDxfDrawing ReadText(std::string text, std::vector<TDxfRefused> refused,
   TExpander expander(collector, d);
   const double scale = MillimetresPer(d.Units);
   expander.Walk(collector.Model, {scale, 0, 0, 0, scale, 0}, -1, 0);
+  // Expanded: what the library reported is no longer needed.
+  std::vector<TRawEntity>().swap(collector.Model);
+  collector.Blocks.clear();
+  // The line work as drawn: the closed figures copied, for they also become outlines, the open
+  // pieces moved once they are joined, so that a large drawing holds its points once.
   d.Paths.reserve(expander.Pieces.size() + expander.Loops.size());
-  for (const TDxfPiece& piece : expander.Pieces)
-    d.Paths.push_back({piece.Layer, false, piece.Points});
   for (const TDxfLoop& loop : expander.Loops)
     d.Paths.push_back({loop.Layer, true, loop.Points});
   std::vector<int32_t> open;
   JoinPieces(expander.Pieces, DxfJoinTolerance, expander.Loops, open);
+  for (TDxfPiece& piece : expander.Pieces)
+    d.Paths.push_back({piece.Layer, false, std::move(piece.Points)});
+  std::vector<TDxfPiece>().swap(expander.Pieces);
   for (size_t i = 0; i < open.size(); ++i)
     d.Layers[i].Skipped[static_cast<size_t>(TDxfSkip::OpenChain)] += open[i];
   std::stable_sort(expander.Loops.begin(), expander.Loops.end(),

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -129,6 +130,77 @@ double Cross(TDxfPoint o, TDxfPoint a, TDxfPoint b) {
   return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
 }
 
+// The area of the convex hull of the points (Andrew's monotone chain).
+double HullArea(std::vector<TDxfPoint> p) {
+  std::sort(p.begin(), p.end(),
+            [](const TDxfPoint& a, const TDxfPoint& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); });
+  if (p.size() < 3) return 0;
+  std::vector<TDxfPoint> h(2 * p.size());
+  size_t k = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    while (k >= 2 && Cross(h[k - 2], h[k - 1], p[i]) <= 0)
+      --k;
+    h[k++] = p[i];
+  }
+  for (size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+    while (k >= t && Cross(h[k - 2], h[k - 1], p[i - 1]) <= 0)
+      --k;
+    h[k++] = p[i - 1];
+  }
+  h.resize(k - 1);
+  double area = 0;
+  for (size_t i = 0, j = h.size() - 1; i < h.size(); j = i++)
+    area += h[j].X * h[i].Y - h[i].X * h[j].Y;
+  return std::fabs(area) / 2;
+}
+
+// The lines in groups that touch or cross each other within the distance, found through
+// GEOS's tree of their envelopes.
+std::vector<std::vector<size_t>> Touching(const TGeos& geos,
+                                          const std::vector<TGeos::TGeom>& lines,
+                                          double distance) {
+  std::vector<size_t> parent(lines.size());
+  for (size_t i = 0; i < parent.size(); ++i)
+    parent[i] = i;
+  auto find = [&parent](size_t i) {
+    while (parent[i] != i)
+      i = parent[i] = parent[parent[i]];
+    return i;
+  };
+  GEOSSTRtree* tree = GEOSSTRtree_create_r(*geos, 10);
+  for (size_t i = 0; i < lines.size(); ++i)
+    GEOSSTRtree_insert_r(*geos, tree, lines[i].get(), reinterpret_cast<void*>(i));
+  struct TQuery {
+    std::vector<size_t> Found;
+  } query;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const TGeos::TBox b = geos.Box(lines[i].get());
+    const TGeos::TGeom near = geos.Own(GEOSGeom_createRectangle_r(
+        *geos, b.MinX - distance, b.MinY - distance, b.MaxX + distance, b.MaxY + distance));
+    query.Found.clear();
+    GEOSSTRtree_query_r(
+        *geos, tree, near.get(),
+        [](void* item, void* data) {
+          static_cast<TQuery*>(data)->Found.push_back(reinterpret_cast<size_t>(item));
+        },
+        &query);
+    for (size_t j : query.Found) {
+      if (j <= i || find(i) == find(j)) continue;
+      if (GEOSDistanceWithin_r(*geos, lines[i].get(), lines[j].get(), distance) == 1)
+        parent[find(j)] = find(i);
+    }
+  }
+  GEOSSTRtree_destroy_r(*geos, tree);
+  std::vector<std::vector<size_t>> groups;
+  std::vector<size_t> index(lines.size(), SIZE_MAX);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const size_t root = find(i);
+    if (index[root] == SIZE_MAX) index[root] = groups.size(), groups.emplace_back();
+    groups[index[root]].push_back(i);
+  }
+  return groups;
+}
+
 // The buffer leaves points in the middle of straight edges; a contour needs only the corners.
 std::vector<TDxfPoint> Corners(std::vector<TDxfPoint> points) {
   bool dropped = true;
@@ -192,40 +264,53 @@ std::vector<TDxfRoom> FindRooms(const TDxfDrawing& d, const std::vector<bool>& l
                                 const TDxfRoomOptions& o) {
   TGeos geos;
   std::vector<TGeos::TGeom> lines;
+  std::vector<const std::vector<TDxfPoint>*> sources;
   for (const TDxfPath& path : d.Paths) {
     if (!layers.empty() && !layers[static_cast<size_t>(path.Layer)]) continue;
     if (path.Points.size() < 2) continue;
     lines.push_back(geos.Line(path.Points, path.Closed));
+    sources.push_back(&path.Points);
   }
   if (lines.empty()) return {};
-  const TGeos::TGeom all = geos.Collection(GEOS_MULTILINESTRING, lines);
-  // Every wall, furniture piece and symbol as one thin polygon of its own.
-  // On a fine grid: the buffer leaves points a rounding error apart, where a mitre is undefined.
-  const TGeos::TGeom thin = geos.Own(
-      GEOSGeom_setPrecision_r(*geos, geos.Buffer(all.get(), Touch).get(), Grid, 0));
+  const std::vector<std::vector<size_t>> groups = Touching(geos, lines, Touch);
 
   // Compact small things are furniture: left out before the doors are closed, so that a
-  // table near a wall neither joins the wall nor notches the room.
-  std::vector<TGeos::TGeom> walls;
-  const int parts = GEOSGetNumGeometries_r(*geos, thin.get());
-  for (int i = 0; i < parts; ++i) {
-    const GEOSGeometry* part = GEOSGetGeometryN_r(*geos, thin.get(), i);
-    const TGeos::TGeom hull = geos.Own(GEOSConvexHull_r(*geos, part));
-    const double hullArea = geos.Area(hull.get());
-    const TGeos::TBox b = geos.Box(part);
-    const double longest = std::max(b.MaxX - b.MinX, b.MaxY - b.MinY);
-    if (hullArea < o.MinIsland && hullArea >= CompactShare * longest * longest) continue;
-    walls.push_back(geos.Own(GEOSGeom_clone_r(*geos, part)));
+  // table near a wall neither joins the wall nor notches the room. Short strokes (hatching,
+  // symbols, the dashes of a wall drawn dashed) are no walls either.
+  // Each wall is thickened by half a door on its own, so that a door between two jambs
+  // closes, and the pieces are united in a cascade: thickened together, the outlines of many
+  // nearby walls would all be cut against each other at once.
+  const double grow = std::max(o.DoorGap / 2, Touch);
+  std::vector<TGeos::TGeom> thick;
+  for (const std::vector<size_t>& group : groups) {
+    std::vector<TDxfPoint> points;
+    for (size_t i : group)
+      for (const TDxfPoint& p : *sources[i])
+        points.push_back(p);
+    double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
+    for (const TDxfPoint& p : points)
+      minX = std::min(minX, p.X), maxX = std::max(maxX, p.X), minY = std::min(minY, p.Y),
+      maxY = std::max(maxY, p.Y);
+    const double longest = std::max(maxX - minX, maxY - minY);
+    const double hullArea = HullArea(std::move(points));
+    if (hullArea < o.MinIsland &&
+        (hullArea >= CompactShare * longest * longest || longest < o.DoorGap / 2))
+      continue;
+    std::vector<TGeos::TGeom> parts;
+    for (size_t i : group)
+      parts.push_back(geos.Own(GEOSGeom_clone_r(*geos, lines[i].get())));
+    const TGeos::TGeom wall = geos.Collection(GEOS_MULTILINESTRING, parts);
+    thick.push_back(geos.Buffer(wall.get(), grow));
   }
-  if (walls.empty()) return {};
-  const TGeos::TGeom kept = geos.Collection(GEOS_MULTIPOLYGON, walls);
-  // Half a door from both jambs closes it.
-  const double grow = std::max(o.DoorGap / 2 - Touch, Touch);
-  const TGeos::TGeom closed = geos.Buffer(kept.get(), grow);
+  if (thick.empty()) return {};
+  const TGeos::TGeom thickened = geos.Collection(GEOS_GEOMETRYCOLLECTION, thick);
+  const TGeos::TGeom closed = geos.Own(GEOSUnaryUnion_r(*geos, thickened.get()));
   const TGeos::TBox b = geos.Box(closed.get());
   const TGeos::TGeom frame = geos.Own(
       GEOSGeom_createRectangle_r(*geos, b.MinX - 1, b.MinY - 1, b.MaxX + 1, b.MaxY + 1));
-  const TGeos::TGeom free = geos.Own(GEOSDifference_r(*geos, frame.get(), closed.get()));
+  // On a fine grid: overlays leave points a rounding error apart, where a mitre is undefined.
+  const TGeos::TGeom free = geos.Own(GEOSGeom_setPrecision_r(
+      *geos, geos.Own(GEOSDifference_r(*geos, frame.get(), closed.get())).get(), Grid, 0));
 
   std::vector<TDxfRoom> rooms;
   const int cores = GEOSGetNumGeometries_r(*geos, free.get());
@@ -236,7 +321,7 @@ std::vector<TDxfRoom> FindRooms(const TDxfDrawing& d, const std::vector<bool>& l
     if (cb.MinX <= b.MinX || cb.MinY <= b.MinY || cb.MaxX >= b.MaxX || cb.MaxY >= b.MaxY)
       continue; // outside the building
     // Back onto the lines: the walls' room side, and the columns' own outlines.
-    const TGeos::TGeom grown = geos.Buffer(core, grow + Touch);
+    const TGeos::TGeom grown = geos.Buffer(core, grow);
     const int pieces = GEOSGetNumGeometries_r(*geos, grown.get());
     for (int k = 0; k < pieces; ++k) {
       const GEOSGeometry* room = GEOSGetGeometryN_r(*geos, grown.get(), k);
