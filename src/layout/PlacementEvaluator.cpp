@@ -148,17 +148,26 @@ TPlacementTables::TPlacementTables(const TPlanCopy& plan, const std::function<bo
   const int32_t lines = FBounds.MaxY - FBounds.MinY + 1;
   FCrossings.From = FBounds.MinY;
   FCrossings.Start.assign(static_cast<size_t>(lines) + 1, 0);
-  for (const TEdgeBox& b : FEdges)
-    if (b.MinY != b.MaxY)
-      for (int32_t y = b.MinY; y < b.MaxY; ++y)
-        ++FCrossings.Start[static_cast<size_t>(y - FBounds.MinY) + 1];
+  // Asked every few edges or lines: a stop waits no longer than a few milliseconds.
+  for (size_t i = 0; i < FEdges.size(); ++i) {
+    const TEdgeBox& b = FEdges[i];
+    if (i % 64 == 0 && stopping()) return;
+    for (int32_t y = b.MinY; y < b.MaxY; ++y)
+      ++FCrossings.Start[static_cast<size_t>(y - FBounds.MinY) + 1];
+  }
   for (size_t i = 0; i + 1 < FCrossings.Start.size(); ++i)
     FCrossings.Start[i + 1] += FCrossings.Start[i];
-  FCrossings.Data.resize(static_cast<size_t>(FCrossings.Start.back()));
+  // Filled in pieces: a plan of long edges crossed by many lines holds hundreds of megabytes.
+  const size_t crossings = static_cast<size_t>(FCrossings.Start.back());
+  FCrossings.Data.reserve(crossings);
+  while (FCrossings.Data.size() < crossings) {
+    if (stopping()) return;
+    FCrossings.Data.resize(std::min(crossings, FCrossings.Data.size() + (size_t(1) << 22)));
+  }
   std::vector<int32_t> fill(FCrossings.Start.begin(), FCrossings.Start.end() - 1);
   for (size_t i = 0; i < FEdges.size(); ++i) {
     const TEdgeBox& b = FEdges[i];
-    if (i % 256 == 0 && stopping()) return;
+    if (i % 16 == 0 && stopping()) return;
     if (b.MinY == b.MaxY) continue;
     int32_t x1 = b.E.X1, y1 = b.E.Y1, x2 = b.E.X2, y2 = b.E.Y2;
     OrderByY(x1, y1, x2, y2);
@@ -170,6 +179,7 @@ TPlacementTables::TPlacementTables(const TPlanCopy& plan, const std::function<bo
   }
   FZeroAt.resize(static_cast<size_t>(lines));
   for (int32_t i = 0; i < lines; ++i) {
+    if (i % 16 == 0 && stopping()) return;
     int32_t* first = FCrossings.Data.data() + FCrossings.Start[i];
     int32_t* last = FCrossings.Data.data() + FCrossings.Start[i + 1];
     std::sort(first, last);
@@ -184,13 +194,16 @@ TPlacementTables::TPlacementTables(const TPlanCopy& plan, const std::function<bo
     out.From = from;
     out.Start.assign(1, 0);
     for (int32_t at = from; at <= to; ++at) {
-      if ((at - from) % 256 == 0 && stopping()) return;
+      if (stopping()) return;
       RunnerStretches(vertical ? index.NearColumn(at) : index.NearRow(at), index.Edges(), vertical,
                       at, across0, across1, inside, work);
       out.Data.insert(out.Data.end(), work.Stretches.begin(), work.Stretches.end());
       out.Start.push_back(static_cast<int32_t>(out.Data.size()));
     }
   };
+  // A line's stretches end where it crosses edges: room for them all at once, since copying a
+  // grown list of hundreds of megabytes would keep a stop waiting.
+  FRows.Data.reserve(crossings + 2 * static_cast<size_t>(lines));
   build(FRows, false, FBounds.MinY, FBounds.MaxY, FBounds.MinX - 1, FBounds.MaxX + 1);
   build(FColumns, true, FBounds.MinX, FBounds.MaxX, FBounds.MinY - 1, FBounds.MaxY + 1);
 }
