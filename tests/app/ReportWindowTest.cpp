@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
 #include "app/FullRprt.h"
 #include "app/ToolBtn.h"
+#include "platform/qt/QtCanvas.h"
 #include "report/FullReport.h"
 #include "report/ReportFakes.h"
 
@@ -110,6 +112,38 @@ TEST(ReportWindow, OpensOnPageOneAndPagesToTheEnds) {
   EXPECT_EQ(f.PageLabel->text(), "1 / 7");
   EXPECT_FALSE(f.PrevBtn->isEnabled());
   EXPECT_TRUE(f.NextBtn->isEnabled());
+}
+
+// A zoom step shows the page drawn before, scaled, at once; after the pause the view holds the
+// page drawn afresh at its new size, not the scaled picture.
+TEST(ReportWindow, AZoomStepShowsTheScaledPageThenThePageDrawnAfresh) {
+  BuiltForm b;
+  TRprtForm& f = b.Form;
+  f.resize(900, 700);
+  f.show();
+  QWidget* view = f.ReportView1->viewport();
+  const QImage before = view->grab().toImage();
+  b.Click(f.ZoomInBtn);
+  const QImage scaled = view->grab().toImage();
+  QTest::qWait(600);
+  const QImage fresh = view->grab().toImage();
+  TPageBox& page = *f.ReportBox1.CurrentPage();
+  QImage drawn(page.Width(), page.Height(), QImage::Format_RGB32);
+  TQtCanvas canvas(&drawn);
+  page.Paint(canvas);
+  canvas.Release();
+  const QRect shown = QRect(page.Left, page.Top, page.Width(), page.Height()) & fresh.rect();
+  ASSERT_FALSE(shown.isEmpty());
+  const QImage part = fresh.copy(shown).convertToFormat(QImage::Format_RGB32);
+  const QImage expected = drawn.copy(shown.translated(-page.Left, -page.Top));
+  EXPECT_EQ(part, expected);
+  EXPECT_NE(scaled, before);
+  EXPECT_NE(scaled, fresh);
+  if (qEnvironmentVariableIsSet("KAVELUND_KEEP_SHOTS")) {
+    before.save("zoom-before.png");
+    scaled.save("zoom-scaled.png");
+    fresh.save("zoom-fresh.png");
+  }
 }
 
 TEST(ReportWindow, ZoomStepsAndLimitsPerPage) {
