@@ -578,6 +578,7 @@ TEST(Calc, ReportFailuresKeepTheOldReport) {
   const std::string pdf = dir / "killed.pdf";
   ASSERT_EQ(Calc(dir, "--report '" + pdf + "' '" + plan + "'").status, 0);
   const std::vector<uint8_t> whole = ReadAll(pdf);
+  const int pages = PdfPageCount(pdf); // six and the cutting list
   const std::vector<uint8_t> old{'%', 'P', 'D', 'F', '-', 'o', 'l', 'd'};
   for (int i = 0; i < 12; ++i) {
     WriteBytes(pdf, old);
@@ -595,7 +596,7 @@ TEST(Calc, ReportFailuresKeepTheOldReport) {
     waitpid(child, nullptr, 0);
     const std::vector<uint8_t> now = ReadAll(pdf);
     // The page's creation time is in the file: a new report is whole when it is as long.
-    EXPECT_TRUE(now == old || (now.size() == whole.size() && PdfPageCount(pdf) == 6))
+    EXPECT_TRUE(now == old || (now.size() == whole.size() && PdfPageCount(pdf) == pages))
         << "round " << i << ": " << now.size() << " bytes";
   }
 }
