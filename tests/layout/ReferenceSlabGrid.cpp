@@ -180,8 +180,7 @@ void TReferenceSlabGrid::MeasureArea() {
   for (int32_t i = 1; i <= n; ++i) {
     const int32_t y = b.MinY + 5 * i;
     FLinePoints.ClearContour();
-    // Every edge with its lower end above the line and its upper end on or below it crosses
-    // once; equal crossings all stay.
+    // Every edge with min(Y1, Y2) < Y <= max(Y1, Y2) crosses once; equal crossings all stay.
     ForEachContourEdge(c, [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
       if (std::min(y1, y2) >= y || std::max(y1, y2) < y) return;
       int32_t x = 0, yc = y;
