@@ -16,11 +16,6 @@
 
 namespace {
 
-int32_t FloorDiv(int64_t a, int64_t b) {
-  const int64_t q = a / b;
-  return static_cast<int32_t>((a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q);
-}
-
 // RoundHalfEven(Sum / 2.0) in integers.
 int32_t HalfOf(int64_t sum) {
   const int64_t q = sum >= 0 ? sum / 2 : -((1 - sum) / 2);
@@ -308,8 +303,8 @@ void TPlacementEvaluator::PrepareRows(const TGridExtent& g) {
   for (int32_t i = 0; i < static_cast<int32_t>(T.FEdges.size()); ++i) {
     const TPlacementTables::TEdgeBox& b = T.FEdges[i];
     const TEdge& e = b.E;
-    const int32_t rowFrom = std::max(0, FloorDiv(int64_t(b.MinY) - g.Top - 1, gh));
-    const int32_t rowTo = std::min(g.Rows - 1, FloorDiv(int64_t(b.MaxY) - g.Top + 1, gh));
+    const int32_t rowFrom = std::max<int64_t>(0, FloorDiv(int64_t(b.MinY) - g.Top - 1, gh));
+    const int32_t rowTo = std::min<int64_t>(g.Rows - 1, FloorDiv(int64_t(b.MaxY) - g.Top + 1, gh));
     for (int32_t r = rowFrom; r <= rowTo; ++r) {
       TRowBand& band = FBands[r];
       if (e.X1 == e.X2) {
@@ -416,8 +411,8 @@ void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
   // A slanted edge matters to a tile only where one of its tests lies in the edge's spans.
   FSpanColumns.clear();
   for (const auto& [from, to] : band.Slanted) {
-    int32_t first = std::max<int32_t>(0, FloorDiv(int64_t(from) - (FHotReach - gw) - left, gw));
-    const int32_t last = std::min<int32_t>(columns - 1, FloorDiv(int64_t(to) - left, gw));
+    int32_t first = std::max<int64_t>(0, FloorDiv(int64_t(from) - (FHotReach - gw) - left, gw));
+    const int32_t last = std::min<int64_t>(columns - 1, FloorDiv(int64_t(to) - left, gw));
     if (!FSpanColumns.empty()) first = std::max(first, FSpanColumns.back() + 1);
     for (int32_t c = first; c <= last; ++c) {
       const int64_t x0 = int64_t(left) + int64_t(c) * gw;

@@ -166,3 +166,26 @@ bool CoordinatesInRange(const TContours& c) {
   return b.MinX >= -CoordinateRange && b.MinY >= -CoordinateRange && b.MaxX <= CoordinateRange &&
          b.MaxY <= CoordinateRange;
 }
+
+bool PointInContours(int32_t X, int32_t Y, TContours& Contours) {
+  TKeepCurrentContour keep(Contours);
+  bool inside = false;
+  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+    Contours.SelectContour(n);
+    const int32_t count = Contours.PointCount();
+    TPlanPoint a, b;
+    if (count >= 2) Contours.GetPoint(0, a);
+    for (int32_t i = 1; i < count; ++i) {
+      Contours.GetPoint(i, b);
+      int32_t x1 = a.X, y1 = a.Y, x2 = b.X, y2 = b.Y;
+      OrderByY(x1, y1, x2, y2);
+      int32_t xc, yc;
+      if (CrossHorizontal(xc, yc, 0, X, Y, x1, y1, x2, y2, true)) {
+        inside = !inside;
+        if (Y == y2) inside = !inside;
+      }
+      a = b;
+    }
+  }
+  return inside;
+}

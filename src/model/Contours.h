@@ -102,6 +102,9 @@ private:
   int32_t FDrawings = 0;
 };
 
+// Even-odd rule over all contours together, so a contour inside another cuts a hole.
+bool PointInContours(int32_t X, int32_t Y, TContours& Contours);
+
 // True when every point of the set lies within ±CoordinateRange on both axes (an empty set is).
 bool CoordinatesInRange(const TContours& c);
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "model/TypesDef.h"
-#include "view/ZoomOut.h"
 
 namespace {
 
@@ -285,4 +284,12 @@ void TPlanBox::RemoveMouseLeaveHandler(TMousePosRecord* Record) {
 }
 void TPlanBox::RemovePaintHandler(TPaintRecord* Record) {
   RemoveHandler(FPaintHandlers, Record);
+}
+
+void ZoomPlanBox(TPlanBox& Box, double NewScale, TPoint Anchor, TPoint Client) {
+  const int32_t old = Box.PixPerMetre();
+  Box.SetPixPerMetre(RoundHalfEven(NewScale));
+  const double ratio = static_cast<double>(Box.PixPerMetre()) / old;
+  Box.SetHorzScrollPos(RoundHalfEven(Anchor.X * ratio + Box.PlanLeft() - Client.X));
+  Box.SetVertScrollPos(RoundHalfEven(Anchor.Y * ratio + Box.PlanTop() - Client.Y));
 }

@@ -157,3 +157,8 @@ private:
   std::vector<TMousePosRecord*> FMouseLeaveHandlers;
   std::vector<TPaintRecord*> FPaintHandlers;
 };
+
+// Sets the scale to NewScale (rounded; the plan box clamps it) and scrolls so that the surface
+// pixel Anchor, taken at the old scale, comes to lie at the client point Client again, as far as
+// the scroll range allows.
+void ZoomPlanBox(TPlanBox& Box, double NewScale, TPoint Anchor, TPoint Client);

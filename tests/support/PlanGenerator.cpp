@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plan generator: fixed plans for the benchmarks and seeded random plans for the tests.
-#include "PlanGenerator.h"
+#include "support/PlanGenerator.h"
 
 #include <cmath>
 
