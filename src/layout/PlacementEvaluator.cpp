@@ -168,7 +168,8 @@ TPlacementTables::TPlacementTables(const TPlanCopy& plan, const std::function<bo
     int32_t* first = FCrossings.Data.data() + FCrossings.Start[i];
     int32_t* last = FCrossings.Data.data() + FCrossings.Start[i + 1];
     std::sort(first, last);
-    FZeroAt[i] = static_cast<int32_t>(std::lower_bound(first, last, 0) - FCrossings.Data.data());
+    // The even-odd ray comes from far left: every crossing of the line counts from its first.
+    FZeroAt[i] = static_cast<int32_t>(first - FCrossings.Data.data());
   }
   // The runner stretches of every line that crosses the plan. Every edge lies between the outer
   // grid lines, so a line's stretches do not depend on where the grid is.
@@ -194,10 +195,8 @@ bool TPlacementTables::Inside(int32_t X, int32_t Y) const {
   const int32_t* first = FCrossings.Begin(Y);
   if (!first) return false;
   const int32_t* last = FCrossings.End(Y);
-  // The ray runs from the plan's left edge, X = 0, to the point, both ends included.
-  const int32_t lo = std::min(0, X), hi = std::max(0, X);
-  const auto count = std::upper_bound(first, last, hi) - std::lower_bound(first, last, lo);
-  return count % 2 == 1;
+  // The ray runs from far left of the plan to the point, the point included.
+  return (std::upper_bound(first, last, X) - first) % 2 == 1;
 }
 
 namespace {
@@ -429,14 +428,14 @@ void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
   out.swap(FMerged);
 }
 
-// The even-odd test left of the origin: the crossings from X to 0, which lie first on the line.
+// The even-odd test left of the origin: the crossings up to X, which lie first on the line.
 bool TPlacementEvaluator::NegativeInside(int32_t y, int32_t x) const {
   const int32_t* q = T.FCrossings.Begin(y);
   if (!q) return false;
   const int32_t* end = T.FCrossings.End(y);
   int32_t count = 0;
-  for (; q != end && *q <= 0; ++q)
-    if (*q >= x) ++count;
+  for (; q != end && *q <= x; ++q)
+    ++count;
   return count % 2 == 1;
 }
 

@@ -80,7 +80,7 @@ private:
   int32_t FPerimeter = 0;
   std::vector<TEdgeBox> FEdges;
   TLines FCrossings; // per horizontal line: the abscissas that count for the even-odd rule
-  std::vector<int32_t> FZeroAt; // per horizontal line: the first crossing at or right of X = 0
+  std::vector<int32_t> FZeroAt; // per horizontal line: its first crossing, where the ray starts
   TLines FRows, FColumns; // runner stretches of the horizontal and vertical lines, two ends each
 };
 

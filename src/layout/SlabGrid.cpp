@@ -187,7 +187,7 @@ void TSlabGrid::RunArea() {
     for (size_t k = 1; k < line.size(); k += 2)
       area += int64_t(line[k] - line[k - 1]) * 5;
   }
-  s->Results().RealArea = Saturate(area);
+  s->Results().RealArea = area;
 }
 
 int32_t SmallestPlanSize(int32_t Extent) {

@@ -3,6 +3,7 @@
 #include "model/Contours.h"
 
 #include <algorithm>
+#include <climits>
 
 void TContours::SelectContour(int32_t N) {
   if (N == FCurrentContour) return;
@@ -53,8 +54,13 @@ void TContours::CountsChanged(int32_t delta) {
   FContourCounts[0] = static_cast<int32_t>(FPoints.size());
 }
 
-// Extending the bounds by one point gives the same as recomputing them over the list.
+// Extending the bounds by one point gives the same as recomputing them over the list. The
+// first point sets them: a plan left of or above the origin has its own maxima, not 0.
 void TContours::IncludeInBounds(const TPlanPoint& p) {
+  if (FPoints.size() == 1) {
+    FBounds = {p.X, p.Y, p.X, p.Y};
+    return;
+  }
   if (p.X > FBounds.MaxX) FBounds.MaxX = p.X;
   if (p.Y > FBounds.MaxY) FBounds.MaxY = p.Y;
   if (p.X < FBounds.MinX) FBounds.MinX = p.X;
@@ -156,8 +162,14 @@ void TContours::SortPoints(char Axis) {
 
 void TContours::UpdateBounds() {
   FBounds = TBounds{};
-  for (int32_t i = 0; i < FContourCounts[0]; ++i)
-    IncludeInBounds(FPoints[i]);
+  if (FPoints.empty()) return;
+  FBounds = {FPoints[0].X, FPoints[0].Y, FPoints[0].X, FPoints[0].Y};
+  for (const TPlanPoint& p : FPoints) {
+    FBounds.MinX = std::min(FBounds.MinX, p.X);
+    FBounds.MinY = std::min(FBounds.MinY, p.Y);
+    FBounds.MaxX = std::max(FBounds.MaxX, p.X);
+    FBounds.MaxY = std::max(FBounds.MaxY, p.Y);
+  }
 }
 
 bool CoordinatesInRange(const TContours& c) {
@@ -180,7 +192,8 @@ bool PointInContours(int32_t X, int32_t Y, TContours& Contours) {
       int32_t x1 = a.X, y1 = a.Y, x2 = b.X, y2 = b.Y;
       OrderByY(x1, y1, x2, y2);
       int32_t xc, yc;
-      if (CrossHorizontal(xc, yc, 0, X, Y, x1, y1, x2, y2, true)) {
+      // The ray comes from far left of any plan, so a plan left of the origin is no different.
+      if (CrossHorizontal(xc, yc, INT32_MIN, X, Y, x1, y1, x2, y2, true)) {
         inside = !inside;
         if (Y == y2) inside = !inside;
       }
