@@ -40,9 +40,9 @@ TPlanCopy TPlanCopy::Of(const TStorage& s) {
   TPlanCopy p;
   const TContours& c = s.Contours();
   const std::vector<TPlanPoint>& points = c.Points();
-  p.Contours.resize(TContours::MaxContour);
+  p.Contours.resize(static_cast<size_t>(c.LastContour()));
   size_t start = 0;
-  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+  for (int32_t n = 1; n <= c.LastContour(); ++n) {
     const size_t count = static_cast<size_t>(c.ContourCount(n));
     p.Contours[n - 1].assign(points.begin() + static_cast<std::ptrdiff_t>(start),
                              points.begin() + static_cast<std::ptrdiff_t>(start + count));

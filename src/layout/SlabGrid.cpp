@@ -12,7 +12,7 @@
 #include "model/Storage.h"
 
 void TSlabGrid::SetPlanWidth(int32_t v) {
-  FPlanWidth = v < 500 ? 500 : (v > 30000 ? 30000 : v);
+  FPlanWidth = std::clamp(v, 500, MaxPlanSize);
 }
 
 void ClearLayout(TStorage& Storage) {
@@ -191,7 +191,12 @@ void TSlabGrid::RunArea() {
 }
 
 int32_t SmallestPlanSize(int32_t Extent) {
-  for (int32_t size = 5000; size < 30000; size += 5000)
+  for (int32_t size : PlanSizes)
     if (Extent <= size) return size;
-  return 30000;
+  return std::min<int64_t>(MaxPlanSize, (int64_t(Extent) + 999) / 1000 * 1000);
+}
+
+int32_t FittingPlanSize(const TBounds& Bounds) {
+  const int64_t extent = std::max({int64_t(Bounds.MaxX), int64_t(Bounds.MaxY), int64_t(1)});
+  return static_cast<int32_t>(std::min<int64_t>(MaxPlanSize, (extent + 999) / 1000 * 1000));
 }

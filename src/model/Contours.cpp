@@ -7,6 +7,11 @@
 
 void TContours::SelectContour(int32_t N) {
   if (N == FCurrentContour) return;
+  // Contour 0 and contour 1 both start the list.
+  size_t start = 0;
+  for (int32_t n = N - 1; n > 0; n &= n - 1)
+    start += static_cast<size_t>(FCountSums[n]);
+  FBlockStart = start;
   FCurrentContour = N;
   FPointCount = FContourCounts[N];
 }
@@ -25,10 +30,7 @@ int32_t TContours::FindFreeContour() const {
 }
 
 size_t TContours::BlockStart() const {
-  size_t s = 0;
-  for (int32_t n = 1; n < FCurrentContour; ++n)
-    s += FContourCounts[n];
-  return s;
+  return FBlockStart;
 }
 
 void TContours::GetPoint(int32_t I, TPlanPoint& P) const {
@@ -50,8 +52,13 @@ void TContours::FirePointChange(const TContourChange& change) {
 
 void TContours::CountsChanged(int32_t delta) {
   FContourCounts[FCurrentContour] += delta;
+  for (int32_t n = FCurrentContour; n <= MaxContour; n += n & -n)
+    FCountSums[n] += delta;
   FPointCount = FContourCounts[FCurrentContour];
   FContourCounts[0] = static_cast<int32_t>(FPoints.size());
+  if (FPointCount > 0 && FCurrentContour > FLastContour) FLastContour = FCurrentContour;
+  while (FLastContour > 0 && FContourCounts[FLastContour] == 0)
+    --FLastContour;
 }
 
 // Extending the bounds by one point gives the same as recomputing them over the list. The
@@ -143,7 +150,10 @@ void TContours::ClearContour() {
     // Announced once the set is empty throughout: a listener that reads the counts or the
     // bounds must not be sent past the end of the emptied list.
     FPoints.clear();
-    FContourCounts.fill(0);
+    std::fill(FContourCounts.begin(), FContourCounts.end(), 0);
+    std::fill(FCountSums.begin(), FCountSums.end(), 0);
+    FBlockStart = 0;
+    FLastContour = 0;
     FPointCount = 0;
     UpdateBounds();
     FirePointChange(NewRecord(TChangeKind::ckClearAll));
@@ -182,7 +192,7 @@ bool CoordinatesInRange(const TContours& c) {
 bool PointInContours(int32_t X, int32_t Y, TContours& Contours) {
   TKeepCurrentContour keep(Contours);
   bool inside = false;
-  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+  for (int32_t n = 1; n <= Contours.LastContour(); ++n) {
     Contours.SelectContour(n);
     const int32_t count = Contours.PointCount();
     TPlanPoint a, b;

@@ -71,7 +71,12 @@ void TRecordIn::Bytes(void* Data, size_t Size) {
 EInOutError NeedsNewerVersion(uint32_t Tag) {
   return EInOutError("файл записан более новой версией программы: запись " + RecordTagName(Tag) +
                          " этой версии не известна",
-                     NewerVersionErrorCode);
+                     RecordErrorCode);
+}
+
+EInOutError RequiredRecordDamaged(uint32_t Tag) {
+  return EInOutError("файл повреждён: запись " + RecordTagName(Tag) + " не прочитана",
+                     RecordErrorCode);
 }
 
 namespace records_detail {

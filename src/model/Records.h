@@ -11,7 +11,8 @@
 // only when the whole payload was good; a damaged record is skipped with a warning and never
 // fails the file. A reader skips a tag it does not know, with a warning naming it, unless the
 // writer marked the record Required (the top bit of its length): then it refuses the file,
-// because reading the rest would give the user part of what was saved.
+// because reading the rest would give the user part of what was saved. For the same reason a
+// damaged Required record fails the file.
 
 #include <cstddef>
 #include <cstdint>
@@ -64,7 +65,10 @@ struct ERecordShort : std::runtime_error {
 
 // A file that needs a record this program does not know: it was written by a newer version.
 EInOutError NeedsNewerVersion(uint32_t Tag);
-constexpr int NewerVersionErrorCode = 1001;
+// A file whose required record is damaged: what it holds cannot be read without it.
+EInOutError RequiredRecordDamaged(uint32_t Tag);
+// Both errors carry their own message for the user.
+constexpr int RecordErrorCode = 1001;
 
 // One kind of record of a file whose document is Doc.
 template <class Doc> struct TRecordKind {
@@ -153,6 +157,7 @@ std::string ReadRecords(TFileReader& File, std::span<const TRecordKind<Doc>> Tab
     } catch (const ERecordShort&) {
       good = false;
     }
+    if (!good && k->Required) throw RequiredRecordDamaged(f.Tag);
     if (!good)
       warnings.push_back(*k->Damaged ? std::string(k->Damaged)
                                      : records_detail::DamagedWarning(f.Tag));

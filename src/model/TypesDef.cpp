@@ -2,7 +2,6 @@
 // Plane geometry on integer millimetres; products are formed in 64 bits.
 #include "model/TypesDef.h"
 
-
 int32_t MmToPixels(int32_t Mm, int32_t PixPerMetre) {
   return RoundHalfEven(static_cast<double>(int64_t(Mm) * PixPerMetre) / 1000.0);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/Contours.h"
 #include "model/TypesDef.h"
 
 namespace {
@@ -108,14 +109,14 @@ void TPlanBox::SetPixPerMetre(int32_t Value) {
 }
 
 void TPlanBox::SetPlanWidth(int32_t Value) {
-  Value = std::clamp(Value, 500, 30000);
+  Value = std::clamp(Value, 500, MaxPlanSize);
   if (Value == FPlanWidth) return;
   FPlanWidth = Value;
   PlaceSurface();
 }
 
 void TPlanBox::SetPlanHeight(int32_t Value) {
-  Value = std::clamp(Value, 500, 30000);
+  Value = std::clamp(Value, 500, MaxPlanSize);
   if (Value == FPlanHeight) return;
   FPlanHeight = Value;
   PlaceSurface();

@@ -68,7 +68,7 @@ public:
   int32_t PlanTop() const { return FPlanTop; }
   void SetPlanTop(int32_t Value);
   int32_t PlanWidth() const { return FPlanWidth; }
-  void SetPlanWidth(int32_t Value); // mm, 500..30000
+  void SetPlanWidth(int32_t Value); // mm, 500..MaxPlanSize
   int32_t PlanHeight() const { return FPlanHeight; }
   void SetPlanHeight(int32_t Value);
 

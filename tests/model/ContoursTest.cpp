@@ -133,7 +133,11 @@ TEST(Contours, FindFreeContour) {
   EXPECT_EQ(c.FindFreeContour(), 3);
   for (int32_t n = 1; n <= 255; ++n)
     if (c.ContourCount(n) == 0) Fill(c, n, 1, 0);
+  EXPECT_EQ(c.FindFreeContour(), 256); // a whole floor goes on past 255
+  for (int32_t n = 256; n <= TContours::MaxContour; ++n)
+    Fill(c, n, 1, 0);
   EXPECT_EQ(c.FindFreeContour(), 0);
+  EXPECT_EQ(c.LastContour(), TContours::MaxContour);
 }
 
 TEST(Contours, ClearingOneContourRecordsEachPointInOrder) {

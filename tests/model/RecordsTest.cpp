@@ -231,13 +231,14 @@ TEST(Records, FramingOfTheTable) {
   EXPECT_EQ(n.Values, (std::vector<int32_t>{5, -6}));
   EXPECT_EQ(n.First, 3); // the later record of a tag wins
 
-  // A damaged payload applies nothing and names the record.
+  // A damaged payload applies nothing; as the file cannot be read without it, it is refused.
   auto damaged = bytes;
   damaged[16] = 9; // nine values in a payload of two
   WriteBytes(path, damaged);
   TNotes kept{0, {1}, false};
   TFileReader r2(path);
-  EXPECT_EQ(ReadRecords<TNotes>(r2, NoteRecords, kept), "Запись «NTVS» повреждена и пропущена");
+  EXPECT_EQ(ErrorOf([&] { ReadRecords<TNotes>(r2, NoteRecords, kept); }),
+            "файл повреждён: запись «NTVS» не прочитана");
   EXPECT_EQ(kept.Values, std::vector<int32_t>{1});
 }
 
