@@ -152,14 +152,19 @@ TEST(Records, UnknownRequiredRecordRefusesThePlan) {
                    "известна");
 }
 
+// The parameters are applied as they are read, so by the records a file can no longer be
+// refused whole: even one marked required is only skipped.
 TEST(Records, UnknownParametersRecordIsSkippedWithAWarning) {
-  TempDir dir;
-  const auto now = ReadAll(Files + "/params-purchase.kpm");
-  WriteBytes(dir / "p.kpm", now + Framed("KVNN", {1, 2, 3, 4}));
-  TParamsSet p;
-  EXPECT_EQ(ReadParamsFile(dir / "p.kpm", p.Targets()),
-            "Запись «KVNN» не известна этой версии программы и пропущена");
-  EXPECT_EQ(p.Purchase.Margin, 7);
+  for (const bool required : {false, true}) {
+    TempDir dir;
+    const auto now = ReadAll(Files + "/params-purchase.kpm");
+    WriteBytes(dir / "p.kpm", now + Framed("KVNN", {1, 2, 3, 4}, required));
+    TParamsSet p;
+    EXPECT_EQ(ReadParamsFile(dir / "p.kpm", p.Targets()),
+              "Запись «KVNN» не известна этой версии программы и пропущена")
+        << required;
+    EXPECT_EQ(p.Purchase.Margin, 7);
+  }
 }
 
 // A document of a test's own, for what no file of the program uses yet: framed records, the
