@@ -3,8 +3,8 @@
 // the bill per grid offset that a placement search asks for.
 #include <benchmark/benchmark.h>
 
-#include "PlanGenerator.h"
-#include "layout/Bill.h"
+#include "support/PlanGenerator.h"
+#include "support/Bill.h"
 #include "layout/SlabGrid.h"
 #include "model/Storage.h"
 

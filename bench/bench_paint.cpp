@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "PlanGenerator.h"
+#include "support/PlanGenerator.h"
 #include "layout/SlabGrid.h"
 #include "model/Storage.h"
 #include "model/TypesDef.h"

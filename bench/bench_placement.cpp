@@ -15,7 +15,7 @@
 #include <string>
 
 #include "PlainPlacementSearch.h"
-#include "PlanGenerator.h"
+#include "support/PlanGenerator.h"
 #include "layout/PlacementSearch.h"
 #include "layout/SlabGrid.h"
 #include "model/Storage.h"

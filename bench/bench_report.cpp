@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "PlanGenerator.h"
+#include "support/PlanGenerator.h"
 #include "layout/SlabGrid.h"
 #include "model/Storage.h"
 #include "model/TypesDef.h"

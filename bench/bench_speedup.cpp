@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "PlanGenerator.h"
+#include "support/PlanGenerator.h"
 #include "ReferenceSlabGrid.h"
 #include "layout/SlabGrid.h"
 #include "model/Storage.h"

@@ -3,7 +3,7 @@
 // contour, run on every mouse move of a selection drag.
 #include <benchmark/benchmark.h>
 
-#include "PlanGenerator.h"
+#include "support/PlanGenerator.h"
 #include "model/Storage.h"
 #include "tools/SlctCntr.h"
 

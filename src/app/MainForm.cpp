@@ -64,7 +64,7 @@ QString OpenFailure(const QString& path, const std::optional<EInOutError>& error
     why = "файл повреждён: точки плана лежат дальше 1000 м от начала координат";
   else if (file.isDir())
     why = "это папка, а не файл";
-  else if (error->ErrorCode == NewerVersionErrorCode)
+  else if (error->ErrorCode == RecordErrorCode)
     return "Не удалось открыть план «" + path + "»: " + QString::fromStdString(error->what()) + ".";
   else if (error->ErrorCode == ReadBeyondEnd().ErrorCode)
     why = file.size() == 0 ? "файл пуст" : "файл повреждён или обрезан";
@@ -250,9 +250,10 @@ void TMainForm::BuildBars() {
   SnapCenterBtn = bottom("snapcenter", 3, "Плитка по центру: поровну широкие края");
   BestBtn = bottom("snapbest", 3, "Оптимальное смещение плитки: самая низкая сумма к оплате");
   PlanSizeBox = new QComboBox(Panel2);
-  PlanSizeBox->addItems(
-      {"5 x 5 м.", "10 x 10 м.", "15 x 15 м.", "20 x 20 м.", "25 x 25 м.", "30 x 30 м."});
-  // 73 pixels unless the font needs more to show "30 x 30 м." whole.
+  for (int32_t size : PlanSizes)
+    PlanSizeBox->addItem(QString("%1 x %1 м.").arg(size / 1000));
+  PlanSizeBox->addItem("по размеру плана");
+  // 73 pixels unless the font needs more to show the longest item whole.
   PlanSizeBox->setGeometry(x + 8, 4, std::max(73, PlanSizeBox->sizeHint().width()), 23);
   PlanSizeBox->setCurrentIndex(-1);
   FitPlanBtn = AddButton(Panel2, PlanSizeBox->geometry().right() + 9, 23, "fitplan", 0,
@@ -442,7 +443,8 @@ void TMainForm::WireCommands() {
   DisplaySwitch(ShowFullBindBtn, poFullBind);
 
   connect(PlanSizeBox, &QComboBox::activated, this, [this](int i) {
-    PlanBox1.SetPlanWidth(5000 * (i + 1));
+    const bool listed = i >= 0 && i < int(std::size(PlanSizes));
+    PlanBox1.SetPlanWidth(listed ? PlanSizes[i] : FittingPlanSize(Storage1.Contours().Bounds()));
     PlanBox1.SetPlanHeight(PlanBox1.PlanWidth());
   });
   WireViewCommands();
@@ -607,8 +609,9 @@ void TMainForm::ActivateFirstContour() {
   TContours& c = Storage1.Contours();
   int32_t n = 1;
   c.SelectContour(n);
-  while (c.PointCount() == 0 && n < TContours::MaxContour)
+  while (c.PointCount() == 0 && n < c.LastContour())
     c.SelectContour(++n);
+  if (c.PointCount() == 0) c.SelectContour(n = TContours::FileContours);
   c.SetActiveContour(n);
 }
 

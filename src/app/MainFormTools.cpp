@@ -282,7 +282,9 @@ void TMainForm::FitPlanSize() {
   const int32_t extent = std::max(b.MaxX, b.MaxY); // both 0 for an empty plan
   if (extent <= PlanBox1.PlanWidth() && extent <= PlanBox1.PlanHeight()) return;
   const int32_t size = SmallestPlanSize(extent);
-  PlanSizeBox->setCurrentIndex(size / 5000 - 1);
+  // A floor beyond the largest size gets the size of its outlines, the list's last item.
+  const auto listed = std::find(std::begin(PlanSizes), std::end(PlanSizes), size);
+  PlanSizeBox->setCurrentIndex(int(listed - std::begin(PlanSizes)));
   PlanBox1.SetPlanWidth(size);
   PlanBox1.SetPlanHeight(size);
 }
@@ -305,7 +307,7 @@ void TMainForm::ToolsOff() {
 void TMainForm::DoTypedContour() {
   ToolsOff();
   if (Storage1.Contours().FindFreeContour() == 0) {
-    Note("Все 255 контуров заняты: новый контур некуда добавить");
+    Note("Все 65 535 контуров заняты: новый контур некуда добавить");
     return;
   }
   const TTypedLimits limits{PlanBox1.PlanWidth(), PlanBox1.PlanHeight(), PolyCntr1.Border(),

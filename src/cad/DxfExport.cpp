@@ -197,7 +197,7 @@ std::string DxfOfPlan(TStorage& s, const TDxfColours& colours) {
   TContours& c = s.Contours();
   {
     TKeepCurrentContour keep(c);
-    for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+    for (int32_t n = 1; n <= c.LastContour(); ++n) {
       c.SelectContour(n);
       std::vector<TPlanPoint> points(static_cast<size_t>(c.PointCount()));
       for (int32_t i = 0; i < c.PointCount(); ++i)

@@ -26,8 +26,8 @@ struct TDxfPlan {
 };
 
 // The plan's limits for a drawing: its size after the margin, and the contour numbers.
-inline constexpr int32_t DxfPlanLimit = 30000; // mm
-inline constexpr int32_t DxfMargin = 610;      // one tile of the 610 mm system
+inline constexpr int32_t DxfPlanLimit = CoordinateRange; // mm
+inline constexpr int32_t DxfMargin = 610;                // one tile of the 610 mm system
 inline constexpr int32_t DxfMaxOutlines = TContours::MaxContour;
 
 // The layers a user starts from: those switched on and thawed that hold closed outlines; of a
@@ -51,8 +51,8 @@ const char* DxfUnitsName(TDxfUnits Units); // "метры", ...
 // Places the outlines of the named layers (none named: LayersWithOutlines, or every layer when
 // that is empty) so that the drawing looks
 // as drawn: X = x - minX + Margin, Y = maxY - y + Margin, rounded halves to even; the margin
-// is one tile. A drawing with no closed outline there, with more than 255 of them or larger
-// than the plan is refused with DxfError.
+// is one tile. A drawing with no closed outline there, with more outlines than a plan holds
+// or larger than the coordinate range is refused with DxfError.
 TDxfPlan PlaceDxf(const TDxfDrawing& Drawing, const std::vector<std::string>& Layers,
                   int32_t Margin = DxfMargin);
 

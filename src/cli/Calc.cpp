@@ -138,12 +138,13 @@ const TOption Options[] = {
        return o.Offset = ParseOffsets(a, o.XOffset, o.YOffset);
      }},
     {"--plan-size", "ММ",
-     "ширина плана (500..30000 мм); по умолчанию наименьшая из 5000,\n"
-     "10000, ..., 30000, что вмещает план; площадь меряется по всему плану",
+     "ширина плана (500..2000000 мм); по умолчанию наименьшая из 5000,\n"
+     "10000, ..., 30000, 40000, 50000, 60000, 80000, 100000, 150000, 200000,\n"
+     "что вмещает план, а шире — по плану; площадь меряется по всему плану",
      TOptionGroup::Plan, "после --plan-size нужна ширина плана в мм", "неверная ширина плана: ",
      [](TOptions& o, const std::string& a) {
        // Outside the plan box's sizes the width would be changed silently.
-       return ParseMillimetres(a, o.PlanSize) && o.PlanSize >= 500 && o.PlanSize <= 30000;
+       return ParseMillimetres(a, o.PlanSize) && o.PlanSize >= 500 && o.PlanSize <= MaxPlanSize;
      }},
     {"--json", nullptr, "вывести результаты одним объектом JSON", TOptionGroup::Plan, nullptr,
      nullptr, [](TOptions& o, const std::string&) { return o.Json = true; }},

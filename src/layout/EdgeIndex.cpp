@@ -92,10 +92,7 @@ const std::vector<int32_t>& TEdgeIndex::Crossings(int32_t Y) {
 }
 
 bool TEdgeIndex::Inside(int32_t X, int32_t Y) {
-  // The ray runs from the plan's left edge, X = 0, to the point, both ends included.
+  // The ray runs from far left of the plan to the point, the point included.
   const std::vector<int32_t>& xs = Crossings(Y);
-  const int32_t lo = std::min(0, X), hi = std::max(0, X);
-  const auto count =
-      std::upper_bound(xs.begin(), xs.end(), hi) - std::lower_bound(xs.begin(), xs.end(), lo);
-  return count % 2 == 1;
+  return (std::upper_bound(xs.begin(), xs.end(), X) - xs.begin()) % 2 == 1;
 }

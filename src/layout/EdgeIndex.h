@@ -17,7 +17,7 @@ struct TEdge {
 
 class TEdgeIndex {
 public:
-  // Takes the edges of contours 1..255 in contour and point order.
+  // Takes the edges of all contours in contour and point order.
   void Build(const TContours& Contours);
 
   const std::vector<TEdge>& Edges() const { return FEdges; }

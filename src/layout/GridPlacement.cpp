@@ -9,11 +9,6 @@
 
 namespace {
 
-int64_t FloorDiv(int64_t a, int64_t b) {
-  const int64_t q = a / b;
-  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 // The offset that puts a grid line through the coordinate, as the snaps write it.
 int32_t SnapRemainder(int32_t coordinate, int32_t tile) {
   return coordinate - coordinate / tile * tile;

@@ -55,12 +55,12 @@ TPlanPoint CellCentre(const TSlabRect& Tile, int32_t Column, int32_t Row, int32_
 // Totals beyond what the 32-bit results hold, far larger than any plan box, stop at the limit.
 int32_t Saturate(int64_t Value);
 
-// Calls f(X1, Y1, X2, Y2) for every edge between consecutive stored points of contours 1..255,
+// Calls f(X1, Y1, X2, Y2) for every edge between consecutive stored points of all contours,
 // in contour and point order.
 template <class F> void ForEachContourEdge(const TContours& c, F&& f) {
   const std::vector<TPlanPoint>& points = c.Points();
   size_t start = 0;
-  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+  for (int32_t n = 1; n <= c.LastContour(); ++n) {
     const size_t count = static_cast<size_t>(c.ContourCount(n));
     for (size_t i = 1; i < count; ++i) {
       const TPlanPoint& a = points[start + i - 1];

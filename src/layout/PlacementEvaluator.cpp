@@ -16,11 +16,6 @@
 
 namespace {
 
-int32_t FloorDiv(int64_t a, int64_t b) {
-  const int64_t q = a / b;
-  return static_cast<int32_t>((a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q);
-}
-
 // RoundHalfEven(Sum / 2.0) in integers.
 int32_t HalfOf(int64_t sum) {
   const int64_t q = sum >= 0 ? sum / 2 : -((1 - sum) / 2);
@@ -45,9 +40,9 @@ TPlanCopy TPlanCopy::Of(const TStorage& s) {
   TPlanCopy p;
   const TContours& c = s.Contours();
   const std::vector<TPlanPoint>& points = c.Points();
-  p.Contours.resize(TContours::MaxContour);
+  p.Contours.resize(static_cast<size_t>(c.LastContour()));
   size_t start = 0;
-  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+  for (int32_t n = 1; n <= c.LastContour(); ++n) {
     const size_t count = static_cast<size_t>(c.ContourCount(n));
     p.Contours[n - 1].assign(points.begin() + static_cast<std::ptrdiff_t>(start),
                              points.begin() + static_cast<std::ptrdiff_t>(start + count));
@@ -183,7 +178,8 @@ TPlacementTables::TPlacementTables(const TPlanCopy& plan, const std::function<bo
     int32_t* first = FCrossings.Data.data() + FCrossings.Start[i];
     int32_t* last = FCrossings.Data.data() + FCrossings.Start[i + 1];
     std::sort(first, last);
-    FZeroAt[i] = static_cast<int32_t>(std::lower_bound(first, last, 0) - FCrossings.Data.data());
+    // The even-odd ray comes from far left: every crossing of the line counts from its first.
+    FZeroAt[i] = static_cast<int32_t>(first - FCrossings.Data.data());
   }
   // The runner stretches of every line that crosses the plan. Every edge lies between the outer
   // grid lines, so a line's stretches do not depend on where the grid is.
@@ -212,10 +208,8 @@ bool TPlacementTables::Inside(int32_t X, int32_t Y) const {
   const int32_t* first = FCrossings.Begin(Y);
   if (!first) return false;
   const int32_t* last = FCrossings.End(Y);
-  // The ray runs from the plan's left edge, X = 0, to the point, both ends included.
-  const int32_t lo = std::min(0, X), hi = std::max(0, X);
-  const auto count = std::upper_bound(first, last, hi) - std::lower_bound(first, last, lo);
-  return count % 2 == 1;
+  // The ray runs from far left of the plan to the point, the point included.
+  return (std::upper_bound(first, last, X) - first) % 2 == 1;
 }
 
 namespace {
@@ -321,8 +315,8 @@ void TPlacementEvaluator::PrepareRows(const TGridExtent& g) {
   for (int32_t i = 0; i < static_cast<int32_t>(T.FEdges.size()); ++i) {
     const TPlacementTables::TEdgeBox& b = T.FEdges[i];
     const TEdge& e = b.E;
-    const int32_t rowFrom = std::max(0, FloorDiv(int64_t(b.MinY) - g.Top - 1, gh));
-    const int32_t rowTo = std::min(g.Rows - 1, FloorDiv(int64_t(b.MaxY) - g.Top + 1, gh));
+    const int32_t rowFrom = std::max<int64_t>(0, FloorDiv(int64_t(b.MinY) - g.Top - 1, gh));
+    const int32_t rowTo = std::min<int64_t>(g.Rows - 1, FloorDiv(int64_t(b.MaxY) - g.Top + 1, gh));
     for (int32_t r = rowFrom; r <= rowTo; ++r) {
       TRowBand& band = FBands[r];
       if (e.X1 == e.X2) {
@@ -429,8 +423,8 @@ void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
   // A slanted edge matters to a tile only where one of its tests lies in the edge's spans.
   FSpanColumns.clear();
   for (const auto& [from, to] : band.Slanted) {
-    int32_t first = std::max<int32_t>(0, FloorDiv(int64_t(from) - (FHotReach - gw) - left, gw));
-    const int32_t last = std::min<int32_t>(columns - 1, FloorDiv(int64_t(to) - left, gw));
+    int32_t first = std::max<int64_t>(0, FloorDiv(int64_t(from) - (FHotReach - gw) - left, gw));
+    const int32_t last = std::min<int64_t>(columns - 1, FloorDiv(int64_t(to) - left, gw));
     if (!FSpanColumns.empty()) first = std::max(first, FSpanColumns.back() + 1);
     for (int32_t c = first; c <= last; ++c) {
       const int64_t x0 = int64_t(left) + int64_t(c) * gw;
@@ -447,14 +441,14 @@ void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
   out.swap(FMerged);
 }
 
-// The even-odd test left of the origin: the crossings from X to 0, which lie first on the line.
+// The even-odd test left of the origin: the crossings up to X, which lie first on the line.
 bool TPlacementEvaluator::NegativeInside(int32_t y, int32_t x) const {
   const int32_t* q = T.FCrossings.Begin(y);
   if (!q) return false;
   const int32_t* end = T.FCrossings.End(y);
   int32_t count = 0;
-  for (; q != end && *q <= 0; ++q)
-    if (*q >= x) ++count;
+  for (; q != end && *q <= x; ++q)
+    ++count;
   return count % 2 == 1;
 }
 

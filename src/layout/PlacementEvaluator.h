@@ -21,7 +21,7 @@
 // What laying out a plan reads of its document, copied so that other threads can work on it
 // while the document goes on changing.
 struct TPlanCopy {
-  std::vector<std::vector<TPlanPoint>> Contours; // contours 1..255 at 0..254
+  std::vector<std::vector<TPlanPoint>> Contours; // contours 1, 2, ... at 0, 1, ...
   int32_t GridWidth = 610, GridHeight = 610, Intervals = 10, ScrapLength = 10;
   int32_t XOffset = 0, YOffset = 0;
   TTileSystem TileSystem = TTileSystem::ts610;
@@ -80,7 +80,7 @@ private:
   int32_t FPerimeter = 0;
   std::vector<TEdgeBox> FEdges;
   TLines FCrossings; // per horizontal line: the abscissas that count for the even-odd rule
-  std::vector<int32_t> FZeroAt; // per horizontal line: the first crossing at or right of X = 0
+  std::vector<int32_t> FZeroAt; // per horizontal line: its first crossing, where the ray starts
   TLines FRows, FColumns; // runner stretches of the horizontal and vertical lines, two ends each
 };
 

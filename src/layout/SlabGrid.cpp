@@ -11,17 +11,8 @@
 #include "layout/TileClassification.h"
 #include "model/Storage.h"
 
-namespace {
-
-int32_t FloorDiv(int64_t a, int64_t b) {
-  const int64_t q = a / b;
-  return static_cast<int32_t>((a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q);
-}
-
-} // namespace
-
 void TSlabGrid::SetPlanWidth(int32_t v) {
-  FPlanWidth = v < 500 ? 500 : (v > 30000 ? 30000 : v);
+  FPlanWidth = std::clamp(v, 500, MaxPlanSize);
 }
 
 void ClearLayout(TStorage& Storage) {
@@ -89,8 +80,8 @@ void TSlabGrid::FindCutTiles(const TGridExtent& g, int32_t gw, int32_t gh) {
   for (const TEdge& e : FIndex.Edges()) {
     const int32_t minX = std::min(e.X1, e.X2), maxX = std::max(e.X1, e.X2);
     const int32_t minY = std::min(e.Y1, e.Y2), maxY = std::max(e.Y1, e.Y2);
-    const int32_t rowFrom = std::max(0, FloorDiv(int64_t(minY) - g.Top, gh) - 1);
-    const int32_t rowTo = std::min(g.Rows - 1, FloorDiv(int64_t(maxY) - g.Top, gh) + 1);
+    const int32_t rowFrom = std::max<int64_t>(0, FloorDiv(int64_t(minY) - g.Top, gh) - 1);
+    const int32_t rowTo = std::min<int64_t>(g.Rows - 1, FloorDiv(int64_t(maxY) - g.Top, gh) + 1);
     for (int32_t r = rowFrom; r <= rowTo; ++r) {
       // The band of the row from grid line to grid line, one millimetre around its tiles.
       const int32_t y0 = g.Top + r * gh;
@@ -103,8 +94,9 @@ void TSlabGrid::FindCutTiles(const TGridExtent& g, int32_t gw, int32_t gh) {
         xlo = std::max(minX, static_cast<int32_t>(std::floor(std::min(xa, xb))) - 1);
         xhi = std::min(maxX, static_cast<int32_t>(std::ceil(std::max(xa, xb))) + 1);
       }
-      const int32_t colFrom = std::max(0, FloorDiv(int64_t(xlo) - g.Left, gw) - 1);
-      const int32_t colTo = std::min(g.Columns - 1, FloorDiv(int64_t(xhi) - g.Left, gw) + 1);
+      const int32_t colFrom = std::max<int64_t>(0, FloorDiv(int64_t(xlo) - g.Left, gw) - 1);
+      const int32_t colTo =
+          std::min<int64_t>(g.Columns - 1, FloorDiv(int64_t(xhi) - g.Left, gw) + 1);
       for (int32_t col = colFrom; col <= colTo; ++col) {
         uint8_t& cut = FCut[static_cast<size_t>(r) * g.Columns + col];
         if (cut) continue;
@@ -195,11 +187,16 @@ void TSlabGrid::RunArea() {
     for (size_t k = 1; k < line.size(); k += 2)
       area += int64_t(line[k] - line[k - 1]) * 5;
   }
-  s->Results().RealArea = Saturate(area);
+  s->Results().RealArea = area;
 }
 
 int32_t SmallestPlanSize(int32_t Extent) {
-  for (int32_t size = 5000; size < 30000; size += 5000)
+  for (int32_t size : PlanSizes)
     if (Extent <= size) return size;
-  return 30000;
+  return std::min<int64_t>(MaxPlanSize, (int64_t(Extent) + 999) / 1000 * 1000);
+}
+
+int32_t FittingPlanSize(const TBounds& Bounds) {
+  const int64_t extent = std::max({int64_t(Bounds.MaxX), int64_t(Bounds.MaxY), int64_t(1)});
+  return static_cast<int32_t>(std::min<int64_t>(MaxPlanSize, (extent + 999) / 1000 * 1000));
 }

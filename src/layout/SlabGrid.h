@@ -40,7 +40,7 @@ public:
   // The plan box's width, which bounds the strips of MeasureArea; virtual only so that a test
   // can make a run fail inside.
   virtual int32_t PlanWidth() const { return FPlanWidth; }
-  void SetPlanWidth(int32_t v); // 500..30000, as the plan box keeps it
+  void SetPlanWidth(int32_t v); // 500..MaxPlanSize, as the plan box keeps it
 
   // Each appends to the document's result stores; callers empty them first. Each leaves the
   // contour set's current contour as it found it. A run that cannot get the memory it needs
@@ -87,6 +87,12 @@ private:
 // and lists; the real area and Saved stay.
 void ClearLayout(TStorage& Storage);
 
-// The plan sizes the window offers are 5, 10, ..., 30 m square; this is the smallest of them
-// that reaches Extent mm, 30000 when none does.
+// The plan sizes the window offers, in mm: square plans of 5, 10, ..., 30 m and whole floors.
+inline constexpr int32_t PlanSizes[] = {5000,  10000, 15000, 20000,  25000,  30000, 40000,
+                                        50000, 60000, 80000, 100000, 150000, 200000};
+// The smallest of them that reaches Extent mm; beyond them the extent in whole metres, as
+// "по размеру плана" sets it.
 int32_t SmallestPlanSize(int32_t Extent);
+// The plan size that fits the outlines: their farthest extent from the origin in whole metres,
+// at least 1 m.
+int32_t FittingPlanSize(const TBounds& Bounds);

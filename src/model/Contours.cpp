@@ -3,9 +3,15 @@
 #include "model/Contours.h"
 
 #include <algorithm>
+#include <climits>
 
 void TContours::SelectContour(int32_t N) {
   if (N == FCurrentContour) return;
+  // Contour 0 and contour 1 both start the list.
+  size_t start = 0;
+  for (int32_t n = N - 1; n > 0; n &= n - 1)
+    start += static_cast<size_t>(FCountSums[n]);
+  FBlockStart = start;
   FCurrentContour = N;
   FPointCount = FContourCounts[N];
 }
@@ -24,10 +30,7 @@ int32_t TContours::FindFreeContour() const {
 }
 
 size_t TContours::BlockStart() const {
-  size_t s = 0;
-  for (int32_t n = 1; n < FCurrentContour; ++n)
-    s += FContourCounts[n];
-  return s;
+  return FBlockStart;
 }
 
 void TContours::GetPoint(int32_t I, TPlanPoint& P) const {
@@ -49,12 +52,22 @@ void TContours::FirePointChange(const TContourChange& change) {
 
 void TContours::CountsChanged(int32_t delta) {
   FContourCounts[FCurrentContour] += delta;
+  for (int32_t n = FCurrentContour; n <= MaxContour; n += n & -n)
+    FCountSums[n] += delta;
   FPointCount = FContourCounts[FCurrentContour];
   FContourCounts[0] = static_cast<int32_t>(FPoints.size());
+  if (FPointCount > 0 && FCurrentContour > FLastContour) FLastContour = FCurrentContour;
+  while (FLastContour > 0 && FContourCounts[FLastContour] == 0)
+    --FLastContour;
 }
 
-// Extending the bounds by one point gives the same as recomputing them over the list.
+// Extending the bounds by one point gives the same as recomputing them over the list. The
+// first point sets them: a plan left of or above the origin has its own maxima, not 0.
 void TContours::IncludeInBounds(const TPlanPoint& p) {
+  if (FPoints.size() == 1) {
+    FBounds = {p.X, p.Y, p.X, p.Y};
+    return;
+  }
   if (p.X > FBounds.MaxX) FBounds.MaxX = p.X;
   if (p.Y > FBounds.MaxY) FBounds.MaxY = p.Y;
   if (p.X < FBounds.MinX) FBounds.MinX = p.X;
@@ -137,7 +150,10 @@ void TContours::ClearContour() {
     // Announced once the set is empty throughout: a listener that reads the counts or the
     // bounds must not be sent past the end of the emptied list.
     FPoints.clear();
-    FContourCounts.fill(0);
+    std::fill(FContourCounts.begin(), FContourCounts.end(), 0);
+    std::fill(FCountSums.begin(), FCountSums.end(), 0);
+    FBlockStart = 0;
+    FLastContour = 0;
     FPointCount = 0;
     UpdateBounds();
     FirePointChange(NewRecord(TChangeKind::ckClearAll));
@@ -156,8 +172,14 @@ void TContours::SortPoints(char Axis) {
 
 void TContours::UpdateBounds() {
   FBounds = TBounds{};
-  for (int32_t i = 0; i < FContourCounts[0]; ++i)
-    IncludeInBounds(FPoints[i]);
+  if (FPoints.empty()) return;
+  FBounds = {FPoints[0].X, FPoints[0].Y, FPoints[0].X, FPoints[0].Y};
+  for (const TPlanPoint& p : FPoints) {
+    FBounds.MinX = std::min(FBounds.MinX, p.X);
+    FBounds.MinY = std::min(FBounds.MinY, p.Y);
+    FBounds.MaxX = std::max(FBounds.MaxX, p.X);
+    FBounds.MaxY = std::max(FBounds.MaxY, p.Y);
+  }
 }
 
 bool CoordinatesInRange(const TContours& c) {
@@ -165,4 +187,28 @@ bool CoordinatesInRange(const TContours& c) {
   const TBounds& b = c.Bounds();
   return b.MinX >= -CoordinateRange && b.MinY >= -CoordinateRange && b.MaxX <= CoordinateRange &&
          b.MaxY <= CoordinateRange;
+}
+
+bool PointInContours(int32_t X, int32_t Y, TContours& Contours) {
+  TKeepCurrentContour keep(Contours);
+  bool inside = false;
+  for (int32_t n = 1; n <= Contours.LastContour(); ++n) {
+    Contours.SelectContour(n);
+    const int32_t count = Contours.PointCount();
+    TPlanPoint a, b;
+    if (count >= 2) Contours.GetPoint(0, a);
+    for (int32_t i = 1; i < count; ++i) {
+      Contours.GetPoint(i, b);
+      int32_t x1 = a.X, y1 = a.Y, x2 = b.X, y2 = b.Y;
+      OrderByY(x1, y1, x2, y2);
+      int32_t xc, yc;
+      // The ray comes from far left of any plan, so a plan left of the origin is no different.
+      if (CrossHorizontal(xc, yc, INT32_MIN, X, Y, x1, y1, x2, y2, true)) {
+        inside = !inside;
+        if (Y == y2) inside = !inside;
+      }
+      a = b;
+    }
+  }
+  return inside;
 }

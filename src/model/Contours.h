@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The contour set: up to 255 numbered contours in one point list, with change records.
+// The contour set: up to 65 535 numbered contours in one point list, with change records.
 #pragma once
 
 #include <array>
@@ -40,12 +40,16 @@ struct TBounds {
 // Points farther out than this are not a plan but a damaged file: laying out its grid would
 // take practically forever and ask for memory in proportion to the area.
 inline constexpr int32_t CoordinateRange = 1000000;
+// The widest plan: one from end to end of the coordinate range.
+inline constexpr int32_t MaxPlanSize = 2 * CoordinateRange;
 
 using TPointChangeEvent = std::function<void(TObject* Sender, const TContourChange& Change)>;
 
 class TContours : public TObject {
 public:
-  static constexpr int32_t MaxContour = 255;
+  static constexpr int32_t MaxContour = 65535;
+  // The contours a plan file holds in its fixed blocks; a plan with more needs a newer reader.
+  static constexpr int32_t FileContours = 255;
 
   TContours() = default;
 
@@ -53,6 +57,9 @@ public:
   int32_t PointCount() const { return FPointCount; }
   int32_t ActiveContour() const { return FActiveContour; }
   int32_t ContourCount(int32_t N) const { return FContourCounts[N]; }
+  // The highest contour number that holds points, 0 for an empty set: loops over the contours
+  // stop there.
+  int32_t LastContour() const { return FLastContour; }
   const TBounds& Bounds() const { return FBounds; }
   bool Drawing() const { return FDrawing; }
   // How many drawings have begun: the undo journal tells one drawing from the next by it.
@@ -93,7 +100,12 @@ private:
   bool OnBoundary(const TPlanPoint& p) const;
 
   std::vector<TPlanPoint> FPoints;
-  std::array<int32_t, 256> FContourCounts{};
+  std::vector<int32_t> FContourCounts = std::vector<int32_t>(MaxContour + 1, 0);
+  // The counts as a binary indexed tree, so that the start of any contour's block is a sum of
+  // a few of them however many contours there are; and that start for the current contour.
+  std::vector<int32_t> FCountSums = std::vector<int32_t>(MaxContour + 1, 0);
+  size_t FBlockStart = 0;
+  int32_t FLastContour = 0;
   int32_t FCurrentContour = 0;
   int32_t FPointCount = 0;
   int32_t FActiveContour = 0;
@@ -101,6 +113,9 @@ private:
   bool FDrawing = false;
   int32_t FDrawings = 0;
 };
+
+// Even-odd rule over all contours together, so a contour inside another cuts a hole.
+bool PointInContours(int32_t X, int32_t Y, TContours& Contours);
 
 // True when every point of the set lies within ±CoordinateRange on both axes (an empty set is).
 bool CoordinatesInRange(const TContours& c);

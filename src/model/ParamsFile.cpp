@@ -298,7 +298,8 @@ std::string ReadParamsFile(const std::string& Path, const TParamsTargets& Target
   Targets.Purchase.HangerSpacing = TPurchaseSettings::DefaultHangerSpacing;
   SetKitDefaults(Targets.Purchase);
   TParamsTargets targets = Targets;
-  const std::string records = ReadRecords<TParamsTargets>(f, ParamsRecords, targets);
+  // The fields above are applied already: a record is skipped with a warning, never refused.
+  const std::string records = ReadRecords<TParamsTargets>(f, ParamsRecords, targets, false);
   const std::string ranges = r.Warning(Path);
   if (records.empty() || ranges.empty()) return records + ranges;
   return ranges + "\n" + records;

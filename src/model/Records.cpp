@@ -71,7 +71,12 @@ void TRecordIn::Bytes(void* Data, size_t Size) {
 EInOutError NeedsNewerVersion(uint32_t Tag) {
   return EInOutError("файл записан более новой версией программы: запись " + RecordTagName(Tag) +
                          " этой версии не известна",
-                     NewerVersionErrorCode);
+                     RecordErrorCode);
+}
+
+EInOutError RequiredRecordDamaged(uint32_t Tag) {
+  return EInOutError("файл повреждён: запись " + RecordTagName(Tag) + " не прочитана",
+                     RecordErrorCode);
 }
 
 namespace records_detail {
@@ -87,7 +92,7 @@ void WriteFramed(TFileWriter& File, uint32_t Tag, int32_t FixedSize, bool Requir
 }
 
 std::vector<TFrame> Split(const std::vector<uint8_t>& Bytes,
-                          const std::function<int32_t(uint32_t)>& Kind,
+                          const std::function<int32_t(uint32_t)>& Kind, bool MayRefuse,
                           std::vector<std::string>& Warnings) {
   std::vector<TFrame> frames;
   size_t at = 0;
@@ -121,7 +126,7 @@ std::vector<TFrame> Split(const std::vector<uint8_t>& Bytes,
       break;
     }
     if (kind == Unknown) {
-      if (required) throw NeedsNewerVersion(tag);
+      if (required && MayRefuse) throw NeedsNewerVersion(tag);
       Warnings.push_back("Запись " + RecordTagName(tag) +
                          " не известна этой версии программы и пропущена");
     } else {

@@ -11,7 +11,8 @@
 // only when the whole payload was good; a damaged record is skipped with a warning and never
 // fails the file. A reader skips a tag it does not know, with a warning naming it, unless the
 // writer marked the record Required (the top bit of its length): then it refuses the file,
-// because reading the rest would give the user part of what was saved.
+// because reading the rest would give the user part of what was saved. For the same reason a
+// damaged Required record fails the file.
 
 #include <cstddef>
 #include <cstdint>
@@ -64,7 +65,10 @@ struct ERecordShort : std::runtime_error {
 
 // A file that needs a record this program does not know: it was written by a newer version.
 EInOutError NeedsNewerVersion(uint32_t Tag);
-constexpr int NewerVersionErrorCode = 1001;
+// A file whose required record is damaged: what it holds cannot be read without it.
+EInOutError RequiredRecordDamaged(uint32_t Tag);
+// Both errors carry their own message for the user.
+constexpr int RecordErrorCode = 1001;
 
 // One kind of record of a file whose document is Doc.
 template <class Doc> struct TRecordKind {
@@ -98,9 +102,10 @@ struct TFrame {
 constexpr int32_t Unknown = -2, Framed = -1;
 
 // Splits the bytes after the fixed part into the known records. Throws NeedsNewerVersion for
-// an unknown required record; appends a warning for every unknown record and unknown cut one.
+// an unknown required record when MayRefuse; appends a warning for every unknown record and
+// unknown cut one.
 std::vector<TFrame> Split(const std::vector<uint8_t>& Bytes,
-                          const std::function<int32_t(uint32_t)>& Kind,
+                          const std::function<int32_t(uint32_t)>& Kind, bool MayRefuse,
                           std::vector<std::string>& Warnings);
 
 std::string DamagedWarning(uint32_t Tag);
@@ -124,9 +129,12 @@ void WriteRecords(TFileWriter& File, std::span<const TRecordKind<Doc>> Table, co
 }
 
 // Reads everything after the fixed part into D and returns the warnings, one line each. Throws
-// EInOutError when a record that the file cannot be read without is unknown here.
+// EInOutError when a record that the file cannot be read without is unknown here or damaged,
+// unless MayRefuse is false: a file whose fixed part is applied as it is read (the parameters)
+// can no longer be refused whole, and only warns.
 template <class Doc>
-std::string ReadRecords(TFileReader& File, std::span<const TRecordKind<Doc>> Table, Doc& D) {
+std::string ReadRecords(TFileReader& File, std::span<const TRecordKind<Doc>> Table, Doc& D,
+                        bool MayRefuse = true) {
   const std::vector<uint8_t> bytes = File.ReadRest();
   if (bytes.empty()) return {};
   const auto find = [&Table](uint32_t tag) -> const TRecordKind<Doc>* {
@@ -143,7 +151,7 @@ std::string ReadRecords(TFileReader& File, std::span<const TRecordKind<Doc>> Tab
                : k->FixedSize >= 0 ? k->FixedSize
                                    : records_detail::Framed;
       },
-      warnings);
+      MayRefuse, warnings);
   for (const records_detail::TFrame& f : frames) {
     const TRecordKind<Doc>* k = find(f.Tag);
     TRecordIn in(f.Data, f.Size);
@@ -153,6 +161,7 @@ std::string ReadRecords(TFileReader& File, std::span<const TRecordKind<Doc>> Tab
     } catch (const ERecordShort&) {
       good = false;
     }
+    if (!good && k->Required && MayRefuse) throw RequiredRecordDamaged(f.Tag);
     if (!good)
       warnings.push_back(*k->Damaged ? std::string(k->Damaged)
                                      : records_detail::DamagedWarning(f.Tag));

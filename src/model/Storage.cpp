@@ -2,10 +2,66 @@
 // The plan document and the plan file: offsets, 255 blocks of a count and its points, records.
 #include "model/Storage.h"
 
+#include <climits>
+
 #include "model/Records.h"
 #include "platform/BinaryFile.h"
 
 namespace {
+
+// A whole floor's file holds only this point in its blocks, in contour 1: a reader from before
+// whole floors finds it beyond the coordinate range and refuses the file instead of opening
+// part of the floor. The floor itself is in the record that follows.
+constexpr TPlanPoint FloorGuard{INT32_MIN, INT32_MIN};
+
+bool HoldsOnlyTheGuard(const TContours& c) {
+  return c.LastContour() == 1 && c.ContourCount(0) == 1 && c.Points()[0] == FloorGuard;
+}
+
+bool WriteFloor(const TStorage& s) {
+  return !s.FitsPlanFileBlocks();
+}
+
+// Every contour up to the last one with points: the count of contours, then for each its
+// count and points.
+void WriteFloorRecord(const TStorage& s, TRecordOut& out) {
+  const TContours& c = s.Contours();
+  out.Int32(c.LastContour());
+  size_t at = 0;
+  for (int32_t n = 1; n <= c.LastContour(); ++n) {
+    out.Int32(c.ContourCount(n));
+    for (int32_t i = 0; i < c.ContourCount(n); ++i, ++at) {
+      out.Int32(c.Points()[at].X);
+      out.Int32(c.Points()[at].Y);
+    }
+  }
+}
+
+bool ReadFloorRecord(TStorage& s, TRecordIn& in) {
+  TContours& c = s.Contours();
+  if (!HoldsOnlyTheGuard(c)) return false;
+  const int32_t contours = in.Int32();
+  if (contours < 0 || contours > TContours::MaxContour) return false;
+  std::vector<std::vector<TPlanPoint>> floor(static_cast<size_t>(contours));
+  for (std::vector<TPlanPoint>& points : floor) {
+    const int32_t count = in.Int32();
+    if (count < 0 || static_cast<size_t>(count) > in.Left() / 8) return false;
+    points.resize(static_cast<size_t>(count));
+    for (TPlanPoint& p : points) {
+      p.X = in.Int32();
+      p.Y = in.Int32();
+    }
+  }
+  c.SelectContour(1);
+  c.DeletePoint(0);
+  for (size_t n = 0; n < floor.size(); ++n) {
+    c.SelectContour(static_cast<int32_t>(n + 1));
+    for (const TPlanPoint& p : floor[n])
+      c.AddPoint(p);
+  }
+  c.SelectContour(TContours::FileContours); // as the blocks leave it
+  return true;
+}
 
 // The records after the contour blocks. The tile system comes first, as it always has: readers
 // from before the table read it and stop there.
@@ -22,6 +78,11 @@ const TRecordKind<TStorage> PlanRecords[] = {
          },
      .Damaged = "Запись системы плитки не прочитана; план открыт с плиткой 610 мм",
      .FixedSize = 4},
+    {.Tag = RecordTag("KVFL"),
+     .Wanted = WriteFloor,
+     .Write = WriteFloorRecord,
+     .Read = ReadFloorRecord,
+     .Required = true},
     {.Tag = BackgroundRecordTag,
      .Wanted = [](const TStorage& s) { return !s.Background.Empty(); },
      .Write =
@@ -130,13 +191,28 @@ void TStorage::ClearLayout() {
   ++FRevision;
 }
 
+bool TStorage::FitsPlanFileBlocks() const {
+  const TBounds& b = FContours.Bounds();
+  return FContours.LastContour() <= TContours::FileContours &&
+         (FContours.ContourCount(0) == 0 || (b.MaxX <= FilePlanLimit && b.MaxY <= FilePlanLimit));
+}
+
 void TStorage::SaveToFile(const std::string& FileName) {
   TKeepCurrentContour keep(FContours);
   TFileWriter w(FileName);
   w.WriteInt32(FXOffset);
   w.WriteInt32(FYOffset);
-  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+  const bool blocks = FitsPlanFileBlocks();
+  for (int32_t n = 1; n <= TContours::FileContours; ++n) {
     FContours.SelectContour(n);
+    if (!blocks) {
+      w.WriteInt32(n == 1 ? 1 : 0);
+      if (n == 1) {
+        w.WriteInt32(FloorGuard.X);
+        w.WriteInt32(FloorGuard.Y);
+      }
+      continue;
+    }
     w.WriteInt32(FContours.PointCount());
     for (int32_t i = 0; i < FContours.PointCount(); ++i) {
       TPlanPoint p;
@@ -145,7 +221,7 @@ void TStorage::SaveToFile(const std::string& FileName) {
       w.WriteInt32(p.Y);
     }
   }
-  // Plans of 610 without other records stay as they always were.
+  // Plans of 610 within the blocks stay as they always were.
   WriteRecords<TStorage>(w, PlanRecords, *this);
   w.Commit();
   Saved = true;
@@ -156,7 +232,7 @@ void TStorage::LoadFromFile(const std::string& FileName) {
   ++FRevision;
   FXOffset = r.ReadInt32();
   FYOffset = r.ReadInt32();
-  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+  for (int32_t n = 1; n <= TContours::FileContours; ++n) {
     FContours.SelectContour(n);
     // The count comes from outside: points are read one by one, never reserved by it.
     const int32_t count = r.ReadInt32();

@@ -98,7 +98,12 @@ public:
 
   // The plan file: offsets, 255 contour blocks, then the tagged records (model/Records.h):
   // the tile system when it is not 610, the background drawing, and whatever later versions add.
+  // A whole floor, with more than 255 contours or points beyond FilePlanLimit, keeps its
+  // contours in a record that readers must know, and its blocks hold a point that readers
+  // without it refuse.
   void SaveToFile(const std::string& FileName);
+  static constexpr int32_t FilePlanLimit = 30000; // mm, the largest plan of the blocks
+  bool FitsPlanFileBlocks() const;
   // Unknown and damaged records are skipped (a damaged system record loads as 610), each with
   // a line in LoadWarning, which is empty after every load without one. A record the plan
   // cannot be read without, from a newer version, fails the load with EInOutError.

@@ -115,7 +115,7 @@ public:
 class TResultStorage : public TObject {
 public:
   int32_t SlabCount = 0;
-  int32_t RealArea = 0;        // mm^2
+  int64_t RealArea = 0;        // mm^2; a floor of 2 148 m² and more passes 32 bits
   int32_t PerimeterLength = 0; // mm
   int32_t BindCount(int32_t Index) const { return FBindCounts[Index - 1]; }
   void SetBindCount(int32_t Index, int32_t Value) { FBindCounts[Index - 1] = Value; }

@@ -2,8 +2,6 @@
 // Plane geometry on integer millimetres; products are formed in 64 bits.
 #include "model/TypesDef.h"
 
-#include "model/Contours.h"
-
 int32_t MmToPixels(int32_t Mm, int32_t PixPerMetre) {
   return RoundHalfEven(static_cast<double>(int64_t(Mm) * PixPerMetre) / 1000.0);
 }
@@ -88,29 +86,6 @@ bool CrossVertical(int32_t& X, int32_t& Y, int32_t XLine, int32_t YFrom, int32_t
 int32_t Distance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
   int64_t dx = int64_t(X2) - X1, dy = int64_t(Y2) - Y1;
   return RoundHalfEven(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
-}
-
-bool PointInContours(int32_t X, int32_t Y, TContours& Contours) {
-  TKeepCurrentContour keep(Contours);
-  bool inside = false;
-  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
-    Contours.SelectContour(n);
-    const int32_t count = Contours.PointCount();
-    TPlanPoint a, b;
-    if (count >= 2) Contours.GetPoint(0, a);
-    for (int32_t i = 1; i < count; ++i) {
-      Contours.GetPoint(i, b);
-      int32_t x1 = a.X, y1 = a.Y, x2 = b.X, y2 = b.Y;
-      OrderByY(x1, y1, x2, y2);
-      int32_t xc, yc;
-      if (CrossHorizontal(xc, yc, 0, X, Y, x1, y1, x2, y2, true)) {
-        inside = !inside;
-        if (Y == y2) inside = !inside;
-      }
-      a = b;
-    }
-  }
-  return inside;
 }
 
 int32_t StripCrossing(int32_t XFrom, int32_t XTo, int32_t Y, int32_t X1, int32_t Y1, int32_t X2,

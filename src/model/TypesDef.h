@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstdint>
 
-class TContours;
-
 struct TPlanPoint {
   int32_t X = 0;
   int32_t Y = 0;
@@ -39,6 +37,13 @@ inline int32_t Ceiling(double v) {
   return SaturateToInt32(std::ceil(v));
 }
 
+// Division that rounds toward minus infinity: the grid cell of a point left of or above the
+// grid's first line is a negative one, not cell 0.
+inline int64_t FloorDiv(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
 int32_t MmToPixels(int32_t Mm, int32_t PixPerMetre);
 int32_t PixelsToMm(int32_t Pixels, int32_t PixPerMetre);
 
@@ -64,6 +69,3 @@ inline bool CountsOnStrip(int32_t Y1, int32_t Y2, int32_t Y) {
 }
 int32_t StripCrossing(int32_t XFrom, int32_t XTo, int32_t Y, int32_t X1, int32_t Y1, int32_t X2,
                       int32_t Y2);
-
-// Even-odd rule over all contours together, so a contour inside another cuts a hole.
-bool PointInContours(int32_t X, int32_t Y, TContours& Contours);

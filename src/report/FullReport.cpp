@@ -185,7 +185,8 @@ void AddContours(TStorage& s, TReportBox& box) {
   c.SelectContour(0);
   if (c.PointCount() == 0) return;
   TContourStyle& style = s.ContourStyle();
-  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+  // Up to contour 255 at least, which is left current, as it always was.
+  for (int32_t n = 1; n <= std::max(c.LastContour(), TContours::FileContours); ++n) {
     c.SelectContour(n);
     const int32_t count = c.PointCount();
     if (count <= 0) continue;

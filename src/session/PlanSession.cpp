@@ -78,7 +78,8 @@ void TPlanSession::TakePlan(TStorage& Loaded) {
   FStorage.SetYOffset(Loaded.YOffset());
   TContours& from = Loaded.Contours();
   TContours& to = FStorage.Contours();
-  for (int32_t n = 1; n <= TContours::MaxContour; ++n) {
+  // Up to contour 255 at least, which is left current, as the file reader leaves it.
+  for (int32_t n = 1; n <= std::max(from.LastContour(), TContours::FileContours); ++n) {
     from.SelectContour(n);
     to.SelectContour(n);
     for (int32_t i = 0; i < from.PointCount(); ++i) {

@@ -11,12 +11,12 @@ TDelPnt::TDelPnt() {
 }
 
 int32_t FirstFilledContour(TContours& Contours) {
-  for (int32_t i = 1; i < TContours::MaxContour; ++i) {
+  for (int32_t i = 1; i <= Contours.LastContour(); ++i) {
     Contours.SelectContour(i);
     if (Contours.PointCount() > 0) return i;
   }
-  Contours.SelectContour(TContours::MaxContour);
-  return TContours::MaxContour;
+  Contours.SelectContour(TContours::FileContours);
+  return TContours::FileContours;
 }
 
 int32_t TDelPnt::NearestPoint(int32_t X, int32_t Y) const {

@@ -32,5 +32,5 @@ private:
   TPlanPoint FMarkPoint;
 };
 
-// The lowest contour of 1..254 with points, left current; 255 when none has any.
+// The lowest contour with points, left current; 255 when none has any.
 int32_t FirstFilledContour(TContours& Contours);

@@ -14,7 +14,7 @@ int32_t TSlctCntr::NearestContour(int32_t X, int32_t Y) {
   TContours& c = Storage()->Contours();
   TKeepCurrentContour keep(c);
   int32_t best = 999999999, result = 0;
-  for (int32_t i = 1; i <= TContours::MaxContour; ++i) {
+  for (int32_t i = 1; i <= c.LastContour(); ++i) {
     c.SelectContour(i);
     const std::span<const TPlanPoint> p = CurrentPoints(c);
     // The last point has no successor and counts as a point by itself.

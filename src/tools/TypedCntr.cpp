@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int32_t PlanLimit = 30000; // the largest plan
+constexpr int32_t PlanLimit = MaxPlanSize; // the largest plan
 constexpr int32_t ShortestSide = 10;
 
 TTypedContour Refuse(const std::string& field, const std::string& why) {
@@ -32,7 +32,7 @@ bool InPlan(int32_t v) {
 // The refusal of a coordinate that lies beyond the plan or its margin, or none: the drawing
 // tools' area, its edges included.
 std::string OffPlan(const TTypedLimits& l, int32_t v, int32_t size) {
-  if (!InPlan(v)) return "вне плана (0…30000 мм)";
+  if (!InPlan(v)) return "вне плана (0…2000000 мм)";
   if (v < l.Border || v > size - l.Border)
     return "выходит за план " + PlanText(l) + " (с отступом " + std::to_string(l.Border) +
            " мм от края)";
@@ -108,7 +108,7 @@ TTypedContour TypedRectangle(const TTypedLimits& Limits, int32_t Left, int32_t T
     int32_t value;
   } values[] = {{"Слева", Left}, {"Сверху", Top}, {"Ширина", Width}, {"Высота", Height}};
   for (const auto& v : values)
-    if (!InPlan(v.value)) return Refuse(v.field, "вне плана (0…30000 мм)");
+    if (!InPlan(v.value)) return Refuse(v.field, "вне плана (0…2000000 мм)");
   if (Width < ShortestSide) return Refuse("Ширина", "сторона короче 10 мм");
   if (Height < ShortestSide) return Refuse("Высота", "сторона короче 10 мм");
   if (std::string why = OffPlan(Limits, Left, Limits.PlanWidth); !why.empty())
@@ -135,7 +135,7 @@ TTypedContour TypedEllipse(const TTypedLimits& Limits, int32_t CentreX, int32_t 
                 {"Диаметр X", DiameterX},
                 {"Диаметр Y", DiameterY}};
   for (const auto& v : values)
-    if (!InPlan(v.value)) return Refuse(v.field, "вне плана (0…30000 мм)");
+    if (!InPlan(v.value)) return Refuse(v.field, "вне плана (0…2000000 мм)");
   if (DiameterX < ShortestSide) return Refuse("Диаметр X", "меньше 10 мм");
   if (DiameterY < ShortestSide) return Refuse("Диаметр Y", "меньше 10 мм");
   if (std::string why = OffPlan(Limits, CentreX, Limits.PlanWidth); !why.empty())
@@ -177,7 +177,7 @@ TTypedContour TypedSurvey(const TTypedLimits& Limits, TPlanPoint Start, double D
     const std::string side = "Сторона " + std::to_string(i + 1);
     if (!InPlan(Legs[i].Length) || !(std::abs(Legs[i].Turn) <= 180))
       return Refuse(side,
-                    !InPlan(Legs[i].Length) ? "длина вне 0…30000 мм" : "поворот вне −180…180°");
+                    !InPlan(Legs[i].Length) ? "длина вне 0…2000000 мм" : "поворот вне −180…180°");
     if (Legs[i].Length < ShortestSide) return Refuse(side, "сторона короче 10 мм");
     const double a = heading * std::numbers::pi / 180;
     x += Legs[i].Length * std::cos(a);

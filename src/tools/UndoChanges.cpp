@@ -112,13 +112,13 @@ void TUndoChanges::RecordChange(const TContourChange& Change) {
   Fire(OnChange, this);
 }
 
-// Contour 255 is returned, not examined, when 1 .. 254 are empty.
+// The lowest contour with points; contour 255 on an empty plan.
 int32_t TUndoChanges::FirstFilledContour(TContours& Contours) const {
-  for (int32_t i = 1; i < TContours::MaxContour; ++i) {
+  for (int32_t i = 1; i <= Contours.LastContour(); ++i) {
     Contours.SelectContour(i);
     if (Contours.PointCount() > 0) return i;
   }
-  return TContours::MaxContour;
+  return TContours::FileContours;
 }
 
 void TUndoChanges::ActivateFirstFilled(TContours& Contours) const {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "model/Contours.h"
 #include "model/TypesDef.h"
-#include "view/ZoomOut.h"
 
 namespace {
 
@@ -109,14 +109,14 @@ void TPlanBox::SetPixPerMetre(int32_t Value) {
 }
 
 void TPlanBox::SetPlanWidth(int32_t Value) {
-  Value = std::clamp(Value, 500, 30000);
+  Value = std::clamp(Value, 500, MaxPlanSize);
   if (Value == FPlanWidth) return;
   FPlanWidth = Value;
   PlaceSurface();
 }
 
 void TPlanBox::SetPlanHeight(int32_t Value) {
-  Value = std::clamp(Value, 500, 30000);
+  Value = std::clamp(Value, 500, MaxPlanSize);
   if (Value == FPlanHeight) return;
   FPlanHeight = Value;
   PlaceSurface();
@@ -285,4 +285,12 @@ void TPlanBox::RemoveMouseLeaveHandler(TMousePosRecord* Record) {
 }
 void TPlanBox::RemovePaintHandler(TPaintRecord* Record) {
   RemoveHandler(FPaintHandlers, Record);
+}
+
+void ZoomPlanBox(TPlanBox& Box, double NewScale, TPoint Anchor, TPoint Client) {
+  const int32_t old = Box.PixPerMetre();
+  Box.SetPixPerMetre(RoundHalfEven(NewScale));
+  const double ratio = static_cast<double>(Box.PixPerMetre()) / old;
+  Box.SetHorzScrollPos(RoundHalfEven(Anchor.X * ratio + Box.PlanLeft() - Client.X));
+  Box.SetVertScrollPos(RoundHalfEven(Anchor.Y * ratio + Box.PlanTop() - Client.Y));
 }

@@ -68,7 +68,7 @@ public:
   int32_t PlanTop() const { return FPlanTop; }
   void SetPlanTop(int32_t Value);
   int32_t PlanWidth() const { return FPlanWidth; }
-  void SetPlanWidth(int32_t Value); // mm, 500..30000
+  void SetPlanWidth(int32_t Value); // mm, 500..MaxPlanSize
   int32_t PlanHeight() const { return FPlanHeight; }
   void SetPlanHeight(int32_t Value);
 
@@ -157,3 +157,8 @@ private:
   std::vector<TMousePosRecord*> FMouseLeaveHandlers;
   std::vector<TPaintRecord*> FPaintHandlers;
 };
+
+// Sets the scale to NewScale (rounded; the plan box clamps it) and scrolls so that the surface
+// pixel Anchor, taken at the old scale, comes to lie at the client point Client again, as far as
+// the scroll range allows.
+void ZoomPlanBox(TPlanBox& Box, double NewScale, TPoint Anchor, TPoint Client);

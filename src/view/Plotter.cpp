@@ -116,7 +116,7 @@ void TPlotter::DrawContours(TCanvas& Canvas) {
   TKeepCurrentContour keep(contours);
   contours.SelectContour(0);
   if (contours.PointCount() > 0)
-    for (int32_t n = 1; n <= TContours::MaxContour; ++n)
+    for (int32_t n = 1; n <= contours.LastContour(); ++n)
       DrawContour(Canvas, n, n == contours.ActiveContour());
 }
 

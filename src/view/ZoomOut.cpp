@@ -4,14 +4,6 @@
 
 #include "model/TypesDef.h"
 
-void ZoomPlanBox(TPlanBox& Box, double NewScale, TPoint Anchor, TPoint Client) {
-  const int32_t old = Box.PixPerMetre();
-  Box.SetPixPerMetre(RoundHalfEven(NewScale));
-  const double ratio = static_cast<double>(Box.PixPerMetre()) / old;
-  Box.SetHorzScrollPos(RoundHalfEven(Anchor.X * ratio + Box.PlanLeft() - Client.X));
-  Box.SetVertScrollPos(RoundHalfEven(Anchor.Y * ratio + Box.PlanTop() - Client.Y));
-}
-
 double ClampZoom(double Value) {
   if (!(Value >= 1.0)) return 1.0;
   return Value > 10.0 ? 10.0 : Value;

@@ -5,11 +5,6 @@
 #include "platform/Graphics.h"
 #include "view/ToolItem.h"
 
-// Sets the scale to NewScale (rounded; the plan box clamps it) and scrolls so that the surface
-// pixel Anchor, taken at the old scale, comes to lie at the client point Client again, as far as
-// the scroll range allows.
-void ZoomPlanBox(TPlanBox& Box, double NewScale, TPoint Anchor, TPoint Client);
-
 // Keeps Zoom in 1..10; anything that is not at least 1, a NaN included, becomes 1.
 double ClampZoom(double Value);
 

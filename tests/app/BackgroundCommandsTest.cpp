@@ -228,9 +228,9 @@ TEST_F(BackgroundCommands, LayerDialogChoices) {
   auto ticked = [&] { return form.Chosen(); };
   EXPECT_EQ(ticked(), (std::vector<std::string>{"WALLS", "FURNITURE"}));
   const QLocale l;
-  EXPECT_EQ(form.PreviewText->text(), "Выбрано: 2 контура из 255 возможных, " +
+  EXPECT_EQ(form.PreviewText->text(), "Выбрано: 2 контура из 65535 возможных, " +
                                           l.toString(8.0, 'f', 2) + " × " +
-                                          l.toString(5.0, 'f', 2) + " м (план до 30 × 30 м).");
+                                          l.toString(5.0, 'f', 2) + " м (план до 1000 × 1000 м).");
   form.LayerList->setCurrentRow(2);
   form.OnlyButton->click();
   EXPECT_EQ(ticked(), std::vector<std::string>{"NOTES"});
@@ -247,10 +247,10 @@ TEST_F(BackgroundCommands, LayerDialogChoices) {
 TEST_F(BackgroundCommands, LayerDialogTellsWhatDoesNotFit) {
   const TDxfDrawing drawing =
       ReadDxf("0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n6\n0\nENDSEC\n0\nSECTION\n2\n"
-              "ENTITIES\n0\nLWPOLYLINE\n8\nA\n90\n4\n70\n1\n10\n0\n20\n0\n10\n40\n20\n0\n"
-              "10\n40\n20\n3\n10\n0\n20\n3\n0\nENDSEC\n0\nEOF\n");
+              "ENTITIES\n0\nLWPOLYLINE\n8\nA\n90\n4\n70\n1\n10\n0\n20\n0\n10\n1500\n20\n0\n"
+              "10\n1500\n20\n3\n10\n0\n20\n3\n0\nENDSEC\n0\nEOF\n");
   TDxfLayersForm form(drawing);
-  EXPECT_TRUE(form.PreviewText->text().endsWith(
-      " Не поместится: чертеж 40 × 3 м больше плана 30 × 30 м (с полем 0,61 м)."))
+  EXPECT_TRUE(form.PreviewText->text().contains(
+      " Не поместится: чертеж 1500 × 3 м больше плана 1000 × 1000 м (с полем 0,61 м)."))
       << form.PreviewText->text().toStdString();
 }

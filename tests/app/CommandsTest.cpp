@@ -94,12 +94,15 @@ TEST_F(Commands, PlanSizeListSetsBothSides) {
   EXPECT_EQ(w->PlanBox1.PlanHeight(), 20000);
 }
 
-// Opening a plan beyond the plan size takes the smallest size that holds it.
+// Opening a plan beyond the plan size takes the smallest size that holds it; a floor beyond
+// them all gets "по размеру плана".
 TEST_F(Commands, OpenFitsThePlanSizeToThePlan) {
   const struct {
     int32_t extent;
     int index;
-  } cases[] = {{9000, 1}, {12000, 2}, {30000, 5}};
+    int32_t size;
+  } cases[] = {{9000, 1, 10000},  {12000, 2, 15000},    {30000, 5, 30000},
+               {45000, 7, 50000}, {200000, 12, 200000}, {250300, 13, 251000}};
   for (const auto& c : cases) {
     TStorage s;
     AddRect(s, 1, 100, 100, c.extent, 600);
@@ -108,9 +111,23 @@ TEST_F(Commands, OpenFitsThePlanSizeToThePlan) {
     paths = {QString::fromStdString(dir / "wide.kdf")};
     w->LoadBtn->SetDown(true);
     EXPECT_EQ(w->PlanSizeBox->currentIndex(), c.index) << c.extent;
-    EXPECT_EQ(w->PlanBox1.PlanWidth(), 5000 * (c.index + 1));
-    EXPECT_EQ(w->PlanBox1.PlanHeight(), 5000 * (c.index + 1));
+    EXPECT_EQ(w->PlanBox1.PlanWidth(), c.size) << c.extent;
+    EXPECT_EQ(w->PlanBox1.PlanHeight(), c.size) << c.extent;
   }
+}
+
+// Chosen from the list, the last item fits the plan box to the outlines.
+TEST_F(Commands, PlanSizeOfThePlanFitsTheOutlines) {
+  auto w = Open();
+  TContours& c = w->Storage1.Contours();
+  c.SelectContour(1);
+  for (TPlanPoint p : {TPlanPoint{0, 0}, {41200, 0}, {41200, 8000}, {0, 0}})
+    c.AddPoint(p);
+  w->PlanSizeBox->setCurrentIndex(13);
+  w->PlanSizeBox->activated(13);
+  EXPECT_EQ(w->PlanSizeBox->itemText(13), "по размеру плана");
+  EXPECT_EQ(w->PlanBox1.PlanWidth(), 42000);
+  EXPECT_EQ(w->PlanBox1.PlanHeight(), 42000);
 }
 
 // The client point of the plan view that shows the model point (X, Y).

@@ -220,7 +220,7 @@ TEST_F(ContourTools, TypedContourWithoutAFreeContour) {
     c.AddPoint({100 + n, 100});
   }
   w->TypedCntrItem->trigger();
-  EXPECT_EQ(w->StatusBar1->Note(), "Все 255 контуров заняты: новый контур некуда добавить");
+  EXPECT_EQ(w->StatusBar1->Note(), "Все 65 535 контуров заняты: новый контур некуда добавить");
 }
 
 } // namespace

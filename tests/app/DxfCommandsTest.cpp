@@ -159,10 +159,8 @@ TEST_F(DxfCommands, UnitsOfADrawingWithoutThem) {
 // A cancelled layer choice and every refused drawing leave the current plan as it was.
 TEST_F(DxfCommands, RefusedDrawingsLeaveThePlanUntouched) {
   WritePlan(dir / "plan.kdf", {1, 2});
-  std::string many;
-  for (int i = 0; i < 260; ++i)
-    many += Rect("0", 1000 * (i % 20), 1000 * (i / 20), 500, 500);
-  const std::string tooMany = WriteDrawing(dir, "many.dxf", many);
+  // Beyond the coordinate range.
+  const std::string tooFar = WriteDrawing(dir, "far.dxf", Rect("0", 0, 0, 1500000, 500));
   const std::string damaged = dir / "damaged.dxf";
   std::ofstream(damaged) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n";
   auto w = Open({QString::fromStdString(dir / "plan.kdf")});
@@ -172,14 +170,14 @@ TEST_F(DxfCommands, RefusedDrawingsLeaveThePlanUntouched) {
   paths = {QString::fromStdString(WriteDrawing(dir, "office.dxf"))};
   Import(*w);
   EXPECT_EQ(layerDialogs.size(), 1);
-  paths = {QString::fromStdString(damaged), QString::fromStdString(tooMany)};
+  paths = {QString::fromStdString(damaged), QString::fromStdString(tooFar)};
   Import(*w);
   Import(*w);
   EXPECT_EQ(errors,
             (QStringList{
                 QString::fromStdString(damaged + ": файл обрывается: нет завершающей строки EOF"),
-                QString::fromStdString(tooMany + ": на выбранных слоях 260 замкнутых контуров, "
-                                                 "а план вмещает не больше 255")}));
+                QString::fromStdString(tooFar + ": чертеж 1500 × 0,5 м больше плана 1000 × 1000 м "
+                                                "(с полем 0,61 м)")}));
   EXPECT_EQ(w->Storage1.Contours().Points(), before);
   EXPECT_TRUE(w->Storage1.Saved);
   EXPECT_TRUE(w->windowTitle().endsWith(" - plan.kdf"));

@@ -33,7 +33,7 @@ TEST_F(MainWindow, StartsWithThePlanSizeTitleAndSwitches) {
   EXPECT_EQ(w->windowTitle(), "Кавелунд подвесных потолков - Plan.kdf");
   EXPECT_EQ(w->CurrentFileName, "Plan.kdf");
   EXPECT_EQ(w->PlanSizeBox->currentIndex(), 1);
-  EXPECT_EQ(w->PlanSizeBox->count(), 6);
+  EXPECT_EQ(w->PlanSizeBox->count(), 14); // 5 .. 30 m, whole floors to 200 m, the plan's own
   EXPECT_TRUE(w->Storage1.Saved);
   for (TToolBtn* b : {w->ShowCntrBtn, w->ShowFullSlabBtn, w->ShowFullBindBtn}) {
     EXPECT_TRUE(b->Down());

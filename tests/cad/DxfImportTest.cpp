@@ -210,16 +210,22 @@ TEST(DxfImport, BadFilesAreRefusedWithTheReason) {
   }
   // Refused after reading: the counts and sizes are in the message.
   EXPECT_EQ(ErrorOf("no_outline.dxf"), "в чертеже нет замкнутых контуров");
-  EXPECT_EQ(ErrorOf("too_many.dxf"),
-            "в чертеже 300 замкнутых контуров, а план вмещает не больше 255");
-  EXPECT_EQ(ErrorOf("too_large.dxf"), "чертеж 40 × 3 м больше плана 30 × 30 м (с полем 0,61 м)");
-  // With layers named, the messages speak of them.
-  EXPECT_EQ(ErrorOf("too_many.dxf", {"0"}),
-            "на выбранных слоях 300 замкнутых контуров, а план вмещает не больше 255");
   // Outlines that vanish below a millimetre in a drawing without units say so.
   EXPECT_EQ(ErrorOf("vanishing.dxf"), "замкнутые контуры в чертеже меньше 1 мм: единицы в "
                                       "чертеже не указаны, и он взят в миллиметрах; укажите его "
                                       "единицы");
+  // Beyond the coordinate range; a drawing of the 65 536 outlines a plan cannot hold would be
+  // refused the same way.
+  TDxfDrawing far;
+  far.Layers.push_back({});
+  far.Outlines.push_back({0, {{0, 0}, {1500000, 0}, {1500000, 3000}, {0, 3000}}});
+  std::string refused;
+  try {
+    PlaceDxf(far, {});
+  } catch (const EInOutError& e) {
+    refused = e.what();
+  }
+  EXPECT_EQ(refused, "чертеж 1500 × 3 м больше плана 1000 × 1000 м (с полем 0,61 м)");
 }
 
 // A file over the size limit is refused by its size, before it is read: here one the reading
@@ -251,10 +257,18 @@ TEST(DxfImport, SummarySaysWhatWasImportedAndProposesUnits) {
   try {
     PlaceDxf(ReadDxfFile(Drawing("units_mm.dxf"), {TDxfUnits::Metres}), {});
   } catch (const EInOutError& e) {
-    EXPECT_EQ(std::string(e.what()), "чертеж 3000 × 2000 м больше плана 30 × 30 м (с полем "
+    EXPECT_EQ(std::string(e.what()), "чертеж 3000 × 2000 м больше плана 1000 × 1000 м (с полем "
                                      "0,61 м). Для здания чертеж велик: похоже, он начерчен в "
                                      "миллиметрах (mm).");
   }
+}
+
+// Whole floors: 300 outlines, and a drawing 40 m long, come in whole.
+TEST(DxfImport, WholeFloorsComeInWhole) {
+  EXPECT_EQ(PlaceDxf(ReadDxfFile(Drawing("too_many.dxf")), {}).Contours.size(), 300u);
+  const TDxfPlan wide = PlaceDxf(ReadDxfFile(Drawing("too_large.dxf")), {});
+  ASSERT_EQ(wide.Contours.size(), 1u);
+  EXPECT_EQ(wide.Contours[0][1], (TPlanPoint{40610, 3610}));
 }
 
 TEST(DxfImport, ContoursGoToNumbersFromOne) {

@@ -296,7 +296,7 @@ TEST(Calc, UsageErrorsExitWithTwo) {
         "--offset 7 '" + plan + "'", "--offset x,2 '" + plan + "'", std::string("--offset"),
         std::string("--plan-size"), "--plan-size 12x '" + plan + "'",
         "--plan-size -5 '" + plan + "'", "--plan-size 499 '" + plan + "'",
-        "--plan-size 30001 '" + plan + "'", "--margin 101 '" + plan + "'",
+        "--plan-size 2000001 '" + plan + "'", "--margin 101 '" + plan + "'",
         "--margin -1 '" + plan + "'", "--hanger-spacing 99 '" + plan + "'",
         "--hanger-spacing 10001 '" + plan + "'", "--tiles 605 '" + plan + "'",
         std::string("--tiles"), std::string("--params"), "'" + plan + "' '" + plan + "'"}) {
@@ -767,7 +767,6 @@ TEST(Calc, DrawingErrors) {
       {"--dxf-layer ROOMS '" + plan + "'", 2, "только к чертежам DXF"},
       {"--dxf-layer WALLS '" + drawing + "'", 1, drawing + ": в чертеже нет слоя «WALLS»"},
       {"--dxf-layer NOTES '" + drawing + "'", 1, "на выбранных слоях нет замкнутых контуров"},
-      {"--dxf-units m '" + drawing + "'", 1, "чертеж 244 × 244 м больше плана 30 × 30 м"},
       {"'" + std::string(dir / "none.dxf") + "'", 1,
        "Не удалось открыть чертеж «" + std::string(dir / "none.dxf") +
            "»: файл не найден (File not found)."},
@@ -781,6 +780,8 @@ TEST(Calc, DrawingErrors) {
     EXPECT_EQ(r.status, c.Status) << c.Args;
     EXPECT_NE(r.err.find(c.Message), std::string::npos) << r.err;
   }
+  // Read in metres the drawing is a floor of 244 x 244 m, which a plan now holds.
+  EXPECT_EQ(Calc(dir, "--dxf-units m '" + drawing + "'").status, 0);
 }
 
 // The estimate's spreadsheets as LibreOffice reads them, each turned back into CSV: numbers come

@@ -15,15 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   static const std::string in = ScratchPath("in.kpm"), out = ScratchPath("out.kpm");
   WriteScratch(in, Data, Size);
   TParamsSet set;
-  bool complete = true, newer = false;
+  bool complete = true;
   try {
     ReadParamsFile(in, set.Targets());
-  } catch (const EInOutError& e) {
+  } catch (const EInOutError&) {
     complete = false;
-    // A record that only a newer version reads refuses the whole file, however long it is.
-    newer = e.ErrorCode == NewerVersionErrorCode;
   }
-  if (!newer && complete != (Size >= static_cast<size_t>(ParamsFileSize)))
+  // Records are skipped, never refused: only a file shorter than its fixed part fails.
+  if (complete != (Size >= static_cast<size_t>(ParamsFileSize)))
     Finding("a file was read beyond its end or refused before it");
 
   try {

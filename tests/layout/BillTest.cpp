@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LayoutFixture.h"
-#include "layout/Bill.h"
+#include "support/Bill.h"
 
 namespace {
 

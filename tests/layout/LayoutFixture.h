@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "PlanGenerator.h"
+#include "support/PlanGenerator.h"
 #include "layout/SlabGrid.h"
 #include "model/Storage.h"
 

@@ -2,7 +2,7 @@
 // Each offset: the bill of the plan laid out afresh there.
 #include "PlainPlacementSearch.h"
 
-#include "layout/Bill.h"
+#include "support/Bill.h"
 #include "layout/PlacementEvaluator.h"
 #include "layout/SlabGrid.h"
 #include "model/Storage.h"

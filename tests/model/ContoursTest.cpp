@@ -133,7 +133,11 @@ TEST(Contours, FindFreeContour) {
   EXPECT_EQ(c.FindFreeContour(), 3);
   for (int32_t n = 1; n <= 255; ++n)
     if (c.ContourCount(n) == 0) Fill(c, n, 1, 0);
+  EXPECT_EQ(c.FindFreeContour(), 256); // a whole floor goes on past 255
+  for (int32_t n = 256; n <= TContours::MaxContour; ++n)
+    Fill(c, n, 1, 0);
   EXPECT_EQ(c.FindFreeContour(), 0);
+  EXPECT_EQ(c.LastContour(), TContours::MaxContour);
 }
 
 TEST(Contours, ClearingOneContourRecordsEachPointInOrder) {
@@ -209,12 +213,15 @@ TEST(Contours, ActiveContourEvents) {
   EXPECT_EQ(r.events, (std::vector<std::string>{"changed"}));
 }
 
-TEST(Contours, BoundsMaximaNeverBelowZero) {
+// A plan left of and above the origin has bounds of its own: its maxima are not held at 0.
+TEST(Contours, BoundsOfAPlanLeftOfAndAboveTheOrigin) {
   TContours c;
   c.SelectContour(1);
   c.AddPoint({-50, -70});
   c.AddPoint({-10, -20});
-  EXPECT_EQ(c.Bounds(), (TBounds{-50, -70, 0, 0}));
+  EXPECT_EQ(c.Bounds(), (TBounds{-50, -70, -10, -20}));
+  c.UpdateBounds();
+  EXPECT_EQ(c.Bounds(), (TBounds{-50, -70, -10, -20}));
 }
 
 // The bounds are kept incrementally; after any mix of operations they must equal a

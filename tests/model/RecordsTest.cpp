@@ -152,14 +152,19 @@ TEST(Records, UnknownRequiredRecordRefusesThePlan) {
                    "известна");
 }
 
+// The parameters are applied as they are read, so by the records a file can no longer be
+// refused whole: even one marked required is only skipped.
 TEST(Records, UnknownParametersRecordIsSkippedWithAWarning) {
-  TempDir dir;
-  const auto now = ReadAll(Files + "/params-purchase.kpm");
-  WriteBytes(dir / "p.kpm", now + Framed("KVNN", {1, 2, 3, 4}));
-  TParamsSet p;
-  EXPECT_EQ(ReadParamsFile(dir / "p.kpm", p.Targets()),
-            "Запись «KVNN» не известна этой версии программы и пропущена");
-  EXPECT_EQ(p.Purchase.Margin, 7);
+  for (const bool required : {false, true}) {
+    TempDir dir;
+    const auto now = ReadAll(Files + "/params-purchase.kpm");
+    WriteBytes(dir / "p.kpm", now + Framed("KVNN", {1, 2, 3, 4}, required));
+    TParamsSet p;
+    EXPECT_EQ(ReadParamsFile(dir / "p.kpm", p.Targets()),
+              "Запись «KVNN» не известна этой версии программы и пропущена")
+        << required;
+    EXPECT_EQ(p.Purchase.Margin, 7);
+  }
 }
 
 // A document of a test's own, for what no file of the program uses yet: framed records, the
@@ -231,13 +236,14 @@ TEST(Records, FramingOfTheTable) {
   EXPECT_EQ(n.Values, (std::vector<int32_t>{5, -6}));
   EXPECT_EQ(n.First, 3); // the later record of a tag wins
 
-  // A damaged payload applies nothing and names the record.
+  // A damaged payload applies nothing; as the file cannot be read without it, it is refused.
   auto damaged = bytes;
   damaged[16] = 9; // nine values in a payload of two
   WriteBytes(path, damaged);
   TNotes kept{0, {1}, false};
   TFileReader r2(path);
-  EXPECT_EQ(ReadRecords<TNotes>(r2, NoteRecords, kept), "Запись «NTVS» повреждена и пропущена");
+  EXPECT_EQ(ErrorOf([&] { ReadRecords<TNotes>(r2, NoteRecords, kept); }),
+            "файл повреждён: запись «NTVS» не прочитана");
   EXPECT_EQ(kept.Values, std::vector<int32_t>{1});
 }
 

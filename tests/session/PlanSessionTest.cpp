@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ContourPoints.h"
-#include "PlanGenerator.h"
+#include "support/PlanGenerator.h"
 #include "TestFiles.h"
 #include "session/PlanSession.h"
 

@@ -241,7 +241,7 @@ TEST_F(PolyCntrFull, AllContoursTakenLeavesEverythingAlone) {
   EXPECT_FALSE(tool.Pressed());
   tool.Deactivate();
   EXPECT_EQ(bar.PanelCount(), 1);
-  EXPECT_EQ(storage.Contours().Points().size(), 255u);
+  EXPECT_EQ(storage.Contours().Points().size(), size_t(TContours::MaxContour));
   EXPECT_EQ(storage.Contours().ActiveContour(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ViewFakes.h"
+#include "model/Contours.h"
 #include "view/PlanBox.h"
 #include "view/ToolItem.h"
 
@@ -35,7 +36,7 @@ TEST_F(PlanBoxTest, SettersClampAndResizeTheSurface) {
       {&TPlanBox::SetPixPerMetre, &TPlanBox::PixPerMetre, 5, 10},
       {&TPlanBox::SetPixPerMetre, &TPlanBox::PixPerMetre, 1000, 500},
       {&TPlanBox::SetPlanWidth, &TPlanBox::PlanWidth, 100, 500},
-      {&TPlanBox::SetPlanWidth, &TPlanBox::PlanWidth, 40000, 30000},
+      {&TPlanBox::SetPlanWidth, &TPlanBox::PlanWidth, 3000000, MaxPlanSize},
       {&TPlanBox::SetPlanHeight, &TPlanBox::PlanHeight, 100, 500},
       {&TPlanBox::SetPlanLeft, &TPlanBox::PlanLeft, -3, 0},
       {&TPlanBox::SetPlanTop, &TPlanBox::PlanTop, -1, 0},

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plan generator: fixed plans for the benchmarks and seeded random plans for the tests.
-#include "PlanGenerator.h"
+#include "support/PlanGenerator.h"
 
 #include <cmath>
 
@@ -46,6 +46,16 @@ int32_t AddRectangle(TContours& c, int32_t l, int32_t t, int32_t r, int32_t b) {
 
 int32_t AddEllipse(TContours& c, TPlanPoint S, TPlanPoint E) {
   return AddPoints(c, EllipsePoints(S, E));
+}
+
+void WholeFloor(TContours& c, int32_t Width, int32_t Height) {
+  constexpr int32_t RoomW = 6000, RoomH = 3000, Wall = 100;
+  int32_t k = 0;
+  for (int32_t y = 0; y + RoomH <= Height; y += RoomH)
+    for (int32_t x = 0; x + RoomW <= Width; x += RoomW, ++k) {
+      AddRectangle(c, x + Wall, y + Wall, x + RoomW, y + RoomH);
+      if (k % 2 == 0) AddRectangle(c, x + 2800, y + 1300, x + 3200, y + 1700);
+    }
 }
 
 void TypicalPlan(TContours& c) {

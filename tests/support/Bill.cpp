@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Laying a plan out at given offsets and reading its bill from the report table.
-#include "layout/Bill.h"
+#include "support/Bill.h"
 
 #include "layout/SlabGrid.h"
 #include "model/Storage.h"

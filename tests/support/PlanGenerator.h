@@ -33,6 +33,9 @@ void DenseCircle(TContours& Contours, int32_t Diameter, int32_t Points);
 // A comb of Teeth teeth across 30 m: a spine along the top and narrow teeth hanging from it, the
 // outline with most runner offcuts per millimetre.
 void Comb(TContours& Contours, int32_t Teeth);
+// A floor of Width x Height mm in offices of 6 x 3 m behind 100 mm walls, with a 400 x 400 mm
+// column in every second office: 120 x 60 m give 400 offices and 200 columns.
+void WholeFloor(TContours& Contours, int32_t Width, int32_t Height);
 
 // A random plan of up to 15 x 15 m for differential tests: rooms, overlaps, columns, ellipses,
 // slanted edges, edges on grid and runner lines, duplicate points, stray short contours.

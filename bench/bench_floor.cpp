@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A whole floor: 120 x 60 m of 400 offices and 200 columns, and 30 x 30 m of the same density
+// for the growth: layout, bill, open and save.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "layout/ReportTable.h"
+#include "layout/SlabGrid.h"
+#include "model/Storage.h"
+#include "support/PlanGenerator.h"
+
+namespace {
+
+// range(0) x range(1) metres.
+struct TFloor {
+  explicit TFloor(const benchmark::State& state) {
+    WholeFloor(S.Contours(), int32_t(state.range(0)) * 1000, int32_t(state.range(1)) * 1000);
+    Grid.SetStorage(&S);
+    Grid.SetPlanWidth(SmallestPlanSize(S.Contours().Bounds().MaxX));
+  }
+  void LayOut() {
+    S.ClearLayout();
+    Grid.LayTiles();
+    Grid.LayRunners();
+  }
+  TStorage S;
+  TSlabGrid Grid;
+};
+
+std::string FloorFile(const benchmark::State& state) {
+  return (std::filesystem::temp_directory_path() /
+          ("kavelund-floor-" + std::to_string(state.range(0)) + ".kdf"))
+      .string();
+}
+
+void BM_FloorLayout(benchmark::State& state) {
+  TFloor f(state);
+  for (auto _ : state)
+    f.LayOut();
+  state.counters["whole"] = f.S.FullSlabs().Count();
+  state.counters["contours"] = f.S.Contours().LastContour();
+}
+
+void BM_FloorBill(benchmark::State& state) {
+  TFloor f(state);
+  f.LayOut();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ReportTable(f.S).TotalKopecks);
+}
+
+void BM_FloorSave(benchmark::State& state) {
+  TFloor f(state);
+  const std::string name = FloorFile(state);
+  for (auto _ : state)
+    f.S.SaveToFile(name);
+  std::remove(name.c_str());
+}
+
+void BM_FloorOpen(benchmark::State& state) {
+  const std::string name = FloorFile(state);
+  TFloor(state).S.SaveToFile(name);
+  for (auto _ : state) {
+    TStorage s;
+    s.LoadFromFile(name);
+    benchmark::DoNotOptimize(s.Contours().Bounds());
+  }
+  std::remove(name.c_str());
+}
+
+} // namespace
+
+#define FLOORS Args({30, 30})->Args({120, 60})->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_FloorLayout)->FLOORS;
+BENCHMARK(BM_FloorBill)->FLOORS;
+BENCHMARK(BM_FloorSave)->FLOORS;
+BENCHMARK(BM_FloorOpen)->FLOORS;
+BENCHMARK_MAIN();
