@@ -236,7 +236,8 @@ void TOptionsForm::BuildGridPage() {
     control->setGeometry(150, y, 103, 21);
   };
   TileSystemBox = new QComboBox;
-  TileSystemBox->addItems({"610 мм", "600 мм"});
+  for (const TTileSystemRow& row : TileSystems())
+    TileSystemBox->addItem(QString::fromUtf8(row.Label), static_cast<int>(row.System));
   MarginEdit = new QSpinBox;
   MarginEdit->setRange(TPurchaseSettings::MinMargin, TPurchaseSettings::MaxMargin);
   HangerEdit = new QSpinBox;
@@ -397,7 +398,9 @@ void TOptionsForm::Load() {
     HardSnapBtn->setChecked(true);
 
   TileSystemBox->setEnabled(FPlan != nullptr);
-  TileSystemBox->setCurrentIndex(FPlan && FPlan->TileSystem() == TTileSystem::ts600 ? 1 : 0);
+  TileSystemBox->setCurrentIndex(
+      std::max(0, TileSystemBox->findData(static_cast<int>(FPlan ? FPlan->TileSystem()
+                                                                 : TTileSystem::ts610))));
   MarginEdit->setValue(t.Purchase.Margin);
   HangerEdit->setValue(t.Purchase.HangerSpacing);
   HangerPriceEdit->setValue(t.Purchase.HangerPrice / 100.0);
@@ -426,8 +429,7 @@ void TOptionsForm::Apply() {
   t.Grid.SetInvisible(InvisibleGrid);
 
   if (FPlan)
-    FPlan->SetTileSystem(TileSystemBox->currentIndex() == 1 ? TTileSystem::ts600
-                                                            : TTileSystem::ts610);
+    FPlan->SetTileSystem(static_cast<TTileSystem>(TileSystemBox->currentData().toInt()));
   t.Purchase.Margin = MarginEdit->value();
   t.Purchase.HangerSpacing = HangerEdit->value();
   auto kopecks = [](QDoubleSpinBox* box) { return static_cast<int32_t>(std::lround(box->value() * 100)); };

@@ -37,6 +37,10 @@ public:
   // layout and marks the plan modified.
   TTileSystem TileSystem() const { return FBindsLength.System(); }
   void SetTileSystem(TTileSystem v);
+  // Which way the main runners run; the cells of a rectangular system turn with them. A change
+  // drops the layout and marks the plan modified.
+  TMainsDirection Mains() const { return FBindsLength.Mains(); }
+  void SetMains(TMainsDirection v);
   int32_t Intervals() const { return FIntervals; }
   void SetIntervals(int32_t v); // 2..10, other values are ignored
 
@@ -97,7 +101,8 @@ public:
   void RunnersLaid() { FRunnersAt = FRevision; }
 
   // The plan file: offsets, 255 contour blocks, then the tagged records (model/Records.h):
-  // the tile system when it is not 610, the background drawing, and whatever later versions add.
+  // the tile system when it is not 610, the direction of the mains when along Y, the background
+  // drawing, and whatever later versions add.
   void SaveToFile(const std::string& FileName);
   // Unknown and damaged records are skipped (a damaged system record loads as 610), each with
   // a line in LoadWarning, which is empty after every load without one. A record the plan

@@ -115,38 +115,46 @@ TEST(PackedTetrisTest, CountsAsThePackingDoesOnRandomPieces) {
   }
 }
 
+// Every system's stock, the rectangular ones without short cross runners included.
 TEST(OffcutCountTest, BuysAsTheOffcutOptimisationDoes) {
-  std::mt19937 rnd(11);
-  TStorage s;
-  TOffcutCount count(3650, 1220, 610, s.ScrapLength);
-  const int32_t stock[3] = {3650, 1220, 610};
-  for (int32_t round = 0; round < 300; ++round) {
-    s.ClearResults();
-    TRunnerOffcuts offcuts;
-    offcuts.Prepare();
-    count.Clear();
-    const int32_t n = static_cast<int32_t>(rnd() % 60);
-    for (int32_t i = 0; i < n; ++i) {
-      // Short scraps, pieces of every length, and lengths that fill stock exactly, of all three
-      // families, joining or not.
-      const int32_t family = 1 + static_cast<int32_t>(rnd() % 3);
-      const int32_t most = stock[family - 1];
-      const int32_t pick = static_cast<int32_t>(rnd() % 4);
-      const int32_t length = pick == 0   ? 1 + static_cast<int32_t>(rnd() % 10)
-                             : pick == 1 ? 11 + static_cast<int32_t>(rnd() % 20)
-                             : pick == 2 ? 1 + static_cast<int32_t>(rnd() % most)
-                                         : std::min(most, std::vector<int32_t>{610, 1220, 2440,
-                                                                               3640}[rnd() % 4]);
-      const bool joins = rnd() % 3 != 0;
-      TBind b;
-      b.X2 = b.Length = length;
-      offcuts.AddCutPiece(b, family, joins, s.ScrapLength);
-      count.Add(length, family == 1, joins);
+  for (const TTileSystemRow& row : TileSystems()) {
+    std::mt19937 rnd(11);
+    TStorage s;
+    s.SetTileSystem(row.System);
+    TOffcutCount count(row.Stock[0], row.Stock[1], row.DowngradeStock(), s.ScrapLength);
+    for (int32_t round = 0; round < 300; ++round) {
+      s.ClearResults();
+      TRunnerOffcuts offcuts;
+      offcuts.Prepare();
+      count.Clear();
+      const int32_t n = static_cast<int32_t>(rnd() % 60);
+      for (int32_t i = 0; i < n; ++i) {
+        // Short scraps, pieces of every length, and lengths that fill stock exactly, of the
+        // system's families, joining or not.
+        const int32_t family = 1 + static_cast<int32_t>(rnd() % row.FamilyCount);
+        const int32_t most = row.Stock[family - 1];
+        const int32_t pick = static_cast<int32_t>(rnd() % 4);
+        const int32_t length =
+            pick == 0   ? 1 + static_cast<int32_t>(rnd() % 10)
+            : pick == 1 ? 11 + static_cast<int32_t>(rnd() % 20)
+            : pick == 2 ? 1 + static_cast<int32_t>(rnd() % most)
+                        : std::min(most, std::vector<int32_t>{row.Stock[2], row.Stock[1],
+                                                              2 * row.Stock[1],
+                                                              row.Stock[0] - 10}[rnd() % 4]);
+        const bool joins = rnd() % 3 != 0;
+        TBind b;
+        b.X2 = b.Length = length;
+        offcuts.AddCutPiece(b, family, joins, s.ScrapLength);
+        count.Add(length, family == 1, joins);
+      }
+      offcuts.Optimise(s);
+      const std::array<int32_t, 3> expected{s.Results().BindCount(1), s.Results().BindCount(2),
+                                            s.Results().BindCount(3)};
+      EXPECT_EQ(count.Stock(), expected) << row.Name << " " << round;
+      if (row.FamilyCount < 3) {
+        EXPECT_EQ(expected[2], 0) << row.Name << " " << round;
+      }
     }
-    offcuts.Optimise(s);
-    const std::array<int32_t, 3> expected{s.Results().BindCount(1), s.Results().BindCount(2),
-                                          s.Results().BindCount(3)};
-    EXPECT_EQ(count.Stock(), expected) << round;
   }
 }
 
