@@ -238,9 +238,10 @@ TParamsTargets TMainForm::ParamsTargets(TGridParams& Grid) {
 void TMainForm::ShowOptions(int Page) {
   TStepGridParams grid(StepGrid1);
   const TTileSystem system = Storage1.TileSystem();
+  const TMainsDirection mains = Storage1.Mains();
   const bool laidOut = Storage1.LayoutCurrent();
   AsDialog([&] { OptionsDlg(ParamsTargets(grid), Page, &Storage1); });
-  if (Storage1.TileSystem() != system) {
+  if (Storage1.TileSystem() != system || Storage1.Mains() != mains) {
     // A plan on view in the old system is shown laid out in the new one.
     if (laidOut) LayOut();
     ShowTileSystem();

@@ -55,6 +55,8 @@ TPlanCopy TPlanCopy::Of(const TStorage& s) {
   }
   p.TileSystem = s.TileSystem();
   p.Mains = s.Mains();
+  p.MinBorder = s.Placement().MinBorder;
+  p.MainsAuto = s.Placement().MainsAuto;
   p.Margin = s.Purchase().Margin;
   p.HangerSpacing = s.Purchase().HangerSpacing;
   p.GridWidth = s.GridWidth();
@@ -99,6 +101,8 @@ void TPlanCopy::Into(TStorage& s) const {
   // The system first: it sets the tile size, which may differ from the system's own.
   s.SetTileSystem(TileSystem);
   s.SetMains(Mains);
+  s.Placement().MinBorder = MinBorder;
+  s.Placement().MainsAuto = MainsAuto;
   s.Purchase().Margin = Margin;
   s.Purchase().HangerSpacing = HangerSpacing;
   s.SetGridWidth(GridWidth);

@@ -25,6 +25,8 @@ public:
   const TPrices& Prices() const { return FPrices; }
   TPurchaseSettings& Purchase() { return FPurchase; }
   const TPurchaseSettings& Purchase() const { return FPurchase; }
+  TPlacementSettings& Placement() { return FPlacement; }
+  const TPlacementSettings& Placement() const { return FPlacement; }
   int32_t GridWidth() const { return FGridWidth; }
   int32_t GridHeight() const { return FGridHeight; }
   void SetGridWidth(int32_t v);
@@ -130,6 +132,7 @@ private:
   std::vector<int32_t> FMainStretches;
   std::vector<TCutStock> FCutting;
   TPurchaseSettings FPurchase;
+  TPlacementSettings FPlacement;
   TContourStyle FContourStyle;
   TBindStyle FBind1Style, FBind2Style, FBind3Style;
   TSlabStyle FSlab1Style, FSlab2Style;

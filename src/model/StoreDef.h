@@ -157,6 +157,18 @@ public:
   }
 };
 
+// How the placement commands place the grid: the border rule's minimum width of the cut strip
+// along a wall (0: no rule), and whether "Оптимально" also picks the cheaper direction of the
+// main runners.
+class TPlacementSettings : public TObject {
+public:
+  static constexpr int32_t DefaultMinBorder = 0, MaxMinBorder = 2000;
+  int32_t MinBorder = DefaultMinBorder; // mm
+  bool MainsAuto = false;
+  static bool MinBorderValid(int64_t v) { return v >= 0 && v <= MaxMinBorder; }
+  bool Default() const { return MinBorder == DefaultMinBorder && !MainsAuto; }
+};
+
 // Money in kopecks; the runner norm (entry 4) in thousandths.
 class TPrices : public TObject {
 public:

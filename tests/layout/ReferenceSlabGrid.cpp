@@ -98,7 +98,8 @@ void TReferenceSlabGrid::LayRunners() {
   const bool mainsAlongX = bl.Mains() == TMainsDirection::mdAlongX;
   for (const TRunnerFamily& f : bl.Row().Families()) {
     const bool vertical = f.Across ? mainsAlongX : !mainsAlongX;
-    const int32_t first = vertical ? g.Left : g.Top, extent = vertical ? g.Right - g.Left : g.Bottom - g.Top;
+    const int32_t first = vertical ? g.Left : g.Top,
+                  extent = vertical ? g.Right - g.Left : g.Bottom - g.Top;
     for (int32_t k = 0; int64_t(k) * f.Spacing < extent; ++k)
       if (f.Offset + k * f.Spacing != 0)
         LayRunnerLine(s, g, vertical, first + f.Offset + k * f.Spacing, f.Index);
