@@ -108,8 +108,8 @@ struct TOption {
   const char* Argument; // as the help names it; nullptr for a switch
   const char* Help;     // its lines, without the indentation
   TOptionGroup Group;
-  const char* Missing;  // the problem when the argument is missing or empty
-  const char* Invalid;  // the problem before an invalid argument; nullptr: as Missing
+  const char* Missing; // the problem when the argument is missing or empty
+  const char* Invalid; // the problem before an invalid argument; nullptr: as Missing
   bool (*Apply)(TOptions& Options, const std::string& Argument);
   const char* UsageArgument = nullptr; // where the usage shows the argument otherwise
   bool Repeatable = false;
@@ -127,8 +127,7 @@ const TOption Options[] = {
     {"--snap-sides", nullptr, "привязать сетку плитки к ближайшим сторонам контуров",
      TOptionGroup::Placement, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.SnapSides = true; }},
-    {"--snap-center", nullptr,
-     "сетка по центру: поровну широкие края плиток с обеих сторон плана",
+    {"--snap-center", nullptr, "сетка по центру: поровну широкие края плиток с обеих сторон плана",
      TOptionGroup::Placement, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.SnapCenter = true; }},
     {"--best", nullptr, "самое дешевое смещение сетки из всех (по сумме к оплате)",

@@ -107,9 +107,10 @@ TDxfPlan TPlanSession::OpenDrawing(const std::string& Path, const TDxfReadOption
 
 TParamsTargets TPlanSession::ParamsTargets(const TScreenParams& p) {
   TStorage& s = FStorage;
-  return {p.Contour,      s.ContourStyle(), p.Slab1,    p.Slab2,     p.Slab3,        s.Slab1Style(),
-          s.Slab2Style(), p.Bind1,          p.Bind2,    p.Bind3,     s.Bind1Style(), s.Bind2Style(),
-          s.Bind3Style(), p.Grid,           s.Prices(), s.Purchase(), &s.Placement()};
+  return {p.Contour,      s.ContourStyle(), p.Slab1,        p.Slab2, p.Slab3,
+          s.Slab1Style(), s.Slab2Style(),   p.Bind1,        p.Bind2, p.Bind3,
+          s.Bind1Style(), s.Bind2Style(),   s.Bind3Style(), p.Grid,  s.Prices(),
+          s.Purchase(),   &s.Placement()};
 }
 
 std::string TPlanSession::ReadParams(const std::string& Path, const TScreenParams* Screen) {
