@@ -10,6 +10,31 @@
 #include "layout/GridPlacement.h"
 #include "layout/PlacementCost.h"
 
+namespace {
+
+// Whether the ceiling lies before and after the wall at At, seen along the line through Mid
+// across it: the even-odd count of the edges that cross the line strictly on each side. Edges
+// lying on the wall's line (the wall itself, a wall of a room next door) count on neither.
+std::pair<bool, bool> CeilingBeside(const TEdgeIndex& index, bool acrossX, int32_t at,
+                                    int32_t mid) {
+  int32_t before = 0, after = 0;
+  for (int32_t i : acrossX ? index.NearRow(mid) : index.NearColumn(mid)) {
+    const TEdge& e = index.Edges()[i];
+    // Along the line and across it, as if the wall were vertical.
+    const int32_t a1 = acrossX ? e.Y1 : e.X1, a2 = acrossX ? e.Y2 : e.X2;
+    const int32_t c1 = acrossX ? e.X1 : e.Y1, c2 = acrossX ? e.X2 : e.Y2;
+    if (a1 == a2 || mid < std::min(a1, a2) || mid >= std::max(a1, a2)) continue;
+    const double cross = c1 + (double(mid) - a1) * (c2 - c1) / (a2 - a1);
+    if (cross < at)
+      ++before;
+    else if (cross > at)
+      ++after;
+  }
+  return {before % 2 == 1, after % 2 == 1};
+}
+
+} // namespace
+
 std::vector<TBorderWall> BorderWalls(const TContours& c, bool acrossX) {
   TEdgeIndex index;
   index.Build(c);
@@ -21,10 +46,8 @@ std::vector<TBorderWall> BorderWalls(const TContours& c, bool acrossX) {
     if (!parallel) continue;
     const int32_t at = acrossX ? e.X1 : e.Y1;
     const int32_t mid = RoundHalfEven(acrossX ? (e.Y1 + e.Y2) / 2.0 : (e.X1 + e.X2) / 2.0);
-    // The ceiling a millimetre either side of the wall's middle.
-    const bool before = acrossX ? index.Inside(at - 1, mid) : index.Inside(mid, at - 1);
-    const bool after = acrossX ? index.Inside(at + 1, mid) : index.Inside(mid, at + 1);
-    if (before == after) continue;
+    const auto [before, after] = CeilingBeside(index, acrossX, at, mid);
+    if (before == after) continue; // ceiling on both sides, or on neither
     if (seen.insert({at, after}).second) walls.push_back({at, after});
   }
   return walls;

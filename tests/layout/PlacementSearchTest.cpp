@@ -8,6 +8,7 @@
 
 #include "LayoutFixture.h"
 #include "PlainPlacementSearch.h"
+#include "layout/BorderRule.h"
 #include "layout/OffcutCount.h"
 #include "layout/PackedTetris.h"
 #include "layout/PlacementSearch.h"
@@ -289,7 +290,17 @@ struct SmallPlan {
   int32_t tile, intervals;
   void (*fill)(TContours&);
   TTileSystem system = TTileSystem::ts610;
+  int32_t tileHeight = 0; // 0: square
+  TMainsDirection mains = TMainsDirection::mdAlongX;
+  int32_t minBorder = 0;
+  bool mainsAuto = false;
+  bool ruleKept = true; // some offset keeps the border rule
 };
+
+void SlantedAndAColumn(TContours& c) {
+  AddPolygon(c, {{10, 10}, {180, 10}, {230, 70}, {230, 190}, {10, 190}});
+  AddRectangle(c, 60, 60, 80, 90);
+}
 
 const SmallPlan SmallPlans[] = {
     {"rectangle", 40, 10, [](TContours& c) { AddRectangle(c, 13, 7, 213, 118); }},
@@ -308,6 +319,26 @@ const SmallPlan SmallPlans[] = {
      [](TContours& c) {
        AddPolygon(c, {{5, 200}, {150, 3}, {260, 180}});
      }},
+    // The rectangular panels, their cells scaled down as the square ones are.
+    {"panels 1200x600", 20, 10, SlantedAndAColumn, TTileSystem::ts1200x600, 40},
+    {"panels 1220x610 mains along Y", 40, 10,
+     [](TContours& c) {
+       AddRectangle(c, 0, 0, 120, 100);
+       AddRectangle(c, 120, 0, 260, 70);
+       AddEllipse(c, {30, 30}, {90, 80});
+     },
+     TTileSystem::ts1220x610, 20, TMainsDirection::mdAlongY},
+    {"panels in both directions", 20, 10, [](TContours& c) { AddRectangle(c, 13, 7, 213, 118); },
+     TTileSystem::ts1200x600, 40, TMainsDirection::mdAlongX, 0, true},
+    // The border rule, kept by some offsets, and by none.
+    {"border rule", 40, 10, SlantedAndAColumn, TTileSystem::ts610, 0, TMainsDirection::mdAlongX,
+     12},
+    {"border rule kept by no offset", 40, 10,
+     [](TContours& c) {
+       AddRectangle(c, 13, 7, 213, 118);
+       AddRectangle(c, 50, 40, 71, 63);
+     },
+     TTileSystem::ts610, 0, TMainsDirection::mdAlongX, 30, false, false},
 };
 
 class PlacementSearchTest : public ::testing::TestWithParam<SmallPlan> {};
@@ -317,9 +348,12 @@ TEST_P(PlacementSearchTest, FindsThePlainSearchsOptimum) {
   TStorage s;
   plan.fill(s.Contours());
   s.SetTileSystem(plan.system);
+  s.SetMains(plan.mains);
+  s.Placement().MinBorder = plan.minBorder;
+  s.Placement().MainsAuto = plan.mainsAuto;
   s.Purchase().Margin = 7;
   s.SetGridWidth(plan.tile);
-  s.SetGridHeight(plan.tile);
+  s.SetGridHeight(plan.tileHeight ? plan.tileHeight : plan.tile);
   s.SetIntervals(plan.intervals);
   // Runners priced high enough that they, too, move the optimum.
   s.Prices().SetBindCost(50000);
@@ -327,6 +361,9 @@ TEST_P(PlacementSearchTest, FindsThePlainSearchsOptimum) {
   s.SetYOffset(5);
   s.Saved = true;
   const TPlacement plain = PlainPlacementSearch(s);
+  s.Contours().SelectContour(0);
+  EXPECT_EQ(BorderPlanOf(s.Contours(), s.GridWidth(), s.GridHeight(), plan.minBorder).Met(),
+            plan.ruleKept);
   for (int32_t threads : {1, 3}) {
     TPlacementSearch search(s);
     const std::optional<TPlacement> found = search.Run(nullptr, threads);
@@ -334,6 +371,7 @@ TEST_P(PlacementSearchTest, FindsThePlainSearchsOptimum) {
     EXPECT_EQ(found->XOffset, plain.XOffset) << threads;
     EXPECT_EQ(found->YOffset, plain.YOffset) << threads;
     EXPECT_EQ(found->Cost, plain.Cost) << threads;
+    EXPECT_EQ(found->Mains, plain.Mains) << threads;
   }
   // The search reads a copy: the document keeps its offsets and stays saved.
   EXPECT_EQ(s.XOffset(), 3);
