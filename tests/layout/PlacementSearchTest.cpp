@@ -183,6 +183,10 @@ TEST(PlacementEvaluatorTest, TotalsEqualTheLayoutsOnRandomPlans) {
     // Both tile systems, a spare margin on some; mostly the system's tiles, some plans with
     // other sizes and cell counts.
     if (seed % 3 == 1) p.S.SetTileSystem(TTileSystem::ts600);
+    // The panels, and the mains along Y, on some.
+    if (seed % 5 == 2)
+      p.S.SetTileSystem(seed % 2 ? TTileSystem::ts1200x600 : TTileSystem::ts1220x610);
+    if (seed % 7 < 3) p.S.SetMains(TMainsDirection::mdAlongY);
     p.S.Purchase().Margin = static_cast<int32_t>(seed % 4) * 5;
     if (seed % 4 == 0) {
       p.S.SetGridWidth(200 + static_cast<int32_t>(rnd() % 700));
@@ -210,6 +214,8 @@ TEST(PlacementEvaluatorTest, StepsAlongARowEqualOffsetsLaidOutAlone) {
     TKeepCurrentContour keep(p.C());
     if (!LayoutPossible(p.C()) || PlacementProblem(p.S)) continue;
     if (seed % 3 == 0) p.S.SetTileSystem(TTileSystem::ts600);
+    if (seed % 5 == 1) p.S.SetTileSystem(TTileSystem::ts1220x610);
+    if (seed % 4 == 2) p.S.SetMains(TMainsDirection::mdAlongY);
     if (seed > 1) {
       p.S.SetGridWidth(60 + static_cast<int32_t>(rnd() % 200));
       p.S.SetGridHeight(60 + static_cast<int32_t>(rnd() % 200));
