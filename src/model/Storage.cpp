@@ -2,6 +2,8 @@
 // The plan document and the plan file: offsets, 255 blocks of a count and its points, records.
 #include "model/Storage.h"
 
+#include <utility>
+
 #include "model/Records.h"
 #include "platform/BinaryFile.h"
 
@@ -112,9 +114,8 @@ void TStorage::SetTileSystem(TTileSystem v) {
 void TStorage::SetMains(TMainsDirection v) {
   if (v == Mains()) return;
   FBindsLength.SetMains(v);
-  // Cells of other than square turn with the mains.
-  FGridWidth = FBindsLength.CellWidth();
-  FGridHeight = FBindsLength.CellHeight();
+  // The cells turn with the mains: the system's become its cells the other way round.
+  std::swap(FGridWidth, FGridHeight);
   ClearResults();
 }
 
