@@ -259,6 +259,10 @@ void TMainForm::ShowTileSystem() {
     button->setToolTip("Отрисовка обрезков от " + metres + " м.");
     MenuOf(button)->setText("Направляющие " + metres + " м.");
   }
+  // Panels have no short cross runners to show.
+  const bool shortCross = b.Row().FamilyCount >= 3;
+  ShowBind3Btn->setEnabled(shortCross);
+  MenuOf(ShowBind3Btn)->setEnabled(shortCross);
 }
 
 void TMainForm::WriteParamsFile(const QString& Path) {

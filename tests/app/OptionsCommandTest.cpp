@@ -147,6 +147,7 @@ TEST_F(OptionsCommand, PanelsTheMainsAndTheBorderRule) {
   EXPECT_EQ(w->Storage1.FullSlabs().Count(), 24);
   EXPECT_EQ(w->Storage1.CutSlabs().Count(), 0);
   EXPECT_EQ(w->Storage1.Results().BindCount(3), 0);
+  EXPECT_FALSE(w->ShowBind3Btn->isEnabled()); // no short cross runners to show
   // "По центру" tells the narrowest border while the rule is on: whole panels wall to wall.
   w->SnapCenterBtn->SetDown(true);
   EXPECT_EQ(w->StatusBar1->currentMessage(), "Резаных краев у стен нет");
