@@ -48,7 +48,9 @@ public:
   std::optional<TPlacement> Run(TSearchControl* Control = nullptr, int32_t Threads = 0);
 
 private:
-  std::optional<TPlacement> RunOne(const TPlanCopy& Plan, TSearchControl& Control, int32_t Threads);
+  // One direction of the mains; Stopped tells a search cut short from one that found nothing.
+  std::optional<TPlacement> RunOne(const TPlanCopy& Plan, TSearchControl& Control, int32_t Threads,
+                                   bool& Stopped);
 
   TPlanCopy FPlan;
   bool FPossible = false;

@@ -150,7 +150,7 @@ TEST_F(OptionsCommand, PanelsTheMainsAndTheBorderRule) {
   EXPECT_FALSE(w->ShowBind3Btn->isEnabled()); // no short cross runners to show
   // "По центру" tells the narrowest border while the rule is on: whole panels wall to wall.
   w->SnapCenterBtn->SetDown(true);
-  EXPECT_EQ(w->StatusBar1->currentMessage(), "Резаных краев у стен нет");
+  EXPECT_EQ(w->StatusBar1->Note(), "Резаных краев у стен нет");
 }
 
 } // namespace

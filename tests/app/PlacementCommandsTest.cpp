@@ -85,8 +85,8 @@ TEST_F(Placement, BestMayTurnTheMains) {
   EXPECT_EQ(w->Storage1.XOffset(), expected->XOffset);
   EXPECT_EQ(w->Storage1.YOffset(), expected->YOffset);
   EXPECT_EQ(LayoutCost(w->Storage1), expected->Cost);
-  EXPECT_TRUE(w->StatusBar1->currentMessage().endsWith("Главные направляющие вдоль Y."))
-      << w->StatusBar1->currentMessage().toStdString();
+  EXPECT_TRUE(w->StatusBar1->Note().endsWith("Главные направляющие вдоль Y."))
+      << w->StatusBar1->Note().toStdString();
 }
 
 TEST_F(Placement, EscCancelsAndLeavesTheGridAsItWas) {
@@ -107,8 +107,7 @@ TEST_F(Placement, EscCancelsAndLeavesTheGridAsItWas) {
   EXPECT_EQ(w->Storage1.XOffset(), 123);
   EXPECT_EQ(w->Storage1.YOffset(), 45);
   EXPECT_TRUE(w->Storage1.Saved);
-  EXPECT_EQ(w->StatusBar1->Note(),
-            "Поиск оптимального смещения отменен: плитка не сдвинута.");
+  EXPECT_EQ(w->StatusBar1->Note(), "Поиск оптимального смещения отменен: плитка не сдвинута.");
 }
 
 TEST_F(Placement, AnotherSnapStopsTheSearch) {

@@ -406,6 +406,14 @@ TEST(PlacementSearchControlTest, ACancelledSearchFindsNothingAndCountsProgress) 
   TSearchControl cancelled;
   cancelled.Cancel = true;
   EXPECT_FALSE(search.Run(&cancelled, 2));
+  // Both directions of the mains: the offsets of both count, and both must be settled.
+  s.Placement().MainsAuto = true;
+  s.SetGridHeight(40);
+  TPlacementSearch both(s);
+  TSearchControl twice;
+  ASSERT_TRUE(both.Run(&twice, 2));
+  EXPECT_EQ(twice.Done.load(), 2400);
+  EXPECT_EQ(twice.Total.load(), 2400);
 }
 
 // A request to stop that arrives just before the search reaches one offset.
