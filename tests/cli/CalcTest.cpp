@@ -749,6 +749,7 @@ TEST(Calc, ReportIsADocumentOfTextAndLines) {
   EXPECT_NE(page1.find("Параметр Кол-во Цена Сумма"), std::string::npos) << page1;
   EXPECT_NE(page1.find("офис.kdf"), std::string::npos) << page1;
   const int pages = PdfPageCount(pdf);
+  ASSERT_GE(pages, 6);
   EXPECT_GE(pages, 7);
   const std::string of = " из " + std::to_string(pages);
   EXPECT_NE(page1.find("Страница 1" + of), std::string::npos) << page1;

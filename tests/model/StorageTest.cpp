@@ -468,14 +468,11 @@ TEST(TileSystems, EveryRowIsNamedAndConsistent) {
     EXPECT_EQ(named, row.System);
     EXPECT_TRUE(TileSystemValid(int32_t(row.System)));
     EXPECT_EQ(&TileSystemRow(row.System), &row);
-    // The main runners first; every option of the offcut pairing is stock of a family laid.
+    // The main runners first; the short cross runner is bought only where it is laid.
     ASSERT_GE(row.FamilyCount, 2);
     EXPECT_EQ(row.Families()[0].Index, 1);
     EXPECT_FALSE(row.Families()[0].Across);
-    for (const TStockOption& o : row.Options()) {
-      EXPECT_LE(o.Index, row.FamilyCount);
-      EXPECT_EQ(o.Length, o.Runners * row.Stock[o.Index - 1]);
-    }
+    EXPECT_EQ(row.DowngradeStock(), row.FamilyCount == 3 ? row.Stock[2] : 0);
     EXPECT_EQ(row.SquareCells(), row.CellAlong == row.CellAcross);
   }
   TTileSystem named;
