@@ -49,10 +49,10 @@ void BM_LayoutComb(benchmark::State& state) {
                                  : +[](TContours& c) { Comb(c, 10000); });
 }
 
-// One bill per grid offset, as a placement search prices them, in both tile systems.
+// One bill per grid offset, as a placement search prices them, in every tile system.
 void BM_BillPerOffset(benchmark::State& state) {
   TStorage s;
-  s.SetTileSystem(state.range(0) == 600 ? TTileSystem::ts600 : TTileSystem::ts610);
+  s.SetTileSystem(static_cast<TTileSystem>(state.range(0)));
   TypicalPlan(s.Contours());
   TSlabGrid grid;
   grid.SetStorage(&s);
@@ -67,7 +67,12 @@ void BM_BillPerOffset(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_BillPerOffset)->Arg(610)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BillPerOffset)
+    ->Arg(610)
+    ->Arg(600)
+    ->Arg(1200)
+    ->Arg(1220)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutTypical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutLargeOffice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutComb)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

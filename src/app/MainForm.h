@@ -80,6 +80,7 @@ public:
   void ShowOptions(int Page);
   // The runner names of the window after the plan's tile system.
   void ShowTileSystem();
+  QString BorderMessage();
 
   // Declared before the tools, so the tools go first and find their references alive.
   TStorage Storage1;

@@ -10,6 +10,7 @@
 
 #include "app/MainForm.h"
 #include "app/ToolBtn.h"
+#include "layout/BorderRule.h"
 #include "layout/PlacementCost.h"
 #include "layout/ReportTable.h"
 
@@ -40,6 +41,11 @@ QString Unchanged(const char* problem) {
 
 } // namespace
 
+// What the border rule leaves at the plan's offsets.
+QString TMainForm::BorderMessage() {
+  return QString::fromStdString(Session1.BorderNote());
+}
+
 // As the corner snap does: the tile-offset tool off, the offsets written through the document,
 // the plan laid out and shown.
 void TMainForm::LayOutAt(int32_t x, int32_t y) {
@@ -52,10 +58,12 @@ void TMainForm::LayOutAt(int32_t x, int32_t y) {
 void TMainForm::SnapCenter(TToolBtn* button) {
   if (button->Down()) {
     const TPlacementFound found = Session1.FindPlacement(TPlacementRule::Centre);
-    if (found.Problem)
+    if (found.Problem) {
       Note(Unchanged(found.Problem));
-    else
+    } else {
       LayOutAt(found.Placement->XOffset, found.Placement->YOffset);
+      if (Storage1.Placement().MinBorder > 0) Note(BorderMessage());
+    }
   }
   MenuOf(button)->setChecked(button->Down());
 }
@@ -120,11 +128,18 @@ void TMainForm::PlacementFinished() {
   } else if (!samePlan) {
     message = "План изменился во время поиска: плитка не сдвинута.";
   } else {
+    const bool turned = found->Mains != Storage1.Mains();
+    if (turned) Storage1.SetMains(found->Mains);
     LayOutAt(found->XOffset, found->YOffset);
+    if (turned) ShowTileSystem();
     message = QString("Оптимально: отступ слева %1 мм, сверху %2 мм; сумма к оплате %3 руб.")
                   .arg(found->XOffset)
                   .arg(found->YOffset)
                   .arg(QLocale().toString(found->Cost.Total / 100.0, 'f', 2));
+    if (Storage1.Placement().MainsAuto)
+      message += found->Mains == TMainsDirection::mdAlongY ? " Главные направляющие вдоль Y."
+                                                           : " Главные направляющие вдоль X.";
+    if (Storage1.Placement().MinBorder > 0) message += " " + BorderMessage() + ".";
   }
   // The button stays down for a placement made, like the other snaps.
   if (!found || !samePlan) BestBtn->SetDown(false);

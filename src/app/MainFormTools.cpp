@@ -238,9 +238,10 @@ TParamsTargets TMainForm::ParamsTargets(TGridParams& Grid) {
 void TMainForm::ShowOptions(int Page) {
   TStepGridParams grid(StepGrid1);
   const TTileSystem system = Storage1.TileSystem();
+  const TMainsDirection mains = Storage1.Mains();
   const bool laidOut = Storage1.LayoutCurrent();
   AsDialog([&] { OptionsDlg(ParamsTargets(grid), Page, &Storage1); });
-  if (Storage1.TileSystem() != system) {
+  if (Storage1.TileSystem() != system || Storage1.Mains() != mains) {
     // A plan on view in the old system is shown laid out in the new one.
     if (laidOut) LayOut();
     ShowTileSystem();
@@ -258,6 +259,10 @@ void TMainForm::ShowTileSystem() {
     button->setToolTip("Отрисовка обрезков от " + metres + " м.");
     MenuOf(button)->setText("Направляющие " + metres + " м.");
   }
+  // Panels have no short cross runners to show.
+  const bool shortCross = b.Row().FamilyCount >= 3;
+  ShowBind3Btn->setEnabled(shortCross);
+  MenuOf(ShowBind3Btn)->setEnabled(shortCross);
 }
 
 void TMainForm::WriteParamsFile(const QString& Path) {

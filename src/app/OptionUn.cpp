@@ -236,7 +236,8 @@ void TOptionsForm::BuildGridPage() {
     control->setGeometry(150, y, 103, 21);
   };
   TileSystemBox = new QComboBox;
-  TileSystemBox->addItems({"610 мм", "600 мм"});
+  for (const TTileSystemRow& row : TileSystems())
+    TileSystemBox->addItem(QString::fromUtf8(row.Label), static_cast<int>(row.System));
   MarginEdit = new QSpinBox;
   MarginEdit->setRange(TPurchaseSettings::MinMargin, TPurchaseSettings::MaxMargin);
   HangerEdit = new QSpinBox;
@@ -276,6 +277,24 @@ void TOptionsForm::BuildPricePage() {
     label->setBuddy(r.whole);
     y += 36;
   }
+  // Below the prices and the kit's button, where the grid page has no room left: how the
+  // placement commands place.
+  // The controls name themselves, so the page's labels stay the prices'.
+  auto* placing = new QGroupBox(" Размещение плитки ", PriceSheet);
+  placing->setGeometry(4, 184, 261, 76);
+  MainsBox = new QComboBox(placing);
+  MainsBox->addItems({"Главные направляющие вдоль X", "Главные направляющие вдоль Y"});
+  MainsBox->setGeometry(8, 14, 245, 21);
+  MinBorderEdit = new QSpinBox(placing);
+  MinBorderEdit->setRange(0, TPlacementSettings::MaxMinBorder);
+  MinBorderEdit->setSingleStep(50);
+  MinBorderEdit->setPrefix("Край у стен не уже ");
+  MinBorderEdit->setSuffix(" мм");
+  MinBorderEdit->setSpecialValueText("Край у стен любой ширины");
+  MinBorderEdit->setGeometry(8, 36, 245, 21);
+  MainsAutoBox = new QCheckBox("«Оптимально» выбирает направление", placing);
+  MainsAutoBox->move(8, 58);
+  MainsAutoBox->adjustSize();
 }
 
 // The kit's settings in a dialog of their own, which the price page's button opens: the five
@@ -397,7 +416,9 @@ void TOptionsForm::Load() {
     HardSnapBtn->setChecked(true);
 
   TileSystemBox->setEnabled(FPlan != nullptr);
-  TileSystemBox->setCurrentIndex(FPlan && FPlan->TileSystem() == TTileSystem::ts600 ? 1 : 0);
+  TileSystemBox->setCurrentIndex(std::max(
+      0,
+      TileSystemBox->findData(static_cast<int>(FPlan ? FPlan->TileSystem() : TTileSystem::ts610))));
   MarginEdit->setValue(t.Purchase.Margin);
   HangerEdit->setValue(t.Purchase.HangerSpacing);
   HangerPriceEdit->setValue(t.Purchase.HangerPrice / 100.0);
@@ -408,6 +429,12 @@ void TOptionsForm::Load() {
   DowelSpacingEdit->setValue(t.Purchase.DowelSpacing);
   TilesPerBoxEdit->setValue(t.Purchase.TilesPerBox);
   RunnersPerBoxEdit->setValue(t.Purchase.RunnersPerBox);
+  MainsBox->setEnabled(FPlan != nullptr);
+  MainsBox->setCurrentIndex(FPlan && FPlan->Mains() == TMainsDirection::mdAlongY ? 1 : 0);
+  MinBorderEdit->setEnabled(t.Placement != nullptr);
+  MainsAutoBox->setEnabled(t.Placement != nullptr);
+  MinBorderEdit->setValue(t.Placement ? t.Placement->MinBorder : 0);
+  MainsAutoBox->setChecked(t.Placement && t.Placement->MainsAuto);
 
   ShowAmount(CeilRub, CeilKop, t.Prices.CeilingCost, 100);
   ShowAmount(BindRub, BindKop, t.Prices.BindCost(), 100);
@@ -425,9 +452,7 @@ void TOptionsForm::Apply() {
   t.Grid.SetSoftSnap(SoftSnapBtn->isChecked());
   t.Grid.SetInvisible(InvisibleGrid);
 
-  if (FPlan)
-    FPlan->SetTileSystem(TileSystemBox->currentIndex() == 1 ? TTileSystem::ts600
-                                                            : TTileSystem::ts610);
+  if (FPlan) FPlan->SetTileSystem(static_cast<TTileSystem>(TileSystemBox->currentData().toInt()));
   t.Purchase.Margin = MarginEdit->value();
   t.Purchase.HangerSpacing = HangerEdit->value();
   auto kopecks = [](QDoubleSpinBox* box) { return static_cast<int32_t>(std::lround(box->value() * 100)); };
@@ -439,6 +464,13 @@ void TOptionsForm::Apply() {
   t.Purchase.DowelSpacing = DowelSpacingEdit->value();
   t.Purchase.TilesPerBox = TilesPerBoxEdit->value();
   t.Purchase.RunnersPerBox = RunnersPerBoxEdit->value();
+  if (FPlan)
+    FPlan->SetMains(MainsBox->currentIndex() == 1 ? TMainsDirection::mdAlongY
+                                                  : TMainsDirection::mdAlongX);
+  if (t.Placement) {
+    t.Placement->MinBorder = MinBorderEdit->value();
+    t.Placement->MainsAuto = MainsAutoBox->isChecked();
+  }
 
   t.Prices.CeilingCost = Amount(CeilRub, CeilKop, 100);
   t.Prices.SetBindCost(Amount(BindRub, BindKop, 100));

@@ -45,7 +45,10 @@ public:
   QCheckBox* CheckBox1;
   QRadioButton *NoSnapBtn, *SoftSnapBtn, *HardSnapBtn;
   TSLabel* SLabel1;         // the grid colour
-  QComboBox* TileSystemBox; // "610 мм", "600 мм"
+  QComboBox* TileSystemBox; // a row of the tile systems each
+  QComboBox* MainsBox;      // "вдоль X", "вдоль Y"
+  QSpinBox* MinBorderEdit;  // the border rule's minimum, mm; 0 "нет"
+  QCheckBox* MainsAutoBox;  // "Оптимально" picks the direction of the mains
   QSpinBox* MarginEdit;     // spare tiles, percent
   QSpinBox* HangerEdit;     // hanger spacing, mm
   // The kit: prices a piece in roubles (0: not listed), the drop, the dowel spacing, box sizes.

@@ -16,6 +16,7 @@
 
 #include "cad/DxfDrawing.h"
 #include "cad/DxfExport.h"
+#include "layout/BorderRule.h"
 #include "platform/FileFailure.h"
 #include "platform/qt/QtPrinter.h"
 #include "report/Estimate.h"
@@ -34,6 +35,8 @@ struct TOptions {
   std::string Params;                      // parameters file, empty for the defaults
   int32_t Margin = -1, HangerSpacing = -1; // -1: as the parameters give them
   int32_t Tiles = 0;                       // 0: the plan's own system
+  std::string Mains;                       // "x", "y" or "auto"; empty: the plan's own
+  int32_t MinBorder = -1;                  // -1: as the parameters give it
   std::string ExportDxf;                   // drawing of the laid-out plan, empty for none
   std::string ExportXlsx, ExportCsv;       // the estimate as spreadsheets, empty for none
   // The kit: prices in kopecks and sizes in mm or pieces, -1 as the parameters give them.
@@ -105,8 +108,8 @@ struct TOption {
   const char* Argument; // as the help names it; nullptr for a switch
   const char* Help;     // its lines, without the indentation
   TOptionGroup Group;
-  const char* Missing;  // the problem when the argument is missing or empty
-  const char* Invalid;  // the problem before an invalid argument; nullptr: as Missing
+  const char* Missing; // the problem when the argument is missing or empty
+  const char* Invalid; // the problem before an invalid argument; nullptr: as Missing
   bool (*Apply)(TOptions& Options, const std::string& Argument);
   const char* UsageArgument = nullptr; // where the usage shows the argument otherwise
   bool Repeatable = false;
@@ -124,8 +127,7 @@ const TOption Options[] = {
     {"--snap-sides", nullptr, "привязать сетку плитки к ближайшим сторонам контуров",
      TOptionGroup::Placement, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.SnapSides = true; }},
-    {"--snap-center", nullptr,
-     "сетка по центру: поровну широкие края плиток с обеих сторон плана",
+    {"--snap-center", nullptr, "сетка по центру: поровну широкие края плиток с обеих сторон плана",
      TOptionGroup::Placement, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.SnapCenter = true; }},
     {"--best", nullptr, "самое дешевое смещение сетки из всех (по сумме к оплате)",
@@ -151,14 +153,35 @@ const TOption Options[] = {
     {"--report", "ФАЙЛ", "записать страницы отчета в файл PDF", TOptionGroup::Plan,
      "после --report нужно имя файла PDF", nullptr,
      [](TOptions& o, const std::string& a) { return FileName(o.Report, a); }, "ОТЧЕТ.pdf"},
-    {"--tiles", "600|610",
-     "система плитки: 600 мм (направляющие 3600, 1200, 600, уголок 3000)\n"
-     "или 610 мм (3650, 1220, 610, уголок 3050); по умолчанию та, что\n"
-     "записана в плане",
-     TOptionGroup::Plan, "после --tiles нужна система плитки: 600 или 610",
+    {"--tiles", "600|610|1200x600|1220x610",
+     "система плитки: 600 мм (направляющие 3600, 1200, 600, уголок 3000),\n"
+     "610 мм (3650, 1220, 610, уголок 3050) или прямоугольная 1200x600\n"
+     "(3600, 1200, уголок 3000) и 1220x610 (3650, 1220, уголок 3050);\n"
+     "по умолчанию та, что записана в плане",
+     TOptionGroup::Plan, "после --tiles нужна система плитки: 600, 610, 1200x600 или 1220x610",
      "неверная система плитки: ",
      [](TOptions& o, const std::string& a) {
-       return ParseMillimetres(a, o.Tiles) && TileSystemValid(o.Tiles);
+       TTileSystem system;
+       if (!TileSystemNamed(a, system)) return false;
+       o.Tiles = static_cast<int32_t>(system);
+       return true;
+     },
+     "600|610|1200x600|1220x610"},
+    {"--mains", "x|y|auto",
+     "главные направляющие вдоль X или вдоль Y; auto вместе с --best\n"
+     "выбирает более дешевое направление; по умолчанию как в плане",
+     TOptionGroup::Plan, "после --mains нужно направление: x, y или auto",
+     "неверное направление главных направляющих: ",
+     [](TOptions& o, const std::string& a) {
+       o.Mains = a;
+       return a == "x" || a == "y" || a == "auto";
+     }},
+    {"--min-border", "ММ",
+     "края плитки у стен не уже ММ мм или нулевые (0..2000; 0 - без\n"
+     "правила) для --snap-center и --best; печатает наименьший край",
+     TOptionGroup::Plan, "после --min-border нужна ширина края в мм", "неверная ширина края: ",
+     [](TOptions& o, const std::string& a) {
+       return ParseMillimetres(a, o.MinBorder) && TPlacementSettings::MinBorderValid(o.MinBorder);
      }},
     {"--params", "ФАЙЛ",
      "взять цены и настройки из файла параметров (.kpm); по умолчанию\n"
@@ -386,6 +409,8 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
   if (placements.size() > 1)
     return UsageError(Joined(NamesOf(TOptionGroup::Placement), " и ") + " не совместимы");
   if (!havePlan) return UsageError("не указан файл плана");
+  if (o.Mains == "auto" && !o.Best)
+    return UsageError("--mains auto выбирает направление только вместе с --best");
   if (drawingOptions && !IsDxf(o.Plan))
     return UsageError(Joined(NamesOf(TOptionGroup::Drawing), " и ") +
                       " относятся только к чертежам DXF");
@@ -416,13 +441,26 @@ std::string CuttingJson(const TStorage& s) {
   return out.str();
 }
 
-std::string Json(const TStorage& s, const TReportTable& t) {
+// The border rule's keys of the JSON, each after a comma; -1 for no border at a wall.
+std::string BorderJson(const TBorderPlan& p, const TStorage& s) {
+  return ", \"border_rule_met\": " + std::string(p.Met() ? "true" : "false") +
+         ", \"narrowest_border_mm\": " + std::to_string(p.Narrowest(s.XOffset(), s.YOffset()));
+}
+
+// Borders holds the border rule's keys, put after "bind_counts", or nothing.
+std::string Json(const TStorage& s, const TReportTable& t, const std::string& borders) {
   const TResultStorage& r = s.Results();
   auto g = [](double v) { return FormatGeneral(v, "."); };
   std::ostringstream out;
+  const TTileSystemRow& row = s.BindsLength().Row();
+  // The square systems as the numbers they always were, the others by name.
+  const std::string system = row.SquareCells() ? std::to_string(static_cast<int32_t>(row.System))
+                                               : "\"" + std::string(row.Name) + "\"";
   out << "{\"bind_counts\": [" << r.BindCount(1) << ", " << r.BindCount(2) << ", " << r.BindCount(3)
-      << "], \"cut_slabs\": " << s.CutSlabs().Count() << ", \"cutting\": " << CuttingJson(s)
-      << ", \"full_slabs\": " << s.FullSlabs().Count()
+      << "]" << borders << ", \"cut_slabs\": " << s.CutSlabs().Count()
+      << ", \"cutting\": " << CuttingJson(s) << ", \"full_slabs\": " << s.FullSlabs().Count()
+      // Along X, as every plan before the direction came, it is left out.
+      << (s.Mains() == TMainsDirection::mdAlongY ? ", \"mains\": \"y\"" : "")
       << ", \"perimeter_mm\": " << r.PerimeterLength
       << ", \"purchase\": {\"tiles\": " << t.Purchase.Tiles << ", \"runners\": ["
       << t.Purchase.Runners[0] << ", " << t.Purchase.Runners[1] << ", " << t.Purchase.Runners[2]
@@ -438,8 +476,8 @@ std::string Json(const TStorage& s, const TReportTable& t) {
       << ", \"Lr\": " << g(t.Lr) << ", \"O\": " << g(t.O) << ", \"R\": " << g(t.R)
       << ", \"Rm\": " << g(t.Rm) << ", \"Sa\": " << g(t.Sa) << ", \"Sc\": " << g(t.Sc)
       << ", \"So\": " << g(t.So) << ", \"total\": " << g(t.Total)
-      << "}, \"tile_system\": " << static_cast<int32_t>(s.TileSystem())
-      << ", \"x_offset\": " << s.XOffset() << ", \"y_offset\": " << s.YOffset() << "}\n";
+      << "}, \"tile_system\": " << system << ", \"x_offset\": " << s.XOffset()
+      << ", \"y_offset\": " << s.YOffset() << "}\n";
   return out.str();
 }
 
@@ -563,6 +601,10 @@ int main(int argc, char** argv) {
         std::pair{o.DropHeight, &kit.DropHeight}, std::pair{o.DowelSpacing, &kit.DowelSpacing},
         std::pair{o.TilesPerBox, &kit.TilesPerBox}, std::pair{o.RunnersPerBox, &kit.RunnersPerBox}})
     if (given >= 0) *setting = given;
+  if (o.MinBorder >= 0) storage.Placement().MinBorder = o.MinBorder;
+  if (o.Mains == "x") storage.SetMains(TMainsDirection::mdAlongX);
+  if (o.Mains == "y") storage.SetMains(TMainsDirection::mdAlongY);
+  storage.Placement().MainsAuto = o.Mains == "auto";
   // The placement last, priced with the prices, settings and tile system just set.
   if (o.Offset) {
     session.PlaceAt({o.XOffset, o.YOffset});
@@ -573,7 +615,7 @@ int main(int argc, char** argv) {
     if (found.Problem)
       std::cerr << "kavelund-calc: смещение сетки не изменено: " << found.Problem << "\n";
     else if (found.Placement)
-      session.PlaceAt({found.Placement->XOffset, found.Placement->YOffset});
+      session.Place(*found.Placement);
     else if (found.OutOfMemory)
       std::cerr << "kavelund-calc: смещение сетки не изменено: не хватило памяти\n";
   }
@@ -589,7 +631,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   const TReportTable table = session.Bill();
-  std::cout << (o.Json ? Json(storage, table) : Text(storage, table));
+  std::string borders;
+  if (storage.Placement().MinBorder > 0) {
+    const TBorderPlan plan = BorderPlanOf(storage.Contours(), storage.GridWidth(),
+                                          storage.GridHeight(), storage.Placement().MinBorder);
+    if (!plan.Met()) std::cerr << "kavelund-calc: " << session.BorderNote() << "\n";
+    borders = o.Json ? BorderJson(plan, storage) : session.BorderNote() + "\n";
+  }
+  std::cout << (o.Json ? Json(storage, table, borders) : Text(storage, table) + borders);
   std::cout.flush();
   if (!o.ExportDxf.empty()) {
     try {

@@ -71,5 +71,25 @@ template <class F> void ForEachContourEdge(const TContours& c, F&& f) {
   }
 }
 
+// Calls f(Index, Vertical, At, Anchor) for every runner line of the system's families, family by
+// family in the table's order and line by line ascending: horizontal at Y = At or vertical at
+// X = At, its pieces jointed from Anchor. A family's lines lie Offset + k * Spacing from the
+// grid's first line across them, k = 0 .. ceiling(extent / Spacing) - 1; the outer grid line
+// itself carries none.
+template <class F>
+void ForEachRunnerLine(const TTileSystemRow& Row, TMainsDirection Mains, const TGridExtent& g,
+                       F&& f) {
+  for (const TRunnerFamily& family : Row.Families()) {
+    const bool vertical = family.Across == (Mains == TMainsDirection::mdAlongX);
+    const int32_t origin = vertical ? g.Left : g.Top;
+    const int32_t extent = vertical ? g.Right - g.Left : g.Bottom - g.Top;
+    const int32_t lines = Ceiling(static_cast<double>(extent) / family.Spacing);
+    for (int32_t k = 0; k < lines; ++k) {
+      const int32_t from = family.Offset + k * family.Spacing;
+      if (from != 0) f(family.Index, vertical, origin + from, vertical ? g.Top : g.Left);
+    }
+  }
+}
+
 // The wall angle: the length of every contour edge.
 int32_t PerimeterOf(const TContours& Contours);

@@ -36,7 +36,8 @@ TBitSheet BitSheetOf(const TCutSlab& slab, int32_t n) {
   return s;
 }
 
-TPackedTetris::TPackedTetris(int32_t Intervals) : FIntervals(Intervals), FMemo(MemoSize) {}
+TPackedTetris::TPackedTetris(int32_t Intervals, bool QuarterTurns)
+    : FIntervals(Intervals), FQuarterTurns(QuarterTurns), FMemo(MemoSize) {}
 
 void TPackedTetris::Normalize(TBitSheet& p) const {
   const int32_t n = FIntervals;
@@ -68,8 +69,13 @@ bool TPackedTetris::TryPlace(TBitSheet& Sheet, const TBitSheet& Piece) const {
   TBitSheet p = Piece, result{};
   int32_t bestScore = n * n + 1;
   bool placed = false;
-  // The third quarter turn is not tried.
+  // The third quarter turn is not tried; a piece of a cell other than square turns only by
+  // half a turn, onto its own cell.
   for (int32_t turn = 0; turn < 3; ++turn) {
+    if (turn == 1 && !FQuarterTurns) {
+      Rotate(p);
+      continue;
+    }
     TBitSheet s = Sheet;
     Normalize(p);
     int32_t h = 0;

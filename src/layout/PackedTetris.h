@@ -16,7 +16,8 @@ TBitSheet BitSheetOf(const TCutSlab& Slab, int32_t Intervals);
 
 class TPackedTetris {
 public:
-  explicit TPackedTetris(int32_t Intervals = 10);
+  // QuarterTurns as TTetris has it: only on square cells.
+  explicit TPackedTetris(int32_t Intervals = 10, bool QuarterTurns = true);
 
   void Normalize(TBitSheet& Piece) const;
   void Rotate(TBitSheet& Piece) const;
@@ -37,6 +38,7 @@ private:
   bool Step(TBitSheet& Sheet, const TBitSheet& Piece, bool Base);
 
   int32_t FIntervals;
+  bool FQuarterTurns;
   std::vector<TEntry> FMemo;
   size_t FMemoUsed = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "layout/GridPlacement.h"
 #include "model/Contours.h"
+#include "model/TileSystems.h"
 
 class TStorage;
 
@@ -42,11 +43,14 @@ int64_t LowestTotal(const TPricing& Pricing, int32_t MinTiles, int32_t MaxTiles,
 struct TPlacement {
   int32_t XOffset = 0, YOffset = 0;
   TPlacementCost Cost;
+  TMainsDirection Mains = TMainsDirection::mdAlongX;
 };
 
-// The cheaper one; between equal costs the lower YOffset, then the lower XOffset.
+// The cheaper one; between equal costs the mains along X, then the lower YOffset, then the lower
+// XOffset.
 inline bool BetterPlacement(const TPlacement& a, const TPlacement& b) {
   if (a.Cost != b.Cost) return a.Cost < b.Cost;
+  if (a.Mains != b.Mains) return a.Mains < b.Mains;
   if (a.YOffset != b.YOffset) return a.YOffset < b.YOffset;
   return a.XOffset < b.XOffset;
 }

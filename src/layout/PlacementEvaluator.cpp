@@ -49,6 +49,9 @@ TPlanCopy TPlanCopy::Of(const TStorage& s) {
     start += count;
   }
   p.TileSystem = s.TileSystem();
+  p.Mains = s.Mains();
+  p.MinBorder = s.Placement().MinBorder;
+  p.MainsAuto = s.Placement().MainsAuto;
   p.Margin = s.Purchase().Margin;
   p.HangerSpacing = s.Purchase().HangerSpacing;
   p.GridWidth = s.GridWidth();
@@ -92,6 +95,9 @@ void TPlanCopy::Into(TStorage& s) const {
   ContoursInto(s.Contours());
   // The system first: it sets the tile size, which may differ from the system's own.
   s.SetTileSystem(TileSystem);
+  s.SetMains(Mains);
+  s.Placement().MinBorder = MinBorder;
+  s.Placement().MainsAuto = MainsAuto;
   s.Purchase().Margin = Margin;
   s.Purchase().HangerSpacing = HangerSpacing;
   s.SetGridWidth(GridWidth);
@@ -215,17 +221,18 @@ bool TPlacementTables::Inside(int32_t X, int32_t Y) const {
 namespace {
 
 TOffcutCount OffcutsOf(const TPlanCopy& plan) {
-  TBindsLength b;
-  b.SetSystem(plan.TileSystem);
-  return TOffcutCount(b.Bind1(), b.Bind2(), b.Bind3(), plan.ScrapLength);
+  const TTileSystemRow& row = TileSystemRow(plan.TileSystem);
+  return TOffcutCount(row.Stock[0], row.Stock[1], row.DowngradeStock(), plan.ScrapLength);
 }
 
 } // namespace
 
 TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
-    : T(t), FTetris(t.Plan().Intervals), FOffcuts(OffcutsOf(t.Plan())) {
+    : T(t), FTetris(t.Plan().Intervals, t.Plan().GridWidth == t.Plan().GridHeight),
+      FOffcuts(OffcutsOf(t.Plan())) {
   FPricing = t.Plan().Pricing();
   FLengths.SetSystem(t.Plan().TileSystem);
+  FLengths.SetMains(t.Plan().Mains);
   // Relative to a tile's left grid line X0, for either parity of X0: the abscissas a test
   // passes over or onto when the grid moves from X0 - 1 to X0 (the sides move by one, a cell
   // centre rounded to even by none or two). Cells rounded up may reach past the tile's right
@@ -652,16 +659,13 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
   if (changed) FLastUsed = -1;
   const TBindsLength& bl = FLengths;
   FOffcuts.Clear();
-  const int32_t m = Ceiling(static_cast<double>(g.Bottom - g.Top) / bl.Bind2());
-  const int32_t v = Ceiling(static_cast<double>(g.Right - g.Left) / bl.Bind3());
   std::array<int32_t, 3> whole{};
-  for (int32_t k = 1; k <= m - 1; ++k)
-    CutStretches(T.FRows, g.Top + k * bl.Bind2(), bl.Bind1(), g.Left, true, whole[0]);
-  for (int32_t k = 1; k <= v - 1; ++k)
-    CutStretches(T.FColumns, g.Left + k * bl.Bind3(), bl.Bind2(), g.Top, false, whole[1]);
-  for (int32_t j = 0; j <= m - 1; ++j)
-    CutStretches(T.FRows, g.Top + j * bl.Bind2() + bl.Bind3(), bl.Bind3(), g.Left, false,
-                 whole[2]);
+  ForEachRunnerLine(bl.Row(), bl.Mains(), g,
+                    [&](int32_t family, bool vertical, int32_t at, int32_t anchor) {
+                      CutStretches(vertical ? T.FColumns : T.FRows, at,
+                                   bl.Row().Stock[family - 1], anchor, family == 1,
+                                   whole[family - 1]);
+                    });
   if (Worst < INT64_MAX) {
     // Packing and offcuts are the dear part; first what they can cost at least. No tile holds
     // more cells than it has, nor two pieces of more than half of them each; no piece packs into

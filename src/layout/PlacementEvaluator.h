@@ -25,6 +25,9 @@ struct TPlanCopy {
   int32_t GridWidth = 610, GridHeight = 610, Intervals = 10, ScrapLength = 10;
   int32_t XOffset = 0, YOffset = 0;
   TTileSystem TileSystem = TTileSystem::ts610;
+  TMainsDirection Mains = TMainsDirection::mdAlongX;
+  int32_t MinBorder = 0;
+  bool MainsAuto = false;
   int32_t Margin = 0, HangerSpacing = 0;
   std::array<int32_t, TPrices::PriceCount> Prices{};
   int32_t CornerCost = 0, CornerFactor = 0, CeilingCost = 0;

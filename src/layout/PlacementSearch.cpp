@@ -7,8 +7,10 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "layout/BorderRule.h"
 #include "layout/GridPlacement.h"
 #include "model/Storage.h"
 
@@ -38,19 +40,63 @@ TPlacementSearch::TPlacementSearch(TStorage& s) : FPlan(TPlanCopy::Of(s)) {
   FPossible = LayoutPossible(s.Contours()) && !PlacementProblem(s);
 }
 
+namespace {
+
+// The plan with the mains the other way: the cells turn with them.
+TPlanCopy Turned(const TPlanCopy& plan) {
+  TPlanCopy p = plan;
+  p.Mains = plan.Mains == TMainsDirection::mdAlongX ? TMainsDirection::mdAlongY
+                                                    : TMainsDirection::mdAlongX;
+  std::swap(p.GridWidth, p.GridHeight);
+  return p;
+}
+
+// The offsets the border rule allows, every one without a rule.
+TBorderPlan BordersOf(const TPlanCopy& plan) {
+  TStorage s;
+  plan.Into(s);
+  return BorderPlanOf(s.Contours(), plan.GridWidth, plan.GridHeight, plan.MinBorder);
+}
+
+} // namespace
+
 std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t threads) {
   if (!FPossible) return std::nullopt;
   TSearchControl own;
   TSearchControl& c = control ? *control : own;
-  const int32_t gw = FPlan.GridWidth, gh = FPlan.GridHeight;
-  c.Total = int64_t(gw) * gh;
+  std::vector<TPlanCopy> plans{FPlan};
+  if (FPlan.MainsAuto) plans.push_back(Turned(FPlan));
+  int64_t total = 0;
+  for (const TPlanCopy& p : plans)
+    total += int64_t(p.GridWidth) * p.GridHeight;
+  c.Total = total;
+  std::optional<TPlacement> best;
+  for (const TPlanCopy& p : plans) {
+    bool stopped = false;
+    const std::optional<TPlacement> found = RunOne(p, c, threads, stopped);
+    if (stopped) return std::nullopt;
+    if (found && (!best || BetterPlacement(*found, *best))) best = found;
+  }
+  return best;
+}
+
+std::optional<TPlacement> TPlacementSearch::RunOne(const TPlanCopy& plan, TSearchControl& c,
+                                                   int32_t threads, bool& stopped) {
+  const int32_t gw = plan.GridWidth, gh = plan.GridHeight;
+  const int64_t doneBefore = c.Done.load();
   // A plan too large for the tables ends the search as if cancelled, never the program.
   std::optional<TPlacementTables> tables;
+  std::optional<TBorderPlan> borders;
   try {
-    tables.emplace(FPlan, [&c] { return c.StopBefore(0, 0); });
-    if (c.StopBefore(0, 0)) return std::nullopt;
+    tables.emplace(plan, [&c] { return c.StopBefore(0, 0); });
+    if (c.StopBefore(0, 0)) {
+      stopped = true;
+      return std::nullopt;
+    }
+    if (plan.MinBorder > 0) borders.emplace(BordersOf(plan));
   } catch (const std::bad_alloc&) {
     c.OutOfMemory = true;
+    stopped = true;
     return std::nullopt;
   }
   if (threads <= 0) threads = SearchThreads();
@@ -73,8 +119,10 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
           c.Done.fetch_add(x, std::memory_order_relaxed);
           return;
         }
+        // Offsets the border rule forbids are not laid out at all.
+        if (borders && !borders->Allows(x, y)) continue;
         if (!evaluator.Totals(x, y, bestTotal.load(std::memory_order_relaxed), totals)) continue;
-        const TPlacement p{x, y, evaluator.CostOf(totals)};
+        const TPlacement p{x, y, evaluator.CostOf(totals), plan.Mains};
         if (mine && !BetterPlacement(p, *mine)) continue;
         mine = p;
         int64_t seen = bestTotal.load();
@@ -101,7 +149,10 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
   work();
   for (std::thread& t : pool)
     t.join();
-  if (c.Cancel.load() || c.OutOfMemory.load() || c.Done.load() < c.Total.load())
+  // Stopped when any offset of this direction went unsettled.
+  if (c.Cancel.load() || c.OutOfMemory.load() || c.Done.load() - doneBefore < int64_t(gw) * gh) {
+    stopped = true;
     return std::nullopt;
+  }
   return best;
 }

@@ -43,9 +43,15 @@ public:
 
   // The cheapest of all GridWidth x GridHeight offsets (ties as BetterPlacement breaks them), on
   // Threads threads, 0 for every core; nothing when cancelled or when the plan has no layout.
+  // Only offsets the border rule allows compete; with MainsAuto, those of both directions of the
+  // mains, and the placement names the direction.
   std::optional<TPlacement> Run(TSearchControl* Control = nullptr, int32_t Threads = 0);
 
 private:
+  // One direction of the mains; Stopped tells a search cut short from one that found nothing.
+  std::optional<TPlacement> RunOne(const TPlanCopy& Plan, TSearchControl& Control, int32_t Threads,
+                                   bool& Stopped);
+
   TPlanCopy FPlan;
   bool FPossible = false;
 };

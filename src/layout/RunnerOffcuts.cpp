@@ -75,7 +75,7 @@ void TRunnerOffcuts::Optimise(TStorage& s) {
   std::iota(FOrder.begin(), FOrder.end(), 0);
   std::stable_sort(FOrder.begin(), FOrder.end(),
                    [this](int32_t a, int32_t b) { return PacksBefore(FStock[a], FStock[b]); });
-  FCutter.SetBinds(bl.Bind1(), bl.Bind2(), bl.Bind3());
+  FCutter.SetBinds(bl.Bind1(), bl.Bind2(), bl.Row().DowngradeStock());
   FCutter.Begin(FStock.size());
   FBinOf.assign(FStock.size(), -1);
   for (size_t i = 0; i < FOrder.size();) {

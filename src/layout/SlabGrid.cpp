@@ -120,14 +120,10 @@ void TSlabGrid::RunRunners() {
   FIndex.Build(c);
   FOffcuts.Prepare();
   const TBindsLength& bl = s->BindsLength();
-  const int32_t m = Ceiling(static_cast<double>(g.Bottom - g.Top) / bl.Bind2());
-  const int32_t v = Ceiling(static_cast<double>(g.Right - g.Left) / bl.Bind3());
-  for (int32_t k = 1; k <= m - 1; ++k)
-    LayRunnerLine(*s, g, false, g.Top + k * bl.Bind2(), 1);
-  for (int32_t k = 1; k <= v - 1; ++k)
-    LayRunnerLine(*s, g, true, g.Left + k * bl.Bind3(), 2);
-  for (int32_t j = 0; j <= m - 1; ++j)
-    LayRunnerLine(*s, g, false, g.Top + j * bl.Bind2() + bl.Bind3(), 3);
+  ForEachRunnerLine(bl.Row(), bl.Mains(), g,
+                    [&](int32_t family, bool vertical, int32_t at, int32_t) {
+                      LayRunnerLine(*s, g, vertical, at, family);
+                    });
   FOffcuts.Optimise(*s);
   s->Results().PerimeterLength = PerimeterOf(c);
   s->RunnersLaid();

@@ -39,7 +39,8 @@ void TStockCutter::Update(int32_t bin) {
 
 const std::vector<TStockBin>& TStockCutter::Finish() {
   for (TStockBin& b : FBins)
-    if (b.Kind == 2 && FBind2 - b.Left <= FBind3) {
+    // A system without short cross runners (Bind3 0) buys none.
+    if (b.Kind == 2 && FBind3 > 0 && FBind2 - b.Left <= FBind3) {
       b.Left = FBind3 - (FBind2 - b.Left);
       b.Kind = 3;
     }

@@ -35,7 +35,7 @@ inline bool PacksBefore(const TStockPiece& a, const TStockPiece& b) {
 // First-fit decreasing: the pieces, given in PacksBefore order, each go into the first runner
 // bought so far that has room for it and, if it joins, a factory end free; main runners are
 // bought for main pieces and searched first, Bind2 runners for cross pieces. At the end a Bind2
-// runner whose pieces fit into Bind3 is bought as Bind3 instead. Re-entrant; keeps its working
+// runner whose pieces fit into Bind3 is bought as Bind3 instead, unless Bind3 is 0. Re-entrant; keeps its working
 // arrays from one run to the next.
 class TStockCutter {
 public:

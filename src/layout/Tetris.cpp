@@ -41,8 +41,13 @@ bool TTetris::TryPlace(TSheet& Sheet, const TSheet& Piece) const {
   TSheet p = Piece, result{};
   int32_t bestScore = n * n + 1;
   bool placed = false;
-  // The third quarter turn is not tried.
+  // The third quarter turn is not tried; a piece of a cell other than square turns only by
+  // half a turn, onto its own cell.
   for (int32_t turn = 0; turn < 3; ++turn) {
+    if (turn == 1 && !FQuarterTurns) {
+      Rotate(p);
+      continue;
+    }
     TSheet s = Sheet;
     Normalize(p);
     int32_t h = 0;

@@ -18,6 +18,9 @@ class TTetris : public TObject {
 public:
   int32_t Intervals() const { return FIntervals; }
   void SetIntervals(int32_t v) { FIntervals = v; }
+  // Whether pieces may turn by a quarter turn: only on square cells.
+  bool QuarterTurns() const { return FQuarterTurns; }
+  void SetQuarterTurns(bool v) { FQuarterTurns = v; }
 
   // The cut tiles of the current run, in row-major order; Pack consumes them.
   TCutSlabs& Input() { return FInput; }
@@ -26,7 +29,7 @@ public:
   void Pack();
   // Shifts a piece so that it touches Major 0 and Minor 0.
   void Normalize(TSheet& Piece) const;
-  // A quarter turn.
+  // A quarter turn (twice: half a turn).
   void Rotate(TSheet& Piece) const;
   // Adds the piece to the sheet in its best orientation when it fits; the sheet is changed only
   // then.
@@ -34,5 +37,6 @@ public:
 
 private:
   int32_t FIntervals = 10;
+  bool FQuarterTurns = true;
   TCutSlabs FInput;
 };

@@ -49,6 +49,7 @@ void ClassifyTiles(TStorage& s, TTetris& tetris, const TGridExtent& g, IsCut&& i
         ++whole;
       }
     }
+  tetris.SetQuarterTurns(gw == gh);
   tetris.Pack();
   s.Results().SlabCount = whole + tetris.UsedTiles;
 }

@@ -245,6 +245,25 @@ const TRecordKind<TParamsTargets> ParamsRecords[] = {
            k.RunnersPerBox = v[7];
            return true;
          }},
+    {.Tag = RecordTag("KVPL"),
+     .Wanted = [](const TParamsTargets& t) { return t.Placement && !t.Placement->Default(); },
+     .Write =
+         [](const TParamsTargets& t, TRecordOut& out) {
+           out.Int32(t.Placement->MinBorder);
+           out.Int32(t.Placement->MainsAuto ? 1 : 0);
+         },
+     .Read =
+         [](TParamsTargets& t, TRecordIn& in) {
+           const int32_t minBorder = in.Int32();
+           const int32_t mainsAuto = in.Int32();
+           if (!TPlacementSettings::MinBorderValid(minBorder) || mainsAuto < 0 || mainsAuto > 1)
+             return false;
+           if (t.Placement) {
+             t.Placement->MinBorder = minBorder;
+             t.Placement->MainsAuto = mainsAuto == 1;
+           }
+           return true;
+         }},
 };
 
 } // namespace
@@ -297,6 +316,10 @@ std::string ReadParamsFile(const std::string& Path, const TParamsTargets& Target
   Targets.Purchase.Margin = TPurchaseSettings::DefaultMargin;
   Targets.Purchase.HangerSpacing = TPurchaseSettings::DefaultHangerSpacing;
   SetKitDefaults(Targets.Purchase);
+  if (Targets.Placement) {
+    Targets.Placement->MinBorder = TPlacementSettings::DefaultMinBorder;
+    Targets.Placement->MainsAuto = false;
+  }
   TParamsTargets targets = Targets;
   // The fields above are applied already: a record is skipped with a warning, never refused.
   const std::string records = ReadRecords<TParamsTargets>(f, ParamsRecords, targets, false);

@@ -43,6 +43,8 @@ struct TParamsTargets {
   TGridParams& Grid;
   TPrices& Prices;
   TPurchaseSettings& Purchase; // kept after the 791 bytes
+  // Kept after the purchase settings when not at their defaults; nullptr leaves them out.
+  TPlacementSettings* Placement = nullptr;
 };
 
 constexpr int32_t ParamsFileSize = 791;
@@ -50,6 +52,8 @@ constexpr int32_t ParamsFileSize = 791;
 // spare margin and the hanger spacing.
 constexpr int32_t ParamsTailSize = 12;
 constexpr uint32_t ParamsTailTag = 0x5350564B; // "KVPS"
+// Then, only when not at their defaults, the placement settings, «KVPL»: the border rule's
+// minimum and whether "Оптимально" picks the direction of the mains.
 
 // Both throw EInOutError. Reading applies every field as soon as it is read, so a short file
 // leaves the fields before the failure applied and the ones after it untouched. A file that

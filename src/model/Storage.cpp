@@ -3,6 +3,7 @@
 #include "model/Storage.h"
 
 #include <climits>
+#include <utility>
 
 #include "model/Records.h"
 #include "platform/BinaryFile.h"
@@ -100,6 +101,18 @@ const TRecordKind<TStorage> PlanRecords[] = {
            return true;
          },
      .Damaged = "Запись чертежа подложки не прочитана; план открыт без подложки"},
+    {.Tag = RecordTag("KVMD"),
+     .Wanted = [](const TStorage& s) { return s.Mains() != TMainsDirection::mdAlongX; },
+     .Write = [](const TStorage& s, TRecordOut& out) { out.Int32(int32_t(s.Mains())); },
+     .Read =
+         [](TStorage& s, TRecordIn& in) {
+           const int32_t v = in.Int32();
+           if (v != int32_t(TMainsDirection::mdAlongX) && v != int32_t(TMainsDirection::mdAlongY))
+             return false;
+           s.SetMains(static_cast<TMainsDirection>(v));
+           return true;
+         },
+     .Damaged = "Запись направления главных направляющих не прочитана; они идут вдоль X"},
 };
 
 } // namespace
@@ -153,7 +166,16 @@ void TStorage::SetYOffset(int32_t v) {
 void TStorage::SetTileSystem(TTileSystem v) {
   if (v == TileSystem()) return;
   FBindsLength.SetSystem(v);
-  FGridWidth = FGridHeight = FBindsLength.Tile();
+  FGridWidth = FBindsLength.CellWidth();
+  FGridHeight = FBindsLength.CellHeight();
+  ClearResults();
+}
+
+void TStorage::SetMains(TMainsDirection v) {
+  if (v == Mains()) return;
+  FBindsLength.SetMains(v);
+  // The cells turn with the mains: the system's become its cells the other way round.
+  std::swap(FGridWidth, FGridHeight);
   ClearResults();
 }
 
@@ -243,7 +265,8 @@ void TStorage::LoadFromFile(const std::string& FileName) {
       FContours.AddPoint(p);
     }
   }
-  SetTileSystem(TTileSystem::ts610); // a plan without the record
+  SetTileSystem(TTileSystem::ts610); // a plan without the records
+  SetMains(TMainsDirection::mdAlongX);
   Background = {};
   LoadWarning = ReadRecords<TStorage>(r, PlanRecords, *this);
   Saved = true;

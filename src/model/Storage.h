@@ -25,6 +25,8 @@ public:
   const TPrices& Prices() const { return FPrices; }
   TPurchaseSettings& Purchase() { return FPurchase; }
   const TPurchaseSettings& Purchase() const { return FPurchase; }
+  TPlacementSettings& Placement() { return FPlacement; }
+  const TPlacementSettings& Placement() const { return FPlacement; }
   int32_t GridWidth() const { return FGridWidth; }
   int32_t GridHeight() const { return FGridHeight; }
   void SetGridWidth(int32_t v);
@@ -37,6 +39,10 @@ public:
   // layout and marks the plan modified.
   TTileSystem TileSystem() const { return FBindsLength.System(); }
   void SetTileSystem(TTileSystem v);
+  // Which way the main runners run; the cells of a rectangular system turn with them. A change
+  // drops the layout and marks the plan modified.
+  TMainsDirection Mains() const { return FBindsLength.Mains(); }
+  void SetMains(TMainsDirection v);
   int32_t Intervals() const { return FIntervals; }
   void SetIntervals(int32_t v); // 2..10, other values are ignored
 
@@ -97,10 +103,10 @@ public:
   void RunnersLaid() { FRunnersAt = FRevision; }
 
   // The plan file: offsets, 255 contour blocks, then the tagged records (model/Records.h):
-  // the tile system when it is not 610, the background drawing, and whatever later versions add.
-  // A whole floor, with more than 255 contours or points beyond FilePlanLimit, keeps its
-  // contours in a record that readers must know, and its blocks hold a point that readers
-  // without it refuse.
+  // the tile system when it is not 610, the direction of the mains when along Y, the background
+  // drawing, and whatever later versions add. A whole floor, with more than 255 contours or
+  // points beyond FilePlanLimit, keeps its contours in a record that readers must know, and its
+  // blocks hold a point that readers without it refuse.
   void SaveToFile(const std::string& FileName);
   static constexpr int32_t FilePlanLimit = 30000; // mm, the largest plan of the blocks
   bool FitsPlanFileBlocks() const;
@@ -130,6 +136,7 @@ private:
   std::vector<int32_t> FMainStretches;
   std::vector<TCutStock> FCutting;
   TPurchaseSettings FPurchase;
+  TPlacementSettings FPlacement;
   TContourStyle FContourStyle;
   TBindStyle FBind1Style, FBind2Style, FBind3Style;
   TSlabStyle FSlab1Style, FSlab2Style;

@@ -7,35 +7,33 @@
 #include <string>
 #include <vector>
 
+#include "model/TileSystems.h"
 #include "platform/Component.h"
 
-// The tile systems on sale: imperial tiles of 610 mm, the default and the system of every plan
-// written without one, and metric tiles of 600 mm.
-enum class TTileSystem : int32_t { ts610 = 610, ts600 = 600 };
-
-// Whether the value names a tile system.
-inline bool TileSystemValid(int64_t v) {
-  return v == int32_t(TTileSystem::ts610) || v == int32_t(TTileSystem::ts600);
-}
-
-// The stock lengths of the plan's tile system, in mm.
+// The plan's tile system and the direction of its main runners: the row of the systems table
+// that the layout, the bill and the drawings read, and its stock lengths, in mm.
 class TBindsLength : public TObject {
 public:
   TTileSystem System() const { return FSystem; }
-  void SetSystem(TTileSystem v) { FSystem = v; }
-  bool Metric() const { return FSystem == TTileSystem::ts600; }
-  int32_t Tile() const { return Metric() ? 600 : 610; }
-  // Main runner; main lines lie Bind2 apart.
-  int32_t Bind1() const { return Metric() ? 3600 : 3650; }
+  void SetSystem(TTileSystem v) { FSystem = TileSystemRow(v).System; }
+  TMainsDirection Mains() const { return FMains; }
+  void SetMains(TMainsDirection v) { FMains = v; }
+  const TTileSystemRow& Row() const { return TileSystemRow(FSystem); }
+  // The cell of the grid as the mains lie.
+  int32_t CellWidth() const { return Row().CellWidth(FMains); }
+  int32_t CellHeight() const { return Row().CellHeight(FMains); }
+  // Main runner.
+  int32_t Bind1() const { return Row().Stock[0]; }
   // Long cross runner.
-  int32_t Bind2() const { return Metric() ? 1200 : 1220; }
-  // Short cross runner; cross lines lie Bind3 apart.
-  int32_t Bind3() const { return Metric() ? 600 : 610; }
+  int32_t Bind2() const { return Row().Stock[1]; }
+  // Short cross runner.
+  int32_t Bind3() const { return Row().Stock[2]; }
   // One piece of wall angle.
-  int32_t WallAngle() const { return Metric() ? 3000 : 3050; }
+  int32_t WallAngle() const { return Row().WallAngle; }
 
 private:
   TTileSystem FSystem = TTileSystem::ts610;
+  TMainsDirection FMains = TMainsDirection::mdAlongX;
 };
 
 // A length in metres as labels write it: "3,65", "3,6", "3".
@@ -157,6 +155,18 @@ public:
   static bool HangerSpacingValid(int64_t v) {
     return v >= MinHangerSpacing && v <= MaxHangerSpacing;
   }
+};
+
+// How the placement commands place the grid: the border rule's minimum width of the cut strip
+// along a wall (0: no rule), and whether "Оптимально" also picks the cheaper direction of the
+// main runners.
+class TPlacementSettings : public TObject {
+public:
+  static constexpr int32_t DefaultMinBorder = 0, MaxMinBorder = 2000;
+  int32_t MinBorder = DefaultMinBorder; // mm
+  bool MainsAuto = false;
+  static bool MinBorderValid(int64_t v) { return v >= 0 && v <= MaxMinBorder; }
+  bool Default() const { return MinBorder == DefaultMinBorder && !MainsAuto; }
 };
 
 // Money in kopecks; the runner norm (entry 4) in thousandths.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/BorderRule.h"
 #include "layout/ReportTable.h"
 #include "model/Storage.h"
 #include "model/TypesDef.h"
@@ -157,6 +158,12 @@ void AddTablePage(TStorage& s, TReportBox& box, const std::string& sep) {
     if (!row.Price.empty()) box.AddText(1345, y, row.Price);
     if (!row.Amount.empty()) box.AddText(1565, y, row.Amount);
     y += step;
+  }
+  // With the border rule on, the narrowest border of the layout under the list.
+  if (s.Placement().MinBorder > 0) {
+    const TBorderPlan borders =
+        BorderPlanOf(s.Contours(), s.GridWidth(), s.GridHeight(), s.Placement().MinBorder);
+    box.AddText(250, y + 50, BorderNote(borders, s.XOffset(), s.YOffset()));
   }
 }
 

@@ -2,6 +2,7 @@
 // The plan session's steps: plan files, drawings, parameters files, placement and the report.
 #include "session/PlanSession.h"
 
+#include "layout/BorderRule.h"
 #include "report/FullReport.h"
 #include "report/ReportBox.h"
 
@@ -50,6 +51,7 @@ void TPlanSession::ClearPlan() {
   s.SetYOffset(0);
   s.SetTileSystem(TTileSystem::ts610); // a new plan is of the default system
   s.Background = {};
+  s.SetMains(TMainsDirection::mdAlongX);
 }
 
 TOpenResult TPlanSession::OpenPlan(const std::string& Path) {
@@ -74,6 +76,7 @@ void TPlanSession::TakePlan(TStorage& Loaded) {
   ClearPlan();
   FStorage.SetTileSystem(Loaded.TileSystem());
   FStorage.Background = Loaded.Background;
+  FStorage.SetMains(Loaded.Mains());
   FStorage.SetXOffset(Loaded.XOffset());
   FStorage.SetYOffset(Loaded.YOffset());
   TContours& from = Loaded.Contours();
@@ -105,9 +108,10 @@ TDxfPlan TPlanSession::OpenDrawing(const std::string& Path, const TDxfReadOption
 
 TParamsTargets TPlanSession::ParamsTargets(const TScreenParams& p) {
   TStorage& s = FStorage;
-  return {p.Contour,      s.ContourStyle(), p.Slab1,    p.Slab2,     p.Slab3,        s.Slab1Style(),
-          s.Slab2Style(), p.Bind1,          p.Bind2,    p.Bind3,     s.Bind1Style(), s.Bind2Style(),
-          s.Bind3Style(), p.Grid,           s.Prices(), s.Purchase()};
+  return {p.Contour,      s.ContourStyle(), p.Slab1,        p.Slab2, p.Slab3,
+          s.Slab1Style(), s.Slab2Style(),   p.Bind1,        p.Bind2, p.Bind3,
+          s.Bind1Style(), s.Bind2Style(),   s.Bind3Style(), p.Grid,  s.Prices(),
+          s.Purchase(),   &s.Placement()};
 }
 
 std::string TPlanSession::ReadParams(const std::string& Path, const TScreenParams* Screen) {
@@ -135,9 +139,11 @@ TPlacementFound TPlanSession::FindPlacement(TPlacementRule Rule, TSearchControl*
   f.Problem = PlacementProblem(FStorage);
   if (f.Problem) return f;
   if (Rule == TPlacementRule::Centre) {
-    const TOffsets o =
-        CentreOffsets(FStorage.Contours().Bounds(), FStorage.GridWidth(), FStorage.GridHeight());
-    f.Placement = TPlacement{o.X, o.Y, {}};
+    // Balanced, and kept to the border rule.
+    const TOffsetsAndBorders o =
+        RuledCentreOffsets(FStorage.Contours(), FStorage.GridWidth(), FStorage.GridHeight(),
+                           FStorage.Placement().MinBorder);
+    f.Placement = TPlacement{o.X, o.Y, {}, FStorage.Mains()};
     return f;
   }
   TSearchControl own;
@@ -150,6 +156,18 @@ TPlacementFound TPlanSession::FindPlacement(TPlacementRule Rule, TSearchControl*
 void TPlanSession::PlaceAt(TOffsets o) {
   FStorage.SetXOffset(o.X);
   FStorage.SetYOffset(o.Y);
+}
+
+void TPlanSession::Place(const TPlacement& p) {
+  FStorage.SetMains(p.Mains);
+  PlaceAt({p.XOffset, p.YOffset});
+}
+
+std::string TPlanSession::BorderNote() const {
+  const TStorage& s = FStorage;
+  const TBorderPlan p =
+      BorderPlanOf(s.Contours(), s.GridWidth(), s.GridHeight(), s.Placement().MinBorder);
+  return ::BorderNote(p, s.XOffset(), s.YOffset());
 }
 
 void TPlanSession::BuildReport(TReportBox& Box, const std::string& DecimalSeparator) {

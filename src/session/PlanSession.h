@@ -84,6 +84,11 @@ public:
   TPlacementFound FindPlacement(TPlacementRule Rule, TSearchControl* Control = nullptr);
   // The grid moved to these offsets, through the document's writers.
   void PlaceAt(TOffsets Offsets);
+  // The mains turned as the placement has them, then the grid moved to its offsets.
+  void Place(const TPlacement& Placement);
+  // The border rule's word on the borders at the plan's offsets: the narrowest, and whether
+  // the rule could be kept.
+  std::string BorderNote() const;
 
   void LayOut(TLayoutOrder Order = TLayoutOrder::TilesFirst) { Engine().LayOut(Order); }
   void LayOutIfStale() { Engine().LayOutIfStale(); }

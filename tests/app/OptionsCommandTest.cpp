@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's ways into the options dialog, and what "Ok" changes in the window.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
@@ -114,6 +115,42 @@ TEST_F(OptionsCommand, GridPageSetsThePlansTileSystem) {
   w->NewBtn->SetDown(true);
   EXPECT_EQ(w->Storage1.TileSystem(), TTileSystem::ts610);
   EXPECT_EQ(w->MenuOf(w->ShowBind1Btn)->text(), "Направляющие 3,65 м.");
+}
+
+// The price page's placement group: panels with the mains along Y are laid out at once; the
+// border rule and the choice of direction reach the document and its parameters file.
+TEST_F(OptionsCommand, PanelsTheMainsAndTheBorderRule) {
+  auto w = Open();
+  AddRect(w->Storage1, 1, 0, 0, 3600, 4800);
+  w->Storage1.ClearLayout();
+  w->SlabGrid1.LayTiles();
+  w->SlabGrid1.LayRunners();
+  {
+    WhenShown<TOptionsForm> user([](TOptionsForm& f) {
+      EXPECT_EQ(f.MainsBox->currentIndex(), 0);
+      EXPECT_EQ(f.MinBorderEdit->value(), 0);
+      EXPECT_EQ(f.MinBorderEdit->text(), "Край у стен любой ширины");
+      EXPECT_FALSE(f.MainsAutoBox->isChecked());
+      f.TileSystemBox->setCurrentIndex(f.TileSystemBox->findText("1200×600 мм"));
+      f.MainsBox->setCurrentIndex(1);
+      f.MinBorderEdit->setValue(300);
+      f.MainsAutoBox->setChecked(true);
+      f.Button1->click();
+    });
+    w->ShowOptions(5);
+  }
+  EXPECT_EQ(w->Storage1.TileSystem(), TTileSystem::ts1200x600);
+  EXPECT_EQ(w->Storage1.Mains(), TMainsDirection::mdAlongY);
+  EXPECT_EQ(w->Storage1.Placement().MinBorder, 300);
+  EXPECT_TRUE(w->Storage1.Placement().MainsAuto);
+  EXPECT_TRUE(w->Storage1.LayoutCurrent());
+  EXPECT_EQ(w->Storage1.FullSlabs().Count(), 24);
+  EXPECT_EQ(w->Storage1.CutSlabs().Count(), 0);
+  EXPECT_EQ(w->Storage1.Results().BindCount(3), 0);
+  EXPECT_FALSE(w->ShowBind3Btn->isEnabled()); // no short cross runners to show
+  // "По центру" tells the narrowest border while the rule is on: whole panels wall to wall.
+  w->SnapCenterBtn->SetDown(true);
+  EXPECT_EQ(w->StatusBar1->Note(), "Резаных краев у стен нет");
 }
 
 } // namespace

@@ -64,6 +64,31 @@ TEST_F(Placement, BestFindsTheSearchsPlacementOnWorkerThreads) {
       << w->StatusBar1->Note().toStdString();
 }
 
+// Asked to, the search also tries the mains the other way; the window turns them, and the cells
+// with them, as the search found cheapest, and says which way they run.
+TEST_F(Placement, BestMayTurnTheMains) {
+  auto w = Open();
+  // Panels scaled down, so that the search is quick.
+  w->Storage1.SetTileSystem(TTileSystem::ts1200x600);
+  w->Storage1.SetGridWidth(20);
+  w->Storage1.SetGridHeight(40);
+  w->Storage1.Placement().MainsAuto = true;
+  // A room where the mains along Y come out cheapest.
+  AddRect(w->Storage1, 1, 13, 7, 226, 125);
+  const std::optional<TPlacement> expected = TPlacementSearch(w->Storage1).Run();
+  ASSERT_TRUE(expected);
+  ASSERT_EQ(expected->Mains, TMainsDirection::mdAlongY);
+  w->BestBtn->SetDown(true);
+  WaitForSearch(*w);
+  EXPECT_EQ(w->Storage1.Mains(), TMainsDirection::mdAlongY);
+  EXPECT_EQ(std::pair(w->Storage1.GridWidth(), w->Storage1.GridHeight()), std::pair(40, 20));
+  EXPECT_EQ(w->Storage1.XOffset(), expected->XOffset);
+  EXPECT_EQ(w->Storage1.YOffset(), expected->YOffset);
+  EXPECT_EQ(LayoutCost(w->Storage1), expected->Cost);
+  EXPECT_TRUE(w->StatusBar1->Note().endsWith("Главные направляющие вдоль Y."))
+      << w->StatusBar1->Note().toStdString();
+}
+
 TEST_F(Placement, EscCancelsAndLeavesTheGridAsItWas) {
   auto w = Open();
   // Large enough that the search is still running when Esc comes.
@@ -82,8 +107,7 @@ TEST_F(Placement, EscCancelsAndLeavesTheGridAsItWas) {
   EXPECT_EQ(w->Storage1.XOffset(), 123);
   EXPECT_EQ(w->Storage1.YOffset(), 45);
   EXPECT_TRUE(w->Storage1.Saved);
-  EXPECT_EQ(w->StatusBar1->Note(),
-            "Поиск оптимального смещения отменен: плитка не сдвинута.");
+  EXPECT_EQ(w->StatusBar1->Note(), "Поиск оптимального смещения отменен: плитка не сдвинута.");
 }
 
 TEST_F(Placement, AnotherSnapStopsTheSearch) {

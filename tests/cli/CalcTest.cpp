@@ -286,20 +286,90 @@ TEST(Calc, TileSystemOfThePlanOrTheOption) {
   EXPECT_NE(c.err.find("610"), std::string::npos) << c.err;
 }
 
+TEST(Calc, PanelsAndTheMainsDirection) {
+  TempDir dir;
+  const std::string wide = SavePlan(dir, "wide.kdf", {{0, 0, 4800, 3600}});
+  const std::string tall = SavePlan(dir, "tall.kdf", {{0, 0, 3600, 4800}});
+  const TRun a = Calc(dir, "--tiles 1200x600 --json '" + wide + "'");
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_NE(a.out.find("\"tile_system\": \"1200×600\""), std::string::npos) << a.out;
+  EXPECT_EQ(JsonNumber(a.out, "full_slabs"), 24);
+  EXPECT_EQ(JsonNumber(a.out, "cut_slabs"), 0);
+  EXPECT_EQ(a.out.find("\"mains\""), std::string::npos);
+  const std::string binds = a.out.substr(a.out.find("\"bind_counts\""), 30);
+  EXPECT_NE(binds.find(", 0]"), std::string::npos) << binds; // no short cross runner
+  // The same room turned, the mains along Y: the same counts.
+  const TRun b = Calc(dir, "--tiles 1200×600 --mains y --json '" + tall + "'");
+  ASSERT_EQ(b.status, 0) << b.err;
+  EXPECT_NE(b.out.find("\"mains\": \"y\""), std::string::npos) << b.out;
+  EXPECT_EQ(JsonNumber(b.out, "full_slabs"), 24);
+  EXPECT_EQ(b.out.substr(b.out.find("\"bind_counts\""), 30), binds);
+  // The square systems stay numbers.
+  const TRun c = Calc(dir, "--tiles 600 --mains y --json '" + wide + "'");
+  EXPECT_EQ(JsonNumber(c.out, "tile_system"), 600);
+  // auto lets the cheapest placement pick the direction.
+  const std::string small = SavePlan(dir, "small.kdf", {{0, 0, 1300, 700}});
+  const TRun d = Calc(dir, "--best --mains auto --tiles 1220x610 --json '" + small + "'");
+  const TRun x = Calc(dir, "--best --mains x --tiles 1220x610 --json '" + small + "'");
+  const TRun y = Calc(dir, "--best --mains y --tiles 1220x610 --json '" + small + "'");
+  ASSERT_EQ(d.status, 0) << d.err;
+  EXPECT_EQ(JsonDouble(d.out, "total"),
+            std::min(JsonDouble(x.out, "total"), JsonDouble(y.out, "total")));
+  const bool alongY = d.out.find("\"mains\": \"y\"") != std::string::npos;
+  EXPECT_EQ(JsonDouble(d.out, "total"), JsonDouble((alongY ? y : x).out, "total"));
+}
+
+TEST(Calc, BorderRule) {
+  TempDir dir;
+  // A room of 900 from 100: the centre leaves 450 mm at each wall of 600 mm tiles.
+  const std::string plan = SavePlan(dir, "room.kdf", {{100, 100, 1000, 1000}});
+  const TRun kept = Calc(dir, "--tiles 600 --snap-center --min-border 300 --json '" + plan + "'");
+  ASSERT_EQ(kept.status, 0) << kept.err;
+  EXPECT_NE(kept.out.find("\"border_rule_met\": true"), std::string::npos) << kept.out;
+  EXPECT_EQ(JsonNumber(kept.out, "narrowest_border_mm"), 450);
+  EXPECT_EQ(kept.err, "");
+  // Nothing keeps 500: the widest narrowest border is taken and the user is told.
+  const TRun none = Calc(dir, "--tiles 600 --best --min-border 500 '" + plan + "'", "ru_RU.UTF-8");
+  ASSERT_EQ(none.status, 0) << none.err;
+  EXPECT_NE(none.out.find("Наименьший край плитки: 450 мм"), std::string::npos) << none.out;
+  EXPECT_NE(none.err.find("не получается"), std::string::npos) << none.err;
+  EXPECT_NE(none.out.find("Смещение сетки: X 550 мм, Y 550 мм"), std::string::npos) << none.out;
+  // Without the option, no word of borders.
+  const TRun plain = Calc(dir, "--snap-center --json '" + plan + "'");
+  EXPECT_EQ(plain.out.find("border"), std::string::npos);
+}
+
 TEST(Calc, UsageErrorsExitWithTwo) {
   TempDir dir;
   const std::string plan = SavePlan(dir, "p.kdf", {{0, 0, 1220, 1220}});
-  for (const std::string& args :
-       {std::string(""), "--bogus '" + plan + "'", "--snap-corner --snap-sides '" + plan + "'",
-        "--best --snap-center '" + plan + "'", "--offset 1,2 --snap-corner '" + plan + "'",
-        "--snap-sides --best '" + plan + "'", "--offset 1,2 --best '" + plan + "'",
-        "--offset 7 '" + plan + "'", "--offset x,2 '" + plan + "'", std::string("--offset"),
-        std::string("--plan-size"), "--plan-size 12x '" + plan + "'",
-        "--plan-size -5 '" + plan + "'", "--plan-size 499 '" + plan + "'",
-        "--plan-size 2000001 '" + plan + "'", "--margin 101 '" + plan + "'",
-        "--margin -1 '" + plan + "'", "--hanger-spacing 99 '" + plan + "'",
-        "--hanger-spacing 10001 '" + plan + "'", "--tiles 605 '" + plan + "'",
-        std::string("--tiles"), std::string("--params"), "'" + plan + "' '" + plan + "'"}) {
+  for (const std::string& args : {std::string(""),
+                                  "--bogus '" + plan + "'",
+                                  "--snap-corner --snap-sides '" + plan + "'",
+                                  "--best --snap-center '" + plan + "'",
+                                  "--offset 1,2 --snap-corner '" + plan + "'",
+                                  "--snap-sides --best '" + plan + "'",
+                                  "--offset 1,2 --best '" + plan + "'",
+                                  "--offset 7 '" + plan + "'",
+                                  "--offset x,2 '" + plan + "'",
+                                  std::string("--offset"),
+                                  std::string("--plan-size"),
+                                  "--plan-size 12x '" + plan + "'",
+                                  "--plan-size -5 '" + plan + "'",
+                                  "--plan-size 499 '" + plan + "'",
+                                  "--plan-size 2000001 '" + plan + "'",
+                                  "--margin 101 '" + plan + "'",
+                                  "--margin -1 '" + plan + "'",
+                                  "--hanger-spacing 99 '" + plan + "'",
+                                  "--hanger-spacing 10001 '" + plan + "'",
+                                  "--tiles 605 '" + plan + "'",
+                                  "--tiles 600x1200 '" + plan + "'",
+                                  "--mains z '" + plan + "'",
+                                  "--mains auto '" + plan + "'",
+                                  "--min-border 2001 '" + plan + "'",
+                                  "--min-border -1 '" + plan + "'",
+                                  std::string("--tiles"),
+                                  std::string("--params"),
+                                  "'" + plan + "' '" + plan + "'"}) {
     const TRun r = Calc(dir, args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;
@@ -679,6 +749,7 @@ TEST(Calc, ReportIsADocumentOfTextAndLines) {
   EXPECT_NE(page1.find("Параметр Кол-во Цена Сумма"), std::string::npos) << page1;
   EXPECT_NE(page1.find("офис.kdf"), std::string::npos) << page1;
   const int pages = PdfPageCount(pdf);
+  ASSERT_GE(pages, 6);
   EXPECT_GE(pages, 7);
   const std::string of = " из " + std::to_string(pages);
   EXPECT_NE(page1.find("Страница 1" + of), std::string::npos) << page1;

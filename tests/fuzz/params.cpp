@@ -28,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   try {
     WriteParamsFile(out, set.Targets());
     const std::vector<uint8_t> first = ReadScratch(out);
-    if (first.size() != static_cast<size_t>(ParamsFileSize + ParamsTailSize))
+    // The placement settings' record of 16 bytes follows only when they are not the defaults.
+    const size_t placement = set.Placement.Default() ? 0 : 16;
+    if (first.size() != static_cast<size_t>(ParamsFileSize + ParamsTailSize) + placement)
       Finding("written size");
     TParamsSet again;
     ReadParamsFile(out, again.Targets());

@@ -13,6 +13,7 @@ struct Settings {
   int32_t xOffset = 0, yOffset = 0, planWidth = 10000, gridWidth = 610, gridHeight = 610;
   int32_t intervals = 10, current = 0;
   TTileSystem system = TTileSystem::ts610;
+  TMainsDirection mains = TMainsDirection::mdAlongX;
 };
 
 // The main window's tiles of 610 or the metric ones of 600, each with its runners; sometimes
@@ -47,6 +48,7 @@ Settings SettingsFor(uint32_t seed) {
 
 void Prepare(TStorage& s, const Settings& k) {
   s.SetTileSystem(k.system);
+  s.SetMains(k.mains);
   s.SetGridWidth(k.gridWidth);
   s.SetGridHeight(k.gridHeight);
   s.SetIntervals(k.intervals);
@@ -127,13 +129,46 @@ TEST_P(DifferentialBlock, GeneratedPlans) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DifferentialBlock, testing::Range(0u, 6u));
 
+// Every row of the tile systems with the mains either way, the cells as the row and the
+// direction give them (sometimes other sizes, as above).
+Settings EverySystemFor(uint32_t seed) {
+  Settings s = SettingsFor(seed);
+  const auto systems = TileSystems();
+  const TTileSystemRow& row = systems[seed % systems.size()];
+  s.system = row.System;
+  s.mains = (seed / 4) % 2 ? TMainsDirection::mdAlongY : TMainsDirection::mdAlongX;
+  if (s.gridWidth == 610 || s.gridWidth == 600) {
+    s.gridWidth = row.CellWidth(s.mains);
+    s.gridHeight = row.CellHeight(s.mains);
+  }
+  return s;
+}
+
+class EverySystemBlock : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(EverySystemBlock, GeneratedPlans) {
+  int32_t cut = 0;
+  for (uint32_t seed = 1000 + GetParam() * 40 + 1; seed <= 1000 + GetParam() * 40 + 40; ++seed)
+    cut += Compare(RandomPlan, seed, EverySystemFor(seed), "seed " + std::to_string(seed));
+  EXPECT_GE(cut, 800);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EverySystemBlock, testing::Range(0u, 2u));
+
 TEST(Differential, TypicalPlanWithEverySnap) {
   auto typical = [](TContours& c, uint32_t) { TypicalPlan(c); };
-  for (int32_t snap = 0; snap < 8; ++snap) {
+  for (int32_t snap = 0; snap < 16; ++snap) {
     Settings k;
     if (snap & 4) {
       k.system = TTileSystem::ts600;
       k.gridWidth = k.gridHeight = 600;
+    }
+    if (snap & 8) {
+      // Panels with the mains along Y.
+      k.system = snap & 4 ? TTileSystem::ts1200x600 : TTileSystem::ts1220x610;
+      k.mains = TMainsDirection::mdAlongY;
+      k.gridWidth = TileSystemRow(k.system).CellWidth(k.mains);
+      k.gridHeight = TileSystemRow(k.system).CellHeight(k.mains);
     }
     k.snapCorner = snap & 1;
     k.snapSides = snap & 2;

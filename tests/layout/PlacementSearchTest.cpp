@@ -8,6 +8,7 @@
 
 #include "LayoutFixture.h"
 #include "PlainPlacementSearch.h"
+#include "layout/BorderRule.h"
 #include "layout/OffcutCount.h"
 #include "layout/PackedTetris.h"
 #include "layout/PlacementSearch.h"
@@ -115,38 +116,46 @@ TEST(PackedTetrisTest, CountsAsThePackingDoesOnRandomPieces) {
   }
 }
 
+// Every system's stock, the rectangular ones without short cross runners included.
 TEST(OffcutCountTest, BuysAsTheOffcutOptimisationDoes) {
-  std::mt19937 rnd(11);
-  TStorage s;
-  TOffcutCount count(3650, 1220, 610, s.ScrapLength);
-  const int32_t stock[3] = {3650, 1220, 610};
-  for (int32_t round = 0; round < 300; ++round) {
-    s.ClearResults();
-    TRunnerOffcuts offcuts;
-    offcuts.Prepare();
-    count.Clear();
-    const int32_t n = static_cast<int32_t>(rnd() % 60);
-    for (int32_t i = 0; i < n; ++i) {
-      // Short scraps, pieces of every length, and lengths that fill stock exactly, of all three
-      // families, joining or not.
-      const int32_t family = 1 + static_cast<int32_t>(rnd() % 3);
-      const int32_t most = stock[family - 1];
-      const int32_t pick = static_cast<int32_t>(rnd() % 4);
-      const int32_t length = pick == 0   ? 1 + static_cast<int32_t>(rnd() % 10)
-                             : pick == 1 ? 11 + static_cast<int32_t>(rnd() % 20)
-                             : pick == 2 ? 1 + static_cast<int32_t>(rnd() % most)
-                                         : std::min(most, std::vector<int32_t>{610, 1220, 2440,
-                                                                               3640}[rnd() % 4]);
-      const bool joins = rnd() % 3 != 0;
-      TBind b;
-      b.X2 = b.Length = length;
-      offcuts.AddCutPiece(b, family, joins, s.ScrapLength);
-      count.Add(length, family == 1, joins);
+  for (const TTileSystemRow& row : TileSystems()) {
+    std::mt19937 rnd(11);
+    TStorage s;
+    s.SetTileSystem(row.System);
+    TOffcutCount count(row.Stock[0], row.Stock[1], row.DowngradeStock(), s.ScrapLength);
+    for (int32_t round = 0; round < 300; ++round) {
+      s.ClearResults();
+      TRunnerOffcuts offcuts;
+      offcuts.Prepare();
+      count.Clear();
+      const int32_t n = static_cast<int32_t>(rnd() % 60);
+      for (int32_t i = 0; i < n; ++i) {
+        // Short scraps, pieces of every length, and lengths that fill stock exactly, of the
+        // system's families, joining or not.
+        const int32_t family = 1 + static_cast<int32_t>(rnd() % row.FamilyCount);
+        const int32_t most = row.Stock[family - 1];
+        const int32_t pick = static_cast<int32_t>(rnd() % 4);
+        const int32_t length =
+            pick == 0   ? 1 + static_cast<int32_t>(rnd() % 10)
+            : pick == 1 ? 11 + static_cast<int32_t>(rnd() % 20)
+            : pick == 2 ? 1 + static_cast<int32_t>(rnd() % most)
+                        : std::min(most, std::vector<int32_t>{row.Stock[2], row.Stock[1],
+                                                              2 * row.Stock[1],
+                                                              row.Stock[0] - 10}[rnd() % 4]);
+        const bool joins = rnd() % 3 != 0;
+        TBind b;
+        b.X2 = b.Length = length;
+        offcuts.AddCutPiece(b, family, joins, s.ScrapLength);
+        count.Add(length, family == 1, joins);
+      }
+      offcuts.Optimise(s);
+      const std::array<int32_t, 3> expected{s.Results().BindCount(1), s.Results().BindCount(2),
+                                            s.Results().BindCount(3)};
+      EXPECT_EQ(count.Stock(), expected) << row.Name << " " << round;
+      if (row.FamilyCount < 3) {
+        EXPECT_EQ(expected[2], 0) << row.Name << " " << round;
+      }
     }
-    offcuts.Optimise(s);
-    const std::array<int32_t, 3> expected{s.Results().BindCount(1), s.Results().BindCount(2),
-                                          s.Results().BindCount(3)};
-    EXPECT_EQ(count.Stock(), expected) << round;
   }
 }
 
@@ -174,6 +183,10 @@ TEST(PlacementEvaluatorTest, TotalsEqualTheLayoutsOnRandomPlans) {
     // Both tile systems, a spare margin on some; mostly the system's tiles, some plans with
     // other sizes and cell counts.
     if (seed % 3 == 1) p.S.SetTileSystem(TTileSystem::ts600);
+    // The panels, and the mains along Y, on some.
+    if (seed % 5 == 2)
+      p.S.SetTileSystem(seed % 2 ? TTileSystem::ts1200x600 : TTileSystem::ts1220x610);
+    if (seed % 7 < 3) p.S.SetMains(TMainsDirection::mdAlongY);
     p.S.Purchase().Margin = static_cast<int32_t>(seed % 4) * 5;
     if (seed % 4 == 0) {
       p.S.SetGridWidth(200 + static_cast<int32_t>(rnd() % 700));
@@ -201,6 +214,8 @@ TEST(PlacementEvaluatorTest, StepsAlongARowEqualOffsetsLaidOutAlone) {
     TKeepCurrentContour keep(p.C());
     if (!LayoutPossible(p.C()) || PlacementProblem(p.S)) continue;
     if (seed % 3 == 0) p.S.SetTileSystem(TTileSystem::ts600);
+    if (seed % 5 == 1) p.S.SetTileSystem(TTileSystem::ts1220x610);
+    if (seed % 4 == 2) p.S.SetMains(TMainsDirection::mdAlongY);
     if (seed > 1) {
       p.S.SetGridWidth(60 + static_cast<int32_t>(rnd() % 200));
       p.S.SetGridHeight(60 + static_cast<int32_t>(rnd() % 200));
@@ -281,7 +296,17 @@ struct SmallPlan {
   int32_t tile, intervals;
   void (*fill)(TContours&);
   TTileSystem system = TTileSystem::ts610;
+  int32_t tileHeight = 0; // 0: square
+  TMainsDirection mains = TMainsDirection::mdAlongX;
+  int32_t minBorder = 0;
+  bool mainsAuto = false;
+  bool ruleKept = true; // some offset keeps the border rule
 };
+
+void SlantedAndAColumn(TContours& c) {
+  AddPolygon(c, {{10, 10}, {180, 10}, {230, 70}, {230, 190}, {10, 190}});
+  AddRectangle(c, 60, 60, 80, 90);
+}
 
 const SmallPlan SmallPlans[] = {
     {"rectangle", 40, 10, [](TContours& c) { AddRectangle(c, 13, 7, 213, 118); }},
@@ -300,6 +325,26 @@ const SmallPlan SmallPlans[] = {
      [](TContours& c) {
        AddPolygon(c, {{5, 200}, {150, 3}, {260, 180}});
      }},
+    // The rectangular panels, their cells scaled down as the square ones are.
+    {"panels 1200x600", 20, 10, SlantedAndAColumn, TTileSystem::ts1200x600, 40},
+    {"panels 1220x610 mains along Y", 40, 10,
+     [](TContours& c) {
+       AddRectangle(c, 0, 0, 120, 100);
+       AddRectangle(c, 120, 0, 260, 70);
+       AddEllipse(c, {30, 30}, {90, 80});
+     },
+     TTileSystem::ts1220x610, 20, TMainsDirection::mdAlongY},
+    {"panels in both directions", 20, 10, [](TContours& c) { AddRectangle(c, 13, 7, 213, 118); },
+     TTileSystem::ts1200x600, 40, TMainsDirection::mdAlongX, 0, true},
+    // The border rule, kept by some offsets, and by none.
+    {"border rule", 40, 10, SlantedAndAColumn, TTileSystem::ts610, 0, TMainsDirection::mdAlongX,
+     12},
+    {"border rule kept by no offset", 40, 10,
+     [](TContours& c) {
+       AddRectangle(c, 13, 7, 213, 118);
+       AddRectangle(c, 50, 40, 71, 63);
+     },
+     TTileSystem::ts610, 0, TMainsDirection::mdAlongX, 30, false, false},
 };
 
 class PlacementSearchTest : public ::testing::TestWithParam<SmallPlan> {};
@@ -309,9 +354,12 @@ TEST_P(PlacementSearchTest, FindsThePlainSearchsOptimum) {
   TStorage s;
   plan.fill(s.Contours());
   s.SetTileSystem(plan.system);
+  s.SetMains(plan.mains);
+  s.Placement().MinBorder = plan.minBorder;
+  s.Placement().MainsAuto = plan.mainsAuto;
   s.Purchase().Margin = 7;
   s.SetGridWidth(plan.tile);
-  s.SetGridHeight(plan.tile);
+  s.SetGridHeight(plan.tileHeight ? plan.tileHeight : plan.tile);
   s.SetIntervals(plan.intervals);
   // Runners priced high enough that they, too, move the optimum.
   s.Prices().SetBindCost(50000);
@@ -319,6 +367,9 @@ TEST_P(PlacementSearchTest, FindsThePlainSearchsOptimum) {
   s.SetYOffset(5);
   s.Saved = true;
   const TPlacement plain = PlainPlacementSearch(s);
+  s.Contours().SelectContour(0);
+  EXPECT_EQ(BorderPlanOf(s.Contours(), s.GridWidth(), s.GridHeight(), plan.minBorder).Met(),
+            plan.ruleKept);
   for (int32_t threads : {1, 3}) {
     TPlacementSearch search(s);
     const std::optional<TPlacement> found = search.Run(nullptr, threads);
@@ -326,6 +377,7 @@ TEST_P(PlacementSearchTest, FindsThePlainSearchsOptimum) {
     EXPECT_EQ(found->XOffset, plain.XOffset) << threads;
     EXPECT_EQ(found->YOffset, plain.YOffset) << threads;
     EXPECT_EQ(found->Cost, plain.Cost) << threads;
+    EXPECT_EQ(found->Mains, plain.Mains) << threads;
   }
   // The search reads a copy: the document keeps its offsets and stays saved.
   EXPECT_EQ(s.XOffset(), 3);
@@ -354,6 +406,14 @@ TEST(PlacementSearchControlTest, ACancelledSearchFindsNothingAndCountsProgress) 
   TSearchControl cancelled;
   cancelled.Cancel = true;
   EXPECT_FALSE(search.Run(&cancelled, 2));
+  // Both directions of the mains: the offsets of both count, and both must be settled.
+  s.Placement().MainsAuto = true;
+  s.SetGridHeight(40);
+  TPlacementSearch both(s);
+  TSearchControl twice;
+  ASSERT_TRUE(both.Run(&twice, 2));
+  EXPECT_EQ(twice.Done.load(), 2400);
+  EXPECT_EQ(twice.Total.load(), 2400);
 }
 
 // A request to stop that arrives just before the search reaches one offset.

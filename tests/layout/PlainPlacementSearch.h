@@ -9,7 +9,8 @@
 
 class TStorage;
 
-// The cheapest placement over all offsets of the document's plan; the document's offsets and
+// The cheapest placement over all offsets of the document's plan that the border rule allows,
+// in both directions of the mains when the plan asks for it; the document's offsets and
 // results are left as they were. Every offset when Rows is 0, otherwise the first Rows values
 // of YOffset only (for timing a part of the search).
 TPlacement PlainPlacementSearch(TStorage& Storage, int32_t Rows = 0);

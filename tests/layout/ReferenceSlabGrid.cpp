@@ -93,15 +93,17 @@ void TReferenceSlabGrid::LayRunners() {
       FVertEdges.AddPoint({x2, y2});
     }
   });
+  // The lines of each family of the system's row, told here on their own.
   const TBindsLength& bl = s.BindsLength();
-  const int32_t m = Ceiling(static_cast<double>(g.Bottom - g.Top) / bl.Bind2());
-  const int32_t v = Ceiling(static_cast<double>(g.Right - g.Left) / bl.Bind3());
-  for (int32_t k = 1; k <= m - 1; ++k)
-    LayRunnerLine(s, g, false, g.Top + k * bl.Bind2(), 1);
-  for (int32_t k = 1; k <= v - 1; ++k)
-    LayRunnerLine(s, g, true, g.Left + k * bl.Bind3(), 2);
-  for (int32_t j = 0; j <= m - 1; ++j)
-    LayRunnerLine(s, g, false, g.Top + j * bl.Bind2() + bl.Bind3(), 3);
+  const bool mainsAlongX = bl.Mains() == TMainsDirection::mdAlongX;
+  for (const TRunnerFamily& f : bl.Row().Families()) {
+    const bool vertical = f.Across ? mainsAlongX : !mainsAlongX;
+    const int32_t first = vertical ? g.Left : g.Top,
+                  extent = vertical ? g.Right - g.Left : g.Bottom - g.Top;
+    for (int32_t k = 0; int64_t(k) * f.Spacing < extent; ++k)
+      if (f.Offset + k * f.Spacing != 0)
+        LayRunnerLine(s, g, vertical, first + f.Offset + k * f.Spacing, f.Index);
+  }
   FOffcuts.Optimise(s);
   s.Results().PerimeterLength = PerimeterOf(c);
   c.SelectContour(remembered);

@@ -198,6 +198,38 @@ TEST(ParamsFile, KitSettingsRoundTripInARecordOfTheirOwn) {
 }
 
 // A round trip cannot see two blocks swapped on both sides; fixed places can.
+// The placement settings follow only when not at their defaults, so files of the defaults keep
+// their bytes; a damaged record gives the defaults with a warning.
+TEST(ParamsFile, PlacementSettingsRecord) {
+  TempDir dir;
+  TParamsSet plain;
+  WriteParamsFile(dir / "plain.kpm", plain.Targets());
+  EXPECT_EQ(ReadAll(dir / "plain.kpm").size(), 791u + 12u);
+  TParamsSet written;
+  written.Placement.MinBorder = 300;
+  written.Placement.MainsAuto = true;
+  WriteParamsFile(dir / "p.kpm", written.Targets());
+  const auto good = ReadAll(dir / "p.kpm");
+  ASSERT_EQ(good.size(), 791u + 12u + 16u);
+  EXPECT_EQ(std::string(good.begin() + 803, good.begin() + 807), "KVPL");
+  TParamsSet read;
+  EXPECT_EQ(ReadParamsFile(dir / "p.kpm", read.Targets()), "");
+  EXPECT_EQ(read.Placement.MinBorder, 300);
+  EXPECT_TRUE(read.Placement.MainsAuto);
+  // A file without the record sets the defaults back.
+  ReadParamsFile(dir / "plain.kpm", read.Targets());
+  EXPECT_EQ(read.Placement.MinBorder, 0);
+  EXPECT_FALSE(read.Placement.MainsAuto);
+  auto bad = good;
+  bad[811] = 0xFF; // a minimum beyond the range
+  bad[812] = 0xFF;
+  WriteBytes(dir / "d.kpm", bad);
+  read.Placement.MinBorder = 50;
+  EXPECT_NE(ReadParamsFile(dir / "d.kpm", read.Targets()), "");
+  EXPECT_EQ(read.Placement.MinBorder, 0);
+  EXPECT_EQ(read.Purchase.HangerSpacing, written.Purchase.HangerSpacing);
+}
+
 TEST(ParamsFile, FieldsStandAtTheirPlaces) {
   TempDir dir;
   TParamsSet s;

@@ -403,6 +403,87 @@ TEST(Storage, TileSystemSetsTheStockAndDropsTheLayout) {
             "3,65 3,6 0,6 3 1,22");
 }
 
+// The panels and the mains along Y come back as saved; a 610 plan with its mains along Y writes
+// the system record too, as the readers before the direction look at it first.
+TEST(Storage, PanelsAndMainsDirectionRecords) {
+  TempDir dir;
+  struct Case {
+    TTileSystem system;
+    TMainsDirection mains;
+    size_t size;
+    int32_t width, height;
+  };
+  for (const Case& c : {Case{TTileSystem::ts1200x600, TMainsDirection::mdAlongX, 8, 600, 1200},
+                        Case{TTileSystem::ts1220x610, TMainsDirection::mdAlongY, 8 + 12, 1220, 610},
+                        Case{TTileSystem::ts610, TMainsDirection::mdAlongY, 8 + 12, 610, 610}}) {
+    TStorage s;
+    AddRect(s, 1, 0, 0, 1200, 1200);
+    s.SetTileSystem(c.system);
+    s.SetMains(c.mains);
+    s.SaveToFile(dir / "p.kdf");
+    const auto bytes = ReadAll(dir / "p.kdf");
+    ASSERT_EQ(bytes.size(), 1068u + c.size) << int(c.system);
+    EXPECT_EQ(std::string(bytes.begin() + 1068, bytes.begin() + 1072), "KVTS");
+    TStorage t;
+    t.LoadFromFile(dir / "p.kdf");
+    EXPECT_EQ(t.LoadWarning, "");
+    EXPECT_EQ(t.TileSystem(), c.system);
+    EXPECT_EQ(t.Mains(), c.mains);
+    EXPECT_EQ(std::pair(t.GridWidth(), t.GridHeight()), std::pair(c.width, c.height));
+    t.SaveToFile(dir / "again.kdf");
+    EXPECT_EQ(ReadAll(dir / "again.kdf"), bytes);
+  }
+  // A direction that is neither: the plan opens with the mains along X and says so.
+  TStorage s;
+  AddRect(s, 1, 0, 0, 1200, 1200);
+  s.SetMains(TMainsDirection::mdAlongY);
+  s.SaveToFile(dir / "y.kdf");
+  auto bytes = ReadAll(dir / "y.kdf");
+  bytes[bytes.size() - 4] = 7;
+  WriteBytes(dir / "y.kdf", bytes);
+  TStorage t;
+  t.LoadFromFile(dir / "y.kdf");
+  EXPECT_EQ(t.Mains(), TMainsDirection::mdAlongX);
+  EXPECT_NE(t.LoadWarning.find("главных направляющих"), std::string::npos) << t.LoadWarning;
+}
+
+TEST(Storage, MainsTurnTheCellsAndDropTheLayout) {
+  TStorage s;
+  s.SetTileSystem(TTileSystem::ts1200x600);
+  s.Results().SlabCount = 4;
+  s.Saved = true;
+  s.SetMains(TMainsDirection::mdAlongY);
+  EXPECT_EQ(std::pair(s.GridWidth(), s.GridHeight()), std::pair(1200, 600));
+  EXPECT_EQ(s.Results().SlabCount, 0);
+  EXPECT_FALSE(s.Saved);
+  // The panels have no short cross runner; their third length is never bought.
+  EXPECT_EQ(s.BindsLength().Row().FamilyCount, 2);
+}
+
+TEST(TileSystems, EveryRowIsNamedAndConsistent) {
+  for (const TTileSystemRow& row : TileSystems()) {
+    SCOPED_TRACE(row.Name);
+    TTileSystem named;
+    ASSERT_TRUE(TileSystemNamed(row.Name, named));
+    EXPECT_EQ(named, row.System);
+    EXPECT_TRUE(TileSystemValid(int32_t(row.System)));
+    EXPECT_EQ(&TileSystemRow(row.System), &row);
+    // The main runners first; the short cross runner is bought only where it is laid.
+    ASSERT_GE(row.FamilyCount, 2);
+    EXPECT_EQ(row.Families()[0].Index, 1);
+    EXPECT_FALSE(row.Families()[0].Across);
+    EXPECT_EQ(row.DowngradeStock(), row.FamilyCount == 3 ? row.Stock[2] : 0);
+    EXPECT_EQ(row.SquareCells(), row.CellAlong == row.CellAcross);
+  }
+  TTileSystem named;
+  EXPECT_TRUE(TileSystemNamed("1200x600", named));
+  EXPECT_EQ(named, TTileSystem::ts1200x600);
+  EXPECT_TRUE(TileSystemNamed("1220×610", named));
+  EXPECT_EQ(named, TTileSystem::ts1220x610);
+  EXPECT_FALSE(TileSystemNamed("600x1200", named));
+  EXPECT_FALSE(TileSystemValid(605));
+}
+
 TEST(Storage, ReportBoxIsClearedWhenItDies) {
   TStorage s;
   {

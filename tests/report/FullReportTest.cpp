@@ -193,6 +193,24 @@ TEST(FullReport, TablePageTexts) {
   EXPECT_EQ(page.Elements().Rectangles.Get(0).BrushStyle, TBrushStyle::bsClear);
 }
 
+// With the border rule on, the table page ends with the narrowest border; without it, nothing.
+TEST(FullReport, NarrowestBorderUnderThePurchaseList) {
+  for (int32_t minBorder : {0, 200}) {
+    Built b;
+    Room(b.Storage);
+    b.Storage.Placement().MinBorder = minBorder;
+    BuildReport(b.Storage, ",");
+    const TPageBox& page = *b.Box.Page(1);
+    const TTextRec last = page.Elements().Texts.Get(page.Elements().Texts.Count() - 1);
+    if (minBorder == 0) {
+      EXPECT_EQ(last.Y, 2600);
+    } else {
+      EXPECT_EQ(last.Text.rfind("Наименьший край плитки: ", 0), 0u) << last.Text;
+      EXPECT_EQ(last.Y, 2750);
+    }
+  }
+}
+
 // The runner pages are titled after the stock lengths of the plan's system.
 TEST(FullReport, RunnerPageTitlesFollowTheTileSystem) {
   for (TTileSystem system : {TTileSystem::ts610, TTileSystem::ts600}) {
