@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Кавелунд");
   // Where the windows' places are kept between runs.
   QApplication::setOrganizationName("Kavelund");
-  QGuiApplication::setDesktopFileName("kavelund");
+  QGuiApplication::setDesktopFileName("org.example.kavelund");
   QApplication::setWindowIcon(QIcon(ProgramIcon(64)));
   QStringList args = QApplication::arguments();
   args.removeFirst();
