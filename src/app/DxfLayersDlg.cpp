@@ -2,6 +2,7 @@
 // The layer dialog of the DXF import.
 #include "app/DxfLayersDlg.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,18 +23,22 @@ namespace {
 
 QString Outlines(int32_t n) {
   const int32_t tens = n % 100, units = n % 10;
-  const char* word = "контуров";
+  const char* word = QT_TRANSLATE_NOOP("TDxfLayersForm", "контуров");
   if (tens < 11 || tens > 14) {
     if (units == 1)
-      word = "контур";
+      word = QT_TRANSLATE_NOOP("TDxfLayersForm", "контур");
     else if (units >= 2 && units <= 4)
-      word = "контура";
+      word = QT_TRANSLATE_NOOP("TDxfLayersForm", "контура");
   }
-  return QString::number(n) + " " + word;
+  return QString::number(n) + " " + QCoreApplication::translate("TDxfLayersForm", word);
 }
 
 // The units box's items, in TDxfUnits order.
-const char* const UnitNames[] = {"миллиметры", "сантиметры", "метры", "дюймы", "футы"};
+const char* const UnitNames[] = {QT_TRANSLATE_NOOP("TDxfLayersForm", "миллиметры"),
+                                 QT_TRANSLATE_NOOP("TDxfLayersForm", "сантиметры"),
+                                 QT_TRANSLATE_NOOP("TDxfLayersForm", "метры"),
+                                 QT_TRANSLATE_NOOP("TDxfLayersForm", "дюймы"),
+                                 QT_TRANSLATE_NOOP("TDxfLayersForm", "футы")};
 
 } // namespace
 
@@ -89,14 +94,14 @@ TDxfLayersForm::TDxfLayersForm(const TDxfDrawing& drawing, QWidget* parent)
 TDxfLayersForm::TDxfLayersForm(const TDxfDrawing& drawing, const std::vector<std::string>& ticked,
                                QWidget* parent)
     : QDialog(parent), FDrawing(drawing) {
-  setWindowTitle("Слои чертежа");
+  setWindowTitle(tr("Слои чертежа"));
   auto* layout = new QVBoxLayout(this);
   auto* units = new QHBoxLayout;
   units->addWidget(new QLabel(
-      drawing.UnitsAssumed ? "Единицы чертежа (в нем не указаны):" : "Единицы чертежа:", this));
+      drawing.UnitsAssumed ? tr("Единицы чертежа (в нем не указаны):") : tr("Единицы чертежа:"), this));
   UnitsBox = new QComboBox(this);
   for (const char* name : UnitNames)
-    UnitsBox->addItem(name);
+    UnitsBox->addItem(tr(name));
   UnitsBox->setCurrentIndex(static_cast<int>(drawing.Units));
   units->addWidget(UnitsBox);
   units->addStretch();
@@ -137,7 +142,7 @@ TDxfLayersForm::TDxfLayersForm(const TDxfDrawing& drawing, const std::vector<std
   buttons->addStretch();
   OkButton = new QPushButton("Ok", this);
   OkButton->setDefault(true);
-  CancelButton = new QPushButton("Отмена", this);
+  CancelButton = new QPushButton(tr("Отмена"), this);
   buttons->addWidget(OkButton);
   buttons->addWidget(CancelButton);
   layout->addLayout(buttons);

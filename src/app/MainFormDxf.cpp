@@ -20,8 +20,8 @@ void TMainForm::BuildDxfMenu(QMenu* file) {
   DxfOpenDialog = {"dxf", "", "Чертежи DXF|*.dxf|Все файлы|*.*"};
   DxfSaveDialog = {"dxf", "", "Чертежи DXF|*.dxf"};
   file->addSeparator();
-  ImportDxfItem = file->addAction("Импорт DXF…");
-  ExportDxfItem = file->addAction("Экспорт DXF…");
+  ImportDxfItem = file->addAction(tr("Импорт DXF…"));
+  ExportDxfItem = file->addAction(tr("Экспорт DXF…"));
   // Through the open button, so the question about unsaved work and the tools go as for Open.
   connect(ImportDxfItem, &QAction::triggered, this, [this] {
     FImportDxf = true;

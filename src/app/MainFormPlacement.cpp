@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's placement commands: balanced borders at once, the cheapest placement on
 // worker threads with its progress in the status bar and Esc to stop it.
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QProgressBar>
@@ -35,7 +36,8 @@ private:
 };
 
 QString Unchanged(const char* problem) {
-  return "Смещение плитки не изменено: " + QString::fromUtf8(problem) + ".";
+  return QCoreApplication::translate("TMainForm", "Смещение плитки не изменено: %1.")
+      .arg(QCoreApplication::translate("TPlacementSearch", problem));
 }
 
 } // namespace
@@ -114,14 +116,14 @@ void TMainForm::PlacementFinished() {
   StopPlacementRun();
   QString message;
   if (!found && outOfMemory) {
-    message = "Для поиска оптимального смещения не хватило памяти: плитка не сдвинута.";
+    message = tr("Для поиска оптимального смещения не хватило памяти: плитка не сдвинута.");
   } else if (!found) {
-    message = "Поиск оптимального смещения отменен: плитка не сдвинута.";
+    message = tr("Поиск оптимального смещения отменен: плитка не сдвинута.");
   } else if (!samePlan) {
-    message = "План изменился во время поиска: плитка не сдвинута.";
+    message = tr("План изменился во время поиска: плитка не сдвинута.");
   } else {
     LayOutAt(found->XOffset, found->YOffset);
-    message = QString("Оптимально: отступ слева %1 мм, сверху %2 мм; сумма к оплате %3 руб.")
+    message = QString(tr("Оптимально: отступ слева %1 мм, сверху %2 мм; сумма к оплате %3 руб."))
                   .arg(found->XOffset)
                   .arg(found->YOffset)
                   .arg(QLocale().toString(found->Cost.Total / 100.0, 'f', 2));

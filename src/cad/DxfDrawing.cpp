@@ -20,6 +20,7 @@
 
 #include "cad/DxfDrawing.h"
 #include "cad/DxfText.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -400,7 +401,7 @@ public:
 
 private:
   [[noreturn]] static void TooMany() {
-    throw DxfError("в чертеже слишком много объектов (вложенные блоки повторяются слишком часто)");
+    throw DxfError(Tr("TDxfDrawing", "в чертеже слишком много объектов (вложенные блоки повторяются слишком часто)"));
   }
 
   void Count(int32_t layer, TDxfSkip kind) {
@@ -409,7 +410,7 @@ private:
 
   TDxfPoint Check(TDxfPoint p) {
     if (!(std::fabs(p.X) <= CoordinateLimit && std::fabs(p.Y) <= CoordinateLimit))
-      throw DxfError("координаты чертежа вне допустимых пределов");
+      throw DxfError(Tr("TDxfDrawing", "координаты чертежа вне допустимых пределов"));
     return p;
   }
 

@@ -11,6 +11,7 @@
 #include "cad/DxfExport.h"
 #include "cad/DxfGeometry.h"
 #include "cad/DxfText.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::string Counted(int32_t n, const TNoun& noun) {
     else if (units >= 2 && units <= 4)
       word = noun.Few;
   }
-  return std::to_string(n) + " " + word;
+  return std::to_string(n) + " " + Tr("TDxfPlan", word);
 }
 
 std::string Metres(double mm) {
@@ -64,15 +65,15 @@ std::string Metres(double mm) {
 const char* UnitsName(TDxfUnits u) {
   switch (u) {
   case TDxfUnits::Millimetres:
-    return "миллиметрах";
+    return KV_TRANSLATE_NOOP("TDxfPlan", "миллиметрах");
   case TDxfUnits::Centimetres:
-    return "сантиметрах";
+    return KV_TRANSLATE_NOOP("TDxfPlan", "сантиметрах");
   case TDxfUnits::Metres:
-    return "метрах";
+    return KV_TRANSLATE_NOOP("TDxfPlan", "метрах");
   case TDxfUnits::Inches:
-    return "дюймах";
+    return KV_TRANSLATE_NOOP("TDxfPlan", "дюймах");
   case TDxfUnits::Feet:
-    return "футах";
+    return KV_TRANSLATE_NOOP("TDxfPlan", "футах");
   }
   return "";
 }
@@ -114,9 +115,9 @@ std::string Size(double width, double height) {
 std::string Notes(const TDxfDrawing& d, const std::vector<bool>& chosen, double size) {
   std::string summary;
   if (d.UnitsAssumed)
-    summary = d.InsUnits == 0 ? "Единицы чертежа не указаны, он взят в миллиметрах."
-                              : "Единицы чертежа ($INSUNITS = " + std::to_string(d.InsUnits) +
-                                    ") не поддерживаются, он взят в миллиметрах.";
+    summary = d.InsUnits == 0 ? Tr("TDxfPlan", "Единицы чертежа не указаны, он взят в миллиметрах.")
+                              : Tr("TDxfPlan", "Единицы чертежа ($INSUNITS = ") + std::to_string(d.InsUnits) +
+                                    Tr("TDxfPlan", ") не поддерживаются, он взят в миллиметрах.");
   else if (d.Units != TDxfUnits::Millimetres)
     summary = std::string("Чертеж взят в ") + UnitsName(d.Units) + ".";
   const std::string hint = UnitsHint(d, size);
@@ -133,7 +134,7 @@ std::string Notes(const TDxfDrawing& d, const std::vector<bool>& chosen, double 
     if (parts.empty()) continue;
     if (!skipped.empty()) skipped += "; ";
     skipped += parts;
-    skipped += " на слое «";
+    skipped += Tr("TDxfPlan", " на слое «");
     skipped += d.Layers[l].Name;
     skipped += "»";
   }

@@ -39,7 +39,7 @@ bool IsGroupCode(std::string_view s, long& code) {
 }
 
 std::string Line(size_t index) {
-  return "строка " + std::to_string(index + 1);
+  return Tr("TDxfText", "строка ") + std::to_string(index + 1);
 }
 
 // The lines one after the other, split on "\n", "\r\n" and a lone "\r"; no list of them is
@@ -92,15 +92,15 @@ EInOutError DxfError(const std::string& reason) {
 
 std::string PrepareDxfText(std::string_view data, std::vector<TDxfRefused>* refused) {
   if (data.size() > DxfMaxFileSize)
-    throw DxfError("файл больше " + std::to_string(DxfMaxFileSize >> 20) + " МБ");
+    throw DxfError(Tr("TDxfText", "файл больше ") + std::to_string(DxfMaxFileSize >> 20) + Tr("TDxfText", " МБ"));
   if (data.substr(0, 3) == "\xEF\xBB\xBF") data.remove_prefix(3);
   if (data.substr(0, 18) == "AutoCAD Binary DXF")
-    throw DxfError("двоичный DXF не поддерживается, нужен текстовый (ASCII) DXF");
+    throw DxfError(Tr("TDxfText", "двоичный DXF не поддерживается, нужен текстовый (ASCII) DXF"));
   if (data.size() >= 6 && data.substr(0, 4) == "AC10" && data[4] >= '0' && data[4] <= '9' &&
       data[5] >= '0' && data[5] <= '9')
-    throw DxfError("это чертеж DWG, а не DXF; сохраните его в формате DXF");
-  if (data.find('\0') != std::string_view::npos) throw DxfError("это не текстовый файл DXF");
-  if (Trim(data).empty()) throw DxfError("файл пуст");
+    throw DxfError(Tr("TDxfText", "это чертеж DWG, а не DXF; сохраните его в формате DXF"));
+  if (data.find('\0') != std::string_view::npos) throw DxfError(Tr("TDxfText", "это не текстовый файл DXF"));
+  if (Trim(data).empty()) throw DxfError(Tr("TDxfText", "файл пуст"));
 
   TLines lines(data);
   std::string out;
@@ -158,12 +158,12 @@ std::string PrepareDxfText(std::string_view data, std::vector<TDxfRefused>* refu
           vertices = 0;
         }
       } else if (entity == "LWPOLYLINE" && code == 10) {
-        if (!counted) throw DxfError(Line(index) + ": у полилинии не указано число вершин");
+        if (!counted) throw DxfError(Line(index) + Tr("TDxfText", ": у полилинии не указано число вершин"));
         if (++vertices > declared)
-          throw DxfError(Line(index) + ": у полилинии больше вершин, чем указано (" +
+          throw DxfError(Line(index) + Tr("TDxfText", ": у полилинии больше вершин, чем указано (") +
                          std::to_string(declared) + ")");
       } else if (entity == "LWPOLYLINE" && code == 42 && vertices == 0) {
-        throw DxfError(Line(index) + ": выпуклость полилинии стоит перед ее первой вершиной");
+        throw DxfError(Line(index) + Tr("TDxfText", ": выпуклость полилинии стоит перед ее первой вершиной"));
       }
       if (!bad && IsRealCode(code) && (section == "ENTITIES" || section == "BLOCKS") &&
           entity != "BLOCK" && entity != "ENDBLK" && !IsNumber(value))
@@ -175,5 +175,5 @@ std::string PrepareDxfText(std::string_view data, std::vector<TDxfRefused>* refu
     out.push_back('\n');
     if (code == 0 && value == "EOF") return out;
   }
-  throw DxfError("файл обрывается: нет завершающей строки EOF");
+  throw DxfError(Tr("TDxfText", "файл обрывается: нет завершающей строки EOF"));
 }

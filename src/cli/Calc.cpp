@@ -17,7 +17,9 @@
 #include "cad/DxfDrawing.h"
 #include "cad/DxfExport.h"
 #include "platform/FileFailure.h"
+#include "platform/Translate.h"
 #include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtTranslations.h"
 #include "report/Estimate.h"
 #include "report/ReportBox.h"
 #include "session/PlanSession.h"
@@ -118,62 +120,62 @@ bool FileName(std::string& to, const std::string& a) {
 }
 
 const TOption Options[] = {
-    {"--snap-corner", nullptr, "привязать сетку плитки к верхнему левому краю плана",
+    {"--snap-corner", nullptr, KV_TRANSLATE_NOOP("kavelund-calc", "привязать сетку плитки к верхнему левому краю плана"),
      TOptionGroup::Placement, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.SnapCorner = true; }},
-    {"--snap-sides", nullptr, "привязать сетку плитки к ближайшим сторонам контуров",
+    {"--snap-sides", nullptr, KV_TRANSLATE_NOOP("kavelund-calc", "привязать сетку плитки к ближайшим сторонам контуров"),
      TOptionGroup::Placement, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.SnapSides = true; }},
     {"--snap-center", nullptr,
-     "сетка по центру: поровну широкие края плиток с обеих сторон плана",
+     KV_TRANSLATE_NOOP("kavelund-calc", "сетка по центру: поровну широкие края плиток с обеих сторон плана"),
      TOptionGroup::Placement, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.SnapCenter = true; }},
-    {"--best", nullptr, "самое дешевое смещение сетки из всех (по сумме к оплате)",
+    {"--best", nullptr, KV_TRANSLATE_NOOP("kavelund-calc", "самое дешевое смещение сетки из всех (по сумме к оплате)"),
      TOptionGroup::Placement, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.Best = true; }},
-    {"--offset", "X,Y", "разложить со смещением сетки X, Y мм вместо смещения из плана",
-     TOptionGroup::Placement, "после --offset нужно смещение сетки X,Y в мм",
-     "неверное смещение сетки: ",
+    {"--offset", "X,Y", KV_TRANSLATE_NOOP("kavelund-calc", "разложить со смещением сетки X, Y мм вместо смещения из плана"),
+     TOptionGroup::Placement, KV_TRANSLATE_NOOP("kavelund-calc", "после --offset нужно смещение сетки X,Y в мм"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "неверное смещение сетки: "),
      [](TOptions& o, const std::string& a) {
        return o.Offset = ParseOffsets(a, o.XOffset, o.YOffset);
      }},
-    {"--plan-size", "ММ",
-     "ширина плана (500..30000 мм); по умолчанию наименьшая из 5000,\n"
-     "10000, ..., 30000, что вмещает план; площадь меряется по всему плану",
-     TOptionGroup::Plan, "после --plan-size нужна ширина плана в мм", "неверная ширина плана: ",
+    {"--plan-size", KV_TRANSLATE_NOOP("kavelund-calc", "ММ"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "ширина плана (500..30000 мм); по умолчанию наименьшая из 5000,\n"
+     "10000, ..., 30000, что вмещает план; площадь меряется по всему плану"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --plan-size нужна ширина плана в мм"), KV_TRANSLATE_NOOP("kavelund-calc", "неверная ширина плана: "),
      [](TOptions& o, const std::string& a) {
        // Outside the plan box's sizes the width would be changed silently.
        return ParseMillimetres(a, o.PlanSize) && o.PlanSize >= 500 && o.PlanSize <= 30000;
      }},
-    {"--json", nullptr, "вывести результаты одним объектом JSON", TOptionGroup::Plan, nullptr,
+    {"--json", nullptr, KV_TRANSLATE_NOOP("kavelund-calc", "вывести результаты одним объектом JSON"), TOptionGroup::Plan, nullptr,
      nullptr, [](TOptions& o, const std::string&) { return o.Json = true; }},
     {"--report", "ФАЙЛ", "записать страницы отчета в файл PDF", TOptionGroup::Plan,
      "после --report нужно имя файла PDF", nullptr,
      [](TOptions& o, const std::string& a) { return FileName(o.Report, a); }, "ОТЧЕТ.pdf"},
     {"--tiles", "600|610",
-     "система плитки: 600 мм (направляющие 3600, 1200, 600, уголок 3000)\n"
+     KV_TRANSLATE_NOOP("kavelund-calc", "система плитки: 600 мм (направляющие 3600, 1200, 600, уголок 3000)\n"
      "или 610 мм (3650, 1220, 610, уголок 3050); по умолчанию та, что\n"
-     "записана в плане",
-     TOptionGroup::Plan, "после --tiles нужна система плитки: 600 или 610",
-     "неверная система плитки: ",
+     "записана в плане"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --tiles нужна система плитки: 600 или 610"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "неверная система плитки: "),
      [](TOptions& o, const std::string& a) {
        return ParseMillimetres(a, o.Tiles) && TileSystemValid(o.Tiles);
      }},
-    {"--params", "ФАЙЛ",
-     "взять цены и настройки из файла параметров (.kpm); по умолчанию\n"
-     "те же, что у программы без файла параметров",
-     TOptionGroup::Plan, "после --params нужно имя файла параметров", nullptr,
-     [](TOptions& o, const std::string& a) { return FileName(o.Params, a); }, "ФАЙЛ.kpm"},
-    {"--margin", "M", "запас плитки к закупке, целых процентов (0..100; по умолчанию 0)",
-     TOptionGroup::Plan, "после --margin нужен запас в процентах", "неверный запас плитки: ",
+    {"--params", KV_TRANSLATE_NOOP("kavelund-calc", "ФАЙЛ"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "взять цены и настройки из файла параметров (.kpm); по умолчанию\n"
+     "те же, что у программы без файла параметров"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --params нужно имя файла параметров"), nullptr,
+     [](TOptions& o, const std::string& a) { return FileName(o.Params, a); }, KV_TRANSLATE_NOOP("kavelund-calc", "ФАЙЛ.kpm")},
+    {"--margin", "M", KV_TRANSLATE_NOOP("kavelund-calc", "запас плитки к закупке, целых процентов (0..100; по умолчанию 0)"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --margin нужен запас в процентах"), KV_TRANSLATE_NOOP("kavelund-calc", "неверный запас плитки: "),
      [](TOptions& o, const std::string& a) {
        return ParseMillimetres(a, o.Margin) && TPurchaseSettings::MarginValid(o.Margin);
      }},
     {"--hanger-spacing", "H",
-     "шаг подвесов по главным направляющим, мм (100..10000;\n"
-     "по умолчанию 1200)",
-     TOptionGroup::Plan, "после --hanger-spacing нужен шаг подвесов в мм",
-     "неверный шаг подвесов: ",
+     KV_TRANSLATE_NOOP("kavelund-calc", "шаг подвесов по главным направляющим, мм (100..10000;\n"
+     "по умолчанию 1200)"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --hanger-spacing нужен шаг подвесов в мм"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "неверный шаг подвесов: "),
      [](TOptions& o, const std::string& a) {
        return ParseMillimetres(a, o.HangerSpacing) &&
               TPurchaseSettings::HangerSpacingValid(o.HangerSpacing);
@@ -256,7 +258,7 @@ const TOption Options[] = {
      [](TOptions& o, const std::string&) { return o.DxfListLayers = true; }},
     {"--help", nullptr, "показать эту справку", TOptionGroup::Info, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.ShowHelp = true; }},
-    {"--version", nullptr, "показать версию", TOptionGroup::Info, nullptr, nullptr,
+    {"--version", nullptr, KV_TRANSLATE_NOOP("kavelund-calc", "показать версию"), TOptionGroup::Info, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.ShowVersion = true; }},
 };
 
@@ -277,7 +279,7 @@ std::vector<std::string> NamesOf(TOptionGroup group) {
 std::string UsageOf(const TOption& row) {
   const char* argument = row.UsageArgument ? row.UsageArgument : row.Argument;
   std::string text = row.Name;
-  if (argument) text += std::string(" ") + argument;
+  if (argument) text += " " + Tr("kavelund-calc", argument);
   return text;
 }
 
@@ -291,24 +293,26 @@ std::string UsageText() {
     else if (row.Group == TOptionGroup::Drawing)
       drawing += " [" + UsageOf(row) + "]" + (row.Repeatable ? "..." : "");
   }
-  return "Использование: kavelund-calc [" + placement + "]" + plan + " ПЛАН.kdf\n" +
-         "       kavelund-calc [параметры]" + drawing + " ЧЕРТЕЖ.dxf\n";
+  return Tr("kavelund-calc", "Использование: kavelund-calc [") + placement + "]" + plan +
+         Tr("kavelund-calc", " ПЛАН.kdf\n") + Tr("kavelund-calc", "       kavelund-calc [параметры]") +
+         drawing + Tr("kavelund-calc", " ЧЕРТЕЖ.dxf\n");
 }
 
 // The name and argument in a column of their own, the help's lines beside them.
 std::string HelpText() {
   const size_t column = 17; // characters of the name column
-  std::string out = "Раскладывает план потолка без окна программы: плитки, направляющие, площадь "
-                    "и периметр,\nи печатает таблицу отчета.\n\n";
+  std::string out = Tr("kavelund-calc",
+                       "Раскладывает план потолка без окна программы: плитки, направляющие, площадь "
+                       "и периметр,\nи печатает таблицу отчета.\n\n");
   for (const TOption& row : Options) {
     std::string name = row.Name;
-    if (row.Argument) name += std::string(" ") + row.Argument;
+    if (row.Argument) name += " " + Tr("kavelund-calc", row.Argument);
     // Characters, not bytes: the Cyrillic argument names take two bytes each.
     size_t width = 0;
     for (unsigned char c : name)
       if ((c & 0xC0) != 0x80) ++width;
     out += "  " + name + std::string(width < column ? column - width : 2, ' ');
-    const std::string help = row.Help;
+    const std::string help = Tr("kavelund-calc", row.Help);
     for (size_t at = 0;;) {
       const size_t end = help.find('\n', at);
       out += help.substr(at, end - at) + "\n";
@@ -317,7 +321,8 @@ std::string HelpText() {
       out += std::string(column + 2, ' ');
     }
   }
-  return out + "\nКод выхода: 0 - готово, 1 - ошибка файла, 2 - ошибка в параметрах.\n";
+  return out + Tr("kavelund-calc",
+                  "\nКод выхода: 0 - готово, 1 - ошибка файла, 2 - ошибка в параметрах.\n");
 }
 
 // A message of the program on the error stream.
@@ -356,11 +361,12 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
     } else if (row) {
       std::string argument;
       if (row->Argument) {
-        if (i + 1 >= argc || (!row->Invalid && !*argv[i + 1])) return UsageError(row->Missing);
+        if (i + 1 >= argc || (!row->Invalid && !*argv[i + 1])) return UsageError(Tr("kavelund-calc", row->Missing));
         argument = argv[++i];
       }
       if (!row->Apply(o, argument))
-        return UsageError(row->Invalid ? row->Invalid + argument : std::string(row->Missing));
+        return UsageError(Tr("kavelund-calc", row->Invalid ? row->Invalid : row->Missing) +
+                          (row->Invalid ? argument : std::string()));
       if (o.ShowHelp) {
         std::cout << UsageText() << "\n" << HelpText();
         return 0;
@@ -374,20 +380,21 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
         placements.push_back(row);
       drawingOptions |= row->Group == TOptionGroup::Drawing;
     } else if (options && a.size() > 1 && a[0] == '-') {
-      return UsageError("неизвестный параметр " + a);
+      return UsageError(Tr("kavelund-calc", "неизвестный параметр ") + a);
     } else if (havePlan) {
-      return UsageError("нужен ровно один файл плана");
+      return UsageError(Tr("kavelund-calc", "нужен ровно один файл плана"));
     } else {
       o.Plan = a;
       havePlan = true;
     }
   }
   if (placements.size() > 1)
-    return UsageError(Joined(NamesOf(TOptionGroup::Placement), " и ") + " не совместимы");
-  if (!havePlan) return UsageError("не указан файл плана");
+    return UsageError(Joined(NamesOf(TOptionGroup::Placement), Tr("kavelund-calc", " и ").c_str()) +
+                      Tr("kavelund-calc", " не совместимы"));
+  if (!havePlan) return UsageError(Tr("kavelund-calc", "не указан файл плана"));
   if (drawingOptions && !IsDxf(o.Plan))
-    return UsageError(Joined(NamesOf(TOptionGroup::Drawing), " и ") +
-                      " относятся только к чертежам DXF");
+    return UsageError(Joined(NamesOf(TOptionGroup::Drawing), Tr("kavelund-calc", " и ").c_str()) +
+                      Tr("kavelund-calc", " относятся только к чертежам DXF"));
   return -1;
 }
 
@@ -445,9 +452,9 @@ std::string Json(const TStorage& s, const TReportTable& t) {
 // The table rows tab-separated, blank cells kept where a later cell follows.
 std::string Text(const TStorage& s, const TReportTable& t) {
   std::ostringstream out;
-  out << "Смещение сетки: X " << s.XOffset() << " мм, Y " << s.YOffset()
-      << " мм; целых плиток: " << s.FullSlabs().Count()
-      << ", резаных плиток: " << s.CutSlabs().Count() << "\n";
+  out << Tr("kavelund-calc", "Смещение сетки: X ") << s.XOffset() << Tr("kavelund-calc", " мм, Y ")
+      << s.YOffset() << Tr("kavelund-calc", " мм; целых плиток: ") << s.FullSlabs().Count()
+      << Tr("kavelund-calc", ", резаных плиток: ") << s.CutSlabs().Count() << "\n";
   const std::string sep = QLocale::system().decimalPoint().toStdString();
   for (const TReportRow& row : ReportRows(t, sep)) {
     std::vector<std::string> cells{row.Label, row.Quantity, row.Price, row.Amount};
@@ -510,6 +517,8 @@ int ListLayers(const TOptions& o) {
 } // namespace
 
 int main(int argc, char** argv) {
+  // Messages, help and table in the locale's language; the JSON keys never change.
+  LoadProgramTexts(ProgramLanguage(QString(), QLocale::system().uiLanguages()));
   TOptions o;
   if (const int status = ParseArguments(argc, argv, o); status >= 0) return status;
   TStorage storage;
@@ -570,11 +579,13 @@ int main(int argc, char** argv) {
     const TPlacementFound found =
         session.FindPlacement(o.Best ? TPlacementRule::Cheapest : TPlacementRule::Centre);
     if (found.Problem)
-      std::cerr << "kavelund-calc: смещение сетки не изменено: " << found.Problem << "\n";
+      std::cerr << "kavelund-calc: " << Tr("kavelund-calc", "смещение сетки не изменено: ")
+                << Tr("TPlacementSearch", found.Problem) << "\n";
     else if (found.Placement)
       session.PlaceAt({found.Placement->XOffset, found.Placement->YOffset});
     else if (found.OutOfMemory)
-      std::cerr << "kavelund-calc: смещение сетки не изменено: не хватило памяти\n";
+      std::cerr << "kavelund-calc: "
+                << Tr("kavelund-calc", "смещение сетки не изменено: не хватило памяти") << "\n";
   }
   session.SetSnaps(o.SnapCorner, o.SnapSides);
   grid.SetPlanWidth(o.PlanSize > 0 ? o.PlanSize : DefaultPlanSize(storage.Contours().Bounds()));

@@ -4,6 +4,7 @@
 
 #include "model/Records.h"
 #include "platform/BinaryFile.h"
+#include "platform/Translate.h"
 
 namespace {
 

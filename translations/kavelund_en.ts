@@ -1,0 +1,1874 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Кавелунд</source>
+        <translation>Kavelund</translation>
+    </message>
+    <message>
+        <source>подвесных потолков</source>
+        <translation>suspended ceilings</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDrawingTool</name>
+    <message>
+        <source>Длина слева: 3000 см.+++</source>
+        <translation>Length left: 3000 cm+++</translation>
+    </message>
+    <message>
+        <source>Длина слева: 0 см.</source>
+        <translation>Length left: 0 cm</translation>
+    </message>
+    <message>
+        <source>Длина справа: 3000 см.+++</source>
+        <translation>Length right: 3000 cm+++</translation>
+    </message>
+    <message>
+        <source>Длина справа: 0 см.</source>
+        <translation>Length right: 0 cm</translation>
+    </message>
+    <message>
+        <source>Угол: 359°59&apos;+++</source>
+        <translation>Angle: 359°59&apos;+++</translation>
+    </message>
+    <message>
+        <source>Длина слева: </source>
+        <translation>Length left: </translation>
+    </message>
+    <message>
+        <source>Длина справа: </source>
+        <translation>Length right: </translation>
+    </message>
+    <message>
+        <source> см.</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>X-Диаметр: </source>
+        <translation>X diameter: </translation>
+    </message>
+    <message>
+        <source>Y-Диаметр: </source>
+        <translation>Y diameter: </translation>
+    </message>
+    <message>
+        <source>X-Смещение: </source>
+        <translation>X shift: </translation>
+    </message>
+    <message>
+        <source>Y-Смещение: </source>
+        <translation>Y shift: </translation>
+    </message>
+    <message>
+        <source>X-Смещение: 3000 см.+++</source>
+        <translation>X shift: 3000 cm+++</translation>
+    </message>
+    <message>
+        <source>X-Смещение: 0 см.</source>
+        <translation>X shift: 0 cm</translation>
+    </message>
+    <message>
+        <source>Y-Смещение: 3000 см.+++</source>
+        <translation>Y shift: 3000 cm+++</translation>
+    </message>
+    <message>
+        <source>Y-Смещение: 0 см.</source>
+        <translation>Y shift: 0 cm</translation>
+    </message>
+    <message>
+        <source>Длина: 0 см.</source>
+        <translation>Length: 0 cm</translation>
+    </message>
+    <message>
+        <source>Длина: 3000 см.+++</source>
+        <translation>Length: 3000 cm+++</translation>
+    </message>
+    <message>
+        <source>Длина: </source>
+        <translation>Length: </translation>
+    </message>
+    <message>
+        <source>Ширина: </source>
+        <translation>Width: </translation>
+    </message>
+    <message>
+        <source>Угол: </source>
+        <translation>Angle: </translation>
+    </message>
+    <message>
+        <source>Угол: 0°0&apos;</source>
+        <translation>Angle: 0°0&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>TDxfDrawing</name>
+    <message>
+        <source>в чертеже слишком много объектов (вложенные блоки повторяются слишком часто)</source>
+        <translation>the drawing has too many objects (nested blocks repeat too often)</translation>
+    </message>
+    <message>
+        <source>координаты чертежа вне допустимых пределов</source>
+        <translation>the drawing&apos;s coordinates are out of range</translation>
+    </message>
+</context>
+<context>
+    <name>TDxfLayersForm</name>
+    <message>
+        <source>контуров</source>
+        <translation>contours</translation>
+    </message>
+    <message>
+        <source>контур</source>
+        <translation>contour</translation>
+    </message>
+    <message>
+        <source>контура</source>
+        <translation>contours</translation>
+    </message>
+    <message>
+        <source>миллиметры</source>
+        <translation>millimetres</translation>
+    </message>
+    <message>
+        <source>сантиметры</source>
+        <translation>centimetres</translation>
+    </message>
+    <message>
+        <source>метры</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>дюймы</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>футы</source>
+        <translation>feet</translation>
+    </message>
+    <message>
+        <source>Слои чертежа</source>
+        <translation>Drawing layers</translation>
+    </message>
+    <message>
+        <source>Единицы чертежа (в нем не указаны):</source>
+        <translation>Drawing units (not given in it):</translation>
+    </message>
+    <message>
+        <source>Единицы чертежа:</source>
+        <translation>Drawing units:</translation>
+    </message>
+    <message>
+        <source>Слои, замкнутые контуры которых станут контурами плана:</source>
+        <translation>Layers whose closed outlines become contours of the plan:</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TDxfPlan</name>
+    <message>
+        <source>незамкнутая линия</source>
+        <translation>open line</translation>
+    </message>
+    <message>
+        <source>незамкнутые линии</source>
+        <translation>open lines</translation>
+    </message>
+    <message>
+        <source>незамкнутых линий</source>
+        <translation>open lines</translation>
+    </message>
+    <message>
+        <source>самопересекающийся контур</source>
+        <translation>self-intersecting outline</translation>
+    </message>
+    <message>
+        <source>самопересекающихся контура</source>
+        <translation>self-intersecting outlines</translation>
+    </message>
+    <message>
+        <source>самопересекающихся контуров</source>
+        <translation>self-intersecting outlines</translation>
+    </message>
+    <message>
+        <source>вырожденный контур</source>
+        <translation>degenerate outline</translation>
+    </message>
+    <message>
+        <source>вырожденных контура</source>
+        <translation>degenerate outlines</translation>
+    </message>
+    <message>
+        <source>вырожденных контуров</source>
+        <translation>degenerate outlines</translation>
+    </message>
+    <message>
+        <source>текст</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>текста</source>
+        <translation>texts</translation>
+    </message>
+    <message>
+        <source>текстов</source>
+        <translation>texts</translation>
+    </message>
+    <message>
+        <source>штриховка</source>
+        <translation>hatch</translation>
+    </message>
+    <message>
+        <source>штриховки</source>
+        <translation>hatches</translation>
+    </message>
+    <message>
+        <source>штриховок</source>
+        <translation>hatches</translation>
+    </message>
+    <message>
+        <source>размер</source>
+        <translation>dimension</translation>
+    </message>
+    <message>
+        <source>размера</source>
+        <translation>dimensions</translation>
+    </message>
+    <message>
+        <source>размеров</source>
+        <translation>dimensions</translation>
+    </message>
+    <message>
+        <source>прочий объект</source>
+        <translation>other object</translation>
+    </message>
+    <message>
+        <source>прочих объекта</source>
+        <translation>other objects</translation>
+    </message>
+    <message>
+        <source>прочих объектов</source>
+        <translation>other objects</translation>
+    </message>
+    <message>
+        <source>миллиметрах</source>
+        <translation>millimetres</translation>
+    </message>
+    <message>
+        <source>сантиметрах</source>
+        <translation>centimetres</translation>
+    </message>
+    <message>
+        <source>метрах</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>дюймах</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>футах</source>
+        <translation>feet</translation>
+    </message>
+    <message>
+        <source>в чертеже нет слоя «</source>
+        <translation>the drawing has no layer “</translation>
+    </message>
+    <message>
+        <source>в чертеже нет замкнутых контуров</source>
+        <translation>the drawing has no closed outlines</translation>
+    </message>
+    <message>
+        <source>на выбранных слоях нет замкнутых контуров</source>
+        <translation>the chosen layers have no closed outlines</translation>
+    </message>
+    <message>
+        <source>в чертеже </source>
+        <translation>the drawing has </translation>
+    </message>
+    <message>
+        <source> замкнутых контуров, а план вмещает не больше </source>
+        <translation> closed outlines, but a plan holds no more than </translation>
+    </message>
+    <message>
+        <source>чертеж </source>
+        <translation>the drawing, </translation>
+    </message>
+    <message>
+        <source> м больше плана 30 × 30 м (с полем </source>
+        <translation> m, is larger than the plan of 30 × 30 m (with a margin of </translation>
+    </message>
+    <message>
+        <source> м)</source>
+        <translation> m)</translation>
+    </message>
+    <message>
+        <source>координаты чертежа вне допустимых пределов</source>
+        <translation>the drawing&apos;s coordinates are out of range</translation>
+    </message>
+    <message>
+        <source>Единицы чертежа не указаны, он взят в миллиметрах.</source>
+        <translation>The drawing gives no units; it was read in millimetres.</translation>
+    </message>
+    <message>
+        <source>Единицы чертежа ($INSUNITS = </source>
+        <translation>The drawing&apos;s units ($INSUNITS = </translation>
+    </message>
+    <message>
+        <source>) не поддерживаются, он взят в миллиметрах.</source>
+        <translation>) are not supported; it was read in millimetres.</translation>
+    </message>
+    <message>
+        <source>Чертеж взят в </source>
+        <translation>The drawing was read in </translation>
+    </message>
+    <message>
+        <source> на слое «</source>
+        <translation> on layer “</translation>
+    </message>
+    <message>
+        <source>Пропущено: </source>
+        <translation>Skipped: </translation>
+    </message>
+</context>
+<context>
+    <name>TDxfText</name>
+    <message>
+        <source>строка </source>
+        <translation>line </translation>
+    </message>
+    <message>
+        <source>файл больше </source>
+        <translation>the file is larger than </translation>
+    </message>
+    <message>
+        <source> МБ</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>двоичный DXF не поддерживается, нужен текстовый (ASCII) DXF</source>
+        <translation>binary DXF is not supported; a text (ASCII) DXF is needed</translation>
+    </message>
+    <message>
+        <source>это чертеж DWG, а не DXF; сохраните его в формате DXF</source>
+        <translation>this is a DWG drawing, not DXF; save it as DXF</translation>
+    </message>
+    <message>
+        <source>это не текстовый файл DXF</source>
+        <translation>this is not a text DXF file</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>: ожидался код группы, а стоит «</source>
+        <translation>: a group code was expected, but there is “</translation>
+    </message>
+    <message>
+        <source>: число вершин </source>
+        <translation>: the vertex count </translation>
+    </message>
+    <message>
+        <source> больше, чем может быть в файле</source>
+        <translation> is more than the file can hold</translation>
+    </message>
+    <message>
+        <source>: у полилинии не указано число вершин</source>
+        <translation>: the polyline gives no vertex count</translation>
+    </message>
+    <message>
+        <source>: у полилинии больше вершин, чем указано (</source>
+        <translation>: the polyline has more vertices than given (</translation>
+    </message>
+    <message>
+        <source>: выпуклость полилинии стоит перед ее первой вершиной</source>
+        <translation>: the polyline&apos;s bulge comes before its first vertex</translation>
+    </message>
+    <message>
+        <source>файл обрывается: нет завершающей строки EOF</source>
+        <translation>the file breaks off: no closing EOF line</translation>
+    </message>
+</context>
+<context>
+    <name>TFullReport</name>
+    <message>
+        <source>Страница  № </source>
+        <translation>Page  No. </translation>
+    </message>
+    <message>
+        <source>                                       Направляющие </source>
+        <translation>                                       Runners </translation>
+    </message>
+    <message>
+        <source> м.</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source>Страница  № 2                                                                Плитка</source>
+        <translation>Page  No. 2                                                                Tiles</translation>
+    </message>
+    <message>
+        <source>Страница  № 6                                           Все направляющие</source>
+        <translation>Page  No. 6                                           All runners</translation>
+    </message>
+    <message>
+        <source>Отчет</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Кол-во</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Цена</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TLineStyleForm</name>
+    <message>
+        <source>Стиль линии</source>
+        <translation>Line style</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Как в системе</source>
+        <translation>As the system</translation>
+    </message>
+    <message>
+        <source>Язык сменится при следующем запуске программы</source>
+        <translation>The language changes when the program is started again</translation>
+    </message>
+    <message>
+        <source>Кавелунд подвесных потолков</source>
+        <translation>Kavelund suspended ceilings</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>файл повреждён: точки плана лежат дальше 1000 м от начала координат</source>
+        <translation>the file is damaged: points of the plan lie farther than 1000 m from the origin</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>файл повреждён или обрезан</source>
+        <translation>the file is damaged or cut short</translation>
+    </message>
+    <message>
+        <source>файл не найден</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>нет доступа к файлу</source>
+        <translation>no access to the file</translation>
+    </message>
+    <message>
+        <source>ошибка чтения файла</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть план «%1»: %2</source>
+        <translation>Could not open the plan “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Kavelund Data Files|*.kdf|Чертежи DXF|*.dxf|All Files|*.*</source>
+        <translation>Kavelund Data Files|*.kdf|DXF drawings|*.dxf|All Files|*.*</translation>
+    </message>
+    <message>
+        <source>Создание нового файла</source>
+        <translation>New file</translation>
+    </message>
+    <message>
+        <source>Загрузка файла</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Сохранение файла</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Отчет</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Сетка</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Увеличение</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Уменьшение</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Произвольный контур</source>
+        <translation>Free contour</translation>
+    </message>
+    <message>
+        <source>Прямоугольный контур</source>
+        <translation>Rectangular contour</translation>
+    </message>
+    <message>
+        <source>Эллиптический контур</source>
+        <translation>Elliptic contour</translation>
+    </message>
+    <message>
+        <source>Смещение плитки</source>
+        <translation>Tile offset</translation>
+    </message>
+    <message>
+        <source>Отменить действие</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Восстановить действие</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Выделение контура</source>
+        <translation>Select contour</translation>
+    </message>
+    <message>
+        <source>Удаление контура</source>
+        <translation>Delete contour</translation>
+    </message>
+    <message>
+        <source>Вращение контура</source>
+        <translation>Rotate contour</translation>
+    </message>
+    <message>
+        <source>Поворот влево</source>
+        <translation>Turn left</translation>
+    </message>
+    <message>
+        <source>Поворот вправо</source>
+        <translation>Turn right</translation>
+    </message>
+    <message>
+        <source>Перемещение контура</source>
+        <translation>Move contour</translation>
+    </message>
+    <message>
+        <source>Добавление точки</source>
+        <translation>Add point</translation>
+    </message>
+    <message>
+        <source>Изменение точки</source>
+        <translation>Change point</translation>
+    </message>
+    <message>
+        <source>Удаление точки</source>
+        <translation>Delete point</translation>
+    </message>
+    <message>
+        <source>Отрисовка контура</source>
+        <translation>Show contours</translation>
+    </message>
+    <message>
+        <source>Отрисовка резанных плиток</source>
+        <translation>Show cut tiles</translation>
+    </message>
+    <message>
+        <source>Отрисовка целых плиток</source>
+        <translation>Show whole tiles</translation>
+    </message>
+    <message>
+        <source>Отрисовка обрезков от 3,65 м.</source>
+        <translation>Show offcuts of 3.65 m</translation>
+    </message>
+    <message>
+        <source>Отрисовка обрезков от 1,22 м.</source>
+        <translation>Show offcuts of 1.22 m</translation>
+    </message>
+    <message>
+        <source>Отрисовка обрезков от 0,61 м.</source>
+        <translation>Show offcuts of 0.61 m</translation>
+    </message>
+    <message>
+        <source>Отрисовка целых направляющих</source>
+        <translation>Show whole runners</translation>
+    </message>
+    <message>
+        <source>Привязка плитки к верхнему левому краю</source>
+        <translation>Snap the tiles to the top left edge</translation>
+    </message>
+    <message>
+        <source>Привязка плитки к сторонам</source>
+        <translation>Snap the tiles to the sides</translation>
+    </message>
+    <message>
+        <source>Плитка по центру: поровну широкие края</source>
+        <translation>Tiles centred: equally wide borders</translation>
+    </message>
+    <message>
+        <source>Оптимальное смещение плитки: самая низкая сумма к оплате</source>
+        <translation>Best tile offset: the lowest amount to pay</translation>
+    </message>
+    <message>
+        <source>5 x 5 м.</source>
+        <translation>5 x 5 m</translation>
+    </message>
+    <message>
+        <source>10 x 10 м.</source>
+        <translation>10 x 10 m</translation>
+    </message>
+    <message>
+        <source>15 x 15 м.</source>
+        <translation>15 x 15 m</translation>
+    </message>
+    <message>
+        <source>20 x 20 м.</source>
+        <translation>20 x 20 m</translation>
+    </message>
+    <message>
+        <source>25 x 25 м.</source>
+        <translation>25 x 25 m</translation>
+    </message>
+    <message>
+        <source>30 x 30 м.</source>
+        <translation>30 x 30 m</translation>
+    </message>
+    <message>
+        <source>Показать весь план</source>
+        <translation>Show the whole plan</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Создать</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Панель</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>Контур</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Резанные плитки</source>
+        <translation>Cut tiles</translation>
+    </message>
+    <message>
+        <source>Целые плитки</source>
+        <translation>Whole tiles</translation>
+    </message>
+    <message>
+        <source>Направляющие 3,65 м.</source>
+        <translation>Runners 3.65 m</translation>
+    </message>
+    <message>
+        <source>Направляющие 1,22 м.</source>
+        <translation>Runners 1.22 m</translation>
+    </message>
+    <message>
+        <source>Направляющие 0,61 м.</source>
+        <translation>Runners 0.61 m</translation>
+    </message>
+    <message>
+        <source>Целые направляющие</source>
+        <translation>Whole runners</translation>
+    </message>
+    <message>
+        <source>Привязка к углу</source>
+        <translation>Snap to corner</translation>
+    </message>
+    <message>
+        <source>Привязка к сторонам</source>
+        <translation>Snap to sides</translation>
+    </message>
+    <message>
+        <source>По центру</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Оптимально</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>&amp;Инструменты</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Контур по размерам…</source>
+        <translation>Contour by dimensions…</translation>
+    </message>
+    <message>
+        <source>Подсчет</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>&amp;Параметры</source>
+        <translation>&amp;Parameters</translation>
+    </message>
+    <message>
+        <source>Изменить параметры</source>
+        <translation>Change parameters</translation>
+    </message>
+    <message>
+        <source>Сохранить параметры</source>
+        <translation>Save parameters</translation>
+    </message>
+    <message>
+        <source>Загрузить параметры</source>
+        <translation>Load parameters</translation>
+    </message>
+    <message>
+        <source>Сохранить как умолчание</source>
+        <translation>Save as default</translation>
+    </message>
+    <message>
+        <source>П&amp;омощь</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в файле «%1»?</source>
+        <translation>Save the changes in the file “%1”?</translation>
+    </message>
+    <message>
+        <source>Удалить выделенный контур ?</source>
+        <translation>Delete the selected contour?</translation>
+    </message>
+    <message>
+        <source>Кавелунд — справка</source>
+        <translation>Kavelund — help</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Справка не найдена.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The help was not found.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Чертежи DXF|*.dxf|All Files|*.*</source>
+        <translation>DXF drawings|*.dxf|All Files|*.*</translation>
+    </message>
+    <message>
+        <source>Чертежи DXF|*.dxf</source>
+        <translation>DXF drawings|*.dxf</translation>
+    </message>
+    <message>
+        <source>Импорт DXF…</source>
+        <translation>Import DXF…</translation>
+    </message>
+    <message>
+        <source>Экспорт DXF…</source>
+        <translation>Export DXF…</translation>
+    </message>
+    <message>
+        <source>Смещение плитки не изменено: %1.</source>
+        <translation>The tile offset is unchanged: %1.</translation>
+    </message>
+    <message>
+        <source>Оптимально: %p%</source>
+        <translation>Best: %p%</translation>
+    </message>
+    <message>
+        <source>Поиск оптимального смещения плитки… (Esc — отмена)</source>
+        <translation>Searching for the best tile offset… (Esc cancels)</translation>
+    </message>
+    <message>
+        <source>Для поиска оптимального смещения не хватило памяти: плитка не сдвинута.</source>
+        <translation>Not enough memory to search for the best offset: the tiles were not moved.</translation>
+    </message>
+    <message>
+        <source>Поиск оптимального смещения отменен: плитка не сдвинута.</source>
+        <translation>The search for the best offset was cancelled: the tiles were not moved.</translation>
+    </message>
+    <message>
+        <source>План изменился во время поиска: плитка не сдвинута.</source>
+        <translation>The plan changed during the search: the tiles were not moved.</translation>
+    </message>
+    <message>
+        <source>Оптимально: отступ слева %1 мм, сверху %2 мм; сумма к оплате %3 руб.</source>
+        <translation>Best: offset left %1 mm, top %2 mm; amount to pay %3 roubles.</translation>
+    </message>
+    <message>
+        <source>Отчёт не построен: на плане нет ни одного контура</source>
+        <translation>No report: the plan has no contour</translation>
+    </message>
+    <message>
+        <source>Перемещение начинается с точки контура: нажмите на один из его углов</source>
+        <translation>A move starts at a point of the contour: press on one of its corners</translation>
+    </message>
+    <message>
+        <source>Отрисовка обрезков от %1 м.</source>
+        <translation>Show offcuts of %1 m</translation>
+    </message>
+    <message>
+        <source>Направляющие %1 м.</source>
+        <translation>Runners %1 m</translation>
+    </message>
+    <message>
+        <source>Все 255 контуров заняты: новый контур некуда добавить</source>
+        <translation>All 255 contours are taken: there is no room for a new contour</translation>
+    </message>
+    <message>
+        <source>Поворачивать нечего: выделите контур</source>
+        <translation>Nothing to turn: select a contour</translation>
+    </message>
+    <message>
+        <source>Поворот не выполнен: контур вышел бы за пределы плана</source>
+        <translation>Not turned: the contour would leave the plan</translation>
+    </message>
+</context>
+<context>
+    <name>TNodeStyleForm</name>
+    <message>
+        <source>Стиль узелка</source>
+        <translation>Node style</translation>
+    </message>
+    <message>
+        <source>Квадратный узелок</source>
+        <translation>Square node</translation>
+    </message>
+    <message>
+        <source>Круглый узелок</source>
+        <translation>Round node</translation>
+    </message>
+    <message>
+        <source>Прозрачная закраска</source>
+        <translation>Transparent fill</translation>
+    </message>
+    <message>
+        <source>Диагональная закраска</source>
+        <translation>Diagonal fill</translation>
+    </message>
+    <message>
+        <source>Перекрестная закраска</source>
+        <translation>Cross fill</translation>
+    </message>
+    <message>
+        <source>Сплошная закраска</source>
+        <translation>Solid fill</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsForm</name>
+    <message>
+        <source>Настройка параметров</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Контур</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Плитка</source>
+        <translation>Tiles</translation>
+    </message>
+    <message>
+        <source>Направляющие</source>
+        <translation>Runners</translation>
+    </message>
+    <message>
+        <source>Сетка</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Цены</source>
+        <translation>Prices</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Отрисовка на экране</source>
+        <translation>On the screen</translation>
+    </message>
+    <message>
+        <source>Сторона контура</source>
+        <translation>Contour side</translation>
+    </message>
+    <message>
+        <source>Сторона активного контура</source>
+        <translation>Side of the active contour</translation>
+    </message>
+    <message>
+        <source>Первый узелок контура</source>
+        <translation>First node of the contour</translation>
+    </message>
+    <message>
+        <source>Средний узелок контура</source>
+        <translation>Middle node of the contour</translation>
+    </message>
+    <message>
+        <source>Последний узелок контура</source>
+        <translation>Last node of the contour</translation>
+    </message>
+    <message>
+        <source>Печать на принтере</source>
+        <translation>On the printer</translation>
+    </message>
+    <message>
+        <source>Целая плитка</source>
+        <translation>Whole tile</translation>
+    </message>
+    <message>
+        <source>Резанная плитка внутри контура</source>
+        <translation>Cut tile inside the contour</translation>
+    </message>
+    <message>
+        <source>Резанная плитка снаружи контура</source>
+        <translation>Cut tile outside the contour</translation>
+    </message>
+    <message>
+        <source>Резанная плитка</source>
+        <translation>Cut tile</translation>
+    </message>
+    <message>
+        <source>Направляющая %1 м.</source>
+        <translation>Runner %1 m</translation>
+    </message>
+    <message>
+        <source>Параметры линии</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Параметры узелка</source>
+        <translation>Node</translation>
+    </message>
+    <message>
+        <source> Размер </source>
+        <translation> Size </translation>
+    </message>
+    <message>
+        <source>25 см.</source>
+        <translation>25 cm</translation>
+    </message>
+    <message>
+        <source>%1 см.</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Невидимая сетка</source>
+        <translation>Invisible grid</translation>
+    </message>
+    <message>
+        <source> Привязка к сетке </source>
+        <translation> Snap to grid </translation>
+    </message>
+    <message>
+        <source>Нет привязки к сетке</source>
+        <translation>No snap to grid</translation>
+    </message>
+    <message>
+        <source>Мягкая привязка к сетке</source>
+        <translation>Soft snap to grid</translation>
+    </message>
+    <message>
+        <source>Жесткая привязка к сетке</source>
+        <translation>Hard snap to grid</translation>
+    </message>
+    <message>
+        <source> Цвет  </source>
+        <translation> Colour  </translation>
+    </message>
+    <message>
+        <source> Раскладка </source>
+        <translation> Layout </translation>
+    </message>
+    <message>
+        <source>610 мм</source>
+        <translation>610 mm</translation>
+    </message>
+    <message>
+        <source>600 мм</source>
+        <translation>600 mm</translation>
+    </message>
+    <message>
+        <source>Система плитки ..........</source>
+        <translation>Tile system ..........</translation>
+    </message>
+    <message>
+        <source>Запас плитки, % ..........</source>
+        <translation>Tile margin, % ..........</translation>
+    </message>
+    <message>
+        <source>Шаг подвесов, мм .......</source>
+        <translation>Hanger spacing, mm .......</translation>
+    </message>
+    <message>
+        <source>Стоимость  м2. потолока ..............</source>
+        <translation>Price per m2 of ceiling ..............</translation>
+    </message>
+    <message>
+        <source>Стоимость м/п. направляющих ...</source>
+        <translation>Price per m of runners ...</translation>
+    </message>
+    <message>
+        <source>Стоимость м/п. уголка ..................</source>
+        <translation>Price per m of wall angle ..................</translation>
+    </message>
+    <message>
+        <source>Коэффициент по направляющим ..............</source>
+        <translation>Runner factor ..............</translation>
+    </message>
+</context>
+<context>
+    <name>TPageBox</name>
+    <message>
+        <source>Страница </source>
+        <translation>Page </translation>
+    </message>
+    <message>
+        <source> из </source>
+        <translation> of </translation>
+    </message>
+</context>
+<context>
+    <name>TPlacementSearch</name>
+    <message>
+        <source>план пуст</source>
+        <translation>the plan is empty</translation>
+    </message>
+    <message>
+        <source>в плане одна точка</source>
+        <translation>the plan has one point</translation>
+    </message>
+    <message>
+        <source>все точки плана лежат на одной прямой</source>
+        <translation>all points of the plan lie on one line</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanBox</name>
+    <message>
+        <source> см., Y: </source>
+        <translation> cm, Y: </translation>
+    </message>
+    <message>
+        <source> см.</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>X: 3000 см., Y: 3000 см.+++</source>
+        <translation>X: 3000 cm, Y: 3000 cm+++</translation>
+    </message>
+    <message>
+        <source>X: 0 см., Y: 0 см.</source>
+        <translation>X: 0 cm, Y: 0 cm</translation>
+    </message>
+</context>
+<context>
+    <name>TQtPrinter</name>
+    <message>
+        <source>Кавелунд </source>
+        <translation>Kavelund </translation>
+    </message>
+</context>
+<context>
+    <name>TReportBox</name>
+    <message>
+        <source>Без имени</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Кавелунд — </source>
+        <translation>Kavelund — </translation>
+    </message>
+</context>
+<context>
+    <name>TReportTable</name>
+    <message>
+        <source>Расчетная площадь м2.</source>
+        <translation>Priced area m2</translation>
+    </message>
+    <message>
+        <source>Реальная площадь м2.</source>
+        <translation>Real area m2</translation>
+    </message>
+    <message>
+        <source>Перерасход площадь м2.</source>
+        <translation>Area overrun m2</translation>
+    </message>
+    <message>
+        <source>Длина направляющих м/п.</source>
+        <translation>Runner length m</translation>
+    </message>
+    <message>
+        <source>Перерасход направляющих м/п.</source>
+        <translation>Runner overrun m</translation>
+    </message>
+    <message>
+        <source>Количество направляющих L-</source>
+        <translation>Runners L-</translation>
+    </message>
+    <message>
+        <source> шт.</source>
+        <translation> pcs</translation>
+    </message>
+    <message>
+        <source>Длина уголка  м/п.</source>
+        <translation>Wall angle length  m</translation>
+    </message>
+    <message>
+        <source>Количество уголка L-</source>
+        <translation>Wall angles L-</translation>
+    </message>
+    <message>
+        <source>Отрез  уголка м/п.</source>
+        <translation>Wall angle cut  m</translation>
+    </message>
+    <message>
+        <source>Остаток уголка м/п.</source>
+        <translation>Wall angle left over m</translation>
+    </message>
+    <message>
+        <source>Сумма к оплате руб.</source>
+        <translation>Amount to pay roubles</translation>
+    </message>
+    <message>
+        <source>К закупке</source>
+        <translation>To buy</translation>
+    </message>
+    <message>
+        <source>Плитка шт.</source>
+        <translation>Tiles pcs</translation>
+    </message>
+    <message>
+        <source>Направляющие L-</source>
+        <translation>Runners L-</translation>
+    </message>
+    <message>
+        <source>Уголок L-</source>
+        <translation>Wall angle L-</translation>
+    </message>
+    <message>
+        <source>Подвесы шт.</source>
+        <translation>Hangers pcs</translation>
+    </message>
+</context>
+<context>
+    <name>TRprtForm</name>
+    <message>
+        <source>Отчет</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Предыдущая страница</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Следующая страница</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Увеличение</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Уменьшение</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Печать выделенных страниц</source>
+        <translation>Print the marked pages</translation>
+    </message>
+    <message>
+        <source>Выделение для печати</source>
+        <translation>Mark for printing</translation>
+    </message>
+    <message>
+        <source>Печать текущей страницы</source>
+        <translation>Print this page</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Сохранить отчет в PDF</source>
+        <translation>Save the report as PDF</translation>
+    </message>
+    <message>
+        <source>Не удалось записать отчет в файл «%1».</source>
+        <translation>Could not write the report to the file “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>TScaleBar</name>
+    <message>
+        <source> см</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> м</source>
+        <translation> m</translation>
+    </message>
+</context>
+<context>
+    <name>TSlabGridTool</name>
+    <message>
+        <source>Отступ слева: 3000 см.+++</source>
+        <translation>Left offset: 3000 cm+++</translation>
+    </message>
+    <message>
+        <source>Отступ справа: 3000 см.+++</source>
+        <translation>Right offset: 3000 cm+++</translation>
+    </message>
+    <message>
+        <source>Плиток: 1000,00 м2.+++</source>
+        <translation>Tiles: 1000.00 m2+++</translation>
+    </message>
+    <message>
+        <source>Направляющих: 10000 м/п.+++</source>
+        <translation>Runners: 10000 m+++</translation>
+    </message>
+    <message>
+        <source>Отступ слева: </source>
+        <translation>Left offset: </translation>
+    </message>
+    <message>
+        <source> см.</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Отступ сверху: </source>
+        <translation>Top offset: </translation>
+    </message>
+    <message>
+        <source>Плиток: </source>
+        <translation>Tiles: </translation>
+    </message>
+    <message>
+        <source> м2.</source>
+        <translation> m2</translation>
+    </message>
+    <message>
+        <source>Направляющих: </source>
+        <translation>Runners: </translation>
+    </message>
+    <message>
+        <source> м/п.</source>
+        <translation> m</translation>
+    </message>
+</context>
+<context>
+    <name>TSlabStyleForm</name>
+    <message>
+        <source>Стиль плитки</source>
+        <translation>Tile style</translation>
+    </message>
+    <message>
+        <source>Прозрачная закраска</source>
+        <translation>Transparent fill</translation>
+    </message>
+    <message>
+        <source>Диагональная закраска</source>
+        <translation>Diagonal fill</translation>
+    </message>
+    <message>
+        <source>Горизонтальная  Х-закраска</source>
+        <translation>Horizontal  X fill</translation>
+    </message>
+    <message>
+        <source>Диагональная  Х-закраска</source>
+        <translation>Diagonal  X fill</translation>
+    </message>
+    <message>
+        <source>Сплошная закраска</source>
+        <translation>Solid fill</translation>
+    </message>
+</context>
+<context>
+    <name>TStorage</name>
+    <message>
+        <source>Запись системы плитки не прочитана; план открыт с плиткой 610 мм</source>
+        <translation>The tile system record could not be read; the plan was opened with 610 mm tiles</translation>
+    </message>
+</context>
+<context>
+    <name>TStyleDialogs</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Цвет линии ...........................</source>
+        <translation>Line colour ...........................</translation>
+    </message>
+    <message>
+        <source>Толщина линии ....................</source>
+        <translation>Line width ....................</translation>
+    </message>
+    <message>
+        <source>Ок</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Размер узелка .....................</source>
+        <translation>Node size .....................</translation>
+    </message>
+    <message>
+        <source>Форма узелка .....................</source>
+        <translation>Node shape .....................</translation>
+    </message>
+    <message>
+        <source>Цвет закраски узелка ........</source>
+        <translation>Node fill colour ........</translation>
+    </message>
+    <message>
+        <source>Стиль закраски узелка .......</source>
+        <translation>Node fill style .......</translation>
+    </message>
+    <message>
+        <source>Цвет обводки узелка ...........</source>
+        <translation>Node outline colour ...........</translation>
+    </message>
+    <message>
+        <source>Толщина обводки узелка ....</source>
+        <translation>Node outline width ....</translation>
+    </message>
+    <message>
+        <source>Цвет закраски плитки ...........................</source>
+        <translation>Tile fill colour ...........................</translation>
+    </message>
+    <message>
+        <source>Стиль закраски плитки ...........................</source>
+        <translation>Tile fill style ...........................</translation>
+    </message>
+    <message>
+        <source>Цвет обводки плитки ...........................</source>
+        <translation>Tile outline colour ...........................</translation>
+    </message>
+    <message>
+        <source>Толщина обводки плитки ...</source>
+        <translation>Tile outline width ...</translation>
+    </message>
+</context>
+<context>
+    <name>TTypedCntr</name>
+    <message>
+        <source> м</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source>вне плана (0…30000 мм)</source>
+        <translation>outside the plan (0…30000 mm)</translation>
+    </message>
+    <message>
+        <source>выходит за план </source>
+        <translation>goes beyond the plan of </translation>
+    </message>
+    <message>
+        <source> (с отступом </source>
+        <translation> (with a margin of </translation>
+    </message>
+    <message>
+        <source> мм от края)</source>
+        <translation> mm from the edge)</translation>
+    </message>
+    <message>
+        <source>нужно не меньше трёх углов</source>
+        <translation>at least three corners are needed</translation>
+    </message>
+    <message>
+        <source>сторона короче 10 мм</source>
+        <translation>side shorter than 10 mm</translation>
+    </message>
+    <message>
+        <source>стороны ложатся одна на другую</source>
+        <translation>sides lie on one another</translation>
+    </message>
+    <message>
+        <source>стороны контура пересекаются</source>
+        <translation>sides of the contour cross</translation>
+    </message>
+    <message>
+        <source>Слева</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Сверху</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>правый край </source>
+        <translation>right edge </translation>
+    </message>
+    <message>
+        <source>нижний край </source>
+        <translation>bottom edge </translation>
+    </message>
+    <message>
+        <source>Центр X</source>
+        <translation>Centre X</translation>
+    </message>
+    <message>
+        <source>Центр Y</source>
+        <translation>Centre Y</translation>
+    </message>
+    <message>
+        <source>Диаметр X</source>
+        <translation>Diameter X</translation>
+    </message>
+    <message>
+        <source>Диаметр Y</source>
+        <translation>Diameter Y</translation>
+    </message>
+    <message>
+        <source>меньше 10 мм</source>
+        <translation>less than 10 mm</translation>
+    </message>
+    <message>
+        <source>эллипс </source>
+        <translation>ellipse </translation>
+    </message>
+    <message>
+        <source>Угол</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Сторона</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Начало X</source>
+        <translation>Start X</translation>
+    </message>
+    <message>
+        <source>Начало Y</source>
+        <translation>Start Y</translation>
+    </message>
+    <message>
+        <source>длина вне 0…30000 мм</source>
+        <translation>length outside 0…30000 mm</translation>
+    </message>
+    <message>
+        <source>поворот вне −180…180°</source>
+        <translation>turn outside −180…180°</translation>
+    </message>
+    <message>
+        <source>Начало</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>TTypedCntrForm</name>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Контур по размерам</source>
+        <translation>Contour by dimensions</translation>
+    </message>
+    <message>
+        <source>Слева</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Сверху</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Прямоугольник</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Центр X</source>
+        <translation>Centre X</translation>
+    </message>
+    <message>
+        <source>Центр Y</source>
+        <translation>Centre Y</translation>
+    </message>
+    <message>
+        <source>Диаметр X</source>
+        <translation>Diameter X</translation>
+    </message>
+    <message>
+        <source>Диаметр Y</source>
+        <translation>Diameter Y</translation>
+    </message>
+    <message>
+        <source>Эллипс</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>X, мм</source>
+        <translation>X, mm</translation>
+    </message>
+    <message>
+        <source>Y, мм</source>
+        <translation>Y, mm</translation>
+    </message>
+    <message>
+        <source>Добавить угол</source>
+        <translation>Add corner</translation>
+    </message>
+    <message>
+        <source>Удалить угол</source>
+        <translation>Delete corner</translation>
+    </message>
+    <message>
+        <source>По углам</source>
+        <translation>By corners</translation>
+    </message>
+    <message>
+        <source>Начало X</source>
+        <translation>Start X</translation>
+    </message>
+    <message>
+        <source>Начало Y</source>
+        <translation>Start Y</translation>
+    </message>
+    <message>
+        <source>Направление</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Направление первой стороны: 0° вправо, 90° вниз по плану. Поворот в конце стороны: вправо со знаком плюс, влево со знаком минус. Последняя сторона, ведущая к началу, может быть опущена.</source>
+        <translation>Direction of the first side: 0° to the right, 90° down the plan. Turn at the end of a side: right with a plus sign, left with a minus sign. The last side, back to the start, may be left out.</translation>
+    </message>
+    <message>
+        <source>Длина, мм</source>
+        <translation>Length, mm</translation>
+    </message>
+    <message>
+        <source>Поворот, °</source>
+        <translation>Turn, °</translation>
+    </message>
+    <message>
+        <source>Добавить сторону</source>
+        <translation>Add side</translation>
+    </message>
+    <message>
+        <source>Удалить сторону</source>
+        <translation>Delete side</translation>
+    </message>
+    <message>
+        <source>По обмеру</source>
+        <translation>By survey</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>не целое число мм</source>
+        <translation>not a whole number of mm</translation>
+    </message>
+    <message>
+        <source>длина не целое число мм</source>
+        <translation>length not a whole number of mm</translation>
+    </message>
+    <message>
+        <source>поворот не число</source>
+        <translation>turn not a number</translation>
+    </message>
+    <message>
+        <source>поворот</source>
+        <translation>turn</translation>
+    </message>
+</context>
+<context>
+    <name>TWarnForm</name>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kavelund</name>
+    <message>
+        <source>Использование: kavelund [--help | --version] [--] [ПЛАН.kdf]
+
+Кавелунд подвесных потолков: контуры помещений, раскладка плитки и направляющих,
+смета и отчет. Открывает план, если он назван (путь с пробелами можно не брать в кавычки).
+
+  --help     показать эту справку
+  --version  показать версию
+  --         дальше только путь к плану, даже если он начинается с «-»
+
+Расчет без окна: kavelund-calc --help.
+</source>
+        <translation>Usage: kavelund [--help | --version] [--] [PLAN.kdf]
+
+Kavelund suspended ceilings: room contours, layout of tiles and runners,
+estimate and report. Opens the plan if one is named (a path with spaces needs no quotes).
+
+  --help     show this help
+  --version  show the version
+  --         only the plan&apos;s path follows, even if it starts with &quot;-&quot;
+
+Calculation without a window: kavelund-calc --help.
+</translation>
+    </message>
+</context>
+<context>
+    <name>kavelund-calc</name>
+    <message>
+        <source>Использование: kavelund-calc [--snap-corner | --snap-sides | --snap-center | --best | --offset X,Y] [--plan-size ММ] [--json] [--report ОТЧЕТ.pdf] [--tiles 600|610] [--params ФАЙЛ.kpm] [--margin M] [--hanger-spacing H] [--export-dxf ЧЕРТЕЖ.dxf] ПЛАН.kdf
+       kavelund-calc [параметры] [--dxf-units ЕД] [--dxf-layer СЛОЙ]... ЧЕРТЕЖ.dxf
+</source>
+        <translation>Usage: kavelund-calc [--snap-corner | --snap-sides | --snap-center | --best | --offset X,Y] [--plan-size MM] [--json] [--report REPORT.pdf] [--tiles 600|610] [--params FILE.kpm] [--margin M] [--hanger-spacing H] [--export-dxf DRAWING.dxf] PLAN.kdf
+       kavelund-calc [options] [--dxf-units UNITS] [--dxf-layer LAYER]... DRAWING.dxf
+</translation>
+    </message>
+    <message>
+        <source>Раскладывает план потолка без окна программы: плитки, направляющие, площадь и периметр,
+и печатает таблицу отчета.
+
+  --snap-corner    привязать сетку плитки к верхнему левому краю плана
+  --snap-sides     привязать сетку плитки к ближайшим сторонам контуров
+  --snap-center    сетка по центру: поровну широкие края плиток с обеих сторон плана
+  --best           самое дешевое смещение сетки из всех (по сумме к оплате)
+  --offset X,Y     разложить со смещением сетки X, Y мм вместо смещения из плана
+  --plan-size ММ   ширина плана (500..30000 мм); по умолчанию наименьшая из 5000,
+                   10000, ..., 30000, что вмещает план; площадь меряется по всему плану
+  --json           вывести результаты одним объектом JSON
+  --report ФАЙЛ    записать шесть страниц отчета в файл PDF
+  --tiles 600|610  система плитки: 600 мм (направляющие 3600, 1200, 600, уголок 3000)
+                   или 610 мм (3650, 1220, 610, уголок 3050); по умолчанию та, что
+                   записана в плане
+  --params ФАЙЛ    взять цены и настройки из файла параметров (.kpm); по умолчанию
+                   те же, что у программы без файла параметров
+  --margin M       запас плитки к закупке, целых процентов (0..100; по умолчанию 0)
+  --hanger-spacing H  шаг подвесов по главным направляющим, мм (100..10000;
+                   по умолчанию 1200)
+  --export-dxf ФАЙЛ  записать разложенный план чертежом DXF: контуры, плитки, направляющие
+  --dxf-units ЕД   единицы чертежа DXF: mm, cm, m, in, ft; по умолчанию из $INSUNITS,
+                   а без них миллиметры
+  --dxf-layer СЛОЙ взять контуры только с этого слоя чертежа (можно повторять);
+                   по умолчанию все слои
+  --help           показать эту справку
+  --version        показать версию
+
+Код выхода: 0 - готово, 1 - ошибка файла, 2 - ошибка в параметрах.
+</source>
+        <translation>Lays out a ceiling plan without the program&apos;s window: tiles, runners, area and perimeter,
+and prints the report table.
+
+  --snap-corner    snap the tile grid to the top left edge of the plan
+  --snap-sides     snap the tile grid to the nearest sides of the contours
+  --snap-center    grid centred: equally wide tile borders on both sides of the plan
+  --best           the cheapest grid offset of all (by the amount to pay)
+  --offset X,Y     lay out with the grid offset X, Y mm instead of the plan&apos;s
+  --plan-size MM   plan width (500..30000 mm); by default the smallest of 5000,
+                   10000, ..., 30000 that holds the plan; the area is measured over it all
+  --json           print the results as one JSON object
+  --report FILE    write the six report pages to a PDF file
+  --tiles 600|610  tile system: 600 mm (runners 3600, 1200, 600, wall angle 3000)
+                   or 610 mm (3650, 1220, 610, wall angle 3050); by default the one
+                   stored in the plan
+  --params FILE    take prices and settings from a parameters file (.kpm); by default
+                   those of the program without a parameters file
+  --margin M       tile margin to buy, whole per cent (0..100; default 0)
+  --hanger-spacing H  hanger spacing along the main runners, mm (100..10000;
+                   default 1200)
+  --export-dxf FILE  write the laid-out plan as a DXF drawing: contours, tiles, runners
+  --dxf-units UNITS  DXF drawing units: mm, cm, m, in, ft; by default from $INSUNITS,
+                   and millimetres without them
+  --dxf-layer LAYER  take contours only from this layer of the drawing (may repeat);
+                   by default all layers
+  --help           show this help
+  --version        show the version
+
+Exit status: 0 - done, 1 - file error, 2 - error in the options.
+</translation>
+    </message>
+    <message>
+        <source>после --offset нужно смещение сетки X,Y в мм</source>
+        <translation>--offset needs the grid offset X,Y in mm</translation>
+    </message>
+    <message>
+        <source>неверное смещение сетки: </source>
+        <translation>bad grid offset: </translation>
+    </message>
+    <message>
+        <source>после --plan-size нужна ширина плана в мм</source>
+        <translation>--plan-size needs the plan width in mm</translation>
+    </message>
+    <message>
+        <source>неверная ширина плана: </source>
+        <translation>bad plan width: </translation>
+    </message>
+    <message>
+        <source>после --tiles нужна система плитки: 600 или 610</source>
+        <translation>--tiles needs the tile system: 600 or 610</translation>
+    </message>
+    <message>
+        <source>неверная система плитки: </source>
+        <translation>bad tile system: </translation>
+    </message>
+    <message>
+        <source>после --params нужно имя файла параметров</source>
+        <translation>--params needs the name of a parameters file</translation>
+    </message>
+    <message>
+        <source>после --margin нужен запас в процентах</source>
+        <translation>--margin needs the margin in per cent</translation>
+    </message>
+    <message>
+        <source>неверный запас плитки: </source>
+        <translation>bad tile margin: </translation>
+    </message>
+    <message>
+        <source>после --hanger-spacing нужен шаг подвесов в мм</source>
+        <translation>--hanger-spacing needs the hanger spacing in mm</translation>
+    </message>
+    <message>
+        <source>неверный шаг подвесов: </source>
+        <translation>bad hanger spacing: </translation>
+    </message>
+    <message>
+        <source>после --report нужно имя файла PDF</source>
+        <translation>--report needs the name of a PDF file</translation>
+    </message>
+    <message>
+        <source>после --export-dxf нужно имя файла DXF</source>
+        <translation>--export-dxf needs the name of a DXF file</translation>
+    </message>
+    <message>
+        <source>после --dxf-units нужны единицы: mm, cm, m, in, ft</source>
+        <translation>--dxf-units needs the units: mm, cm, m, in, ft</translation>
+    </message>
+    <message>
+        <source>неизвестные единицы чертежа: </source>
+        <translation>unknown drawing units: </translation>
+    </message>
+    <message>
+        <source>после --dxf-layer нужно имя слоя</source>
+        <translation>--dxf-layer needs a layer name</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр </source>
+        <translation>unknown option </translation>
+    </message>
+    <message>
+        <source>нужен ровно один файл плана</source>
+        <translation>exactly one plan file is needed</translation>
+    </message>
+    <message>
+        <source>--snap-corner, --snap-sides, --snap-center, --best и --offset не совместимы</source>
+        <translation>--snap-corner, --snap-sides, --snap-center, --best and --offset do not go together</translation>
+    </message>
+    <message>
+        <source>не указан файл плана</source>
+        <translation>no plan file given</translation>
+    </message>
+    <message>
+        <source>--dxf-units и --dxf-layer относятся только к чертежам DXF</source>
+        <translation>--dxf-units and --dxf-layer apply to DXF drawings only</translation>
+    </message>
+    <message>
+        <source>Смещение сетки: X </source>
+        <translation>Grid offset: X </translation>
+    </message>
+    <message>
+        <source> мм, Y </source>
+        <translation> mm, Y </translation>
+    </message>
+    <message>
+        <source> мм; целых плиток: </source>
+        <translation> mm; whole tiles: </translation>
+    </message>
+    <message>
+        <source>, резаных плиток: </source>
+        <translation>, cut tiles: </translation>
+    </message>
+    <message>
+        <source>смещение сетки не изменено: </source>
+        <translation>grid offset unchanged: </translation>
+    </message>
+    <message>
+        <source>смещение сетки не изменено: не хватило памяти</source>
+        <translation>grid offset unchanged: out of memory</translation>
+    </message>
+</context>
+</TS>
