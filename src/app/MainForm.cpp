@@ -294,17 +294,17 @@ void TMainForm::BuildMenus() {
   AddTwin(file, NewBtn, QT_TR_NOOP("Создать"), false)->setShortcut(QKeySequence("Ctrl+N"));
   AddTwin(file, LoadBtn, QT_TR_NOOP("Открыть"), false)->setShortcut(QKeySequence("Ctrl+O"));
   AddTwin(file, SaveBtn, QT_TR_NOOP("Сохранить"), false)->setShortcut(QKeySequence("Ctrl+S"));
-  SaveAsItem = file->addAction(QT_TR_NOOP("Сохранить как…"));
+  SaveAsItem = file->addAction(tr("Сохранить как…"));
   SaveAsItem->setShortcut(QKeySequence("Shift+Ctrl+S"));
   BuildDxfMenu(file);
   QMenu* background = file; // its items follow the DXF commands
   file->addSeparator();
   AddTwin(file, RprtBtn, QT_TR_NOOP("Отчет"), false);
   file->addSeparator();
-  ExitItem = file->addAction(QT_TR_NOOP("Выход"));
+  ExitItem = file->addAction(tr("Выход"));
 
-  QMenu* view = bar->addMenu(QT_TR_NOOP("&Вид"));
-  PanelItem = view->addAction(QT_TR_NOOP("&Панель"));
+  QMenu* view = bar->addMenu(tr("&Вид"));
+  PanelItem = view->addAction(tr("&Панель"));
   PanelItem->setCheckable(true);
   PanelItem->setChecked(true);
   view->addSeparator();
@@ -321,14 +321,14 @@ void TMainForm::BuildMenus() {
   AddTwin(view, SnapCenterBtn, QT_TR_NOOP("По центру"), true);
   AddTwin(view, BestBtn, QT_TR_NOOP("Оптимально"), true);
   view->addSeparator();
-  ZoomInItem = view->addAction(QT_TR_NOOP("Увеличение"));
+  ZoomInItem = view->addAction(tr("Увеличение"));
   ZoomInItem->setShortcut(QKeySequence("Ctrl+I"));
-  ZoomOutItem = view->addAction(QT_TR_NOOP("Уменьшение"));
+  ZoomOutItem = view->addAction(tr("Уменьшение"));
   ZoomOutItem->setShortcut(QKeySequence("Ctrl+U"));
   FitPlanItem = AddTwin(view, FitPlanBtn, QT_TR_NOOP("Показать весь план"), false);
   FitPlanItem->setShortcut(QKeySequence("Ctrl+0"));
 
-  QMenu* tools = bar->addMenu(QT_TR_NOOP("&Инструменты"));
+  QMenu* tools = bar->addMenu(tr("&Инструменты"));
   AddTwin(tools, UndoBtn, QT_TR_NOOP("Отменить действие"), false)->setShortcut(QKeySequence("Ctrl+Z"));
   AddTwin(tools, RedoBtn, QT_TR_NOOP("Восстановить действие"), false)->setShortcut(QKeySequence("Ctrl+Y"));
   tools->addSeparator();
@@ -340,7 +340,7 @@ void TMainForm::BuildMenus() {
   AddTwin(tools, PolyCntrBtn, QT_TR_NOOP("Произвольный контур"), true);
   AddTwin(tools, RectCntrBtn, QT_TR_NOOP("Прямоугольный контур"), true);
   AddTwin(tools, ElpsCntrBtn, QT_TR_NOOP("Эллиптический контур"), true);
-  TypedCntrItem = tools->addAction(QT_TR_NOOP("Контур по размерам…"));
+  TypedCntrItem = tools->addAction(tr("Контур по размерам…"));
   tools->addSeparator();
   AddTwin(tools, CalcBtn, QT_TR_NOOP("Подсчет"), true);
   tools->addSeparator();
