@@ -1127,6 +1127,41 @@
     </message>
 </context>
 <context>
+    <name>TRecords</name>
+    <message>
+        <source>файл записан более новой версией программы: запись </source>
+        <translation>the file was written by a newer version of the program: record </translation>
+    </message>
+    <message>
+        <source> этой версии не известна</source>
+        <translation> is unknown to this version</translation>
+    </message>
+    <message>
+        <source>Лишние байты в конце файла пропущены</source>
+        <translation>Extra bytes at the end of the file were skipped</translation>
+    </message>
+    <message>
+        <source>Запись </source>
+        <translation>Record </translation>
+    </message>
+    <message>
+        <source> обрезана и пропущена</source>
+        <translation> is cut short and was skipped</translation>
+    </message>
+    <message>
+        <source> не известна этой версии программы и пропущена</source>
+        <translation> is unknown to this version of the program and was skipped</translation>
+    </message>
+    <message>
+        <source> повреждена и пропущена</source>
+        <translation> is damaged and was skipped</translation>
+    </message>
+    <message>
+        <source>Запись системы плитки не прочитана; план открыт с плиткой 610 мм</source>
+        <translation>The tile system record could not be read; the plan was opened with 610 mm tiles</translation>
+    </message>
+</context>
+<context>
     <name>TReportBox</name>
     <message>
         <source>Без имени</source>
@@ -1338,13 +1373,6 @@
     <message>
         <source>Сплошная закраска</source>
         <translation>Solid fill</translation>
-    </message>
-</context>
-<context>
-    <name>TStorage</name>
-    <message>
-        <source>Запись системы плитки не прочитана; план открыт с плиткой 610 мм</source>
-        <translation>The tile system record could not be read; the plan was opened with 610 mm tiles</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/BinaryFile.h"
+#include "platform/Translate.h"
 
 constexpr uint32_t RecordTag(const char (&Name)[5]) {
   return uint32_t(uint8_t(Name[0])) | uint32_t(uint8_t(Name[1])) << 8 |
@@ -154,7 +155,7 @@ std::string ReadRecords(TFileReader& File, std::span<const TRecordKind<Doc>> Tab
       good = false;
     }
     if (!good)
-      warnings.push_back(*k->Damaged ? std::string(k->Damaged)
+      warnings.push_back(*k->Damaged ? Tr("TRecords", k->Damaged)
                                      : records_detail::DamagedWarning(f.Tag));
   }
   return records_detail::JoinLines(warnings);
