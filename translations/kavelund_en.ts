@@ -1721,76 +1721,6 @@ Calculation without a window: kavelund-calc --help.
 <context>
     <name>kavelund-calc</name>
     <message>
-        <source>Использование: kavelund-calc [--snap-corner | --snap-sides | --snap-center | --best | --offset X,Y] [--plan-size ММ] [--json] [--report ОТЧЕТ.pdf] [--tiles 600|610] [--params ФАЙЛ.kpm] [--margin M] [--hanger-spacing H] [--export-dxf ЧЕРТЕЖ.dxf] ПЛАН.kdf
-       kavelund-calc [параметры] [--dxf-units ЕД] [--dxf-layer СЛОЙ]... ЧЕРТЕЖ.dxf
-</source>
-        <translation>Usage: kavelund-calc [--snap-corner | --snap-sides | --snap-center | --best | --offset X,Y] [--plan-size MM] [--json] [--report REPORT.pdf] [--tiles 600|610] [--params FILE.kpm] [--margin M] [--hanger-spacing H] [--export-dxf DRAWING.dxf] PLAN.kdf
-       kavelund-calc [options] [--dxf-units UNITS] [--dxf-layer LAYER]... DRAWING.dxf
-</translation>
-    </message>
-    <message>
-        <source>Раскладывает план потолка без окна программы: плитки, направляющие, площадь и периметр,
-и печатает таблицу отчета.
-
-  --snap-corner    привязать сетку плитки к верхнему левому краю плана
-  --snap-sides     привязать сетку плитки к ближайшим сторонам контуров
-  --snap-center    сетка по центру: поровну широкие края плиток с обеих сторон плана
-  --best           самое дешевое смещение сетки из всех (по сумме к оплате)
-  --offset X,Y     разложить со смещением сетки X, Y мм вместо смещения из плана
-  --plan-size ММ   ширина плана (500..30000 мм); по умолчанию наименьшая из 5000,
-                   10000, ..., 30000, что вмещает план; площадь меряется по всему плану
-  --json           вывести результаты одним объектом JSON
-  --report ФАЙЛ    записать шесть страниц отчета в файл PDF
-  --tiles 600|610  система плитки: 600 мм (направляющие 3600, 1200, 600, уголок 3000)
-                   или 610 мм (3650, 1220, 610, уголок 3050); по умолчанию та, что
-                   записана в плане
-  --params ФАЙЛ    взять цены и настройки из файла параметров (.kpm); по умолчанию
-                   те же, что у программы без файла параметров
-  --margin M       запас плитки к закупке, целых процентов (0..100; по умолчанию 0)
-  --hanger-spacing H  шаг подвесов по главным направляющим, мм (100..10000;
-                   по умолчанию 1200)
-  --export-dxf ФАЙЛ  записать разложенный план чертежом DXF: контуры, плитки, направляющие
-  --dxf-units ЕД   единицы чертежа DXF: mm, cm, m, in, ft; по умолчанию из $INSUNITS,
-                   а без них миллиметры
-  --dxf-layer СЛОЙ взять контуры только с этого слоя чертежа (можно повторять);
-                   по умолчанию все слои
-  --help           показать эту справку
-  --version        показать версию
-
-Код выхода: 0 - готово, 1 - ошибка файла, 2 - ошибка в параметрах.
-</source>
-        <translation>Lays out a ceiling plan without the program&apos;s window: tiles, runners, area and perimeter,
-and prints the report table.
-
-  --snap-corner    snap the tile grid to the top left edge of the plan
-  --snap-sides     snap the tile grid to the nearest sides of the contours
-  --snap-center    grid centred: equally wide tile borders on both sides of the plan
-  --best           the cheapest grid offset of all (by the amount to pay)
-  --offset X,Y     lay out with the grid offset X, Y mm instead of the plan&apos;s
-  --plan-size MM   plan width (500..30000 mm); by default the smallest of 5000,
-                   10000, ..., 30000 that holds the plan; the area is measured over it all
-  --json           print the results as one JSON object
-  --report FILE    write the six report pages to a PDF file
-  --tiles 600|610  tile system: 600 mm (runners 3600, 1200, 600, wall angle 3000)
-                   or 610 mm (3650, 1220, 610, wall angle 3050); by default the one
-                   stored in the plan
-  --params FILE    take prices and settings from a parameters file (.kpm); by default
-                   those of the program without a parameters file
-  --margin M       tile margin to buy, whole per cent (0..100; default 0)
-  --hanger-spacing H  hanger spacing along the main runners, mm (100..10000;
-                   default 1200)
-  --export-dxf FILE  write the laid-out plan as a DXF drawing: contours, tiles, runners
-  --dxf-units UNITS  DXF drawing units: mm, cm, m, in, ft; by default from $INSUNITS,
-                   and millimetres without them
-  --dxf-layer LAYER  take contours only from this layer of the drawing (may repeat);
-                   by default all layers
-  --help           show this help
-  --version        show the version
-
-Exit status: 0 - done, 1 - file error, 2 - error in the options.
-</translation>
-    </message>
-    <message>
         <source>после --offset нужно смещение сетки X,Y в мм</source>
         <translation>--offset needs the grid offset X,Y in mm</translation>
     </message>
@@ -1863,16 +1793,8 @@ Exit status: 0 - done, 1 - file error, 2 - error in the options.
         <translation>exactly one plan file is needed</translation>
     </message>
     <message>
-        <source>--snap-corner, --snap-sides, --snap-center, --best и --offset не совместимы</source>
-        <translation>--snap-corner, --snap-sides, --snap-center, --best and --offset do not go together</translation>
-    </message>
-    <message>
         <source>не указан файл плана</source>
         <translation>no plan file given</translation>
-    </message>
-    <message>
-        <source>--dxf-units и --dxf-layer относятся только к чертежам DXF</source>
-        <translation>--dxf-units and --dxf-layer apply to DXF drawings only</translation>
     </message>
     <message>
         <source>Смещение сетки: X </source>
@@ -1897,6 +1819,166 @@ Exit status: 0 - done, 1 - file error, 2 - error in the options.
     <message>
         <source>смещение сетки не изменено: не хватило памяти</source>
         <translation>grid offset unchanged: out of memory</translation>
+    </message>
+    <message>
+        <source>привязать сетку плитки к верхнему левому краю плана</source>
+        <translation>snap the tile grid to the top left edge of the plan</translation>
+    </message>
+    <message>
+        <source>привязать сетку плитки к ближайшим сторонам контуров</source>
+        <translation>snap the tile grid to the nearest sides of the contours</translation>
+    </message>
+    <message>
+        <source>сетка по центру: поровну широкие края плиток с обеих сторон плана</source>
+        <translation>grid centred: equally wide tile borders on both sides of the plan</translation>
+    </message>
+    <message>
+        <source>самое дешевое смещение сетки из всех (по сумме к оплате)</source>
+        <translation>the cheapest grid offset of all (by the amount to pay)</translation>
+    </message>
+    <message>
+        <source>разложить со смещением сетки X, Y мм вместо смещения из плана</source>
+        <translation>lay out with the grid offset X, Y mm instead of the plan&apos;s</translation>
+    </message>
+    <message>
+        <source>ММ</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>ширина плана (500..30000 мм); по умолчанию наименьшая из 5000,
+10000, ..., 30000, что вмещает план; площадь меряется по всему плану</source>
+        <translation>plan width (500..30000 mm); by default the smallest of 5000,
+10000, ..., 30000 that holds the plan; the area is measured over it all</translation>
+    </message>
+    <message>
+        <source>вывести результаты одним объектом JSON</source>
+        <translation>print the results as one JSON object</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>записать шесть страниц отчета в файл PDF</source>
+        <translation>write the six report pages to a PDF file</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ.pdf</source>
+        <translation>REPORT.pdf</translation>
+    </message>
+    <message>
+        <source>система плитки: 600 мм (направляющие 3600, 1200, 600, уголок 3000)
+или 610 мм (3650, 1220, 610, уголок 3050); по умолчанию та, что
+записана в плане</source>
+        <translation>tile system: 600 mm (runners 3600, 1200, 600, wall angle 3000)
+or 610 mm (3650, 1220, 610, wall angle 3050); by default the one
+stored in the plan</translation>
+    </message>
+    <message>
+        <source>взять цены и настройки из файла параметров (.kpm); по умолчанию
+те же, что у программы без файла параметров</source>
+        <translation>take prices and settings from a parameters file (.kpm); by default
+those of the program without a parameters file</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.kpm</source>
+        <translation>FILE.kpm</translation>
+    </message>
+    <message>
+        <source>запас плитки к закупке, целых процентов (0..100; по умолчанию 0)</source>
+        <translation>tile margin to buy, whole per cent (0..100; default 0)</translation>
+    </message>
+    <message>
+        <source>шаг подвесов по главным направляющим, мм (100..10000;
+по умолчанию 1200)</source>
+        <translation>hanger spacing along the main runners, mm (100..10000;
+default 1200)</translation>
+    </message>
+    <message>
+        <source>записать разложенный план чертежом DXF: контуры, плитки, направляющие</source>
+        <translation>write the laid-out plan as a DXF drawing: contours, tiles, runners</translation>
+    </message>
+    <message>
+        <source>ЧЕРТЕЖ.dxf</source>
+        <translation>DRAWING.dxf</translation>
+    </message>
+    <message>
+        <source>ЕД</source>
+        <translation>UNITS</translation>
+    </message>
+    <message>
+        <source>единицы чертежа DXF: mm, cm, m, in, ft; по умолчанию из $INSUNITS,
+а без них миллиметры</source>
+        <translation>DXF drawing units: mm, cm, m, in, ft; by default from $INSUNITS,
+and millimetres without them</translation>
+    </message>
+    <message>
+        <source>СЛОЙ</source>
+        <translation>LAYER</translation>
+    </message>
+    <message>
+        <source>взять контуры только с этого слоя чертежа (можно повторять);
+по умолчанию все слои</source>
+        <translation>take contours only from this layer of the drawing (may repeat);
+by default all layers</translation>
+    </message>
+    <message>
+        <source>показать эту справку</source>
+        <translation>show this help</translation>
+    </message>
+    <message>
+        <source>показать версию</source>
+        <translation>show the version</translation>
+    </message>
+    <message>
+        <source>Использование: kavelund-calc [</source>
+        <translation>Usage: kavelund-calc [</translation>
+    </message>
+    <message>
+        <source> ПЛАН.kdf
+</source>
+        <translation> PLAN.kdf
+</translation>
+    </message>
+    <message>
+        <source>       kavelund-calc [параметры]</source>
+        <translation>       kavelund-calc [options]</translation>
+    </message>
+    <message>
+        <source> ЧЕРТЕЖ.dxf
+</source>
+        <translation> DRAWING.dxf
+</translation>
+    </message>
+    <message>
+        <source>Раскладывает план потолка без окна программы: плитки, направляющие, площадь и периметр,
+и печатает таблицу отчета.
+
+</source>
+        <translation>Lays out a ceiling plan without the program&apos;s window: tiles, runners, area and perimeter,
+and prints the report table.
+
+</translation>
+    </message>
+    <message>
+        <source>
+Код выхода: 0 - готово, 1 - ошибка файла, 2 - ошибка в параметрах.
+</source>
+        <translation>
+Exit status: 0 - done, 1 - file error, 2 - error in the options.
+</translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source> не совместимы</source>
+        <translation> do not go together</translation>
+    </message>
+    <message>
+        <source> относятся только к чертежам DXF</source>
+        <translation> apply to DXF drawings only</translation>
     </message>
 </context>
 </TS>
