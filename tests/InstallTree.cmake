@@ -13,7 +13,7 @@ endif()
 set(problems "")
 set(expected
     bin/kavelund bin/kavelund-calc
-    share/kavelund/help/index.html
+    share/kavelund/help/index.html share/kavelund/help/index.en.html
     share/man/man1/kavelund.1.gz share/man/man1/kavelund-calc.1.gz
     share/man/ru/man1/kavelund.1.gz share/man/ru/man1/kavelund-calc.1.gz
     share/applications/org.example.kavelund.desktop

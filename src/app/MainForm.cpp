@@ -38,6 +38,7 @@
 #include "model/Records.h"
 #include "platform/BinaryFile.h"
 #include "platform/FileFailure.h"
+#include "platform/qt/QtTranslations.h"
 
 namespace {
 
@@ -751,7 +752,7 @@ void TMainForm::ShowHelp() {
     FHelpWindow->resize(640, 560);
     FHelpWindow->setOpenExternalLinks(false);
   }
-  if (const QString page = HelpPage(FProgramDir); !page.isEmpty())
+  if (const QString page = HelpPage(FProgramDir, LoadedLanguage()); !page.isEmpty())
     FHelpWindow->setSource(QUrl::fromLocalFile(page));
   else
     FHelpWindow->setHtml(tr("<p>Справка не найдена.</p>"));

@@ -22,7 +22,10 @@
 #include "app/MainForm.h"
 #include "app/ToolBtn.h"
 #include "app/WarnFm.h"
+#include "layout/ReportTable.h"
 #include "model/ParamsFile.h"
+#include "platform/Translate.h"
+#include "platform/qt/QtTranslations.h"
 
 namespace {
 
@@ -575,6 +578,50 @@ TEST_F(MainWindow, RemembersItsPlace) {
   EXPECT_EQ(again->geometry(), QRect(40, 50, 800, 560));
   again->close();
   QCoreApplication::setOrganizationName({});
+}
+
+} // namespace
+
+namespace {
+
+// The setting wins; without one an English locale gets English and every other Russian.
+TEST(Language, TheSettingElseTheLocaleElseRussian) {
+  const struct {
+    QString Setting;
+    QStringList UiLanguages;
+    QString Want;
+  } cases[] = {
+      {"", {}, "ru"},           {"", {"C"}, "ru"},           {"", {"ru-RU", "ru"}, "ru"},
+      {"", {"en-US"}, "en"},    {"", {"en-GB", "en"}, "en"}, {"", {"de-DE", "en-US"}, "ru"},
+      {"ru", {"en-US"}, "ru"},  {"en", {"ru-RU"}, "en"},     {"fr", {"en-US"}, "en"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ProgramLanguage(c.Setting, c.UiLanguages), c.Want)
+        << c.Setting.toStdString() << " " << c.UiLanguages.join(",").toStdString();
+}
+
+// In English the menus, the hints, the status bar and the platform-free layers' texts are
+// English; back in Russian they are as written again.
+TEST_F(MainWindow, SpeaksEnglishWhenEnglishIsLoaded) {
+  LoadProgramTexts("en");
+  InstallProgramTexts(*QCoreApplication::instance());
+  {
+    auto w = Open();
+    QStringList menus;
+    for (QAction* menu : w->menuBar()->actions())
+      menus << menu->text();
+    EXPECT_EQ(menus, QStringList({"&File", "&View", "&Tools", "&Parameters", "&Help"}));
+    EXPECT_EQ(w->windowTitle().left(27), "Kavelund suspended ceilings");
+    EXPECT_EQ(w->StatusBar1->PanelText(0), "X: 0 cm, Y: 0 cm");
+    EXPECT_EQ(w->MenuOf(w->ShowBind2Btn)->text(), "Runners 1.22 m");
+  }
+  EXPECT_EQ(Tr("TReportTable", PurchaseTitle), "To buy");
+  EXPECT_EQ(LoadedLanguage(), "en");
+  LoadProgramTexts("ru");
+  InstallProgramTexts(*QCoreApplication::instance());
+  EXPECT_EQ(Tr("TReportTable", PurchaseTitle), "К закупке");
+  auto w = Open();
+  EXPECT_EQ(w->menuBar()->actions().front()->text(), "&Файл");
 }
 
 } // namespace
