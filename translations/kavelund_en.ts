@@ -121,6 +121,18 @@
         <source>координаты чертежа вне допустимых пределов</source>
         <translation>the drawing&apos;s coordinates are out of range</translation>
     </message>
+    <message>
+        <source>не хватает памяти, чтобы прочитать чертеж</source>
+        <translation>not enough memory to read the drawing</translation>
+    </message>
+    <message>
+        <source>файл больше </source>
+        <translation>the file is larger than </translation>
+    </message>
+    <message>
+        <source> МБ</source>
+        <translation> MB</translation>
+    </message>
 </context>
 <context>
     <name>TDxfLayersForm</name>
@@ -175,6 +187,54 @@
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> (заморожен)</source>
+        <translation> (frozen)</translation>
+    </message>
+    <message>
+        <source> (выключен)</source>
+        <translation> (off)</translation>
+    </message>
+    <message>
+        <source>только этот слой</source>
+        <translation>only this layer</translation>
+    </message>
+    <message>
+        <source>все</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>ни одного</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>На выбранных слоях нет замкнутых контуров.</source>
+        <translation>The chosen layers have no closed outlines.</translation>
+    </message>
+    <message>
+        <source>Выбрано: </source>
+        <translation>Chosen: </translation>
+    </message>
+    <message>
+        <source> из </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source> возможных, </source>
+        <translation> possible, </translation>
+    </message>
+    <message>
+        <source> м (план до </source>
+        <translation> m (plan up to </translation>
+    </message>
+    <message>
+        <source> м).</source>
+        <translation> m).</translation>
+    </message>
+    <message>
+        <source> Не поместится: </source>
+        <translation> Will not fit: </translation>
     </message>
 </context>
 <context>
@@ -288,28 +348,12 @@
         <translation>the drawing has no layer “</translation>
     </message>
     <message>
-        <source>в чертеже нет замкнутых контуров</source>
-        <translation>the drawing has no closed outlines</translation>
-    </message>
-    <message>
-        <source>на выбранных слоях нет замкнутых контуров</source>
-        <translation>the chosen layers have no closed outlines</translation>
-    </message>
-    <message>
-        <source>в чертеже </source>
-        <translation>the drawing has </translation>
-    </message>
-    <message>
         <source> замкнутых контуров, а план вмещает не больше </source>
         <translation> closed outlines, but a plan holds no more than </translation>
     </message>
     <message>
         <source>чертеж </source>
         <translation>the drawing, </translation>
-    </message>
-    <message>
-        <source> м больше плана 30 × 30 м (с полем </source>
-        <translation> m, is larger than the plan of 30 × 30 m (with a margin of </translation>
     </message>
     <message>
         <source> м)</source>
@@ -342,6 +386,184 @@
     <message>
         <source>Пропущено: </source>
         <translation>Skipped: </translation>
+    </message>
+    <message>
+        <source>на выбранных слоях</source>
+        <translation>on the chosen layers</translation>
+    </message>
+    <message>
+        <source>блок, вставленный в самого себя</source>
+        <translation>block inserted into itself</translation>
+    </message>
+    <message>
+        <source>блока, вставленных в самих себя</source>
+        <translation>blocks inserted into themselves</translation>
+    </message>
+    <message>
+        <source>блоков, вставленных в самих себя</source>
+        <translation>blocks inserted into themselves</translation>
+    </message>
+    <message>
+        <source>блок глубже 16 уровней вложения</source>
+        <translation>block nested deeper than 16 levels</translation>
+    </message>
+    <message>
+        <source>блока глубже 16 уровней вложения</source>
+        <translation>blocks nested deeper than 16 levels</translation>
+    </message>
+    <message>
+        <source>блоков глубже 16 уровней вложения</source>
+        <translation>blocks nested deeper than 16 levels</translation>
+    </message>
+    <message>
+        <source>контур</source>
+        <translation>contour</translation>
+    </message>
+    <message>
+        <source>контура</source>
+        <translation>contours</translation>
+    </message>
+    <message>
+        <source>контуров</source>
+        <translation>contours</translation>
+    </message>
+    <message>
+        <source>комната</source>
+        <translation>room</translation>
+    </message>
+    <message>
+        <source>комнаты</source>
+        <translation>rooms</translation>
+    </message>
+    <message>
+        <source>комнат</source>
+        <translation>rooms</translation>
+    </message>
+    <message>
+        <source>объект</source>
+        <translation>object</translation>
+    </message>
+    <message>
+        <source>объекта</source>
+        <translation>objects</translation>
+    </message>
+    <message>
+        <source>объектов</source>
+        <translation>objects</translation>
+    </message>
+    <message>
+        <source>Для здания чертеж мал</source>
+        <translation>The drawing is small for a building</translation>
+    </message>
+    <message>
+        <source>Для здания чертеж велик</source>
+        <translation>The drawing is large for a building</translation>
+    </message>
+    <message>
+        <source>: похоже, он начерчен в </source>
+        <translation>: it seems to be drawn in </translation>
+    </message>
+    <message>
+        <source> м</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source> с неверным числом (строка </source>
+        <translation> with a bad number (line </translation>
+    </message>
+    <message>
+        <source> и другие</source>
+        <translation> and others</translation>
+    </message>
+    <message>
+        <source>замкнутые контуры </source>
+        <translation>the closed outlines </translation>
+    </message>
+    <message>
+        <source> меньше 1 мм: единицы в чертеже не указаны, и он взят в миллиметрах; укажите его единицы</source>
+        <translation> are smaller than 1 mm: the drawing gives no units and was read in millimetres; give its units</translation>
+    </message>
+    <message>
+        <source> нет замкнутых контуров</source>
+        <translation> there are no closed outlines</translation>
+    </message>
+    <message>
+        <source>Взято </source>
+        <translation>Taken </translation>
+    </message>
+    <message>
+        <source>миллиметры</source>
+        <translation>millimetres</translation>
+    </message>
+    <message>
+        <source>сантиметры</source>
+        <translation>centimetres</translation>
+    </message>
+    <message>
+        <source>метры</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>дюймы</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>футы</source>
+        <translation>feet</translation>
+    </message>
+    <message>
+        <source> больше плана </source>
+        <translation> is larger than the plan of </translation>
+    </message>
+    <message>
+        <source> м (с полем </source>
+        <translation> m (with a margin of </translation>
+    </message>
+    <message>
+        <source>в чертеже</source>
+        <translation>in the drawing</translation>
+    </message>
+    <message>
+        <source>в чертеже не найдено замкнутых комнат</source>
+        <translation>no closed rooms were found in the drawing</translation>
+    </message>
+    <message>
+        <source>Найдено </source>
+        <translation>Found </translation>
+    </message>
+</context>
+<context>
+    <name>TDxfRooms</name>
+    <message>
+        <source>не удалось найти комнаты: </source>
+        <translation>could not find the rooms: </translation>
+    </message>
+    <message>
+        <source>ошибка GEOS</source>
+        <translation>GEOS error</translation>
+    </message>
+</context>
+<context>
+    <name>TDxfRoomsForm</name>
+    <message>
+        <source>Все комнаты</source>
+        <translation>All rooms</translation>
+    </message>
+    <message>
+        <source>Комнаты чертежа, которые станут контурами плана:</source>
+        <translation>Rooms of the drawing that become contours of the plan:</translation>
+    </message>
+    <message>
+        <source>Комната %1 — %2 м²</source>
+        <translation>Room %1 — %2 m²</translation>
+    </message>
+    <message>
+        <source>, колонн: %1</source>
+        <translation>, columns: %1</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -879,6 +1101,62 @@
         <source>Поворот не выполнен: контур вышел бы за пределы плана</source>
         <translation>Not turned: the contour would leave the plan</translation>
     </message>
+    <message>
+        <source>Чертеж подложкой…</source>
+        <translation>Drawing as background…</translation>
+    </message>
+    <message>
+        <source>Подложка</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Убрать подложку</source>
+        <translation>Remove the background</translation>
+    </message>
+    <message>
+        <source>Комната по стенам</source>
+        <translation>Room by its walls</translation>
+    </message>
+    <message>
+        <source>Щелкните внутри комнаты чертежа подложки</source>
+        <translation>Click inside a room of the background drawing</translation>
+    </message>
+    <message>
+        <source>Все комнаты…</source>
+        <translation>All rooms…</translation>
+    </message>
+    <message>
+        <source>Чертеж подложки не открыт: </source>
+        <translation>The background drawing was not opened: </translation>
+    </message>
+    <message>
+        <source>Нет чертежа подложки: откройте его командой «Чертеж подложкой…»</source>
+        <translation>No background drawing: open one with &quot;Drawing as background…&quot;</translation>
+    </message>
+    <message>
+        <source>Чертеж подложки не открыт</source>
+        <translation>The background drawing is not open</translation>
+    </message>
+    <message>
+        <source>Комната лежит вне плана</source>
+        <translation>The room lies outside the plan</translation>
+    </message>
+    <message>
+        <source>Эта комната уже есть на плане</source>
+        <translation>This room is on the plan already</translation>
+    </message>
+    <message>
+        <source>Свободных контуров не хватает для комнаты с ее колоннами</source>
+        <translation>Not enough free contours for the room with its columns</translation>
+    </message>
+    <message>
+        <source>Здесь нет комнаты, замкнутой стенами</source>
+        <translation>There is no room closed by walls here</translation>
+    </message>
+    <message>
+        <source>В чертеже подложки не найдено комнат, замкнутых стенами</source>
+        <translation>No rooms closed by walls were found in the background drawing</translation>
+    </message>
 </context>
 <context>
     <name>TNodeStyleForm</name>
@@ -1159,6 +1437,10 @@
     <message>
         <source>Запись системы плитки не прочитана; план открыт с плиткой 610 мм</source>
         <translation>The tile system record could not be read; the plan was opened with 610 mm tiles</translation>
+    </message>
+    <message>
+        <source>Запись чертежа подложки не прочитана; план открыт без подложки</source>
+        <translation>The background drawing record could not be read; the plan was opened without a background</translation>
     </message>
 </context>
 <context>
@@ -1917,12 +2199,6 @@ and millimetres without them</translation>
         <translation>LAYER</translation>
     </message>
     <message>
-        <source>взять контуры только с этого слоя чертежа (можно повторять);
-по умолчанию все слои</source>
-        <translation>take contours only from this layer of the drawing (may repeat);
-by default all layers</translation>
-    </message>
-    <message>
         <source>показать эту справку</source>
         <translation>show this help</translation>
     </message>
@@ -1979,6 +2255,38 @@ Exit status: 0 - done, 1 - file error, 2 - error in the options.
     <message>
         <source> относятся только к чертежам DXF</source>
         <translation> apply to DXF drawings only</translation>
+    </message>
+    <message>
+        <source>взять контуры только с этого слоя чертежа (можно повторять);
+по умолчанию включенные слои с замкнутыми контурами, а у чертежа,
+выгруженного программой, только слой CONTOURS</source>
+        <translation>take contours only from this layer of the drawing (may repeat);
+by default the layers that are on and have closed outlines, and for a
+drawing exported by the program only the layer CONTOURS</translation>
+    </message>
+    <message>
+        <source>взять все комнаты, найденные по стенам из линий: проемы до 1000 мм
+закрываются, мебель меньше 1 м² не в счет, колонны остаются</source>
+        <translation>take all rooms found among walls drawn as lines: openings up to 1000 mm
+are closed, furniture under 1 m² does not count, columns stay</translation>
+    </message>
+    <message>
+        <source>перечислить слои чертежа: имя, число замкнутых контуров, число
+линий и состояние (включен, выключен, заморожен) через табуляцию</source>
+        <translation>list the drawing&apos;s layers: name, number of closed outlines, number
+of lines and state (on, off, frozen), separated by tabs</translation>
+    </message>
+    <message>
+        <source>заморожен</source>
+        <translation>frozen</translation>
+    </message>
+    <message>
+        <source>выключен</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>включен</source>
+        <translation>on</translation>
     </message>
 </context>
 </TS>

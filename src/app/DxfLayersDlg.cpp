@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "cad/DxfPlan.h"
+#include "platform/Translate.h"
 
 std::function<void(TDxfLayersForm& Form)> DxfLayersHook;
 
@@ -106,15 +107,15 @@ TDxfLayersForm::TDxfLayersForm(const TDxfDrawing& drawing, const std::vector<std
   units->addWidget(UnitsBox);
   units->addStretch();
   layout->addLayout(units);
-  layout->addWidget(new QLabel("Слои, замкнутые контуры которых станут контурами плана:", this));
+  layout->addWidget(new QLabel(tr("Слои, замкнутые контуры которых станут контурами плана:"), this));
   auto* lists = new QHBoxLayout;
   LayerList = new QListWidget(this);
   for (const TDxfLayer& l : drawing.Layers) {
     QString text = QString::fromStdString(l.Name) + " — " + Outlines(l.Outlines);
     if (l.Frozen)
-      text += " (заморожен)";
+      text += tr(" (заморожен)");
     else if (l.Off)
-      text += " (выключен)";
+      text += tr(" (выключен)");
     auto* item = new QListWidgetItem(text, LayerList);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     const bool on = std::find(ticked.begin(), ticked.end(), l.Name) != ticked.end();
@@ -126,9 +127,9 @@ TDxfLayersForm::TDxfLayersForm(const TDxfDrawing& drawing, const std::vector<std
   lists->addWidget(Preview, 1);
   layout->addLayout(lists, 1);
   auto* choice = new QHBoxLayout;
-  OnlyButton = new QPushButton("только этот слой", this);
-  AllButton = new QPushButton("все", this);
-  NoneButton = new QPushButton("ни одного", this);
+  OnlyButton = new QPushButton(tr("только этот слой"), this);
+  AllButton = new QPushButton(tr("все"), this);
+  NoneButton = new QPushButton(tr("ни одного"), this);
   for (QPushButton* b : {OnlyButton, AllButton, NoneButton}) {
     b->setAutoDefault(false);
     choice->addWidget(b);
@@ -180,17 +181,18 @@ void TDxfLayersForm::Update() {
     }
   }
   if (count == 0) {
-    PreviewText->setText("На выбранных слоях нет замкнутых контуров.");
+    PreviewText->setText(tr("На выбранных слоях нет замкнутых контуров."));
     return;
   }
   auto metres = [](double mm) { return QLocale().toString(mm / 1000, 'f', 2); };
-  QString text = "Выбрано: " + Outlines(static_cast<int32_t>(count)) + " из " +
-                 QString::number(DxfMaxOutlines) + " возможных, " + metres(maxX - minX) + " × " +
-                 metres(maxY - minY) + " м (план до " + QString::number(DxfPlanLimit / 1000) +
-                 " × " + QString::number(DxfPlanLimit / 1000) + " м).";
+  QString text = tr("Выбрано: ") + Outlines(static_cast<int32_t>(count)) + tr(" из ") +
+                 QString::number(DxfMaxOutlines) + tr(" возможных, ") + metres(maxX - minX) + " × " +
+                 metres(maxY - minY) + tr(" м (план до ") + QString::number(DxfPlanLimit / 1000) +
+                 " × " + QString::number(DxfPlanLimit / 1000) + tr(" м).");
   const std::string fault =
-      PlanLimitFault(count, maxX - minX, maxY - minY, DxfMargin, "на выбранных слоях", FDrawing);
-  if (!fault.empty()) text += " Не поместится: " + QString::fromStdString(fault) + ".";
+      PlanLimitFault(count, maxX - minX, maxY - minY, DxfMargin,
+                     Tr("TDxfPlan", "на выбранных слоях"), FDrawing);
+  if (!fault.empty()) text += tr(" Не поместится: ") + QString::fromStdString(fault) + ".";
   PreviewText->setText(text);
 }
 

@@ -64,15 +64,15 @@ bool RoomOptionsDlg(QWidget* parent, TDxfRoomOptions& options) {
 
 TDxfRoomsForm::TDxfRoomsForm(const std::vector<TDxfRoom>& rooms, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle("Все комнаты");
+  setWindowTitle(tr("Все комнаты"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel("Комнаты чертежа, которые станут контурами плана:", this));
+  layout->addWidget(new QLabel(tr("Комнаты чертежа, которые станут контурами плана:"), this));
   RoomList = new QListWidget(this);
   for (size_t i = 0; i < rooms.size(); ++i) {
-    QString text = "Комната " + QString::number(i + 1) + " — " +
-                   QLocale().toString(rooms[i].Area / 1e6, 'f', 2) + " м²";
+    QString text = tr("Комната %1 — %2 м²")
+                       .arg(QString::number(i + 1), QLocale().toString(rooms[i].Area / 1e6, 'f', 2));
     if (!rooms[i].Columns.empty())
-      text += ", колонн: " + QString::number(rooms[i].Columns.size());
+      text += tr(", колонн: %1").arg(rooms[i].Columns.size());
     auto* item = new QListWidgetItem(text, RoomList);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Checked);
@@ -82,7 +82,7 @@ TDxfRoomsForm::TDxfRoomsForm(const std::vector<TDxfRoom>& rooms, QWidget* parent
   buttons->addStretch();
   OkButton = new QPushButton("Ok", this);
   OkButton->setDefault(true);
-  CancelButton = new QPushButton("Отмена", this);
+  CancelButton = new QPushButton(tr("Отмена"), this);
   buttons->addWidget(OkButton);
   buttons->addWidget(CancelButton);
   layout->addLayout(buttons);

@@ -2,6 +2,8 @@
 // Line-level checks of a DXF text before dxflib reads it.
 #include "cad/DxfText.h"
 
+#include "platform/Translate.h"
+
 #include <charconv>
 #include <cerrno>
 #include <cmath>
@@ -120,7 +122,7 @@ std::string PrepareDxfText(std::string_view data, std::vector<TDxfRefused>* refu
     if (!lines.Next(value)) break;
     long code = 0;
     if (!IsGroupCode(Trim(codeLine), code))
-      throw DxfError(Line(index) + ": ожидался код группы, а стоит «" +
+      throw DxfError(Line(index) + Tr("TDxfText", ": ожидался код группы, а стоит «") +
                      std::string(Trim(codeLine).substr(0, 40)) + "»");
     value = Trim(value);
     if (value.size() > DxfMaxLine) value = value.substr(0, DxfMaxLine);
@@ -150,8 +152,8 @@ std::string PrepareDxfText(std::string_view data, std::vector<TDxfRefused>* refu
       if (allocates) {
         if (!ParseLong(value, count) || count < INT_MIN || count > INT_MAX ||
             static_cast<unsigned long>(std::max(count, 0L)) > lines.Left() / 4 + 1)
-          throw DxfError(Line(index + 1) + ": число вершин " + std::string(value.substr(0, 40)) +
-                         " больше, чем может быть в файле");
+          throw DxfError(Line(index + 1) + Tr("TDxfText", ": число вершин ") + std::string(value.substr(0, 40)) +
+                         Tr("TDxfText", " больше, чем может быть в файле"));
         if (entity == "LWPOLYLINE") {
           counted = true;
           declared = count;

@@ -236,27 +236,27 @@ const TOption Options[] = {
        o.DxfUnits = ParseDxfUnits(a);
        return o.DxfUnits.has_value();
      }},
-    {"--dxf-layer", "СЛОЙ",
-     "взять контуры только с этого слоя чертежа (можно повторять);\n"
+    {"--dxf-layer", KV_TRANSLATE_NOOP("kavelund-calc", "СЛОЙ"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "взять контуры только с этого слоя чертежа (можно повторять);\n"
      "по умолчанию включенные слои с замкнутыми контурами, а у чертежа,\n"
-     "выгруженного программой, только слой CONTOURS",
-     TOptionGroup::Drawing, "после --dxf-layer нужно имя слоя", "",
+     "выгруженного программой, только слой CONTOURS"),
+     TOptionGroup::Drawing, KV_TRANSLATE_NOOP("kavelund-calc", "после --dxf-layer нужно имя слоя"), "",
      [](TOptions& o, const std::string& a) {
        o.DxfLayers.push_back(a);
        return true;
      },
      nullptr, true},
     {"--dxf-rooms", nullptr,
-     "взять все комнаты, найденные по стенам из линий: проемы до 1000 мм\n"
-     "закрываются, мебель меньше 1 м² не в счет, колонны остаются",
+     KV_TRANSLATE_NOOP("kavelund-calc", "взять все комнаты, найденные по стенам из линий: проемы до 1000 мм\n"
+     "закрываются, мебель меньше 1 м² не в счет, колонны остаются"),
      TOptionGroup::Drawing, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.DxfRooms = true; }},
     {"--dxf-list-layers", nullptr,
-     "перечислить слои чертежа: имя, число замкнутых контуров, число\n"
-     "линий и состояние (включен, выключен, заморожен) через табуляцию",
+     KV_TRANSLATE_NOOP("kavelund-calc", "перечислить слои чертежа: имя, число замкнутых контуров, число\n"
+     "линий и состояние (включен, выключен, заморожен) через табуляцию"),
      TOptionGroup::Drawing, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.DxfListLayers = true; }},
-    {"--help", nullptr, "показать эту справку", TOptionGroup::Info, nullptr, nullptr,
+    {"--help", nullptr, KV_TRANSLATE_NOOP("kavelund-calc", "показать эту справку"), TOptionGroup::Info, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.ShowHelp = true; }},
     {"--version", nullptr, KV_TRANSLATE_NOOP("kavelund-calc", "показать версию"), TOptionGroup::Info, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.ShowVersion = true; }},
@@ -509,7 +509,10 @@ int ListLayers(const TOptions& o) {
   for (size_t i = 0; i < d.Layers.size(); ++i) {
     const TDxfLayer& l = d.Layers[i];
     std::cout << l.Name << "\t" << l.Outlines << "\t" << lines[i] << "\t"
-              << (l.Frozen ? "заморожен" : l.Off ? "выключен" : "включен") << "\n";
+              << Tr("kavelund-calc", l.Frozen ? KV_TRANSLATE_NOOP("kavelund-calc", "заморожен")
+                                     : l.Off ? KV_TRANSLATE_NOOP("kavelund-calc", "выключен")
+                                             : KV_TRANSLATE_NOOP("kavelund-calc", "включен"))
+              << "\n";
   }
   return 0;
 }

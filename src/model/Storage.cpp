@@ -40,7 +40,8 @@ const TRecordKind<TStorage> PlanRecords[] = {
            s.Background = std::move(b);
            return true;
          },
-     .Damaged = "Запись чертежа подложки не прочитана; план открыт без подложки"},
+     .Damaged = KV_TRANSLATE_NOOP(
+         "TRecords", "Запись чертежа подложки не прочитана; план открыт без подложки")},
 };
 
 } // namespace
