@@ -19,6 +19,7 @@
 #include "MainWindowFixture.h"
 #include "app/FullRprt.h"
 #include "QtPrinters.h"
+#include "app/Language.h"
 #include "app/MainForm.h"
 #include "app/ToolBtn.h"
 #include "app/WarnFm.h"
@@ -622,6 +623,40 @@ TEST_F(MainWindow, SpeaksEnglishWhenEnglishIsLoaded) {
   EXPECT_EQ(Tr("TReportTable", PurchaseTitle), "К закупке");
   auto w = Open();
   EXPECT_EQ(w->menuBar()->actions().front()->text(), "&Файл");
+}
+
+} // namespace
+
+namespace {
+
+// "Параметры → Язык" keeps the choice in the program's settings, never in a parameters file,
+// marks it, and says that it takes effect at the next start.
+TEST_F(MainWindow, TheLanguageChoiceIsKeptInTheSettings) {
+  TempDir dir;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     QString::fromStdString(dir.path.string()));
+  auto w = Open();
+  QMenu* params = w->menuBar()->actions()[3]->menu();
+  QMenu* languages = params->actions().back()->menu();
+  ASSERT_NE(languages, nullptr);
+  const QList<QAction*> choices = languages->actions();
+  ASSERT_EQ(choices.size(), 3);
+  EXPECT_EQ(languages->title(), "Язык");
+  EXPECT_EQ(choices[0]->text(), "Как в системе");
+  EXPECT_TRUE(choices[0]->isChecked());
+  choices[2]->trigger();
+  EXPECT_EQ(StoredLanguage(), "en");
+  EXPECT_TRUE(choices[2]->isChecked() && !choices[0]->isChecked());
+  EXPECT_EQ(w->StatusBar1->Note(), "Язык сменится при следующем запуске программы");
+  choices[1]->trigger();
+  EXPECT_EQ(StoredLanguage(), "ru");
+  choices[0]->trigger();
+  EXPECT_EQ(StoredLanguage(), "");
+  // Only the settings file was written.
+  for (const auto& f : fs::recursive_directory_iterator(dir.path))
+    if (f.is_regular_file()) {
+      EXPECT_EQ(f.path().extension(), ".conf") << f.path();
+    }
 }
 
 } // namespace
