@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>TBinaryFile</name>
+    <message>
+        <source>на месте временного файла </source>
+        <translation>in place of the temporary file </translation>
+    </message>
+    <message>
+        <source> стоит папка</source>
+        <translation> there is a folder</translation>
+    </message>
+    <message>
+        <source> стоит канал или сокет, а не файл</source>
+        <translation> there is a pipe or a socket, not a file</translation>
+    </message>
+    <message>
+        <source>этот файл в то же время сохраняет другая программа</source>
+        <translation>another program is saving this file at the same time</translation>
+    </message>
+    <message>
+        <source>старое содержимое файла сохранено в </source>
+        <translation>the old content of the file was kept in </translation>
+    </message>
+</context>
+<context>
     <name>TDrawingTool</name>
     <message>
         <source>Длина слева: 3000 см.+++</source>
@@ -345,7 +368,7 @@
     </message>
     <message>
         <source>в чертеже нет слоя «</source>
-        <translation>the drawing has no layer “</translation>
+        <translation>the drawing has no layer «</translation>
     </message>
     <message>
         <source> замкнутых контуров, а план вмещает не больше </source>
@@ -381,7 +404,7 @@
     </message>
     <message>
         <source> на слое «</source>
-        <translation> on layer “</translation>
+        <translation> on layer «</translation>
     </message>
     <message>
         <source>Пропущено: </source>
@@ -598,7 +621,7 @@
     </message>
     <message>
         <source>: ожидался код группы, а стоит «</source>
-        <translation>: a group code was expected, but there is “</translation>
+        <translation>: a group code was expected, but there is «</translation>
     </message>
     <message>
         <source>: число вершин </source>
@@ -623,6 +646,89 @@
     <message>
         <source>файл обрывается: нет завершающей строки EOF</source>
         <translation>the file breaks off: no closing EOF line</translation>
+    </message>
+</context>
+<context>
+    <name>TFileFailure</name>
+    <message>
+        <source>Не удалось открыть план</source>
+        <translation>Could not open the plan</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть чертеж</source>
+        <translation>Could not open the drawing</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить план</source>
+        <translation>Could not save the plan</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать параметры</source>
+        <translation>Could not read the parameters</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить параметры</source>
+        <translation>Could not save the parameters</translation>
+    </message>
+    <message>
+        <source>Не удалось записать отчет</source>
+        <translation>Could not write the report</translation>
+    </message>
+    <message>
+        <source>Не удалось записать чертеж</source>
+        <translation>Could not write the drawing</translation>
+    </message>
+    <message>
+        <source>Не удалось</source>
+        <translation>Could not</translation>
+    </message>
+    <message>
+        <source>файл повреждён: точки плана лежат дальше 1000 м от начала координат</source>
+        <translation>the file is damaged: points of the plan lie farther than 1000 m from the origin</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>файл повреждён или обрезан</source>
+        <translation>the file is damaged or cut short</translation>
+    </message>
+    <message>
+        <source>файл не найден</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>нет доступа к файлу</source>
+        <translation>no access to the file</translation>
+    </message>
+    <message>
+        <source>ошибка чтения файла</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>нет такой папки</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>это не обычный файл (канал или сокет)</source>
+        <translation>this is not an ordinary file (a pipe or a socket)</translation>
+    </message>
+    <message>
+        <source>нет права на запись</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>на диске не хватает места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>write error</translation>
     </message>
 </context>
 <context>
@@ -728,10 +834,6 @@
     <message>
         <source>Не удалось открыть план «%1»: %2</source>
         <translation>Could not open the plan “%1”: %2</translation>
-    </message>
-    <message>
-        <source>Kavelund Data Files|*.kdf|Чертежи DXF|*.dxf|All Files|*.*</source>
-        <translation>Kavelund Data Files|*.kdf|DXF drawings|*.dxf|All Files|*.*</translation>
     </message>
     <message>
         <source>Создание нового файла</source>
@@ -1030,10 +1132,6 @@
         <translation>&lt;p&gt;The help was not found.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Чертежи DXF|*.dxf|All Files|*.*</source>
-        <translation>DXF drawings|*.dxf|All Files|*.*</translation>
-    </message>
-    <message>
         <source>Чертежи DXF|*.dxf</source>
         <translation>DXF drawings|*.dxf</translation>
     </message>
@@ -1072,10 +1170,6 @@
     <message>
         <source>Оптимально: отступ слева %1 мм, сверху %2 мм; сумма к оплате %3 руб.</source>
         <translation>Best: offset left %1 mm, top %2 mm; amount to pay %3 roubles.</translation>
-    </message>
-    <message>
-        <source>Отчёт не построен: на плане нет ни одного контура</source>
-        <translation>No report: the plan has no contour</translation>
     </message>
     <message>
         <source>Перемещение начинается с точки контура: нажмите на один из его углов</source>
@@ -1156,6 +1250,34 @@
     <message>
         <source>В чертеже подложки не найдено комнат, замкнутых стенами</source>
         <translation>No rooms closed by walls were found in the background drawing</translation>
+    </message>
+    <message>
+        <source>Планы Кавелунда|*.kdf|Все файлы|*.*</source>
+        <translation>Kavelund plans|*.kdf|All files|*.*</translation>
+    </message>
+    <message>
+        <source>Планы Кавелунда|*.kdf|Чертежи DXF|*.dxf|Все файлы|*.*</source>
+        <translation>Kavelund plans|*.kdf|DXF drawings|*.dxf|All files|*.*</translation>
+    </message>
+    <message>
+        <source>Параметры Кавелунда|*.kpm|Все файлы|*.*</source>
+        <translation>Kavelund parameters|*.kpm|All files|*.*</translation>
+    </message>
+    <message>
+        <source>Чертежи DXF|*.dxf|Все файлы|*.*</source>
+        <translation>DXF drawings|*.dxf|All files|*.*</translation>
+    </message>
+    <message>
+        <source> (раскладка).dxf</source>
+        <translation> (layout).dxf</translation>
+    </message>
+    <message>
+        <source>Оптимально: 100%</source>
+        <translation>Best: 100%</translation>
+    </message>
+    <message>
+        <source>Отчет не построен: на плане нет ни одного контура</source>
+        <translation>No report: the plan has no contour</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1486,145 @@
     </message>
 </context>
 <context>
+    <name>TParamsFile</name>
+    <message>
+        <source>Файл параметров «</source>
+        <translation>Parameters file «</translation>
+    </message>
+    <message>
+        <source>Сторона контура</source>
+        <translation>Contour side</translation>
+    </message>
+    <message>
+        <source>Сторона активного контура</source>
+        <translation>Side of the active contour</translation>
+    </message>
+    <message>
+        <source>Первый узелок контура</source>
+        <translation>First node of the contour</translation>
+    </message>
+    <message>
+        <source>Средний узелок контура</source>
+        <translation>Middle node of the contour</translation>
+    </message>
+    <message>
+        <source>Последний узелок контура</source>
+        <translation>Last node of the contour</translation>
+    </message>
+    <message>
+        <source> › Параметры линии</source>
+        <translation> › Line</translation>
+    </message>
+    <message>
+        <source> › Параметры узелка</source>
+        <translation> › Node</translation>
+    </message>
+    <message>
+        <source>Отрисовка на экране › </source>
+        <translation>On the screen › </translation>
+    </message>
+    <message>
+        <source>Печать на принтере › </source>
+        <translation>On the printer › </translation>
+    </message>
+    <message>
+        <source>Целая плитка</source>
+        <translation>Whole tile</translation>
+    </message>
+    <message>
+        <source>Резанная плитка внутри контура</source>
+        <translation>Cut tile inside the contour</translation>
+    </message>
+    <message>
+        <source>Резанная плитка снаружи контура</source>
+        <translation>Cut tile outside the contour</translation>
+    </message>
+    <message>
+        <source>Резанная плитка</source>
+        <translation>Cut tile</translation>
+    </message>
+    <message>
+        <source>Направляющая 3,65 м.</source>
+        <translation>Runner 3.65 m</translation>
+    </message>
+    <message>
+        <source>Направляющая 1,22 м.</source>
+        <translation>Runner 1.22 m</translation>
+    </message>
+    <message>
+        <source>Направляющая 0,61 м.</source>
+        <translation>Runner 0.61 m</translation>
+    </message>
+    <message>
+        <source> › цвет линии</source>
+        <translation> › line colour</translation>
+    </message>
+    <message>
+        <source> › толщина линии</source>
+        <translation> › line width</translation>
+    </message>
+    <message>
+        <source> › стиль линии</source>
+        <translation> › line style</translation>
+    </message>
+    <message>
+        <source> › цвет закраски</source>
+        <translation> › fill colour</translation>
+    </message>
+    <message>
+        <source> › стиль закраски</source>
+        <translation> › fill style</translation>
+    </message>
+    <message>
+        <source> › форма узелка</source>
+        <translation> › node shape</translation>
+    </message>
+    <message>
+        <source> › размер узелка</source>
+        <translation> › node size</translation>
+    </message>
+    <message>
+        <source>»: значения вне допустимых пределов заменены значениями по умолчанию: </source>
+        <translation>»: values out of range were replaced by the defaults: </translation>
+    </message>
+    <message>
+        <source>Сетка › размер, мм</source>
+        <translation>Grid › size, mm</translation>
+    </message>
+    <message>
+        <source>Сетка › невидимая сетка</source>
+        <translation>Grid › invisible grid</translation>
+    </message>
+    <message>
+        <source>Сетка › привязка к сетке</source>
+        <translation>Grid › snap to grid</translation>
+    </message>
+    <message>
+        <source>Сетка › мягкая привязка к сетке</source>
+        <translation>Grid › soft snap to grid</translation>
+    </message>
+    <message>
+        <source>Сетка › цвет</source>
+        <translation>Grid › colour</translation>
+    </message>
+    <message>
+        <source>Цены › стоимость м2. потолка, коп.</source>
+        <translation>Prices › price per m2 of ceiling, kopecks</translation>
+    </message>
+    <message>
+        <source>Цены › стоимость м/п. направляющих, коп.</source>
+        <translation>Prices › price per m of runners, kopecks</translation>
+    </message>
+    <message>
+        <source>Цены › стоимость м/п. уголка, коп.</source>
+        <translation>Prices › price per m of wall angle, kopecks</translation>
+    </message>
+    <message>
+        <source>Цены › коэффициент по направляющим, тысячных</source>
+        <translation>Prices › runner factor, thousandths</translation>
+    </message>
+</context>
+<context>
     <name>TPlacementSearch</name>
     <message>
         <source>план пуст</source>
@@ -1568,8 +1829,12 @@
         <translation>Save the report as PDF</translation>
     </message>
     <message>
-        <source>Не удалось записать отчет в файл «%1».</source>
-        <translation>Could not write the report to the file “%1”.</translation>
+        <source>Отчеты PDF (*.pdf)</source>
+        <translation>PDF reports (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Не удалось записать отчет «%1».</source>
+        <translation>Could not write the report “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1957,6 +2222,10 @@
         <source>поворот</source>
         <translation>turn</translation>
     </message>
+    <message>
+        <source>Такой контур уже есть на плане (контур %1).</source>
+        <translation>This contour is on the plan already (contour %1).</translation>
+    </message>
 </context>
 <context>
     <name>TWarnForm</name>
@@ -2287,6 +2556,18 @@ of lines and state (on, off, frozen), separated by tabs</translation>
     <message>
         <source>включен</source>
         <translation>on</translation>
+    </message>
+    <message>
+        <source>Не удалось записать отчет «</source>
+        <translation>Could not write the report «</translation>
+    </message>
+    <message>
+        <source>Не удалось разложить план «</source>
+        <translation>Could not lay out the plan «</translation>
+    </message>
+    <message>
+        <source>»: не хватило памяти (</source>
+        <translation>»: out of memory (</translation>
     </message>
 </context>
 </TS>

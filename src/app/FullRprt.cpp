@@ -185,8 +185,8 @@ TPrinter* TRprtForm::JobPrinter() {
   const QString path =
       RprtPdfPathHook
           ? RprtPdfPathHook(PdfSuggestion)
-          : QFileDialog::getSaveFileName(this, QString::fromUtf8("Сохранить отчет в PDF"),
-                                         PdfSuggestion, QString::fromUtf8("Отчеты PDF (*.pdf)"));
+          : QFileDialog::getSaveFileName(this, tr("Сохранить отчет в PDF"),
+                                         PdfSuggestion, tr("Отчеты PDF (*.pdf)"));
   if (path.isEmpty()) return nullptr;
   PdfChosen = path;
   ReportBox1.Printer = nullptr;
@@ -217,7 +217,7 @@ void TRprtForm::CheckPdf(TPrinter* printer) {
   const QString message =
       FPdf->Error() ? QString::fromStdString(FileFailureText(
                           TFileAction::WriteReport, FPdf->FileName().toStdString(), &*FPdf->Error()))
-                    : QString::fromUtf8("Не удалось записать отчет «%1».").arg(FPdf->FileName());
+                    : tr("Не удалось записать отчет «%1».").arg(FPdf->FileName());
   if (RprtErrorHook)
     RprtErrorHook(message);
   else

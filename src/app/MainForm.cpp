@@ -90,9 +90,9 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
   setWindowIcon(QIcon(ProgramIcon(64)));
   // Wide enough for the status panels of every tool.
   PlaceWindow(*this, "MainWindow", {960, 640});
-  OpenDialog1 = SaveDialog1 = {"kdf", "Plan", "Планы Кавелунда|*.kdf|Все файлы|*.*"};
-  OpenDialog1.Filter = "Планы Кавелунда|*.kdf|Чертежи DXF|*.dxf|Все файлы|*.*";
-  OpenDialog2 = SaveDialog2 = {"kpm", "Default", "Параметры Кавелунда|*.kpm|Все файлы|*.*"};
+  OpenDialog1 = SaveDialog1 = {"kdf", "Plan", tr("Планы Кавелунда|*.kdf|Все файлы|*.*")};
+  OpenDialog1.Filter = tr("Планы Кавелунда|*.kdf|Чертежи DXF|*.dxf|Все файлы|*.*");
+  OpenDialog2 = SaveDialog2 = {"kpm", "Default", tr("Параметры Кавелунда|*.kpm|Все файлы|*.*")};
 
   BuildBars();
   BuildMenus();

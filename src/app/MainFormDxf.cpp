@@ -17,8 +17,8 @@ bool TMainForm::IsDxfPath(const QString& path) {
 }
 
 void TMainForm::BuildDxfMenu(QMenu* file) {
-  DxfOpenDialog = {"dxf", "", "Чертежи DXF|*.dxf|Все файлы|*.*"};
-  DxfSaveDialog = {"dxf", "", "Чертежи DXF|*.dxf"};
+  DxfOpenDialog = {"dxf", "", tr("Чертежи DXF|*.dxf|Все файлы|*.*")};
+  DxfSaveDialog = {"dxf", "", tr("Чертежи DXF|*.dxf")};
   file->addSeparator();
   ImportDxfItem = file->addAction(tr("Импорт DXF…"));
   ExportDxfItem = file->addAction(tr("Экспорт DXF…"));
@@ -109,7 +109,7 @@ void TMainForm::DoExportDxf() {
   const QString background = QString::fromStdString(Storage1.Background.Path);
   if (proposed == FDrawingPath ||
       (!background.isEmpty() && proposed == QFileInfo(background).absoluteFilePath()))
-    dialog.FileName = QFileInfo(CurrentFileName).completeBaseName() + " (раскладка).dxf";
+    dialog.FileName = QFileInfo(CurrentFileName).completeBaseName() + tr(" (раскладка).dxf");
   const QString path = AskPath(dialog, true);
   if (path.isEmpty()) return;
   TDxfColours colours;

@@ -78,13 +78,13 @@ void TMainForm::BestPlacement(TToolBtn* button) {
   FPlacementRun = new TPlacementRun(Storage1, this);
   FPlacementProgress = new QProgressBar;
   FPlacementProgress->setRange(0, 100);
-  FPlacementProgress->setFormat("Оптимально: %p%");
+  FPlacementProgress->setFormat(tr("Оптимально: %p%"));
   // Room for the longest text on one line; the messages go to the note beside the panels, so
   // the coordinates stay in view.
   FPlacementProgress->setMinimumWidth(
-      FPlacementProgress->fontMetrics().horizontalAdvance("Оптимально: 100%") + 24);
+      FPlacementProgress->fontMetrics().horizontalAdvance(tr("Оптимально: 100%")) + 24);
   StatusBar1->addPermanentWidget(FPlacementProgress);
-  StatusBar1->ShowNote("Поиск оптимального смещения плитки… (Esc — отмена)", 0);
+  StatusBar1->ShowNote(tr("Поиск оптимального смещения плитки… (Esc — отмена)"), 0);
   FPlacementCancel = new TEscFilter(this, [this] {
     if (FPlacementRun) FPlacementRun->Cancel();
   });

@@ -125,11 +125,11 @@ TTypedCntrForm::TTypedCntrForm(const TTypedLimits& Limits, QWidget* Parent,
   RectTop = Millimetres(Values.Rect[1]);
   RectWidth = Millimetres(Values.Rect[2]);
   RectHeight = Millimetres(Values.Rect[3]);
-  Pages->addTab(form({{"Слева", RectLeft},
-                      {"Сверху", RectTop},
-                      {"Ширина", RectWidth},
-                      {"Высота", RectHeight}}),
-                "Прямоугольник");
+  Pages->addTab(form({{QT_TR_NOOP("Слева"), RectLeft},
+                      {QT_TR_NOOP("Сверху"), RectTop},
+                      {QT_TR_NOOP("Ширина"), RectWidth},
+                      {QT_TR_NOOP("Высота"), RectHeight}}),
+                tr("Прямоугольник"));
   ElpsX = Millimetres(Values.Ellipse[0]);
   ElpsY = Millimetres(Values.Ellipse[1]);
   ElpsDX = Millimetres(Values.Ellipse[2]);
@@ -138,8 +138,8 @@ TTypedCntrForm::TTypedCntrForm(const TTypedLimits& Limits, QWidget* Parent,
       form({{QT_TR_NOOP("Центр X"), ElpsX}, {QT_TR_NOOP("Центр Y"), ElpsY}, {QT_TR_NOOP("Диаметр X"), ElpsDX}, {QT_TR_NOOP("Диаметр Y"), ElpsDY}}),
       tr("Эллипс"));
 
-  CornerTable = Table({"X, мм", "Y, мм"}, Values.Corners);
-  Pages->addTab(TablePage(nullptr, CornerTable, "Добавить угол", "Удалить угол"), "По углам");
+  CornerTable = Table({tr("X, мм"), tr("Y, мм")}, Values.Corners);
+  Pages->addTab(TablePage(nullptr, CornerTable, tr("Добавить угол"), tr("Удалить угол")), tr("По углам"));
 
   StartX = Millimetres(Values.Start[0]);
   StartY = Millimetres(Values.Start[1]);
@@ -148,14 +148,14 @@ TTypedCntrForm::TTypedCntrForm(const TTypedLimits& Limits, QWidget* Parent,
   Direction->setDecimals(1);
   Direction->setSuffix("°");
   Direction->setValue(Values.Direction);
-  auto* head = form({{"Начало X", StartX}, {"Начало Y", StartY}, {"Направление", Direction}});
-  auto* hint = new QLabel("Направление первой стороны: 0° вправо, 90° вниз по плану. Поворот в "
+  auto* head = form({{QT_TR_NOOP("Начало X"), StartX}, {QT_TR_NOOP("Начало Y"), StartY}, {QT_TR_NOOP("Направление"), Direction}});
+  auto* hint = new QLabel(tr("Направление первой стороны: 0° вправо, 90° вниз по плану. Поворот в "
                           "конце стороны: вправо со знаком плюс, влево со знаком минус. "
                           "Последняя сторона, ведущая к началу, может быть опущена."));
   hint->setWordWrap(true);
   static_cast<QFormLayout*>(head->layout())->addRow(hint);
-  SurveyTable = Table({"Длина, мм", "Поворот, °"}, Values.Survey);
-  Pages->addTab(TablePage(head, SurveyTable, "Добавить сторону", "Удалить сторону"), "По обмеру");
+  SurveyTable = Table({tr("Длина, мм"), tr("Поворот, °")}, Values.Survey);
+  Pages->addTab(TablePage(head, SurveyTable, tr("Добавить сторону"), tr("Удалить сторону")), tr("По обмеру"));
 
   Refusal = new QLabel;
   Refusal->setWordWrap(true);
@@ -251,7 +251,7 @@ void TTypedCntrForm::TryAccept() {
   }
   // The same outline twice would count its ceiling twice.
   if (const int32_t same = FLimits.Plan ? SameContour(*FLimits.Plan, c.Points) : 0) {
-    Refusal->setText(QString("Такой контур уже есть на плане (контур %1).").arg(same));
+    Refusal->setText(tr("Такой контур уже есть на плане (контур %1).").arg(same));
     return;
   }
   accept();

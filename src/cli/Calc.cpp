@@ -490,7 +490,7 @@ bool WriteReport(TPlanSession& session, const std::string& plan, const std::stri
   if (pdf.Error())
     Fail(FileFailureText(TFileAction::WriteReport, fileName, &*pdf.Error()));
   else
-    Fail("Не удалось записать отчет «" + fileName + "».");
+    Fail(Tr("kavelund-calc", "Не удалось записать отчет «") + fileName + "».");
   return false;
 }
 
@@ -560,7 +560,7 @@ int main(int argc, char** argv) {
       std::istringstream warning(session.ReadParams(o.Params));
       // The line on values out of range names the file itself.
       for (std::string line; std::getline(warning, line);)
-        Fail(line.rfind("Файл параметров «", 0) == 0 ? line : o.Params + ": " + line);
+        Fail(line.rfind(Tr("TParamsFile", "Файл параметров «"), 0) == 0 ? line : o.Params + ": " + line);
     } catch (const EInOutError& e) {
       Fail(FileFailureText(TFileAction::ReadParams, o.Params, &e));
       return 1;
@@ -598,7 +598,8 @@ int main(int argc, char** argv) {
   session.LayOut(TLayoutOrder::TilesFirst);
   session.MeasureArea();
   if (!failure.empty()) {
-    Fail("Не удалось разложить план «" + o.Plan + "»: не хватило памяти (" + failure + ").");
+    Fail(Tr("kavelund-calc", "Не удалось разложить план «") + o.Plan +
+         Tr("kavelund-calc", "»: не хватило памяти (") + failure + ").");
     return 1;
   }
   const TReportTable table = session.Bill();
