@@ -773,6 +773,30 @@
         <source>Сумма</source>
         <translation>Amount</translation>
     </message>
+    <message>
+        <source>Длина, мм</source>
+        <translation>Length, mm</translation>
+    </message>
+    <message>
+        <source>Куски, мм (линия)</source>
+        <translation>Pieces, mm (line)</translation>
+    </message>
+    <message>
+        <source>Остаток, мм</source>
+        <translation>Left over, mm</translation>
+    </message>
+    <message>
+        <source>Итого: L-</source>
+        <translation>Total: L-</translation>
+    </message>
+    <message>
+        <source> шт., L-</source>
+        <translation> pcs, L-</translation>
+    </message>
+    <message>
+        <source> шт.</source>
+        <translation> pcs</translation>
+    </message>
 </context>
 <context>
     <name>TLineStyleForm</name>
@@ -1279,6 +1303,10 @@
         <source>Отчет не построен: на плане нет ни одного контура</source>
         <translation>No report: the plan has no contour</translation>
     </message>
+    <message>
+        <source>Экспорт сметы…</source>
+        <translation>Export estimate…</translation>
+    </message>
 </context>
 <context>
     <name>TNodeStyleForm</name>
@@ -1472,6 +1500,50 @@
     <message>
         <source>Коэффициент по направляющим ..............</source>
         <translation>Runner factor ..............</translation>
+    </message>
+    <message>
+        <source>Крепёж и упаковки…</source>
+        <translation>Fixings and packs…</translation>
+    </message>
+    <message>
+        <source>Крепёж и упаковки</source>
+        <translation>Fixings and packs</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Подвес, руб./шт. .............</source>
+        <translation>Hanger, roubles/pc .............</translation>
+    </message>
+    <message>
+        <source>Тяга подвеса, руб./шт. ......</source>
+        <translation>Hanger rod, roubles/pc ......</translation>
+    </message>
+    <message>
+        <source>Высота подвеса, мм ...........</source>
+        <translation>Drop height, mm ...........</translation>
+    </message>
+    <message>
+        <source>Анкер, руб./шт. ..................</source>
+        <translation>Anchor, roubles/pc ..................</translation>
+    </message>
+    <message>
+        <source>Дюбель уголка, руб./шт. ....</source>
+        <translation>Wall angle dowel, roubles/pc ....</translation>
+    </message>
+    <message>
+        <source>Шаг дюбелей, мм ................</source>
+        <translation>Dowel spacing, mm ................</translation>
+    </message>
+    <message>
+        <source>Плиток в упаковке ...............</source>
+        <translation>Tiles per pack ...............</translation>
+    </message>
+    <message>
+        <source>Направляющих в упаковке ...</source>
+        <translation>Runners per pack ...</translation>
     </message>
 </context>
 <context>
@@ -1768,22 +1840,6 @@
     <message>
         <source>К закупке</source>
         <translation>To buy</translation>
-    </message>
-    <message>
-        <source>Плитка шт.</source>
-        <translation>Tiles pcs</translation>
-    </message>
-    <message>
-        <source>Направляющие L-</source>
-        <translation>Runners L-</translation>
-    </message>
-    <message>
-        <source>Уголок L-</source>
-        <translation>Wall angle L-</translation>
-    </message>
-    <message>
-        <source>Подвесы шт.</source>
-        <translation>Hangers pcs</translation>
     </message>
 </context>
 <context>
@@ -2410,10 +2466,6 @@ Calculation without a window: kavelund-calc --help.
         <translation>FILE</translation>
     </message>
     <message>
-        <source>записать шесть страниц отчета в файл PDF</source>
-        <translation>write the six report pages to a PDF file</translation>
-    </message>
-    <message>
         <source>ОТЧЕТ.pdf</source>
         <translation>REPORT.pdf</translation>
     </message>
@@ -2568,6 +2620,124 @@ of lines and state (on, off, frozen), separated by tabs</translation>
     <message>
         <source>»: не хватило памяти (</source>
         <translation>»: out of memory (</translation>
+    </message>
+    <message>
+        <source>записать страницы отчета в файл PDF</source>
+        <translation>write the report pages to a PDF file</translation>
+    </message>
+    <message>
+        <source>записать смету (таблицу, список закупки и раскрой направляющих)
+в XLSX</source>
+        <translation>write the estimate (table, purchase list and runner cutting list)
+as XLSX</translation>
+    </message>
+    <message>
+        <source>после --export-xlsx нужно имя файла сметы</source>
+        <translation>--export-xlsx needs the name of an estimate file</translation>
+    </message>
+    <message>
+        <source>СМЕТА.xlsx</source>
+        <translation>ESTIMATE.xlsx</translation>
+    </message>
+    <message>
+        <source>то же в CSV: UTF-8, ячейки через &quot;;&quot;, десятичная запятая</source>
+        <translation>the same as CSV: UTF-8, cells separated by &quot;;&quot;, decimal comma</translation>
+    </message>
+    <message>
+        <source>после --export-csv нужно имя файла сметы</source>
+        <translation>--export-csv needs the name of an estimate file</translation>
+    </message>
+    <message>
+        <source>СМЕТА.csv</source>
+        <translation>ESTIMATE.csv</translation>
+    </message>
+    <message>
+        <source>Р</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>цена подвеса в рублях за штуку; 0 (по умолчанию) - подвесы без цены</source>
+        <translation>hanger price in roubles apiece; 0 (default) - hangers without a price</translation>
+    </message>
+    <message>
+        <source>после --hanger-price нужна цена в рублях</source>
+        <translation>--hanger-price needs a price in roubles</translation>
+    </message>
+    <message>
+        <source>неверная цена: </source>
+        <translation>bad price: </translation>
+    </message>
+    <message>
+        <source>цена тяги подвеса; 0 (по умолчанию) - тяги не выводятся</source>
+        <translation>hanger rod price; 0 (default) - rods are not listed</translation>
+    </message>
+    <message>
+        <source>после --rod-price нужна цена в рублях</source>
+        <translation>--rod-price needs a price in roubles</translation>
+    </message>
+    <message>
+        <source>цена анкера, по одному на подвес; 0 - не выводятся</source>
+        <translation>anchor price, one per hanger; 0 - not listed</translation>
+    </message>
+    <message>
+        <source>после --anchor-price нужна цена в рублях</source>
+        <translation>--anchor-price needs a price in roubles</translation>
+    </message>
+    <message>
+        <source>цена дюбеля уголка; 0 - не выводятся</source>
+        <translation>wall angle dowel price; 0 - not listed</translation>
+    </message>
+    <message>
+        <source>после --dowel-price нужна цена в рублях</source>
+        <translation>--dowel-price needs a price in roubles</translation>
+    </message>
+    <message>
+        <source>высота подвеса, она же длина тяг (1..10000; по умолчанию 500)</source>
+        <translation>drop height, which is the rod length (1..10000; default 500)</translation>
+    </message>
+    <message>
+        <source>после --drop-height нужна высота в мм</source>
+        <translation>--drop-height needs a height in mm</translation>
+    </message>
+    <message>
+        <source>неверная высота подвеса: </source>
+        <translation>bad drop height: </translation>
+    </message>
+    <message>
+        <source>шаг дюбелей уголка (100..3000; по умолчанию 500)</source>
+        <translation>wall angle dowel spacing (100..3000; default 500)</translation>
+    </message>
+    <message>
+        <source>после --dowel-spacing нужен шаг в мм</source>
+        <translation>--dowel-spacing needs a spacing in mm</translation>
+    </message>
+    <message>
+        <source>неверный шаг дюбелей: </source>
+        <translation>bad dowel spacing: </translation>
+    </message>
+    <message>
+        <source>плиток в упаковке (0..10000; 0 - без упаковок, по умолчанию)</source>
+        <translation>tiles per pack (0..10000; 0 - no packs, the default)</translation>
+    </message>
+    <message>
+        <source>после --tiles-per-box нужно число</source>
+        <translation>--tiles-per-box needs a number</translation>
+    </message>
+    <message>
+        <source>неверное число плиток: </source>
+        <translation>bad number of tiles: </translation>
+    </message>
+    <message>
+        <source>направляющих в упаковке (0..10000; 0 - без упаковок)</source>
+        <translation>runners per pack (0..10000; 0 - no packs)</translation>
+    </message>
+    <message>
+        <source>после --runners-per-box нужно число</source>
+        <translation>--runners-per-box needs a number</translation>
+    </message>
+    <message>
+        <source>неверное число направляющих: </source>
+        <translation>bad number of runners: </translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@ void TMainForm::BuildDxfMenu(QMenu* file) {
     FImportDxf = false;
   });
   connect(ExportDxfItem, &QAction::triggered, this, &TMainForm::DoExportDxf);
-  ExportEstimateItem = file->addAction("Экспорт сметы…");
+  ExportEstimateItem = file->addAction(tr("Экспорт сметы…"));
   connect(ExportEstimateItem, &QAction::triggered, this, &TMainForm::DoExportEstimate);
 }
 

@@ -282,13 +282,13 @@ void TOptionsForm::BuildPricePage() {
 // pages leave no room for them. Its "Отмена" puts back what it showed; the options dialog's "Ok"
 // writes them with everything else.
 void TOptionsForm::BuildKitPage() {
-  KitButton = new QPushButton("Крепёж и упаковки…", PriceSheet);
+  KitButton = new QPushButton(tr("Крепёж и упаковки…"), PriceSheet);
   KitButton->setGeometry(6, 156, 257, 25);
   KitSheet = new QDialog(this);
-  SetUpDialog(*KitSheet, 285, 290, "Крепёж и упаковки");
+  SetUpDialog(*KitSheet, 285, 290, tr("Крепёж и упаковки"));
   int y = 10;
   auto row = [this, &y](const char* text, QAbstractSpinBox* control) {
-    auto* label = new QLabel(QString::fromUtf8(text), KitSheet);
+    auto* label = new QLabel(tr(text), KitSheet);
     label->setGeometry(10, y + 3, 160, 16);
     label->setBuddy(control);
     control->setParent(KitSheet);
@@ -299,7 +299,7 @@ void TOptionsForm::BuildKitPage() {
     box = new QDoubleSpinBox;
     box->setDecimals(2);
     box->setRange(0, TPurchaseSettings::MaxKitPrice / 100.0);
-    box->setSpecialValueText("нет"); // 0: the item is not listed
+    box->setSpecialValueText(tr("нет")); // 0: the item is not listed
     return box;
   };
   auto whole = [](QSpinBox*& box, int from, int to, int step) {
@@ -308,24 +308,24 @@ void TOptionsForm::BuildKitPage() {
     box->setSingleStep(step);
     return box;
   };
-  row("Подвес, руб./шт. .............", price(HangerPriceEdit));
-  row("Тяга подвеса, руб./шт. ......", price(RodPriceEdit));
-  row("Высота подвеса, мм ...........",
+  row(QT_TR_NOOP("Подвес, руб./шт. ............."), price(HangerPriceEdit));
+  row(QT_TR_NOOP("Тяга подвеса, руб./шт. ......"), price(RodPriceEdit));
+  row(QT_TR_NOOP("Высота подвеса, мм ..........."),
       whole(DropHeightEdit, 1, TPurchaseSettings::MaxDropHeight, 50));
-  row("Анкер, руб./шт. ..................", price(AnchorPriceEdit));
-  row("Дюбель уголка, руб./шт. ....", price(DowelPriceEdit));
-  row("Шаг дюбелей, мм ................",
+  row(QT_TR_NOOP("Анкер, руб./шт. .................."), price(AnchorPriceEdit));
+  row(QT_TR_NOOP("Дюбель уголка, руб./шт. ...."), price(DowelPriceEdit));
+  row(QT_TR_NOOP("Шаг дюбелей, мм ................"),
       whole(DowelSpacingEdit, TPurchaseSettings::MinDowelSpacing,
             TPurchaseSettings::MaxDowelSpacing, 50));
-  row("Плиток в упаковке ...............", whole(TilesPerBoxEdit, 0, TPurchaseSettings::MaxPerBox, 1));
-  row("Направляющих в упаковке ...",
+  row(QT_TR_NOOP("Плиток в упаковке ..............."), whole(TilesPerBoxEdit, 0, TPurchaseSettings::MaxPerBox, 1));
+  row(QT_TR_NOOP("Направляющих в упаковке ..."),
       whole(RunnersPerBoxEdit, 0, TPurchaseSettings::MaxPerBox, 1));
-  TilesPerBoxEdit->setSpecialValueText("нет");
-  RunnersPerBoxEdit->setSpecialValueText("нет");
+  TilesPerBoxEdit->setSpecialValueText(tr("нет"));
+  RunnersPerBoxEdit->setSpecialValueText(tr("нет"));
   auto* ok = new QPushButton("Ok", KitSheet);
   ok->setGeometry(118, y + 6, 75, 25);
   ok->setDefault(true);
-  auto* cancel = new QPushButton("Отмена", KitSheet);
+  auto* cancel = new QPushButton(tr("Отмена"), KitSheet);
   cancel->setGeometry(198, y + 6, 75, 25);
   connect(ok, &QPushButton::clicked, KitSheet, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, KitSheet, &QDialog::reject);

@@ -149,9 +149,9 @@ const TOption Options[] = {
      }},
     {"--json", nullptr, KV_TRANSLATE_NOOP("kavelund-calc", "вывести результаты одним объектом JSON"), TOptionGroup::Plan, nullptr,
      nullptr, [](TOptions& o, const std::string&) { return o.Json = true; }},
-    {"--report", "ФАЙЛ", "записать страницы отчета в файл PDF", TOptionGroup::Plan,
-     "после --report нужно имя файла PDF", nullptr,
-     [](TOptions& o, const std::string& a) { return FileName(o.Report, a); }, "ОТЧЕТ.pdf"},
+    {"--report", KV_TRANSLATE_NOOP("kavelund-calc", "ФАЙЛ"), KV_TRANSLATE_NOOP("kavelund-calc", "записать страницы отчета в файл PDF"), TOptionGroup::Plan,
+     KV_TRANSLATE_NOOP("kavelund-calc", "после --report нужно имя файла PDF"), nullptr,
+     [](TOptions& o, const std::string& a) { return FileName(o.Report, a); }, KV_TRANSLATE_NOOP("kavelund-calc", "ОТЧЕТ.pdf")},
     {"--tiles", "600|610",
      KV_TRANSLATE_NOOP("kavelund-calc", "система плитки: 600 мм (направляющие 3600, 1200, 600, уголок 3000)\n"
      "или 610 мм (3650, 1220, 610, уголок 3050); по умолчанию та, что\n"
@@ -180,58 +180,58 @@ const TOption Options[] = {
        return ParseMillimetres(a, o.HangerSpacing) &&
               TPurchaseSettings::HangerSpacingValid(o.HangerSpacing);
      }},
-    {"--export-dxf", "ФАЙЛ",
-     "записать разложенный план чертежом DXF: контуры, плитки, направляющие", TOptionGroup::Plan,
-     "после --export-dxf нужно имя файла DXF", nullptr,
-     [](TOptions& o, const std::string& a) { return FileName(o.ExportDxf, a); }, "ЧЕРТЕЖ.dxf"},
-    {"--export-xlsx", "ФАЙЛ",
-     "записать смету (таблицу, список закупки и раскрой направляющих)\n"
-     "в XLSX",
-     TOptionGroup::Plan, "после --export-xlsx нужно имя файла сметы", nullptr,
-     [](TOptions& o, const std::string& a) { return FileName(o.ExportXlsx, a); }, "СМЕТА.xlsx"},
-    {"--export-csv", "ФАЙЛ", "то же в CSV: UTF-8, ячейки через \";\", десятичная запятая",
-     TOptionGroup::Plan, "после --export-csv нужно имя файла сметы", nullptr,
-     [](TOptions& o, const std::string& a) { return FileName(o.ExportCsv, a); }, "СМЕТА.csv"},
-    {"--hanger-price", "Р",
-     "цена подвеса в рублях за штуку; 0 (по умолчанию) - подвесы без цены", TOptionGroup::Plan,
-     "после --hanger-price нужна цена в рублях", "неверная цена: ",
+    {"--export-dxf", KV_TRANSLATE_NOOP("kavelund-calc", "ФАЙЛ"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "записать разложенный план чертежом DXF: контуры, плитки, направляющие"), TOptionGroup::Plan,
+     KV_TRANSLATE_NOOP("kavelund-calc", "после --export-dxf нужно имя файла DXF"), nullptr,
+     [](TOptions& o, const std::string& a) { return FileName(o.ExportDxf, a); }, KV_TRANSLATE_NOOP("kavelund-calc", "ЧЕРТЕЖ.dxf")},
+    {"--export-xlsx", KV_TRANSLATE_NOOP("kavelund-calc", "ФАЙЛ"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "записать смету (таблицу, список закупки и раскрой направляющих)\n"
+     "в XLSX"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --export-xlsx нужно имя файла сметы"), nullptr,
+     [](TOptions& o, const std::string& a) { return FileName(o.ExportXlsx, a); }, KV_TRANSLATE_NOOP("kavelund-calc", "СМЕТА.xlsx")},
+    {"--export-csv", KV_TRANSLATE_NOOP("kavelund-calc", "ФАЙЛ"), KV_TRANSLATE_NOOP("kavelund-calc", "то же в CSV: UTF-8, ячейки через \";\", десятичная запятая"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --export-csv нужно имя файла сметы"), nullptr,
+     [](TOptions& o, const std::string& a) { return FileName(o.ExportCsv, a); }, KV_TRANSLATE_NOOP("kavelund-calc", "СМЕТА.csv")},
+    {"--hanger-price", KV_TRANSLATE_NOOP("kavelund-calc", "Р"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "цена подвеса в рублях за штуку; 0 (по умолчанию) - подвесы без цены"), TOptionGroup::Plan,
+     KV_TRANSLATE_NOOP("kavelund-calc", "после --hanger-price нужна цена в рублях"), KV_TRANSLATE_NOOP("kavelund-calc", "неверная цена: "),
      [](TOptions& o, const std::string& a) { return ParseRoubles(a, o.HangerPrice); }},
-    {"--rod-price", "Р", "цена тяги подвеса; 0 (по умолчанию) - тяги не выводятся",
-     TOptionGroup::Plan, "после --rod-price нужна цена в рублях", "неверная цена: ",
+    {"--rod-price", KV_TRANSLATE_NOOP("kavelund-calc", "Р"), KV_TRANSLATE_NOOP("kavelund-calc", "цена тяги подвеса; 0 (по умолчанию) - тяги не выводятся"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --rod-price нужна цена в рублях"), KV_TRANSLATE_NOOP("kavelund-calc", "неверная цена: "),
      [](TOptions& o, const std::string& a) { return ParseRoubles(a, o.RodPrice); }},
-    {"--anchor-price", "Р", "цена анкера, по одному на подвес; 0 - не выводятся",
-     TOptionGroup::Plan, "после --anchor-price нужна цена в рублях", "неверная цена: ",
+    {"--anchor-price", KV_TRANSLATE_NOOP("kavelund-calc", "Р"), KV_TRANSLATE_NOOP("kavelund-calc", "цена анкера, по одному на подвес; 0 - не выводятся"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --anchor-price нужна цена в рублях"), KV_TRANSLATE_NOOP("kavelund-calc", "неверная цена: "),
      [](TOptions& o, const std::string& a) { return ParseRoubles(a, o.AnchorPrice); }},
-    {"--dowel-price", "Р", "цена дюбеля уголка; 0 - не выводятся", TOptionGroup::Plan,
-     "после --dowel-price нужна цена в рублях", "неверная цена: ",
+    {"--dowel-price", KV_TRANSLATE_NOOP("kavelund-calc", "Р"), KV_TRANSLATE_NOOP("kavelund-calc", "цена дюбеля уголка; 0 - не выводятся"), TOptionGroup::Plan,
+     KV_TRANSLATE_NOOP("kavelund-calc", "после --dowel-price нужна цена в рублях"), KV_TRANSLATE_NOOP("kavelund-calc", "неверная цена: "),
      [](TOptions& o, const std::string& a) { return ParseRoubles(a, o.DowelPrice); }},
-    {"--drop-height", "ММ", "высота подвеса, она же длина тяг (1..10000; по умолчанию 500)",
-     TOptionGroup::Plan, "после --drop-height нужна высота в мм", "неверная высота подвеса: ",
+    {"--drop-height", KV_TRANSLATE_NOOP("kavelund-calc", "ММ"), KV_TRANSLATE_NOOP("kavelund-calc", "высота подвеса, она же длина тяг (1..10000; по умолчанию 500)"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --drop-height нужна высота в мм"), KV_TRANSLATE_NOOP("kavelund-calc", "неверная высота подвеса: "),
      [](TOptions& o, const std::string& a) {
        return ParseMillimetres(a, o.DropHeight) && TPurchaseSettings::DropHeightValid(o.DropHeight);
      }},
-    {"--dowel-spacing", "ММ", "шаг дюбелей уголка (100..3000; по умолчанию 500)",
-     TOptionGroup::Plan, "после --dowel-spacing нужен шаг в мм", "неверный шаг дюбелей: ",
+    {"--dowel-spacing", KV_TRANSLATE_NOOP("kavelund-calc", "ММ"), KV_TRANSLATE_NOOP("kavelund-calc", "шаг дюбелей уголка (100..3000; по умолчанию 500)"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --dowel-spacing нужен шаг в мм"), KV_TRANSLATE_NOOP("kavelund-calc", "неверный шаг дюбелей: "),
      [](TOptions& o, const std::string& a) {
        return ParseMillimetres(a, o.DowelSpacing) &&
               TPurchaseSettings::DowelSpacingValid(o.DowelSpacing);
      }},
-    {"--tiles-per-box", "N", "плиток в упаковке (0..10000; 0 - без упаковок, по умолчанию)",
-     TOptionGroup::Plan, "после --tiles-per-box нужно число", "неверное число плиток: ",
+    {"--tiles-per-box", "N", KV_TRANSLATE_NOOP("kavelund-calc", "плиток в упаковке (0..10000; 0 - без упаковок, по умолчанию)"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --tiles-per-box нужно число"), KV_TRANSLATE_NOOP("kavelund-calc", "неверное число плиток: "),
      [](TOptions& o, const std::string& a) {
        return ParseMillimetres(a, o.TilesPerBox) && TPurchaseSettings::PerBoxValid(o.TilesPerBox);
      }},
-    {"--runners-per-box", "N", "направляющих в упаковке (0..10000; 0 - без упаковок)",
-     TOptionGroup::Plan, "после --runners-per-box нужно число", "неверное число направляющих: ",
+    {"--runners-per-box", "N", KV_TRANSLATE_NOOP("kavelund-calc", "направляющих в упаковке (0..10000; 0 - без упаковок)"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --runners-per-box нужно число"), KV_TRANSLATE_NOOP("kavelund-calc", "неверное число направляющих: "),
      [](TOptions& o, const std::string& a) {
        return ParseMillimetres(a, o.RunnersPerBox) &&
               TPurchaseSettings::PerBoxValid(o.RunnersPerBox);
      }},
-    {"--dxf-units", "ЕД",
-     "единицы чертежа DXF: mm, cm, m, in, ft; по умолчанию из $INSUNITS,\n"
-     "а без них миллиметры",
-     TOptionGroup::Drawing, "после --dxf-units нужны единицы: mm, cm, m, in, ft",
-     "неизвестные единицы чертежа: ",
+    {"--dxf-units", KV_TRANSLATE_NOOP("kavelund-calc", "ЕД"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "единицы чертежа DXF: mm, cm, m, in, ft; по умолчанию из $INSUNITS,\n"
+     "а без них миллиметры"),
+     TOptionGroup::Drawing, KV_TRANSLATE_NOOP("kavelund-calc", "после --dxf-units нужны единицы: mm, cm, m, in, ft"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "неизвестные единицы чертежа: "),
      [](TOptions& o, const std::string& a) {
        o.DxfUnits = ParseDxfUnits(a);
        return o.DxfUnits.has_value();

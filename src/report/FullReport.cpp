@@ -219,13 +219,13 @@ void AddCuttingPages(TStorage& s, TReportBox& box, int32_t firstPage) {
     box.NewPage();
     SetFont(box, 7, fsUnderline);
     box.AddText(130, 100,
-                "Страница  № " + std::to_string(page++) + "                                       " +
+                Tr("TFullReport", "Страница  № ") + std::to_string(page++) + "                                       " +
                     CuttingTitle);
     SetFont(box, 4, fsBold);
-    box.AddText(200, 260, "Кол-во");
-    box.AddText(380, 260, "Длина, мм");
-    box.AddText(620, 260, "Куски, мм (линия)");
-    box.AddText(1720, 260, "Остаток, мм");
+    box.AddText(200, 260, Tr("TFullReport", "Кол-во"));
+    box.AddText(380, 260, Tr("TFullReport", "Длина, мм"));
+    box.AddText(620, 260, Tr("TFullReport", "Куски, мм (линия)"));
+    box.AddText(1720, 260, Tr("TFullReport", "Остаток, мм"));
     SetFont(box, 4, 0);
     SetZoom(box, 250);
     y = Top;
@@ -259,10 +259,11 @@ void AddCuttingPages(TStorage& s, TReportBox& box, int32_t firstPage) {
   const TResultStorage& r = s.Results();
   SetFont(box, 4, fsBold);
   box.AddText(200, y + Step / 2,
-              "Итого: L-" + MetresLabel(bl.Bind1()) + " - " + std::to_string(r.BindCount(1)) +
-                  " шт., L-" + MetresLabel(bl.Bind2()) + " - " + std::to_string(r.BindCount(2)) +
-                  " шт., L-" + MetresLabel(bl.Bind3()) + " - " + std::to_string(r.BindCount(3)) +
-                  " шт.");
+              Tr("TFullReport", "Итого: L-") + MetresLabel(bl.Bind1()) + " - " +
+                  std::to_string(r.BindCount(1)) + Tr("TFullReport", " шт., L-") +
+                  MetresLabel(bl.Bind2()) + " - " + std::to_string(r.BindCount(2)) +
+                  Tr("TFullReport", " шт., L-") + MetresLabel(bl.Bind3()) + " - " +
+                  std::to_string(r.BindCount(3)) + Tr("TFullReport", " шт."));
 }
 
 void BuildReport(TStorage& s, const std::string& sep) {
