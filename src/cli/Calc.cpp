@@ -464,7 +464,7 @@ std::string Text(const TStorage& s, const TReportTable& t) {
       out << (i ? "\t" : "") << cells[i];
     out << "\n";
   }
-  out << PurchaseTitle << "\n";
+  out << Tr("TReportTable", PurchaseTitle) << "\n";
   for (const TReportRow& row : PurchaseRows(t, sep)) {
     std::vector<std::string> cells{row.Label, row.Quantity, row.Price, row.Amount};
     while (cells.size() > 1 && cells.back().empty())

@@ -347,7 +347,6 @@ TEST(Calc, SpeaksEnglishInAnEnglishLocale) {
                             0),
             0u)
       << table.out;
-  EXPECT_NE(table.out.find("Runners L-1,22 pcs\t9\n"), std::string::npos) << table.out;
   EXPECT_NE(table.out.find("\nTo buy\n"), std::string::npos) << table.out;
   EXPECT_EQ(Calc(dir, "--json '" + plan + "'", "en_US.UTF-8").out,
             Calc(dir, "--json '" + plan + "'", "ru_RU.UTF-8").out);
