@@ -1307,6 +1307,26 @@
         <source>Экспорт сметы…</source>
         <translation>Export estimate…</translation>
     </message>
+    <message>
+        <source>Поиск комнат…</source>
+        <translation>Room search…</translation>
+    </message>
+    <message>
+        <source>Чертеж подложки не открыт: не хватает памяти, чтобы показать его</source>
+        <translation>The background drawing was not opened: not enough memory to show it</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти, чтобы найти комнаты чертежа подложки</source>
+        <translation>Not enough memory to find the rooms of the background drawing</translation>
+    </message>
+    <message>
+        <source>Комната выходит за пределы наибольшего плана </source>
+        <translation>The room goes beyond the largest plan of </translation>
+    </message>
+    <message>
+        <source> м</source>
+        <translation> m</translation>
+    </message>
 </context>
 <context>
     <name>TNodeStyleForm</name>
@@ -1840,6 +1860,25 @@
     <message>
         <source>К закупке</source>
         <translation>To buy</translation>
+    </message>
+</context>
+<context>
+    <name>TRoomOptionsForm</name>
+    <message>
+        <source>Поиск комнат</source>
+        <translation>Room search</translation>
+    </message>
+    <message>
+        <source>Закрывать проемы шириной до, мм:</source>
+        <translation>Close openings up to, mm:</translation>
+    </message>
+    <message>
+        <source>Не считать мебель площадью меньше, м²:</source>
+        <translation>Leave out furniture smaller than, m²:</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -16,24 +16,24 @@ std::function<void(TDxfRoomsForm& Form)> DxfRoomsHook;
 std::function<void(TRoomOptionsForm& Form)> RoomOptionsHook;
 
 TRoomOptionsForm::TRoomOptionsForm(const TDxfRoomOptions& o, QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Поиск комнат");
+  setWindowTitle(tr("Поиск комнат"));
   auto* layout = new QFormLayout(this);
   DoorGapBox = new QSpinBox(this);
   DoorGapBox->setRange(100, 5000);
   DoorGapBox->setSingleStep(50);
   DoorGapBox->setValue(static_cast<int>(o.DoorGap));
-  layout->addRow("Закрывать проемы шириной до, мм:", DoorGapBox);
+  layout->addRow(tr("Закрывать проемы шириной до, мм:"), DoorGapBox);
   IslandBox = new QDoubleSpinBox(this);
   IslandBox->setRange(0, 50);
   IslandBox->setSingleStep(0.1);
   IslandBox->setDecimals(2);
   IslandBox->setValue(o.MinIsland / 1e6);
-  layout->addRow("Не считать мебель площадью меньше, м²:", IslandBox);
+  layout->addRow(tr("Не считать мебель площадью меньше, м²:"), IslandBox);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   OkButton = new QPushButton("Ok", this);
   OkButton->setDefault(true);
-  CancelButton = new QPushButton("Отмена", this);
+  CancelButton = new QPushButton(tr("Отмена"), this);
   buttons->addWidget(OkButton);
   buttons->addWidget(CancelButton);
   layout->addRow(buttons);

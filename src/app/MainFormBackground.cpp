@@ -81,7 +81,7 @@ void TMainForm::BuildBackgroundMenus(QMenu* file, QMenu* view, QMenu* tools) {
   });
   AllRoomsItem = tools->addAction(tr("Все комнаты…"));
   connect(AllRoomsItem, &QAction::triggered, this, &TMainForm::DoAllRooms);
-  RoomOptionsItem = tools->addAction("Поиск комнат…");
+  RoomOptionsItem = tools->addAction(tr("Поиск комнат…"));
   connect(RoomOptionsItem, &QAction::triggered, this, [this] {
     bool changed = false;
     AsDialog([&] { changed = RoomOptionsDlg(this, RoomOptions); });
@@ -215,7 +215,7 @@ const std::vector<TDxfRoom>* TMainForm::BackgroundRooms() {
       ShowError(QString::fromStdString(e.what()));
       return nullptr;
     } catch (const std::bad_alloc&) {
-      ShowError("Не хватает памяти, чтобы найти комнаты чертежа подложки");
+      ShowError(tr("Не хватает памяти, чтобы найти комнаты чертежа подложки"));
       return nullptr;
     }
     FRoomsFound = true;
@@ -234,9 +234,9 @@ bool TMainForm::AddRoom(const TDxfRoom& room) {
   for (const auto& points : contours)
     for (const TPlanPoint& p : points)
       if (p.X < 0 || p.Y < 0 || p.X > DxfPlanLimit || p.Y > DxfPlanLimit) {
-        Note("Комната выходит за пределы наибольшего плана " +
+        Note(tr("Комната выходит за пределы наибольшего плана ") +
              QString::number(DxfPlanLimit / 1000) + " × " + QString::number(DxfPlanLimit / 1000) +
-             " м");
+             tr(" м"));
         return false;
       }
   TContours& c = Storage1.Contours();
