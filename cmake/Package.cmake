@@ -44,7 +44,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Kavelund lays out suspended grid ceilings. The rooms are drawn as contours
 on a plan in millimetres; the program lays a tile grid over them, counts
 whole and cut tiles, the runners and the wall angle, prices them and
-prepares a six-page report for printing. The window speaks Russian.
+prepares a six-page report for printing. The window speaks Russian, or
+English in an English locale.
 
 The package also holds kavelund-calc, which lays out a plan and prints the
 bill on the command line, as text or JSON.")

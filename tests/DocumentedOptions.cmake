@@ -8,7 +8,8 @@ endif()
 string(REGEX MATCHALL "--[a-z][a-z-]*" options "${usage}")
 list(REMOVE_DUPLICATES options)
 set(problems "")
-foreach(doc man/en/kavelund-calc.1 man/ru/kavelund-calc.1 src/app/help/index.html)
+foreach(doc man/en/kavelund-calc.1 man/ru/kavelund-calc.1 src/app/help/index.html
+            src/app/help/index.en.html)
   file(READ ${SRC}/${doc} text)
   string(REPLACE "\\-" "-" text "${text}") # roff's minus signs
   foreach(option ${options})

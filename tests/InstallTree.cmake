@@ -13,12 +13,12 @@ endif()
 set(problems "")
 set(expected
     bin/kavelund bin/kavelund-calc
-    share/kavelund/help/index.html
+    share/kavelund/help/index.html share/kavelund/help/index.en.html
     share/man/man1/kavelund.1.gz share/man/man1/kavelund-calc.1.gz
     share/man/ru/man1/kavelund.1.gz share/man/ru/man1/kavelund-calc.1.gz
-    share/applications/kavelund.desktop
+    share/applications/org.example.kavelund.desktop
     share/mime/packages/kavelund.xml
-    share/metainfo/kavelund.metainfo.xml
+    share/metainfo/org.example.kavelund.metainfo.xml
     share/icons/hicolor/scalable/apps/kavelund.svg
     share/doc/kavelund/copyright)
 foreach(size 16 22 24 32 48 64 128 256)
@@ -58,10 +58,17 @@ macro(check tool)
   endif()
   unset(checker)
 endmacro()
-check(desktop-file-validate ${PREFIX}/share/applications/kavelund.desktop)
-check(appstreamcli validate --no-net --pedantic ${PREFIX}/share/metainfo/kavelund.metainfo.xml)
+check(desktop-file-validate ${PREFIX}/share/applications/org.example.kavelund.desktop)
+check(appstreamcli validate --no-net --pedantic ${PREFIX}/share/metainfo/org.example.kavelund.metainfo.xml)
 foreach(page man1/kavelund man1/kavelund-calc ru/man1/kavelund ru/man1/kavelund-calc)
   check(man --warnings -E UTF-8 -l ${PREFIX}/share/man/${page}.1.gz)
+endforeach()
+# And on a terminal that is not UTF-8: ASCII for the English pages, KOI8-R for the Russian.
+foreach(page man1/kavelund man1/kavelund-calc)
+  check(man --warnings -E ascii -l ${PREFIX}/share/man/${page}.1.gz)
+endforeach()
+foreach(page ru/man1/kavelund ru/man1/kavelund-calc)
+  check(man --warnings -E KOI8-R -l ${PREFIX}/share/man/${page}.1.gz)
 endforeach()
 
 if(problems)

@@ -9,14 +9,14 @@
 #include "app/Icons.h"
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("О программе");
+  setWindowTitle(tr("О программе"));
   auto* column = new QVBoxLayout(this);
   auto* picture = new QLabel;
   picture->setPixmap(ProgramIcon(64));
   picture->setAlignment(Qt::AlignCenter);
   column->addWidget(picture);
-  for (const char* line : {"Кавелунд", "подвесных потолков", "Версия " KAVELUND_VERSION}) {
-    auto* text = new QLabel(QString::fromUtf8(line));
+  for (const QString& line : {tr("Кавелунд"), tr("подвесных потолков"), tr("Версия %1").arg(KAVELUND_VERSION)}) {
+    auto* text = new QLabel(line);
     text->setAlignment(Qt::AlignCenter);
     column->addWidget(text);
   }

@@ -2,6 +2,7 @@
 // The colour dialog behind the swatches, the modal run and the common parts of the dialogs.
 #include "app/DialogParts.h"
 
+#include <QCoreApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEventLoop>
@@ -83,7 +84,7 @@ QGridLayout* StyleRows(QDialog& Dialog) {
 
 void AddRow(QGridLayout* Rows, const char* Label, QWidget* Control) {
   const int row = Rows->rowCount();
-  auto* label = new QLabel(QString::fromUtf8(Label));
+  auto* label = new QLabel(QCoreApplication::translate("TStyleDialogs", Label));
   label->setBuddy(Control);
   Rows->addWidget(label, row, 0);
   Rows->addWidget(Control, row, 1, Qt::AlignLeft);
@@ -91,8 +92,8 @@ void AddRow(QGridLayout* Rows, const char* Label, QWidget* Control) {
 
 std::pair<QPushButton*, QPushButton*> AddButtons(QDialog& Dialog, QGridLayout* Rows,
                                                  const char* OkText) {
-  auto* ok = new QPushButton(QString::fromUtf8(OkText));
-  auto* cancel = new QPushButton("Отмена");
+  auto* ok = new QPushButton(QCoreApplication::translate("TStyleDialogs", OkText));
+  auto* cancel = new QPushButton(QCoreApplication::translate("TStyleDialogs", "Отмена"));
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &Dialog, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, &Dialog, &QDialog::reject);

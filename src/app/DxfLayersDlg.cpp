@@ -2,6 +2,7 @@
 // The layer dialog of the DXF import.
 #include "app/DxfLayersDlg.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <cmath>
 
 #include "cad/DxfPlan.h"
+#include "platform/Translate.h"
 
 std::function<void(TDxfLayersForm& Form)> DxfLayersHook;
 
@@ -22,18 +24,22 @@ namespace {
 
 QString Outlines(int32_t n) {
   const int32_t tens = n % 100, units = n % 10;
-  const char* word = "контуров";
+  const char* word = QT_TRANSLATE_NOOP("TDxfLayersForm", "контуров");
   if (tens < 11 || tens > 14) {
     if (units == 1)
-      word = "контур";
+      word = QT_TRANSLATE_NOOP("TDxfLayersForm", "контур");
     else if (units >= 2 && units <= 4)
-      word = "контура";
+      word = QT_TRANSLATE_NOOP("TDxfLayersForm", "контура");
   }
-  return QString::number(n) + " " + word;
+  return QString::number(n) + " " + QCoreApplication::translate("TDxfLayersForm", word);
 }
 
 // The units box's items, in TDxfUnits order.
-const char* const UnitNames[] = {"миллиметры", "сантиметры", "метры", "дюймы", "футы"};
+const char* const UnitNames[] = {QT_TRANSLATE_NOOP("TDxfLayersForm", "миллиметры"),
+                                 QT_TRANSLATE_NOOP("TDxfLayersForm", "сантиметры"),
+                                 QT_TRANSLATE_NOOP("TDxfLayersForm", "метры"),
+                                 QT_TRANSLATE_NOOP("TDxfLayersForm", "дюймы"),
+                                 QT_TRANSLATE_NOOP("TDxfLayersForm", "футы")};
 
 } // namespace
 
@@ -89,27 +95,27 @@ TDxfLayersForm::TDxfLayersForm(const TDxfDrawing& drawing, QWidget* parent)
 TDxfLayersForm::TDxfLayersForm(const TDxfDrawing& drawing, const std::vector<std::string>& ticked,
                                QWidget* parent)
     : QDialog(parent), FDrawing(drawing) {
-  setWindowTitle("Слои чертежа");
+  setWindowTitle(tr("Слои чертежа"));
   auto* layout = new QVBoxLayout(this);
   auto* units = new QHBoxLayout;
   units->addWidget(new QLabel(
-      drawing.UnitsAssumed ? "Единицы чертежа (в нем не указаны):" : "Единицы чертежа:", this));
+      drawing.UnitsAssumed ? tr("Единицы чертежа (в нем не указаны):") : tr("Единицы чертежа:"), this));
   UnitsBox = new QComboBox(this);
   for (const char* name : UnitNames)
-    UnitsBox->addItem(name);
+    UnitsBox->addItem(tr(name));
   UnitsBox->setCurrentIndex(static_cast<int>(drawing.Units));
   units->addWidget(UnitsBox);
   units->addStretch();
   layout->addLayout(units);
-  layout->addWidget(new QLabel("Слои, замкнутые контуры которых станут контурами плана:", this));
+  layout->addWidget(new QLabel(tr("Слои, замкнутые контуры которых станут контурами плана:"), this));
   auto* lists = new QHBoxLayout;
   LayerList = new QListWidget(this);
   for (const TDxfLayer& l : drawing.Layers) {
     QString text = QString::fromStdString(l.Name) + " — " + Outlines(l.Outlines);
     if (l.Frozen)
-      text += " (заморожен)";
+      text += tr(" (заморожен)");
     else if (l.Off)
-      text += " (выключен)";
+      text += tr(" (выключен)");
     auto* item = new QListWidgetItem(text, LayerList);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     const bool on = std::find(ticked.begin(), ticked.end(), l.Name) != ticked.end();
@@ -121,9 +127,9 @@ TDxfLayersForm::TDxfLayersForm(const TDxfDrawing& drawing, const std::vector<std
   lists->addWidget(Preview, 1);
   layout->addLayout(lists, 1);
   auto* choice = new QHBoxLayout;
-  OnlyButton = new QPushButton("только этот слой", this);
-  AllButton = new QPushButton("все", this);
-  NoneButton = new QPushButton("ни одного", this);
+  OnlyButton = new QPushButton(tr("только этот слой"), this);
+  AllButton = new QPushButton(tr("все"), this);
+  NoneButton = new QPushButton(tr("ни одного"), this);
   for (QPushButton* b : {OnlyButton, AllButton, NoneButton}) {
     b->setAutoDefault(false);
     choice->addWidget(b);
@@ -137,7 +143,7 @@ TDxfLayersForm::TDxfLayersForm(const TDxfDrawing& drawing, const std::vector<std
   buttons->addStretch();
   OkButton = new QPushButton("Ok", this);
   OkButton->setDefault(true);
-  CancelButton = new QPushButton("Отмена", this);
+  CancelButton = new QPushButton(tr("Отмена"), this);
   buttons->addWidget(OkButton);
   buttons->addWidget(CancelButton);
   layout->addLayout(buttons);
@@ -175,17 +181,18 @@ void TDxfLayersForm::Update() {
     }
   }
   if (count == 0) {
-    PreviewText->setText("На выбранных слоях нет замкнутых контуров.");
+    PreviewText->setText(tr("На выбранных слоях нет замкнутых контуров."));
     return;
   }
   auto metres = [](double mm) { return QLocale().toString(mm / 1000, 'f', 2); };
-  QString text = "Выбрано: " + Outlines(static_cast<int32_t>(count)) + " из " +
-                 QString::number(DxfMaxOutlines) + " возможных, " + metres(maxX - minX) + " × " +
-                 metres(maxY - minY) + " м (план до " + QString::number(DxfPlanLimit / 1000) +
-                 " × " + QString::number(DxfPlanLimit / 1000) + " м).";
+  QString text = tr("Выбрано: ") + Outlines(static_cast<int32_t>(count)) + tr(" из ") +
+                 QString::number(DxfMaxOutlines) + tr(" возможных, ") + metres(maxX - minX) + " × " +
+                 metres(maxY - minY) + tr(" м (план до ") + QString::number(DxfPlanLimit / 1000) +
+                 " × " + QString::number(DxfPlanLimit / 1000) + tr(" м).");
   const std::string fault =
-      PlanLimitFault(count, maxX - minX, maxY - minY, DxfMargin, "на выбранных слоях", FDrawing);
-  if (!fault.empty()) text += " Не поместится: " + QString::fromStdString(fault) + ".";
+      PlanLimitFault(count, maxX - minX, maxY - minY, DxfMargin,
+                     Tr("TDxfPlan", "на выбранных слоях"), FDrawing);
+  if (!fault.empty()) text += tr(" Не поместится: ") + QString::fromStdString(fault) + ".";
   PreviewText->setText(text);
 }
 

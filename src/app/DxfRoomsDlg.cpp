@@ -16,24 +16,24 @@ std::function<void(TDxfRoomsForm& Form)> DxfRoomsHook;
 std::function<void(TRoomOptionsForm& Form)> RoomOptionsHook;
 
 TRoomOptionsForm::TRoomOptionsForm(const TDxfRoomOptions& o, QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Поиск комнат");
+  setWindowTitle(tr("Поиск комнат"));
   auto* layout = new QFormLayout(this);
   DoorGapBox = new QSpinBox(this);
   DoorGapBox->setRange(100, 5000);
   DoorGapBox->setSingleStep(50);
   DoorGapBox->setValue(static_cast<int>(o.DoorGap));
-  layout->addRow("Закрывать проемы шириной до, мм:", DoorGapBox);
+  layout->addRow(tr("Закрывать проемы шириной до, мм:"), DoorGapBox);
   IslandBox = new QDoubleSpinBox(this);
   IslandBox->setRange(0, 50);
   IslandBox->setSingleStep(0.1);
   IslandBox->setDecimals(2);
   IslandBox->setValue(o.MinIsland / 1e6);
-  layout->addRow("Не считать мебель площадью меньше, м²:", IslandBox);
+  layout->addRow(tr("Не считать мебель площадью меньше, м²:"), IslandBox);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   OkButton = new QPushButton("Ok", this);
   OkButton->setDefault(true);
-  CancelButton = new QPushButton("Отмена", this);
+  CancelButton = new QPushButton(tr("Отмена"), this);
   buttons->addWidget(OkButton);
   buttons->addWidget(CancelButton);
   layout->addRow(buttons);
@@ -64,15 +64,15 @@ bool RoomOptionsDlg(QWidget* parent, TDxfRoomOptions& options) {
 
 TDxfRoomsForm::TDxfRoomsForm(const std::vector<TDxfRoom>& rooms, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle("Все комнаты");
+  setWindowTitle(tr("Все комнаты"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel("Комнаты чертежа, которые станут контурами плана:", this));
+  layout->addWidget(new QLabel(tr("Комнаты чертежа, которые станут контурами плана:"), this));
   RoomList = new QListWidget(this);
   for (size_t i = 0; i < rooms.size(); ++i) {
-    QString text = "Комната " + QString::number(i + 1) + " — " +
-                   QLocale().toString(rooms[i].Area / 1e6, 'f', 2) + " м²";
+    QString text = tr("Комната %1 — %2 м²")
+                       .arg(QString::number(i + 1), QLocale().toString(rooms[i].Area / 1e6, 'f', 2));
     if (!rooms[i].Columns.empty())
-      text += ", колонн: " + QString::number(rooms[i].Columns.size());
+      text += tr(", колонн: %1").arg(rooms[i].Columns.size());
     auto* item = new QListWidgetItem(text, RoomList);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Checked);
@@ -82,7 +82,7 @@ TDxfRoomsForm::TDxfRoomsForm(const std::vector<TDxfRoom>& rooms, QWidget* parent
   buttons->addStretch();
   OkButton = new QPushButton("Ok", this);
   OkButton->setDefault(true);
-  CancelButton = new QPushButton("Отмена", this);
+  CancelButton = new QPushButton(tr("Отмена"), this);
   buttons->addWidget(OkButton);
   buttons->addWidget(CancelButton);
   layout->addLayout(buttons);

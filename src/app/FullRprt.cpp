@@ -104,7 +104,7 @@ void TReportBoxView::paintEvent(QPaintEvent*) {
 }
 
 TRprtForm::TRprtForm(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8("Отчет"));
+  setWindowTitle(tr("Отчет"));
   resize(600, 500);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -121,14 +121,14 @@ TRprtForm::TRprtForm(QWidget* parent) : QDialog(parent) {
   ReportBox1.Font().SetHeight(10);
   ReportBox1.Font().SetStyle(fsBold | fsItalic);
 
-  PrevBtn = AddButton(2, "prevpage", "Предыдущая страница", true);
-  NextBtn = AddButton(34, "nextpage", "Следующая страница", true);
-  ZoomInBtn = AddButton(66, "zoomin", "Увеличение", true);
-  ZoomOutBtn = AddButton(98, "zoomout", "Уменьшение", true);
-  PrnSelectBtn = AddButton(130, "printsel", "Печать выделенных страниц", true);
-  AddSelectBtn = AddButton(162, "markpage", "Выделение для печати", false);
-  PrnActiveBtn = AddButton(194, "printpage", "Печать текущей страницы", true);
-  CloseBtn = AddButton(226, "close", "Выход", false);
+  PrevBtn = AddButton(2, "prevpage", QT_TR_NOOP("Предыдущая страница"), true);
+  NextBtn = AddButton(34, "nextpage", QT_TR_NOOP("Следующая страница"), true);
+  ZoomInBtn = AddButton(66, "zoomin", QT_TR_NOOP("Увеличение"), true);
+  ZoomOutBtn = AddButton(98, "zoomout", QT_TR_NOOP("Уменьшение"), true);
+  PrnSelectBtn = AddButton(130, "printsel", QT_TR_NOOP("Печать выделенных страниц"), true);
+  AddSelectBtn = AddButton(162, "markpage", QT_TR_NOOP("Выделение для печати"), false);
+  PrnActiveBtn = AddButton(194, "printpage", QT_TR_NOOP("Печать текущей страницы"), true);
+  CloseBtn = AddButton(226, "close", QT_TR_NOOP("Выход"), false);
   PageLabel = new QLabel(Panel1);
   PageLabel->setGeometry(266, 2, 80, 30);
   WireButtons();
@@ -165,7 +165,7 @@ TToolBtn* TRprtForm::AddButton(int x, const char* picture, const char* hint, boo
   auto* b = new TToolBtn(Panel1);
   b->setGeometry(x, 2, 30, 30);
   b->SetFlat(false);
-  b->setToolTip(QString::fromUtf8(hint));
+  b->setToolTip(tr(hint));
   const QPixmap face = ButtonFace(picture, 24);
   b->SetFaceEnable(face);
   if (disabledFace) b->SetFaceDisable(DisabledFace(face));
@@ -185,8 +185,8 @@ TPrinter* TRprtForm::JobPrinter() {
   const QString path =
       RprtPdfPathHook
           ? RprtPdfPathHook(PdfSuggestion)
-          : QFileDialog::getSaveFileName(this, QString::fromUtf8("Сохранить отчет в PDF"),
-                                         PdfSuggestion, QString::fromUtf8("Отчеты PDF (*.pdf)"));
+          : QFileDialog::getSaveFileName(this, tr("Сохранить отчет в PDF"),
+                                         PdfSuggestion, tr("Отчеты PDF (*.pdf)"));
   if (path.isEmpty()) return nullptr;
   PdfChosen = path;
   ReportBox1.Printer = nullptr;
@@ -217,7 +217,7 @@ void TRprtForm::CheckPdf(TPrinter* printer) {
   const QString message =
       FPdf->Error() ? QString::fromStdString(FileFailureText(
                           TFileAction::WriteReport, FPdf->FileName().toStdString(), &*FPdf->Error()))
-                    : QString::fromUtf8("Не удалось записать отчет «%1».").arg(FPdf->FileName());
+                    : tr("Не удалось записать отчет «%1».").arg(FPdf->FileName());
   if (RprtErrorHook)
     RprtErrorHook(message);
   else

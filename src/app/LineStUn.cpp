@@ -9,14 +9,14 @@
 #include "app/SLabel.h"
 
 TLineStyleForm::TLineStyleForm(QWidget* parent) : QDialog(parent) {
-  SetUpDialog(*this, 0, 0, "Стиль линии");
+  SetUpDialog(*this, 0, 0, tr("Стиль линии"));
   QGridLayout* rows = StyleRows(*this);
   SLabel1 = NewSwatch(*this, ColorDialog1);
-  AddRow(rows, "Цвет линии ...........................", SLabel1);
+  AddRow(rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Цвет линии ..........................."), SLabel1);
   SpinEdit1 = new QSpinBox;
   SpinEdit1->setRange(1, 3);
-  AddRow(rows, "Толщина линии ....................", SpinEdit1);
-  std::tie(Button1, Button2) = AddButtons(*this, rows, "Ок");
+  AddRow(rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Толщина линии ...................."), SpinEdit1);
+  std::tie(Button1, Button2) = AddButtons(*this, rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Ок"));
 }
 
 bool LineStyleDlg(const QString& Caption, TPen& Pen) {

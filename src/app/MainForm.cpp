@@ -29,6 +29,7 @@
 
 #include "app/AboutUn.h"
 #include "app/Icons.h"
+#include "app/Language.h"
 #include "app/SettingsPaths.h"
 #include "app/ToolBtn.h"
 #include "app/WarnFm.h"
@@ -37,11 +38,12 @@
 #include "model/Records.h"
 #include "platform/BinaryFile.h"
 #include "platform/FileFailure.h"
+#include "platform/qt/QtTranslations.h"
 
 namespace {
 
-const QString Caption = "Кавелунд подвесных потолков";
-const QString WarnCaption = "Предупреждение";
+const char* const Caption = QT_TRANSLATE_NOOP("TMainForm", "Кавелунд подвесных потолков");
+const char* const WarnCaption = QT_TRANSLATE_NOOP("TMainForm", "Предупреждение");
 
 // The Qt form of a filter written as "Name|*.ext|Name|*.*".
 QString QtFilter(const QString& filter) {
@@ -61,20 +63,21 @@ QString OpenFailure(const QString& path, const std::optional<EInOutError>& error
   const QFileInfo file(path);
   QString why;
   if (!error)
-    why = "файл повреждён: точки плана лежат дальше 1000 м от начала координат";
+    why = QCoreApplication::translate("TMainForm", "файл повреждён: точки плана лежат дальше 1000 м от начала координат");
   else if (file.isDir())
-    why = "это папка, а не файл";
+    why = QCoreApplication::translate("TMainForm", "это папка, а не файл");
   else if (error->ErrorCode == RecordErrorCode)
-    return "Не удалось открыть план «" + path + "»: " + QString::fromStdString(error->what()) + ".";
+    return QCoreApplication::translate("TMainForm", "Не удалось открыть план «%1»: %2")
+               .arg(path, QString::fromStdString(error->what())) + ".";
   else if (error->ErrorCode == ReadBeyondEnd().ErrorCode)
-    why = file.size() == 0 ? "файл пуст" : "файл повреждён или обрезан";
+    why = file.size() == 0 ? QCoreApplication::translate("TMainForm", "файл пуст") : QCoreApplication::translate("TMainForm", "файл повреждён или обрезан");
   else if (error->ErrorCode == FileErrorFromErrno(ENOENT).ErrorCode)
-    why = "файл не найден";
+    why = QCoreApplication::translate("TMainForm", "файл не найден");
   else if (error->ErrorCode == FileErrorFromErrno(EACCES).ErrorCode)
-    why = "нет доступа к файлу";
+    why = QCoreApplication::translate("TMainForm", "нет доступа к файлу");
   else
-    why = "ошибка чтения файла";
-  QString message = "Не удалось открыть план «" + path + "»: " + why;
+    why = QCoreApplication::translate("TMainForm", "ошибка чтения файла");
+  QString message = QCoreApplication::translate("TMainForm", "Не удалось открыть план «%1»: %2").arg(path, why);
   if (error) message += " (" + QString::fromStdString(error->what()) + ")";
   return message + ".";
 }
@@ -83,13 +86,13 @@ QString OpenFailure(const QString& path, const std::optional<EInOutError>& error
 
 TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFormHooks Hooks)
     : FHooks(std::move(Hooks)), FProgramDir(ProgramDir) {
-  setWindowTitle(Caption);
+  setWindowTitle(tr(Caption));
   setWindowIcon(QIcon(ProgramIcon(64)));
   // Wide enough for the status panels of every tool.
   PlaceWindow(*this, "MainWindow", {960, 640});
-  OpenDialog1 = SaveDialog1 = {"kdf", "Plan", "Планы Кавелунда|*.kdf|Все файлы|*.*"};
-  OpenDialog1.Filter = "Планы Кавелунда|*.kdf|Чертежи DXF|*.dxf|Все файлы|*.*";
-  OpenDialog2 = SaveDialog2 = {"kpm", "Default", "Параметры Кавелунда|*.kpm|Все файлы|*.*"};
+  OpenDialog1 = SaveDialog1 = {"kdf", "Plan", tr("Планы Кавелунда|*.kdf|Все файлы|*.*")};
+  OpenDialog1.Filter = tr("Планы Кавелунда|*.kdf|Чертежи DXF|*.dxf|Все файлы|*.*");
+  OpenDialog2 = SaveDialog2 = {"kpm", "Default", tr("Параметры Кавелунда|*.kpm|Все файлы|*.*")};
 
   BuildBars();
   BuildMenus();
@@ -177,7 +180,7 @@ TToolBtn* TMainForm::AddButton(QWidget* bar, int x, int size, const char* pictur
   b->setGeometry(x, (bar->height() - side) / 2, side, side);
   b->SetFlat(false);
   b->SetGroupIndex(group);
-  b->setToolTip(QString::fromUtf8(hint));
+  b->setToolTip(tr(hint));
   const QPixmap face = ButtonFace(picture, size);
   b->SetFaceEnable(face);
   b->SetFaceDisable(DisabledFace(face));
@@ -208,28 +211,28 @@ void TMainForm::BuildBars() {
     x += 32;
     return b;
   };
-  NewBtn = top("new", 2, "Создание нового файла");
-  LoadBtn = top("open", 2, "Загрузка файла");
-  SaveBtn = top("save", 2, "Сохранение файла");
-  RprtBtn = top("report", 2, "Отчет");
-  GridBtn = top("grid", 1, "Сетка");
-  ZoomInBtn = top("zoomin", 2, "Увеличение");
-  ZoomOutBtn = top("zoomout", 2, "Уменьшение");
-  PolyCntrBtn = top("polycntr", 2, "Произвольный контур");
-  RectCntrBtn = top("rectcntr", 2, "Прямоугольный контур");
-  ElpsCntrBtn = top("elpscntr", 2, "Эллиптический контур");
-  CalcBtn = top("calc", 2, "Смещение плитки");
-  UndoBtn = top("undo", 4, "Отменить действие");
-  RedoBtn = top("redo", 4, "Восстановить действие");
-  SlctCntrBtn = top("slctcntr", 2, "Выделение контура");
-  DelCntrBtn = top("delcntr", 2, "Удаление контура");
-  RottCntrBtn = top("rottcntr", 2, "Вращение контура");
-  LeftRtBtn = top("leftrt", 2, "Поворот влево");
-  RightRtBtn = top("rightrt", 2, "Поворот вправо");
-  MoveCntrBtn = top("movecntr", 2, "Перемещение контура");
-  AddPntBtn = top("addpnt", 2, "Добавление точки");
-  ChngPntsBtn = top("chngpnts", 2, "Изменение точки");
-  DelPntBtn = top("delpnt", 2, "Удаление точки");
+  NewBtn = top("new", 2, QT_TR_NOOP("Создание нового файла"));
+  LoadBtn = top("open", 2, QT_TR_NOOP("Загрузка файла"));
+  SaveBtn = top("save", 2, QT_TR_NOOP("Сохранение файла"));
+  RprtBtn = top("report", 2, QT_TR_NOOP("Отчет"));
+  GridBtn = top("grid", 1, QT_TR_NOOP("Сетка"));
+  ZoomInBtn = top("zoomin", 2, QT_TR_NOOP("Увеличение"));
+  ZoomOutBtn = top("zoomout", 2, QT_TR_NOOP("Уменьшение"));
+  PolyCntrBtn = top("polycntr", 2, QT_TR_NOOP("Произвольный контур"));
+  RectCntrBtn = top("rectcntr", 2, QT_TR_NOOP("Прямоугольный контур"));
+  ElpsCntrBtn = top("elpscntr", 2, QT_TR_NOOP("Эллиптический контур"));
+  CalcBtn = top("calc", 2, QT_TR_NOOP("Смещение плитки"));
+  UndoBtn = top("undo", 4, QT_TR_NOOP("Отменить действие"));
+  RedoBtn = top("redo", 4, QT_TR_NOOP("Восстановить действие"));
+  SlctCntrBtn = top("slctcntr", 2, QT_TR_NOOP("Выделение контура"));
+  DelCntrBtn = top("delcntr", 2, QT_TR_NOOP("Удаление контура"));
+  RottCntrBtn = top("rottcntr", 2, QT_TR_NOOP("Вращение контура"));
+  LeftRtBtn = top("leftrt", 2, QT_TR_NOOP("Поворот влево"));
+  RightRtBtn = top("rightrt", 2, QT_TR_NOOP("Поворот вправо"));
+  MoveCntrBtn = top("movecntr", 2, QT_TR_NOOP("Перемещение контура"));
+  AddPntBtn = top("addpnt", 2, QT_TR_NOOP("Добавление точки"));
+  ChngPntsBtn = top("chngpnts", 2, QT_TR_NOOP("Изменение точки"));
+  DelPntBtn = top("delpnt", 2, QT_TR_NOOP("Удаление точки"));
 
   x = 2;
   auto bottom = [&](const char* picture, int group, const char* hint) {
@@ -237,34 +240,34 @@ void TMainForm::BuildBars() {
     x += 27;
     return b;
   };
-  ShowCntrBtn = bottom("showcntr", 0, "Отрисовка контура");
-  ShowCutSlabBtn = bottom("showcutslab", 0, "Отрисовка резанных плиток");
-  ShowFullSlabBtn = bottom("showfullslab", 0, "Отрисовка целых плиток");
-  ShowBind1Btn = bottom("showbind1", 0, "Отрисовка обрезков от 3,65 м.");
-  ShowBind2Btn = bottom("showbind2", 0, "Отрисовка обрезков от 1,22 м.");
-  ShowBind3Btn = bottom("showbind3", 0, "Отрисовка обрезков от 0,61 м.");
-  ShowFullBindBtn = bottom("showfullbind", 0, "Отрисовка целых направляющих");
+  ShowCntrBtn = bottom("showcntr", 0, QT_TR_NOOP("Отрисовка контура"));
+  ShowCutSlabBtn = bottom("showcutslab", 0, QT_TR_NOOP("Отрисовка резанных плиток"));
+  ShowFullSlabBtn = bottom("showfullslab", 0, QT_TR_NOOP("Отрисовка целых плиток"));
+  ShowBind1Btn = bottom("showbind1", 0, QT_TR_NOOP("Отрисовка обрезков от 3,65 м."));
+  ShowBind2Btn = bottom("showbind2", 0, QT_TR_NOOP("Отрисовка обрезков от 1,22 м."));
+  ShowBind3Btn = bottom("showbind3", 0, QT_TR_NOOP("Отрисовка обрезков от 0,61 м."));
+  ShowFullBindBtn = bottom("showfullbind", 0, QT_TR_NOOP("Отрисовка целых направляющих"));
   x += 8;
-  SnapCornerBtn = bottom("snapcorner", 3, "Привязка плитки к верхнему левому краю");
-  SnapSidesBtn = bottom("snapsides", 3, "Привязка плитки к сторонам");
-  SnapCenterBtn = bottom("snapcenter", 3, "Плитка по центру: поровну широкие края");
-  BestBtn = bottom("snapbest", 3, "Оптимальное смещение плитки: самая низкая сумма к оплате");
+  SnapCornerBtn = bottom("snapcorner", 3, QT_TR_NOOP("Привязка плитки к верхнему левому краю"));
+  SnapSidesBtn = bottom("snapsides", 3, QT_TR_NOOP("Привязка плитки к сторонам"));
+  SnapCenterBtn = bottom("snapcenter", 3, QT_TR_NOOP("Плитка по центру: поровну широкие края"));
+  BestBtn = bottom("snapbest", 3, QT_TR_NOOP("Оптимальное смещение плитки: самая низкая сумма к оплате"));
   PlanSizeBox = new QComboBox(Panel2);
   for (int32_t size : PlanSizes)
-    PlanSizeBox->addItem(QString("%1 x %1 м.").arg(size / 1000));
-  PlanSizeBox->addItem("по размеру плана");
+    PlanSizeBox->addItem(tr("%1 x %1 м.").arg(size / 1000));
+  PlanSizeBox->addItem(tr("по размеру плана"));
   // 73 pixels unless the font needs more to show the longest item whole.
   PlanSizeBox->setGeometry(x + 8, 4, std::max(73, PlanSizeBox->sizeHint().width()), 23);
   PlanSizeBox->setCurrentIndex(-1);
   FitPlanBtn = AddButton(Panel2, PlanSizeBox->geometry().right() + 9, 23, "fitplan", 0,
-                         "Показать весь план");
+                         QT_TR_NOOP("Показать весь план"));
   // The down state at start, without running any command.
   for (TToolBtn* b : {ShowCntrBtn, ShowFullSlabBtn, ShowFullBindBtn})
     b->SetDown(true);
 }
 
 QAction* TMainForm::AddTwin(QMenu* menu, TToolBtn* button, const char* text, bool tool) {
-  QAction* item = menu->addAction(QString::fromUtf8(text));
+  QAction* item = menu->addAction(tr(text));
   FTwins.emplace_back(button, item);
   if (tool) {
     // The item sets its button to the opposite of its own mark; Qt has flipped the mark
@@ -289,82 +292,83 @@ QAction* TMainForm::MenuOf(TToolBtn* Button) const {
 
 void TMainForm::BuildMenus() {
   QMenuBar* bar = menuBar();
-  QMenu* file = bar->addMenu("&Файл");
-  AddTwin(file, NewBtn, "Создать", false)->setShortcut(QKeySequence("Ctrl+N"));
-  AddTwin(file, LoadBtn, "Открыть", false)->setShortcut(QKeySequence("Ctrl+O"));
-  AddTwin(file, SaveBtn, "Сохранить", false)->setShortcut(QKeySequence("Ctrl+S"));
-  SaveAsItem = file->addAction("Сохранить как…");
+  QMenu* file = bar->addMenu(tr("&Файл"));
+  AddTwin(file, NewBtn, QT_TR_NOOP("Создать"), false)->setShortcut(QKeySequence("Ctrl+N"));
+  AddTwin(file, LoadBtn, QT_TR_NOOP("Открыть"), false)->setShortcut(QKeySequence("Ctrl+O"));
+  AddTwin(file, SaveBtn, QT_TR_NOOP("Сохранить"), false)->setShortcut(QKeySequence("Ctrl+S"));
+  SaveAsItem = file->addAction(tr("Сохранить как…"));
   SaveAsItem->setShortcut(QKeySequence("Shift+Ctrl+S"));
   BuildDxfMenu(file);
   QMenu* background = file; // its items follow the DXF commands
   file->addSeparator();
-  AddTwin(file, RprtBtn, "Отчет", false);
+  AddTwin(file, RprtBtn, QT_TR_NOOP("Отчет"), false);
   file->addSeparator();
-  ExitItem = file->addAction("Выход");
+  ExitItem = file->addAction(tr("Выход"));
 
-  QMenu* view = bar->addMenu("&Вид");
-  PanelItem = view->addAction("&Панель");
+  QMenu* view = bar->addMenu(tr("&Вид"));
+  PanelItem = view->addAction(tr("&Панель"));
   PanelItem->setCheckable(true);
   PanelItem->setChecked(true);
   view->addSeparator();
-  AddTwin(view, ShowCntrBtn, "Контур", true);
-  AddTwin(view, ShowCutSlabBtn, "Резанные плитки", true);
-  AddTwin(view, ShowFullSlabBtn, "Целые плитки", true);
-  AddTwin(view, ShowBind1Btn, "Направляющие 3,65 м.", true);
-  AddTwin(view, ShowBind2Btn, "Направляющие 1,22 м.", true);
-  AddTwin(view, ShowBind3Btn, "Направляющие 0,61 м.", true);
-  AddTwin(view, ShowFullBindBtn, "Целые направляющие", true);
+  AddTwin(view, ShowCntrBtn, QT_TR_NOOP("Контур"), true);
+  AddTwin(view, ShowCutSlabBtn, QT_TR_NOOP("Резанные плитки"), true);
+  AddTwin(view, ShowFullSlabBtn, QT_TR_NOOP("Целые плитки"), true);
+  AddTwin(view, ShowBind1Btn, QT_TR_NOOP("Направляющие 3,65 м."), true);
+  AddTwin(view, ShowBind2Btn, QT_TR_NOOP("Направляющие 1,22 м."), true);
+  AddTwin(view, ShowBind3Btn, QT_TR_NOOP("Направляющие 0,61 м."), true);
+  AddTwin(view, ShowFullBindBtn, QT_TR_NOOP("Целые направляющие"), true);
   view->addSeparator();
-  AddTwin(view, SnapCornerBtn, "Привязка к углу", true);
-  AddTwin(view, SnapSidesBtn, "Привязка к сторонам", true);
-  AddTwin(view, SnapCenterBtn, "По центру", true);
-  AddTwin(view, BestBtn, "Оптимально", true);
+  AddTwin(view, SnapCornerBtn, QT_TR_NOOP("Привязка к углу"), true);
+  AddTwin(view, SnapSidesBtn, QT_TR_NOOP("Привязка к сторонам"), true);
+  AddTwin(view, SnapCenterBtn, QT_TR_NOOP("По центру"), true);
+  AddTwin(view, BestBtn, QT_TR_NOOP("Оптимально"), true);
   view->addSeparator();
-  ZoomInItem = view->addAction("Увеличение");
+  ZoomInItem = view->addAction(tr("Увеличение"));
   ZoomInItem->setShortcut(QKeySequence("Ctrl+I"));
-  ZoomOutItem = view->addAction("Уменьшение");
+  ZoomOutItem = view->addAction(tr("Уменьшение"));
   ZoomOutItem->setShortcut(QKeySequence("Ctrl+U"));
-  FitPlanItem = AddTwin(view, FitPlanBtn, "Показать весь план", false);
+  FitPlanItem = AddTwin(view, FitPlanBtn, QT_TR_NOOP("Показать весь план"), false);
   FitPlanItem->setShortcut(QKeySequence("Ctrl+0"));
 
-  QMenu* tools = bar->addMenu("&Инструменты");
-  AddTwin(tools, UndoBtn, "Отменить действие", false)->setShortcut(QKeySequence("Ctrl+Z"));
-  AddTwin(tools, RedoBtn, "Восстановить действие", false)->setShortcut(QKeySequence("Ctrl+Y"));
+  QMenu* tools = bar->addMenu(tr("&Инструменты"));
+  AddTwin(tools, UndoBtn, QT_TR_NOOP("Отменить действие"), false)->setShortcut(QKeySequence("Ctrl+Z"));
+  AddTwin(tools, RedoBtn, QT_TR_NOOP("Восстановить действие"), false)->setShortcut(QKeySequence("Ctrl+Y"));
   tools->addSeparator();
-  AddTwin(tools, GridBtn, "Сетка", true);
+  AddTwin(tools, GridBtn, QT_TR_NOOP("Сетка"), true);
   tools->addSeparator();
-  AddTwin(tools, ZoomInBtn, "Увеличение", true);
-  AddTwin(tools, ZoomOutBtn, "Уменьшение", true);
+  AddTwin(tools, ZoomInBtn, QT_TR_NOOP("Увеличение"), true);
+  AddTwin(tools, ZoomOutBtn, QT_TR_NOOP("Уменьшение"), true);
   tools->addSeparator();
-  AddTwin(tools, PolyCntrBtn, "Произвольный контур", true);
-  AddTwin(tools, RectCntrBtn, "Прямоугольный контур", true);
-  AddTwin(tools, ElpsCntrBtn, "Эллиптический контур", true);
-  TypedCntrItem = tools->addAction("Контур по размерам…");
+  AddTwin(tools, PolyCntrBtn, QT_TR_NOOP("Произвольный контур"), true);
+  AddTwin(tools, RectCntrBtn, QT_TR_NOOP("Прямоугольный контур"), true);
+  AddTwin(tools, ElpsCntrBtn, QT_TR_NOOP("Эллиптический контур"), true);
+  TypedCntrItem = tools->addAction(tr("Контур по размерам…"));
   tools->addSeparator();
-  AddTwin(tools, CalcBtn, "Подсчет", true);
+  AddTwin(tools, CalcBtn, QT_TR_NOOP("Подсчет"), true);
   tools->addSeparator();
-  AddTwin(tools, SlctCntrBtn, "Выделение контура", true);
-  AddTwin(tools, DelCntrBtn, "Удаление контура", false);
-  AddTwin(tools, RottCntrBtn, "Вращение контура", true);
-  AddTwin(tools, LeftRtBtn, "Поворот влево", false);
-  AddTwin(tools, RightRtBtn, "Поворот вправо", false);
-  AddTwin(tools, MoveCntrBtn, "Перемещение контура", true);
+  AddTwin(tools, SlctCntrBtn, QT_TR_NOOP("Выделение контура"), true);
+  AddTwin(tools, DelCntrBtn, QT_TR_NOOP("Удаление контура"), false);
+  AddTwin(tools, RottCntrBtn, QT_TR_NOOP("Вращение контура"), true);
+  AddTwin(tools, LeftRtBtn, QT_TR_NOOP("Поворот влево"), false);
+  AddTwin(tools, RightRtBtn, QT_TR_NOOP("Поворот вправо"), false);
+  AddTwin(tools, MoveCntrBtn, QT_TR_NOOP("Перемещение контура"), true);
   tools->addSeparator();
-  AddTwin(tools, AddPntBtn, "Добавление точки", true);
-  AddTwin(tools, ChngPntsBtn, "Изменение точки", true);
-  AddTwin(tools, DelPntBtn, "Удаление точки", true);
+  AddTwin(tools, AddPntBtn, QT_TR_NOOP("Добавление точки"), true);
+  AddTwin(tools, ChngPntsBtn, QT_TR_NOOP("Изменение точки"), true);
+  AddTwin(tools, DelPntBtn, QT_TR_NOOP("Удаление точки"), true);
   BuildBackgroundMenus(background, view, tools);
 
-  QMenu* params = bar->addMenu("&Параметры");
-  OptionsItem = params->addAction("Изменить параметры");
-  SaveParamsItem = params->addAction("Сохранить параметры");
-  LoadParamsItem = params->addAction("Загрузить параметры");
-  SaveDefaultsItem = params->addAction("Сохранить как умолчание");
+  QMenu* params = bar->addMenu(tr("&Параметры"));
+  OptionsItem = params->addAction(tr("Изменить параметры"));
+  SaveParamsItem = params->addAction(tr("Сохранить параметры"));
+  LoadParamsItem = params->addAction(tr("Загрузить параметры"));
+  SaveDefaultsItem = params->addAction(tr("Сохранить как умолчание"));
+  AddLanguageMenu(params, [this](const QString& Why) { Note(Why); });
 
-  QMenu* help = bar->addMenu("П&омощь");
-  HelpItem = help->addAction("Справка");
+  QMenu* help = bar->addMenu(tr("П&омощь"));
+  HelpItem = help->addAction(tr("Справка"));
   HelpItem->setShortcut(QKeySequence("F1"));
-  AboutItem = help->addAction("О программе...");
+  AboutItem = help->addAction(tr("О программе..."));
 }
 
 void TMainForm::WireCommands() {
@@ -489,7 +493,7 @@ void TMainForm::WireCommands() {
 
 // A "*" before the name while the plan differs from its file.
 void TMainForm::SetTitle() {
-  const QString title = Caption + " - " + (Storage1.Saved ? "" : "*") + CurrentFileName;
+  const QString title = tr(Caption) + " - " + (Storage1.Saved ? "" : "*") + CurrentFileName;
   if (windowTitle() != title) setWindowTitle(title);
 }
 
@@ -559,12 +563,12 @@ bool TMainForm::FileCommand(TFileAction Action, const QString& path,
 
 // The question names the file the changes would go to.
 uint8_t TMainForm::AskSave() {
-  return Ask("Сохранить изменения в файле «" + CurrentFileName + "»?");
+  return Ask(tr("Сохранить изменения в файле «%1»?").arg(CurrentFileName));
 }
 
 uint8_t TMainForm::Ask(const QString& question) {
   uint8_t answer = 0;
-  AsDialog([&] { answer = WarnDlg(WarnCaption, question); });
+  AsDialog([&] { answer = WarnDlg(tr(WarnCaption), question); });
   return answer;
 }
 
@@ -663,7 +667,7 @@ void TMainForm::DoSave() {
 void TMainForm::DoDeleteContour() {
   TContours& c = Storage1.Contours();
   if (c.PointCount() == 0) return;
-  if (Ask("Удалить выделенный контур ?") != wrYes) return;
+  if (Ask(tr("Удалить выделенный контур ?")) != wrYes) return;
   c.ClearContour();
   ActivateFirstContour();
   c.SelectContour(c.ActiveContour());
@@ -747,14 +751,14 @@ void TMainForm::ShowHelp() {
   if (!FHelpWindow) {
     FHelpWindow = new QTextBrowser(this);
     FHelpWindow->setWindowFlag(Qt::Window);
-    FHelpWindow->setWindowTitle("Кавелунд — справка");
+    FHelpWindow->setWindowTitle(tr("Кавелунд — справка"));
     FHelpWindow->resize(640, 560);
     FHelpWindow->setOpenExternalLinks(false);
   }
-  if (const QString page = HelpPage(FProgramDir); !page.isEmpty())
+  if (const QString page = HelpPage(FProgramDir, LoadedLanguage()); !page.isEmpty())
     FHelpWindow->setSource(QUrl::fromLocalFile(page));
   else
-    FHelpWindow->setHtml("<p>Справка не найдена.</p>");
+    FHelpWindow->setHtml(tr("<p>Справка не найдена.</p>"));
   FHelpWindow->show();
   FHelpWindow->raise();
 }

@@ -39,7 +39,7 @@ TDxfPlacement PlacementOf(const TPlanBackground& b) {
 
 void TMainForm::BuildBackgroundMenus(QMenu* file, QMenu* view, QMenu* tools) {
   // Beside the other drawing commands.
-  BackgroundItem = new QAction("Чертеж подложкой…", file);
+  BackgroundItem = new QAction(tr("Чертеж подложкой…"), file);
   const QList<QAction*> items = file->actions();
   const qsizetype after = items.indexOf(ExportDxfItem);
   if (after >= 0 && after + 1 < items.size())
@@ -49,7 +49,7 @@ void TMainForm::BuildBackgroundMenus(QMenu* file, QMenu* view, QMenu* tools) {
   connect(BackgroundItem, &QAction::triggered, this, &TMainForm::DoOpenBackground);
 
   view->addSeparator();
-  ShowBackgroundItem = view->addAction("Подложка");
+  ShowBackgroundItem = view->addAction(tr("Подложка"));
   ShowBackgroundItem->setCheckable(true);
   ShowBackgroundItem->setChecked(true);
   ShowBackgroundItem->setEnabled(false);
@@ -58,7 +58,7 @@ void TMainForm::BuildBackgroundMenus(QMenu* file, QMenu* view, QMenu* tools) {
     Storage1.Background.Hidden = !on;
     Backdrop1.SetHidden(!on);
   });
-  RemoveBackgroundItem = view->addAction("Убрать подложку");
+  RemoveBackgroundItem = view->addAction(tr("Убрать подложку"));
   RemoveBackgroundItem->setEnabled(false);
   connect(RemoveBackgroundItem, &QAction::triggered, this, [this] {
     if (Storage1.Background.Empty()) return;
@@ -68,20 +68,20 @@ void TMainForm::BuildBackgroundMenus(QMenu* file, QMenu* view, QMenu* tools) {
   });
 
   tools->addSeparator();
-  RoomPickItem = tools->addAction("Комната по стенам");
+  RoomPickItem = tools->addAction(tr("Комната по стенам"));
   RoomPickItem->setCheckable(true);
   connect(RoomPickItem, &QAction::toggled, this, [this](bool on) {
     if (on) {
       ToolsOff(); // one tool of the second group at a time
       RoomPick1.Activate();
-      Note("Щелкните внутри комнаты чертежа подложки");
+      Note(tr("Щелкните внутри комнаты чертежа подложки"));
     } else {
       RoomPick1.Deactivate();
     }
   });
-  AllRoomsItem = tools->addAction("Все комнаты…");
+  AllRoomsItem = tools->addAction(tr("Все комнаты…"));
   connect(AllRoomsItem, &QAction::triggered, this, &TMainForm::DoAllRooms);
-  RoomOptionsItem = tools->addAction("Поиск комнат…");
+  RoomOptionsItem = tools->addAction(tr("Поиск комнат…"));
   connect(RoomOptionsItem, &QAction::triggered, this, [this] {
     bool changed = false;
     AsDialog([&] { changed = RoomOptionsDlg(this, RoomOptions); });
@@ -148,10 +148,10 @@ void TMainForm::ShowBackground() {
     FBackgroundDrawing = std::move(d);
     ActivateBackdrop();
   } catch (const EInOutError& e) {
-    ShowError("Чертеж подложки не открыт: " + QString::fromStdString(e.what()));
+    ShowError(tr("Чертеж подложки не открыт: ") + QString::fromStdString(e.what()));
   } catch (const std::bad_alloc&) {
     Backdrop1.Clear();
-    ShowError("Чертеж подложки не открыт: не хватает памяти, чтобы показать его");
+    ShowError(tr("Чертеж подложки не открыт: не хватает памяти, чтобы показать его"));
   }
 }
 
@@ -203,9 +203,9 @@ void TMainForm::DoOpenBackground() {
 
 const std::vector<TDxfRoom>* TMainForm::BackgroundRooms() {
   if (!FBackgroundDrawing) {
-    Note(Storage1.Background.Empty() ? "Нет чертежа подложки: откройте его командой «Чертеж "
-                                       "подложкой…»"
-                                     : "Чертеж подложки не открыт");
+    Note(Storage1.Background.Empty() ? tr("Нет чертежа подложки: откройте его командой «Чертеж "
+                                       "подложкой…»")
+                                     : tr("Чертеж подложки не открыт"));
     return nullptr;
   }
   if (!FRoomsFound) {
@@ -215,7 +215,7 @@ const std::vector<TDxfRoom>* TMainForm::BackgroundRooms() {
       ShowError(QString::fromStdString(e.what()));
       return nullptr;
     } catch (const std::bad_alloc&) {
-      ShowError("Не хватает памяти, чтобы найти комнаты чертежа подложки");
+      ShowError(tr("Не хватает памяти, чтобы найти комнаты чертежа подложки"));
       return nullptr;
     }
     FRoomsFound = true;
@@ -227,16 +227,16 @@ bool TMainForm::AddRoom(const TDxfRoom& room) {
   const std::vector<std::vector<TPlanPoint>> contours =
       RoomContours(room, PlacementOf(Storage1.Background));
   if (contours.empty()) {
-    Note("Комната лежит вне плана");
+    Note(tr("Комната лежит вне плана"));
     return false;
   }
   // The plan's limits, as the import has them.
   for (const auto& points : contours)
     for (const TPlanPoint& p : points)
       if (p.X < 0 || p.Y < 0 || p.X > DxfPlanLimit || p.Y > DxfPlanLimit) {
-        Note("Комната выходит за пределы наибольшего плана " +
+        Note(tr("Комната выходит за пределы наибольшего плана ") +
              QString::number(DxfPlanLimit / 1000) + " × " + QString::number(DxfPlanLimit / 1000) +
-             " м");
+             tr(" м"));
         return false;
       }
   TContours& c = Storage1.Contours();
@@ -254,13 +254,13 @@ bool TMainForm::AddRoom(const TDxfRoom& room) {
       for (int32_t i = 0; i < c.PointCount(); ++i)
         c.GetPoint(i, points[static_cast<size_t>(i)]);
       if (points == contours[0]) {
-        Note("Эта комната уже есть на плане");
+        Note(tr("Эта комната уже есть на плане"));
         return false;
       }
     }
   }
   if (free < static_cast<int32_t>(contours.size())) {
-    Note("Свободных контуров не хватает для комнаты с ее колоннами");
+    Note(tr("Свободных контуров не хватает для комнаты с ее колоннами"));
     return false;
   }
   for (const auto& points : contours)
@@ -274,7 +274,7 @@ void TMainForm::DoPickRoom(int32_t x, int32_t y) {
   if (!rooms) return;
   const int i = RoomAt(*rooms, PlacementOf(Storage1.Background).Back(x, y));
   if (i < 0) {
-    Note("Здесь нет комнаты, замкнутой стенами");
+    Note(tr("Здесь нет комнаты, замкнутой стенами"));
     return;
   }
   if (AddRoom((*rooms)[static_cast<size_t>(i)])) Redraw();
@@ -286,7 +286,7 @@ void TMainForm::DoAllRooms() {
   const std::vector<TDxfRoom>* rooms = BackgroundRooms();
   if (!rooms) return;
   if (rooms->empty()) {
-    Note("В чертеже подложки не найдено комнат, замкнутых стенами");
+    Note(tr("В чертеже подложки не найдено комнат, замкнутых стенами"));
     return;
   }
   std::vector<bool> ticked;

@@ -17,11 +17,11 @@ bool TMainForm::IsDxfPath(const QString& path) {
 }
 
 void TMainForm::BuildDxfMenu(QMenu* file) {
-  DxfOpenDialog = {"dxf", "", "Чертежи DXF|*.dxf|Все файлы|*.*"};
-  DxfSaveDialog = {"dxf", "", "Чертежи DXF|*.dxf"};
+  DxfOpenDialog = {"dxf", "", tr("Чертежи DXF|*.dxf|Все файлы|*.*")};
+  DxfSaveDialog = {"dxf", "", tr("Чертежи DXF|*.dxf")};
   file->addSeparator();
-  ImportDxfItem = file->addAction("Импорт DXF…");
-  ExportDxfItem = file->addAction("Экспорт DXF…");
+  ImportDxfItem = file->addAction(tr("Импорт DXF…"));
+  ExportDxfItem = file->addAction(tr("Экспорт DXF…"));
   // Through the open button, so the question about unsaved work and the tools go as for Open.
   connect(ImportDxfItem, &QAction::triggered, this, [this] {
     FImportDxf = true;
@@ -29,7 +29,7 @@ void TMainForm::BuildDxfMenu(QMenu* file) {
     FImportDxf = false;
   });
   connect(ExportDxfItem, &QAction::triggered, this, &TMainForm::DoExportDxf);
-  ExportEstimateItem = file->addAction("Экспорт сметы…");
+  ExportEstimateItem = file->addAction(tr("Экспорт сметы…"));
   connect(ExportEstimateItem, &QAction::triggered, this, &TMainForm::DoExportEstimate);
 }
 
@@ -109,7 +109,7 @@ void TMainForm::DoExportDxf() {
   const QString background = QString::fromStdString(Storage1.Background.Path);
   if (proposed == FDrawingPath ||
       (!background.isEmpty() && proposed == QFileInfo(background).absoluteFilePath()))
-    dialog.FileName = QFileInfo(CurrentFileName).completeBaseName() + " (раскладка).dxf";
+    dialog.FileName = QFileInfo(CurrentFileName).completeBaseName() + tr(" (раскладка).dxf");
   const QString path = AskPath(dialog, true);
   if (path.isEmpty()) return;
   TDxfColours colours;

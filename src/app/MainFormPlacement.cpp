@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's placement commands: balanced borders at once, the cheapest placement on
 // worker threads with its progress in the status bar and Esc to stop it.
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QProgressBar>
@@ -36,7 +37,8 @@ private:
 };
 
 QString Unchanged(const char* problem) {
-  return "Смещение плитки не изменено: " + QString::fromUtf8(problem) + ".";
+  return QCoreApplication::translate("TMainForm", "Смещение плитки не изменено: %1.")
+      .arg(QCoreApplication::translate("TPlacementSearch", problem));
 }
 
 } // namespace
@@ -84,13 +86,13 @@ void TMainForm::BestPlacement(TToolBtn* button) {
   FPlacementRun = new TPlacementRun(Storage1, this);
   FPlacementProgress = new QProgressBar;
   FPlacementProgress->setRange(0, 100);
-  FPlacementProgress->setFormat("Оптимально: %p%");
+  FPlacementProgress->setFormat(tr("Оптимально: %p%"));
   // Room for the longest text on one line; the messages go to the note beside the panels, so
   // the coordinates stay in view.
   FPlacementProgress->setMinimumWidth(
-      FPlacementProgress->fontMetrics().horizontalAdvance("Оптимально: 100%") + 24);
+      FPlacementProgress->fontMetrics().horizontalAdvance(tr("Оптимально: 100%")) + 24);
   StatusBar1->addPermanentWidget(FPlacementProgress);
-  StatusBar1->ShowNote("Поиск оптимального смещения плитки… (Esc — отмена)", 0);
+  StatusBar1->ShowNote(tr("Поиск оптимального смещения плитки… (Esc — отмена)"), 0);
   FPlacementCancel = new TEscFilter(this, [this] {
     if (FPlacementRun) FPlacementRun->Cancel();
   });
@@ -122,17 +124,17 @@ void TMainForm::PlacementFinished() {
   StopPlacementRun();
   QString message;
   if (!found && outOfMemory) {
-    message = "Для поиска оптимального смещения не хватило памяти: плитка не сдвинута.";
+    message = tr("Для поиска оптимального смещения не хватило памяти: плитка не сдвинута.");
   } else if (!found) {
-    message = "Поиск оптимального смещения отменен: плитка не сдвинута.";
+    message = tr("Поиск оптимального смещения отменен: плитка не сдвинута.");
   } else if (!samePlan) {
-    message = "План изменился во время поиска: плитка не сдвинута.";
+    message = tr("План изменился во время поиска: плитка не сдвинута.");
   } else {
     const bool turned = found->Mains != Storage1.Mains();
     if (turned) Storage1.SetMains(found->Mains);
     LayOutAt(found->XOffset, found->YOffset);
     if (turned) ShowTileSystem();
-    message = QString("Оптимально: отступ слева %1 мм, сверху %2 мм; сумма к оплате %3 руб.")
+    message = QString(tr("Оптимально: отступ слева %1 мм, сверху %2 мм; сумма к оплате %3 руб."))
                   .arg(found->XOffset)
                   .arg(found->YOffset)
                   .arg(QLocale().toString(found->Cost.Total / 100.0, 'f', 2));

@@ -31,7 +31,7 @@ void TMainForm::DoReport() {
     });
     if (!form.PdfChosen.isEmpty()) FLastFolder = QFileInfo(form.PdfChosen).absolutePath();
   } else {
-    Note("Отчет не построен: на плане нет ни одного контура");
+    Note(tr("Отчет не построен: на плане нет ни одного контура"));
   }
 }
 

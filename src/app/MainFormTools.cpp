@@ -94,7 +94,7 @@ void TMainForm::SetUpComponents() {
   }
   MoveCntr1.SetStatusBar(StatusBar1);
   MoveCntr1.OnMissed = [this](TObject*) {
-    Note("Перемещение начинается с точки контура: нажмите на один из его углов");
+    Note(tr("Перемещение начинается с точки контура: нажмите на один из его углов"));
   };
   MoveCntr1.SetBorder(20);
   RottCntr1.SetStatusBar(StatusBar1);
@@ -256,8 +256,8 @@ void TMainForm::ShowTileSystem() {
       {ShowBind1Btn, b.Bind1()}, {ShowBind2Btn, b.Bind2()}, {ShowBind3Btn, b.Bind3()}};
   for (auto [button, length] : switches) {
     const QString metres = QString::fromStdString(MetresLabel(length));
-    button->setToolTip("Отрисовка обрезков от " + metres + " м.");
-    MenuOf(button)->setText("Направляющие " + metres + " м.");
+    button->setToolTip(tr("Отрисовка обрезков от %1 м.").arg(metres));
+    MenuOf(button)->setText(tr("Направляющие %1 м.").arg(metres));
   }
   // Panels have no short cross runners to show.
   const bool shortCross = b.Row().FamilyCount >= 3;
@@ -312,7 +312,7 @@ void TMainForm::ToolsOff() {
 void TMainForm::DoTypedContour() {
   ToolsOff();
   if (Storage1.Contours().FindFreeContour() == 0) {
-    Note("Все 65 535 контуров заняты: новый контур некуда добавить");
+    Note(tr("Все 65 535 контуров заняты: новый контур некуда добавить"));
     return;
   }
   const TTypedLimits limits{PlanBox1.PlanWidth(), PlanBox1.PlanHeight(), PolyCntr1.Border(),
@@ -326,8 +326,8 @@ void TMainForm::DoTypedContour() {
 
 void TMainForm::TurnQuarter(double Angle) {
   if (Storage1.Contours().PointCount() == 0) {
-    Note("Поворачивать нечего: выделите контур");
+    Note(tr("Поворачивать нечего: выделите контур"));
     return;
   }
-  if (!RottCntr1.TurnContour(Angle)) Note("Поворот не выполнен: контур вышел бы за пределы плана");
+  if (!RottCntr1.TurnContour(Angle)) Note(tr("Поворот не выполнен: контур вышел бы за пределы плана"));
 }

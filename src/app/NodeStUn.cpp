@@ -16,25 +16,25 @@ constexpr TBrushStyle FillStyles[] = {TBrushStyle::bsClear, TBrushStyle::bsBDiag
 } // namespace
 
 TNodeStyleForm::TNodeStyleForm(QWidget* parent) : QDialog(parent) {
-  SetUpDialog(*this, 0, 0, "Стиль узелка");
+  SetUpDialog(*this, 0, 0, tr("Стиль узелка"));
   QGridLayout* rows = StyleRows(*this);
   SpinEdit1 = new QSpinBox;
   SpinEdit1->setRange(1, 5);
-  AddRow(rows, "Размер узелка .....................", SpinEdit1);
+  AddRow(rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Размер узелка ....................."), SpinEdit1);
   ComboBox1 = new QComboBox;
-  ComboBox1->addItems({"Квадратный узелок", "Круглый узелок"});
-  AddRow(rows, "Форма узелка .....................", ComboBox1);
+  ComboBox1->addItems({tr("Квадратный узелок"), tr("Круглый узелок")});
+  AddRow(rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Форма узелка ....................."), ComboBox1);
   SLabel1 = NewSwatch(*this, ColorDialog1);
-  AddRow(rows, "Цвет закраски узелка ........", SLabel1);
+  AddRow(rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Цвет закраски узелка ........"), SLabel1);
   ComboBox2 = new QComboBox;
-  ComboBox2->addItems({"Прозрачная закраска", "Диагональная закраска", "Перекрестная закраска",
-                       "Сплошная закраска"});
-  AddRow(rows, "Стиль закраски узелка .......", ComboBox2);
+  ComboBox2->addItems({tr("Прозрачная закраска"), tr("Диагональная закраска"), tr("Перекрестная закраска"),
+                       tr("Сплошная закраска")});
+  AddRow(rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Стиль закраски узелка ......."), ComboBox2);
   SLabel2 = NewSwatch(*this, ColorDialog1);
-  AddRow(rows, "Цвет обводки узелка ...........", SLabel2);
+  AddRow(rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Цвет обводки узелка ..........."), SLabel2);
   SpinEdit2 = new QSpinBox;
   SpinEdit2->setRange(1, 3);
-  AddRow(rows, "Толщина обводки узелка ....", SpinEdit2);
+  AddRow(rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Толщина обводки узелка ...."), SpinEdit2);
   std::tie(Button1, Button2) = AddButtons(*this, rows, "Ok");
 }
 

@@ -2,6 +2,7 @@
 // The options dialog's pages, its working copies and OptionsDlg.
 #include "app/OptionUn.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -81,17 +82,17 @@ void FitLeader(QLabel* Label, const QString& Text) {
 TOptionsForm::TOptionsForm(const TParamsTargets& Targets, TStorage* Plan, QWidget* parent)
     : QDialog(parent), FTargets(Targets), FPlan(Plan) {
   // Taller than the five pages need, for the layout settings on the grid page.
-  SetUpDialog(*this, 285, 325, "Настройка параметров");
+  SetUpDialog(*this, 285, 325, tr("Настройка параметров"));
   PageControl1 = new QTabWidget(this);
   PageControl1->setGeometry(4, 4, 277, 286);
   auto* narrow = new TNarrowTabs;
   narrow->setParent(PageControl1);
   PageControl1->tabBar()->setStyle(narrow);
-  const char* captions[] = {"Контур", "Плитка", "Направляющие", "Сетка", "Цены"};
+  const char* captions[] = {QT_TR_NOOP("Контур"), QT_TR_NOOP("Плитка"), QT_TR_NOOP("Направляющие"), QT_TR_NOOP("Сетка"), QT_TR_NOOP("Цены")};
   QWidget** sheets[] = {&ContourSheet, &SlabSheet, &BindSheet, &GridSheet, &PriceSheet};
   for (int i = 0; i < 5; ++i) {
     *sheets[i] = new QWidget;
-    PageControl1->addTab(*sheets[i], QString::fromUtf8(captions[i]));
+    PageControl1->addTab(*sheets[i], tr(captions[i]));
   }
   BuildStylePages();
   BuildGridPage();
@@ -101,7 +102,7 @@ TOptionsForm::TOptionsForm(const TParamsTargets& Targets, TStorage* Plan, QWidge
   Button1 = new QPushButton("Ok", this);
   Button1->setGeometry(122, 296, 75, 25);
   Button1->setDefault(true);
-  Button2 = new QPushButton("Отмена", this);
+  Button2 = new QPushButton(tr("Отмена"), this);
   Button2->setGeometry(204, 296, 75, 25);
   connect(Button1, &QPushButton::clicked, this, [this] {
     Button1->setFocus(); // the price box being edited tidies its text on losing the focus
@@ -120,7 +121,7 @@ QTreeWidget* TOptionsForm::NewTree(QWidget* Sheet, const std::vector<TTreeEntry>
   for (const TTreeEntry& e : Entries) {
     parents.resize(size_t(e.Level));
     auto* item = e.Level == 0 ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(parents.back());
-    item->setText(0, QString::fromUtf8(e.Text));
+    item->setText(0, tr(e.Text));
     parents.push_back(item);
   }
   tree->expandAll();
@@ -136,27 +137,27 @@ void TOptionsForm::BuildStylePages() {
 
   ContourTree = NewTree(ContourSheet,
                         {
-                            {0, "Отрисовка на экране", {}},
-                            {1, "Сторона контура", line(ScreenContour.LineStyle())},
-                            {1, "Сторона активного контура", line(ScreenContour.SelectedStyle())},
-                            {1, "Первый узелок контура", node(ScreenContour.FirstNode())},
-                            {1, "Средний узелок контура", node(ScreenContour.MidNode())},
-                            {1, "Последний узелок контура", node(ScreenContour.LastNode())},
-                            {0, "Печать на принтере", {}},
-                            {1, "Сторона контура", line(PrintContour.LineStyle())},
+                            {0, QT_TR_NOOP("Отрисовка на экране"), {}},
+                            {1, QT_TR_NOOP("Сторона контура"), line(ScreenContour.LineStyle())},
+                            {1, QT_TR_NOOP("Сторона активного контура"), line(ScreenContour.SelectedStyle())},
+                            {1, QT_TR_NOOP("Первый узелок контура"), node(ScreenContour.FirstNode())},
+                            {1, QT_TR_NOOP("Средний узелок контура"), node(ScreenContour.MidNode())},
+                            {1, QT_TR_NOOP("Последний узелок контура"), node(ScreenContour.LastNode())},
+                            {0, QT_TR_NOOP("Печать на принтере"), {}},
+                            {1, QT_TR_NOOP("Сторона контура"), line(PrintContour.LineStyle())},
                             // On paper a node is its outline alone.
-                            {1, "Первый узелок контура", line(PrintContour.FirstNode().Pen())},
-                            {1, "Средний узелок контура", line(PrintContour.MidNode().Pen())},
-                            {1, "Последний узелок контура", line(PrintContour.LastNode().Pen())},
+                            {1, QT_TR_NOOP("Первый узелок контура"), line(PrintContour.FirstNode().Pen())},
+                            {1, QT_TR_NOOP("Средний узелок контура"), line(PrintContour.MidNode().Pen())},
+                            {1, QT_TR_NOOP("Последний узелок контура"), line(PrintContour.LastNode().Pen())},
                         });
   SlabTree = NewTree(SlabSheet, {
-                                    {0, "Отрисовка на экране", {}},
-                                    {1, "Целая плитка", slab(ScreenSlab1)},
-                                    {1, "Резанная плитка внутри контура", slab(ScreenSlab2)},
-                                    {1, "Резанная плитка снаружи контура", slab(ScreenSlab3)},
-                                    {0, "Печать на принтере", {}},
-                                    {1, "Целая плитка", slab(PrintSlab2)},
-                                    {1, "Резанная плитка", slab(PrintSlab1)},
+                                    {0, QT_TR_NOOP("Отрисовка на экране"), {}},
+                                    {1, QT_TR_NOOP("Целая плитка"), slab(ScreenSlab1)},
+                                    {1, QT_TR_NOOP("Резанная плитка внутри контура"), slab(ScreenSlab2)},
+                                    {1, QT_TR_NOOP("Резанная плитка снаружи контура"), slab(ScreenSlab3)},
+                                    {0, QT_TR_NOOP("Печать на принтере"), {}},
+                                    {1, QT_TR_NOOP("Целая плитка"), slab(PrintSlab2)},
+                                    {1, QT_TR_NOOP("Резанная плитка"), slab(PrintSlab1)},
                                 });
   // The runner styles are named after the stock lengths of the plan's system.
   TBindsLength stock;
@@ -164,33 +165,33 @@ void TOptionsForm::BuildStylePages() {
   std::string names[3];
   const int32_t stockLengths[] = {stock.Bind1(), stock.Bind2(), stock.Bind3()};
   for (int i = 0; i < 3; ++i)
-    names[i] = "Направляющая " + MetresLabel(stockLengths[i]) + " м.";
+    names[i] = tr("Направляющая %1 м.").arg(QString::fromStdString(MetresLabel(stockLengths[i]))).toStdString();
   const char* lengths[] = {names[0].c_str(), names[1].c_str(), names[2].c_str()};
   TBindStyle* screen[] = {&ScreenBind1, &ScreenBind2, &ScreenBind3};
   TBindStyle* print[] = {&PrintBind1, &PrintBind2, &PrintBind3};
-  std::vector<TTreeEntry> binds{{0, "Отрисовка на экране", {}}};
+  std::vector<TTreeEntry> binds{{0, QT_TR_NOOP("Отрисовка на экране"), {}}};
   for (int i = 0; i < 3; ++i) {
     binds.push_back({1, lengths[i], {}});
-    binds.push_back({2, "Параметры линии", line(screen[i]->LineStyle())});
-    binds.push_back({2, "Параметры узелка", node(screen[i]->NodeStyle())});
+    binds.push_back({2, QT_TR_NOOP("Параметры линии"), line(screen[i]->LineStyle())});
+    binds.push_back({2, QT_TR_NOOP("Параметры узелка"), node(screen[i]->NodeStyle())});
   }
-  binds.push_back({0, "Печать на принтере", {}});
+  binds.push_back({0, QT_TR_NOOP("Печать на принтере"), {}});
   for (int i = 0; i < 3; ++i) {
     binds.push_back({1, lengths[i], {}});
-    binds.push_back({2, "Параметры линии", line(print[i]->LineStyle())});
-    binds.push_back({2, "Параметры узелка", line(print[i]->NodeStyle().Pen())});
+    binds.push_back({2, QT_TR_NOOP("Параметры линии"), line(print[i]->LineStyle())});
+    binds.push_back({2, QT_TR_NOOP("Параметры узелка"), line(print[i]->NodeStyle().Pen())});
   }
   BindTree = NewTree(BindSheet, binds);
 }
 
 void TOptionsForm::BuildGridPage() {
-  auto* size = new QGroupBox(" Размер ", GridSheet);
+  auto* size = new QGroupBox(tr(" Размер "), GridSheet);
   size->setGeometry(4, 2, 261, 58);
   SLabel2 = new TSLabel(size);
   SLabel2->setFont(font()); // the dialog's face, as every other text of the page
   SLabel2->setGeometry(8, 20, 50, 21);
   SLabel2->SetTransparent(true);
-  SLabel2->SetCaption("25 см.");
+  SLabel2->SetCaption(tr("25 см."));
   TrackBar1 = new QSlider(Qt::Horizontal, size);
   TrackBar1->setGeometry(60, 16, 193, 34);
   TrackBar1->setRange(25, 100);
@@ -199,53 +200,55 @@ void TOptionsForm::BuildGridPage() {
   TrackBar1->setTickInterval(5);
   TrackBar1->setPageStep(10);
   connect(TrackBar1, &QSlider::valueChanged, this,
-          [this](int v) { SLabel2->SetCaption(QString::number(v) + " см."); });
+          [this](int v) { SLabel2->SetCaption(tr("%1 см.").arg(v)); });
 
   auto* invisible = new QGroupBox(GridSheet);
   invisible->setGeometry(4, 62, 261, 30);
-  CheckBox1 = new QCheckBox("Невидимая сетка", invisible);
+  CheckBox1 = new QCheckBox(tr("Невидимая сетка"), invisible);
   // As wide as its text: a click beside the text would not reach it.
   CheckBox1->move(8, 7);
   CheckBox1->adjustSize();
   connect(CheckBox1, &QCheckBox::clicked, this, [this](bool checked) { InvisibleGrid = checked; });
 
-  auto* snap = new QGroupBox(" Привязка к сетке ", GridSheet);
+  auto* snap = new QGroupBox(tr(" Привязка к сетке "), GridSheet);
   snap->setGeometry(4, 94, 180, 66);
-  NoSnapBtn = new QRadioButton("Нет привязки к сетке", snap);
-  SoftSnapBtn = new QRadioButton("Мягкая привязка к сетке", snap);
-  HardSnapBtn = new QRadioButton("Жесткая привязка к сетке", snap);
+  NoSnapBtn = new QRadioButton(tr("Нет привязки к сетке"), snap);
+  SoftSnapBtn = new QRadioButton(tr("Мягкая привязка к сетке"), snap);
+  HardSnapBtn = new QRadioButton(tr("Жесткая привязка к сетке"), snap);
   int y = 16;
   for (QRadioButton* b : {NoSnapBtn, SoftSnapBtn, HardSnapBtn}) {
     b->setGeometry(8, y, 168, 16);
     y += 16;
   }
 
-  auto* colour = new QGroupBox(" Цвет  ", GridSheet);
+  auto* colour = new QGroupBox(tr(" Цвет  "), GridSheet);
   colour->setGeometry(188, 94, 77, 66);
   SLabel1 = NewSwatch(*this, ColorDialog1);
   SLabel1->setParent(colour);
   SLabel1->move(8, 28);
 
-  auto* layout = new QGroupBox(" Раскладка ", GridSheet);
+  auto* layout = new QGroupBox(tr(" Раскладка "), GridSheet);
   layout->setGeometry(4, 162, 261, 90);
   auto row = [layout](int y, const char* text, QWidget* control) {
-    auto* label = new QLabel(QString::fromUtf8(text), layout);
+    auto* label = new QLabel(tr(text), layout);
     label->setGeometry(8, y + 3, 140, 16);
     label->setBuddy(control);
     control->setParent(layout);
     control->setGeometry(150, y, 103, 21);
   };
   TileSystemBox = new QComboBox;
+  // The labels of the square systems are translated; the panels' sizes read the same everywhere.
   for (const TTileSystemRow& row : TileSystems())
-    TileSystemBox->addItem(QString::fromUtf8(row.Label), static_cast<int>(row.System));
+    TileSystemBox->addItem(QCoreApplication::translate("TOptionsForm", row.Label),
+                           static_cast<int>(row.System));
   MarginEdit = new QSpinBox;
   MarginEdit->setRange(TPurchaseSettings::MinMargin, TPurchaseSettings::MaxMargin);
   HangerEdit = new QSpinBox;
   HangerEdit->setRange(TPurchaseSettings::MinHangerSpacing, TPurchaseSettings::MaxHangerSpacing);
   HangerEdit->setSingleStep(100);
-  row(16, "Система плитки ..........", TileSystemBox);
-  row(40, "Запас плитки, % ..........", MarginEdit);
-  row(64, "Шаг подвесов, мм .......", HangerEdit);
+  row(16, QT_TR_NOOP("Система плитки .........."), TileSystemBox);
+  row(40, QT_TR_NOOP("Запас плитки, % .........."), MarginEdit);
+  row(64, QT_TR_NOOP("Шаг подвесов, мм ......."), HangerEdit);
 }
 
 void TOptionsForm::BuildPricePage() {
@@ -256,16 +259,16 @@ void TOptionsForm::BuildPricePage() {
     TEditBox*& part;
     int partDigits;
   } rows[] = {
-      {"Стоимость  м2. потолока ..............", CeilRub, 8, CeilKop, 2},
-      {"Стоимость м/п. направляющих ...", BindRub, 8, BindKop, 2},
-      {"Стоимость м/п. уголка ..................", CornRub, 8, CornKop, 2},
-      {"Коэффициент по направляющим ..............", BindInt, 1, BindDec, 3},
+      {QT_TR_NOOP("Стоимость  м2. потолока .............."), CeilRub, 8, CeilKop, 2},
+      {QT_TR_NOOP("Стоимость м/п. направляющих ..."), BindRub, 8, BindKop, 2},
+      {QT_TR_NOOP("Стоимость м/п. уголка .................."), CornRub, 8, CornKop, 2},
+      {QT_TR_NOOP("Коэффициент по направляющим .............."), BindInt, 1, BindDec, 3},
   };
   int y = 12;
   for (const auto& r : rows) {
     auto* label = new QLabel(PriceSheet);
     label->setGeometry(6, y + 3, 156, 16);
-    FitLeader(label, QString::fromUtf8(r.label));
+    FitLeader(label, tr(r.label));
     r.whole = new TEditBox(PriceSheet);
     r.whole->SetMaxDigits(r.wholeDigits);
     r.whole->setGeometry(164, y, 61, 21);
@@ -301,13 +304,13 @@ void TOptionsForm::BuildPricePage() {
 // pages leave no room for them. Its "Отмена" puts back what it showed; the options dialog's "Ok"
 // writes them with everything else.
 void TOptionsForm::BuildKitPage() {
-  KitButton = new QPushButton("Крепёж и упаковки…", PriceSheet);
+  KitButton = new QPushButton(tr("Крепёж и упаковки…"), PriceSheet);
   KitButton->setGeometry(6, 156, 257, 25);
   KitSheet = new QDialog(this);
-  SetUpDialog(*KitSheet, 285, 290, "Крепёж и упаковки");
+  SetUpDialog(*KitSheet, 285, 290, tr("Крепёж и упаковки"));
   int y = 10;
   auto row = [this, &y](const char* text, QAbstractSpinBox* control) {
-    auto* label = new QLabel(QString::fromUtf8(text), KitSheet);
+    auto* label = new QLabel(tr(text), KitSheet);
     label->setGeometry(10, y + 3, 160, 16);
     label->setBuddy(control);
     control->setParent(KitSheet);
@@ -318,7 +321,7 @@ void TOptionsForm::BuildKitPage() {
     box = new QDoubleSpinBox;
     box->setDecimals(2);
     box->setRange(0, TPurchaseSettings::MaxKitPrice / 100.0);
-    box->setSpecialValueText("нет"); // 0: the item is not listed
+    box->setSpecialValueText(tr("нет")); // 0: the item is not listed
     return box;
   };
   auto whole = [](QSpinBox*& box, int from, int to, int step) {
@@ -327,24 +330,24 @@ void TOptionsForm::BuildKitPage() {
     box->setSingleStep(step);
     return box;
   };
-  row("Подвес, руб./шт. .............", price(HangerPriceEdit));
-  row("Тяга подвеса, руб./шт. ......", price(RodPriceEdit));
-  row("Высота подвеса, мм ...........",
+  row(QT_TR_NOOP("Подвес, руб./шт. ............."), price(HangerPriceEdit));
+  row(QT_TR_NOOP("Тяга подвеса, руб./шт. ......"), price(RodPriceEdit));
+  row(QT_TR_NOOP("Высота подвеса, мм ..........."),
       whole(DropHeightEdit, 1, TPurchaseSettings::MaxDropHeight, 50));
-  row("Анкер, руб./шт. ..................", price(AnchorPriceEdit));
-  row("Дюбель уголка, руб./шт. ....", price(DowelPriceEdit));
-  row("Шаг дюбелей, мм ................",
+  row(QT_TR_NOOP("Анкер, руб./шт. .................."), price(AnchorPriceEdit));
+  row(QT_TR_NOOP("Дюбель уголка, руб./шт. ...."), price(DowelPriceEdit));
+  row(QT_TR_NOOP("Шаг дюбелей, мм ................"),
       whole(DowelSpacingEdit, TPurchaseSettings::MinDowelSpacing,
             TPurchaseSettings::MaxDowelSpacing, 50));
-  row("Плиток в упаковке ...............", whole(TilesPerBoxEdit, 0, TPurchaseSettings::MaxPerBox, 1));
-  row("Направляющих в упаковке ...",
+  row(QT_TR_NOOP("Плиток в упаковке ..............."), whole(TilesPerBoxEdit, 0, TPurchaseSettings::MaxPerBox, 1));
+  row(QT_TR_NOOP("Направляющих в упаковке ..."),
       whole(RunnersPerBoxEdit, 0, TPurchaseSettings::MaxPerBox, 1));
-  TilesPerBoxEdit->setSpecialValueText("нет");
-  RunnersPerBoxEdit->setSpecialValueText("нет");
+  TilesPerBoxEdit->setSpecialValueText(tr("нет"));
+  RunnersPerBoxEdit->setSpecialValueText(tr("нет"));
   auto* ok = new QPushButton("Ok", KitSheet);
   ok->setGeometry(118, y + 6, 75, 25);
   ok->setDefault(true);
-  auto* cancel = new QPushButton("Отмена", KitSheet);
+  auto* cancel = new QPushButton(tr("Отмена"), KitSheet);
   cancel->setGeometry(198, y + 6, 75, 25);
   connect(ok, &QPushButton::clicked, KitSheet, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, KitSheet, &QDialog::reject);
@@ -404,7 +407,7 @@ void TOptionsForm::Load() {
   const TParamsTargets& t = FTargets;
   CopyStyles(false);
   TrackBar1->setValue(t.Grid.GridSize() / 10);
-  SLabel2->SetCaption(QString::number(TrackBar1->value()) + " см.");
+  SLabel2->SetCaption(tr("%1 см.").arg(TrackBar1->value()));
   InvisibleGrid = t.Grid.Invisible();
   CheckBox1->setChecked(InvisibleGrid);
   SLabel1->BkGrBrush().SetColor(t.Grid.GridColor());

@@ -42,10 +42,15 @@ QStringList DefaultsFiles(const QString& ProgramDir) {
   return files;
 }
 
-QString HelpPage(const QString& ProgramDir) {
-  QStringList pages{ProgramDir + "/help/index.html"};
+QString HelpPage(const QString& ProgramDir, const QString& Language) {
+  QStringList dirs{ProgramDir + "/help"};
   for (const QString& dir : DataDirs(ProgramDir))
-    pages << dir + "/help/index.html";
+    dirs << dir + "/help";
+  QStringList pages;
+  for (const QString& dir : dirs) {
+    if (Language == "en") pages << dir + "/index.en.html";
+    pages << dir + "/index.html";
+  }
   for (const QString& page : pages)
     if (QFileInfo(page).isFile()) return QFileInfo(page).absoluteFilePath();
   return {};

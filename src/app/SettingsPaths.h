@@ -17,8 +17,8 @@ QStringList DataDirs(const QString& ProgramDir);
 // installed data folders, the program's folder (so a build tree still works).
 QStringList DefaultsFiles(const QString& ProgramDir);
 // The help's start page: beside the program in a build tree, else the installed one; empty when
-// there is none.
-QString HelpPage(const QString& ProgramDir);
+// there is none. Language "en" prefers the English page of the same folder.
+QString HelpPage(const QString& ProgramDir, const QString& Language = QString());
 // Whether Path holds a whole parameters file; an empty string when it does, otherwise the
 // platform's message of what is wrong.
 QString ParamsFileProblem(const QString& Path);

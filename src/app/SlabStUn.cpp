@@ -17,20 +17,20 @@ constexpr TBrushStyle FillStyles[] = {TBrushStyle::bsClear, TBrushStyle::bsBDiag
 } // namespace
 
 TSlabStyleForm::TSlabStyleForm(QWidget* parent) : QDialog(parent) {
-  SetUpDialog(*this, 0, 0, "Стиль плитки");
+  SetUpDialog(*this, 0, 0, tr("Стиль плитки"));
   QGridLayout* rows = StyleRows(*this);
   SLabel1 = NewSwatch(*this, ColorDialog1);
-  AddRow(rows, "Цвет закраски плитки ...........................", SLabel1);
+  AddRow(rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Цвет закраски плитки ..........................."), SLabel1);
   ComboBox1 = new QComboBox;
-  ComboBox1->addItems({"Прозрачная закраска", "Диагональная закраска", "Горизонтальная  Х-закраска",
-                       "Диагональная  Х-закраска", "Сплошная закраска"});
-  AddRow(rows, "Стиль закраски плитки ...........................", ComboBox1);
+  ComboBox1->addItems({tr("Прозрачная закраска"), tr("Диагональная закраска"), tr("Горизонтальная  Х-закраска"),
+                       tr("Диагональная  Х-закраска"), tr("Сплошная закраска")});
+  AddRow(rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Стиль закраски плитки ..........................."), ComboBox1);
   SLabel2 = NewSwatch(*this, ColorDialog1);
-  AddRow(rows, "Цвет обводки плитки ...........................", SLabel2);
+  AddRow(rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Цвет обводки плитки ..........................."), SLabel2);
   SpinEdit1 = new QSpinBox;
   SpinEdit1->setRange(1, 3);
-  AddRow(rows, "Толщина обводки плитки ...", SpinEdit1);
-  std::tie(Button1, Button2) = AddButtons(*this, rows, "Ок");
+  AddRow(rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Толщина обводки плитки ..."), SpinEdit1);
+  std::tie(Button1, Button2) = AddButtons(*this, rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Ок"));
 }
 
 bool SlabStyleDlg(const QString& Caption, TSlabStyle& SlabStyle) {

@@ -2,6 +2,7 @@
 // The dialog of contours typed by their sizes: four pages, the checks on Ok and the refusal.
 #include "app/TypedCntrForm.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,7 +24,7 @@ QSpinBox* Millimetres(int value) {
   auto* box = new QSpinBox;
   // Wider than the plan, so that a value beyond it is refused by name rather than kept out.
   box->setRange(-999999, 999999);
-  box->setSuffix(" мм");
+  box->setSuffix(QCoreApplication::translate("TTypedCntrForm", " мм"));
   box->setValue(value);
   box->setAlignment(Qt::AlignRight);
   return box;
@@ -92,7 +93,8 @@ bool Whole(const QString& text, int32_t& value) {
 TTypedContour NotANumber(const QString& field, const char* what) {
   TTypedContour r;
   r.Field = field.toStdString();
-  r.Error = "«" + r.Field + "»: " + what;
+  r.Error = "«" + TypedFieldText(r.Field) + "»: " +
+            QCoreApplication::translate("TTypedCntrForm", what).toStdString();
   return r;
 }
 
@@ -105,7 +107,7 @@ bool Empty(const QTableWidget* t, int row) {
 TTypedCntrForm::TTypedCntrForm(const TTypedLimits& Limits, QWidget* Parent,
                                const TTypedValues& Values)
     : QDialog(Parent), FLimits(Limits) {
-  SetUpDialog(*this, 0, 0, "Контур по размерам");
+  SetUpDialog(*this, 0, 0, tr("Контур по размерам"));
   auto* column = new QVBoxLayout(this);
   Pages = new QTabWidget;
   column->addWidget(Pages);
@@ -114,7 +116,7 @@ TTypedCntrForm::TTypedCntrForm(const TTypedLimits& Limits, QWidget* Parent,
     auto* page = new QWidget;
     auto* f = new QFormLayout(page);
     for (auto [label, field] : rows) {
-      f->addRow(QString::fromUtf8(label), field);
+      f->addRow(tr(label), field);
       FFields[QString::fromUtf8(label)] = field;
     }
     return page;
@@ -123,21 +125,21 @@ TTypedCntrForm::TTypedCntrForm(const TTypedLimits& Limits, QWidget* Parent,
   RectTop = Millimetres(Values.Rect[1]);
   RectWidth = Millimetres(Values.Rect[2]);
   RectHeight = Millimetres(Values.Rect[3]);
-  Pages->addTab(form({{"Слева", RectLeft},
-                      {"Сверху", RectTop},
-                      {"Ширина", RectWidth},
-                      {"Высота", RectHeight}}),
-                "Прямоугольник");
+  Pages->addTab(form({{QT_TR_NOOP("Слева"), RectLeft},
+                      {QT_TR_NOOP("Сверху"), RectTop},
+                      {QT_TR_NOOP("Ширина"), RectWidth},
+                      {QT_TR_NOOP("Высота"), RectHeight}}),
+                tr("Прямоугольник"));
   ElpsX = Millimetres(Values.Ellipse[0]);
   ElpsY = Millimetres(Values.Ellipse[1]);
   ElpsDX = Millimetres(Values.Ellipse[2]);
   ElpsDY = Millimetres(Values.Ellipse[3]);
   Pages->addTab(
-      form({{"Центр X", ElpsX}, {"Центр Y", ElpsY}, {"Диаметр X", ElpsDX}, {"Диаметр Y", ElpsDY}}),
-      "Эллипс");
+      form({{QT_TR_NOOP("Центр X"), ElpsX}, {QT_TR_NOOP("Центр Y"), ElpsY}, {QT_TR_NOOP("Диаметр X"), ElpsDX}, {QT_TR_NOOP("Диаметр Y"), ElpsDY}}),
+      tr("Эллипс"));
 
-  CornerTable = Table({"X, мм", "Y, мм"}, Values.Corners);
-  Pages->addTab(TablePage(nullptr, CornerTable, "Добавить угол", "Удалить угол"), "По углам");
+  CornerTable = Table({tr("X, мм"), tr("Y, мм")}, Values.Corners);
+  Pages->addTab(TablePage(nullptr, CornerTable, tr("Добавить угол"), tr("Удалить угол")), tr("По углам"));
 
   StartX = Millimetres(Values.Start[0]);
   StartY = Millimetres(Values.Start[1]);
@@ -146,14 +148,14 @@ TTypedCntrForm::TTypedCntrForm(const TTypedLimits& Limits, QWidget* Parent,
   Direction->setDecimals(1);
   Direction->setSuffix("°");
   Direction->setValue(Values.Direction);
-  auto* head = form({{"Начало X", StartX}, {"Начало Y", StartY}, {"Направление", Direction}});
-  auto* hint = new QLabel("Направление первой стороны: 0° вправо, 90° вниз по плану. Поворот в "
+  auto* head = form({{QT_TR_NOOP("Начало X"), StartX}, {QT_TR_NOOP("Начало Y"), StartY}, {QT_TR_NOOP("Направление"), Direction}});
+  auto* hint = new QLabel(tr("Направление первой стороны: 0° вправо, 90° вниз по плану. Поворот в "
                           "конце стороны: вправо со знаком плюс, влево со знаком минус. "
-                          "Последняя сторона, ведущая к началу, может быть опущена.");
+                          "Последняя сторона, ведущая к началу, может быть опущена."));
   hint->setWordWrap(true);
   static_cast<QFormLayout*>(head->layout())->addRow(hint);
-  SurveyTable = Table({"Длина, мм", "Поворот, °"}, Values.Survey);
-  Pages->addTab(TablePage(head, SurveyTable, "Добавить сторону", "Удалить сторону"), "По обмеру");
+  SurveyTable = Table({tr("Длина, мм"), tr("Поворот, °")}, Values.Survey);
+  Pages->addTab(TablePage(head, SurveyTable, tr("Добавить сторону"), tr("Удалить сторону")), tr("По обмеру"));
 
   Refusal = new QLabel;
   Refusal->setWordWrap(true);
@@ -161,7 +163,7 @@ TTypedCntrForm::TTypedCntrForm(const TTypedLimits& Limits, QWidget* Parent,
   column->addWidget(Refusal);
   auto* line = new QHBoxLayout;
   Button1 = new QPushButton("Ok");
-  Button2 = new QPushButton("Отмена");
+  Button2 = new QPushButton(tr("Отмена"));
   Button1->setDefault(true);
   line->addStretch();
   line->addWidget(Button1);
@@ -216,9 +218,9 @@ TTypedContour TTypedCntrForm::Contour() const {
       const QString name = "Угол " + QString::number(corners.size() + 1);
       TPlanPoint p;
       if (!Whole(Cell(CornerTable, r, 0), p.X))
-        return NotANumber(name + ", X", "не целое число мм");
+        return NotANumber(name + ", X", QT_TRANSLATE_NOOP("TTypedCntrForm", "не целое число мм"));
       if (!Whole(Cell(CornerTable, r, 1), p.Y))
-        return NotANumber(name + ", Y", "не целое число мм");
+        return NotANumber(name + ", Y", QT_TRANSLATE_NOOP("TTypedCntrForm", "не целое число мм"));
       corners.push_back(p);
     }
     return TypedCorners(FLimits, corners);
@@ -230,9 +232,9 @@ TTypedContour TTypedCntrForm::Contour() const {
       const QString name = "Сторона " + QString::number(legs.size() + 1);
       TSurveyLeg leg;
       if (!Whole(Cell(SurveyTable, r, 0), leg.Length))
-        return NotANumber(name, "длина не целое число мм");
+        return NotANumber(name, QT_TRANSLATE_NOOP("TTypedCntrForm", "длина не целое число мм"));
       const QString turn = Cell(SurveyTable, r, 1);
-      if (!turn.isEmpty() && !Number(turn, leg.Turn)) return NotANumber(name, "поворот не число");
+      if (!turn.isEmpty() && !Number(turn, leg.Turn)) return NotANumber(name, QT_TRANSLATE_NOOP("TTypedCntrForm", "поворот не число"));
       legs.push_back(leg);
     }
     return TypedSurvey(FLimits, {StartX->value(), StartY->value()}, Direction->value(), legs);
@@ -249,7 +251,7 @@ void TTypedCntrForm::TryAccept() {
   }
   // The same outline twice would count its ceiling twice.
   if (const int32_t same = FLimits.Plan ? SameContour(*FLimits.Plan, c.Points) : 0) {
-    Refusal->setText(QString("Такой контур уже есть на плане (контур %1).").arg(same));
+    Refusal->setText(tr("Такой контур уже есть на плане (контур %1).").arg(same));
     return;
   }
   accept();
@@ -273,7 +275,7 @@ void TTypedCntrForm::Focus(const std::string& Field) {
     if (!Empty(table, r) && --wanted == 0) row = r;
   if (row < 0) row = table->rowCount() - 1;
   const bool second =
-      m.captured(4) == "Y" || (table == SurveyTable && Refusal->text().contains("поворот"));
+      m.captured(4) == "Y" || (table == SurveyTable && Refusal->text().contains(tr("поворот")));
   table->setFocus();
   table->setCurrentCell(row, second ? 1 : 0);
 }

@@ -67,9 +67,11 @@ TWarnForm::TWarnForm(QWidget* parent) : QDialog(parent) {
     int x;
     uint8_t answer;
   } buttons[] = {
-      {Button1, "Да", 13, wrYes}, {Button2, "Нет", 103, wrNo}, {Button3, "Отмена", 193, wrCancel}};
+      {Button1, QT_TR_NOOP("Да"), 13, wrYes},
+      {Button2, QT_TR_NOOP("Нет"), 103, wrNo},
+      {Button3, QT_TR_NOOP("Отмена"), 193, wrCancel}};
   for (auto& b : buttons) {
-    b.button = new QPushButton(QString::fromUtf8(b.caption), this);
+    b.button = new QPushButton(tr(b.caption), this);
     b.button->setGeometry(b.x, 45, 86, 32);
     b.button->setAutoDefault(true);
     const uint8_t answer = b.answer;

@@ -20,6 +20,7 @@
 
 #include "cad/DxfDrawing.h"
 #include "cad/DxfText.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ constexpr double CoordinateLimit = 1e12;
 constexpr int64_t EntityBudget = 2000000;
 constexpr int64_t PointBudget = 4000000;
 constexpr int MaxBlockDepth = 16;
-const std::string OutOfMemory = "не хватает памяти, чтобы прочитать чертеж";
+const char* const OutOfMemory = KV_TRANSLATE_NOOP("TDxfDrawing", "не хватает памяти, чтобы прочитать чертеж");
 
 std::string TooLarge() {
-  return "файл больше " + std::to_string(DxfMaxFileSize >> 20) + " МБ";
+  return Tr("TDxfDrawing", "файл больше ") + std::to_string(DxfMaxFileSize >> 20) + Tr("TDxfDrawing", " МБ");
 }
 
 enum class TRawKind : uint8_t { Line, Arc, Circle, Ellipse, Polyline, Insert, Skip };
@@ -400,7 +401,7 @@ public:
 
 private:
   [[noreturn]] static void TooMany() {
-    throw DxfError("в чертеже слишком много объектов (вложенные блоки повторяются слишком часто)");
+    throw DxfError(Tr("TDxfDrawing", "в чертеже слишком много объектов (вложенные блоки повторяются слишком часто)"));
   }
 
   void Count(int32_t layer, TDxfSkip kind) {
@@ -409,7 +410,7 @@ private:
 
   TDxfPoint Check(TDxfPoint p) {
     if (!(std::fabs(p.X) <= CoordinateLimit && std::fabs(p.Y) <= CoordinateLimit))
-      throw DxfError("координаты чертежа вне допустимых пределов");
+      throw DxfError(Tr("TDxfDrawing", "координаты чертежа вне допустимых пределов"));
     return p;
   }
 
@@ -703,7 +704,7 @@ TDxfDrawing ReadDxf(std::string_view data, const TDxfReadOptions& options) {
     std::string text = PrepareDxfText(data, &refused);
     return ReadText(std::move(text), std::move(refused), options);
   } catch (const std::bad_alloc&) {
-    throw DxfError(OutOfMemory);
+    throw DxfError(Tr("TDxfDrawing", OutOfMemory));
   }
 }
 
@@ -741,7 +742,7 @@ TDxfDrawing ReadDxfFile(const std::string& fileName, const TDxfReadOptions& opti
     }
     return ReadText(std::move(text), std::move(refused), options);
   } catch (const std::bad_alloc&) {
-    throw EInOutError(fileName + ": " + OutOfMemory, DxfError(OutOfMemory).ErrorCode);
+    throw EInOutError(fileName + ": " + Tr("TDxfDrawing", OutOfMemory), DxfError(OutOfMemory).ErrorCode);
   } catch (const EInOutError& e) {
     throw EInOutError(fileName + ": " + e.what(), e.ErrorCode);
   }

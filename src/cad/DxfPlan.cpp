@@ -11,6 +11,7 @@
 #include "cad/DxfExport.h"
 #include "cad/DxfGeometry.h"
 #include "cad/DxfText.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -20,22 +21,22 @@ struct TNoun {
 };
 
 const TNoun SkipNouns[DxfSkipKinds] = {
-    {"незамкнутая линия", "незамкнутые линии", "незамкнутых линий"},
-    {"самопересекающийся контур", "самопересекающихся контура", "самопересекающихся контуров"},
-    {"вырожденный контур", "вырожденных контура", "вырожденных контуров"},
-    {"текст", "текста", "текстов"},
-    {"штриховка", "штриховки", "штриховок"},
-    {"размер", "размера", "размеров"},
-    {"прочий объект", "прочих объекта", "прочих объектов"},
-    {"блок, вставленный в самого себя", "блока, вставленных в самих себя",
-     "блоков, вставленных в самих себя"},
-    {"блок глубже 16 уровней вложения", "блока глубже 16 уровней вложения",
-     "блоков глубже 16 уровней вложения"},
+    {KV_TRANSLATE_NOOP("TDxfPlan", "незамкнутая линия"), KV_TRANSLATE_NOOP("TDxfPlan", "незамкнутые линии"), KV_TRANSLATE_NOOP("TDxfPlan", "незамкнутых линий")},
+    {KV_TRANSLATE_NOOP("TDxfPlan", "самопересекающийся контур"), KV_TRANSLATE_NOOP("TDxfPlan", "самопересекающихся контура"), KV_TRANSLATE_NOOP("TDxfPlan", "самопересекающихся контуров")},
+    {KV_TRANSLATE_NOOP("TDxfPlan", "вырожденный контур"), KV_TRANSLATE_NOOP("TDxfPlan", "вырожденных контура"), KV_TRANSLATE_NOOP("TDxfPlan", "вырожденных контуров")},
+    {KV_TRANSLATE_NOOP("TDxfPlan", "текст"), KV_TRANSLATE_NOOP("TDxfPlan", "текста"), KV_TRANSLATE_NOOP("TDxfPlan", "текстов")},
+    {KV_TRANSLATE_NOOP("TDxfPlan", "штриховка"), KV_TRANSLATE_NOOP("TDxfPlan", "штриховки"), KV_TRANSLATE_NOOP("TDxfPlan", "штриховок")},
+    {KV_TRANSLATE_NOOP("TDxfPlan", "размер"), KV_TRANSLATE_NOOP("TDxfPlan", "размера"), KV_TRANSLATE_NOOP("TDxfPlan", "размеров")},
+    {KV_TRANSLATE_NOOP("TDxfPlan", "прочий объект"), KV_TRANSLATE_NOOP("TDxfPlan", "прочих объекта"), KV_TRANSLATE_NOOP("TDxfPlan", "прочих объектов")},
+    {KV_TRANSLATE_NOOP("TDxfPlan", "блок, вставленный в самого себя"), KV_TRANSLATE_NOOP("TDxfPlan", "блока, вставленных в самих себя"),
+     KV_TRANSLATE_NOOP("TDxfPlan", "блоков, вставленных в самих себя")},
+    {KV_TRANSLATE_NOOP("TDxfPlan", "блок глубже 16 уровней вложения"), KV_TRANSLATE_NOOP("TDxfPlan", "блока глубже 16 уровней вложения"),
+     KV_TRANSLATE_NOOP("TDxfPlan", "блоков глубже 16 уровней вложения")},
 };
 
-const TNoun ContourNoun{"контур", "контура", "контуров"};
-const TNoun RoomNoun{"комната", "комнаты", "комнат"};
-const TNoun EntityNoun{"объект", "объекта", "объектов"};
+const TNoun ContourNoun{KV_TRANSLATE_NOOP("TDxfPlan", "контур"), KV_TRANSLATE_NOOP("TDxfPlan", "контура"), KV_TRANSLATE_NOOP("TDxfPlan", "контуров")};
+const TNoun RoomNoun{KV_TRANSLATE_NOOP("TDxfPlan", "комната"), KV_TRANSLATE_NOOP("TDxfPlan", "комнаты"), KV_TRANSLATE_NOOP("TDxfPlan", "комнат")};
+const TNoun EntityNoun{KV_TRANSLATE_NOOP("TDxfPlan", "объект"), KV_TRANSLATE_NOOP("TDxfPlan", "объекта"), KV_TRANSLATE_NOOP("TDxfPlan", "объектов")};
 
 std::string Counted(int32_t n, const TNoun& noun) {
   const int32_t tens = n % 100, units = n % 10;
@@ -46,7 +47,7 @@ std::string Counted(int32_t n, const TNoun& noun) {
     else if (units >= 2 && units <= 4)
       word = noun.Few;
   }
-  return std::to_string(n) + " " + word;
+  return std::to_string(n) + " " + Tr("TDxfPlan", word);
 }
 
 std::string Metres(double mm) {
@@ -64,15 +65,15 @@ std::string Metres(double mm) {
 const char* UnitsName(TDxfUnits u) {
   switch (u) {
   case TDxfUnits::Millimetres:
-    return "миллиметрах";
+    return KV_TRANSLATE_NOOP("TDxfPlan", "миллиметрах");
   case TDxfUnits::Centimetres:
-    return "сантиметрах";
+    return KV_TRANSLATE_NOOP("TDxfPlan", "сантиметрах");
   case TDxfUnits::Metres:
-    return "метрах";
+    return KV_TRANSLATE_NOOP("TDxfPlan", "метрах");
   case TDxfUnits::Inches:
-    return "дюймах";
+    return KV_TRANSLATE_NOOP("TDxfPlan", "дюймах");
   case TDxfUnits::Feet:
-    return "футах";
+    return KV_TRANSLATE_NOOP("TDxfPlan", "футах");
   }
   return "";
 }
@@ -102,23 +103,23 @@ const char* UnitsCode(TDxfUnits u) {
 std::string UnitsHint(const TDxfDrawing& d, double size) {
   const std::optional<TDxfUnits> u = LikelyUnits(d, size);
   if (!u) return "";
-  return std::string(size < SmallestBuilding ? "Для здания чертеж мал" : "Для здания чертеж велик") +
-         ": похоже, он начерчен в " + UnitsName(*u) + " (" + UnitsCode(*u) + ").";
+  return std::string(size < SmallestBuilding ? Tr("TDxfPlan", "Для здания чертеж мал") : Tr("TDxfPlan", "Для здания чертеж велик")) +
+         Tr("TDxfPlan", ": похоже, он начерчен в ") + Tr("TDxfPlan", UnitsName(*u)) + " (" + UnitsCode(*u) + ").";
 }
 
 std::string Size(double width, double height) {
-  return Metres(width) + " × " + Metres(height) + " м";
+  return Metres(width) + " × " + Metres(height) + Tr("TDxfPlan", " м");
 }
 
 // The parts of a summary after what was imported: units, skipped things, refused numbers.
 std::string Notes(const TDxfDrawing& d, const std::vector<bool>& chosen, double size) {
   std::string summary;
   if (d.UnitsAssumed)
-    summary = d.InsUnits == 0 ? "Единицы чертежа не указаны, он взят в миллиметрах."
-                              : "Единицы чертежа ($INSUNITS = " + std::to_string(d.InsUnits) +
-                                    ") не поддерживаются, он взят в миллиметрах.";
+    summary = d.InsUnits == 0 ? Tr("TDxfPlan", "Единицы чертежа не указаны, он взят в миллиметрах.")
+                              : Tr("TDxfPlan", "Единицы чертежа ($INSUNITS = ") + std::to_string(d.InsUnits) +
+                                    Tr("TDxfPlan", ") не поддерживаются, он взят в миллиметрах.");
   else if (d.Units != TDxfUnits::Millimetres)
-    summary = std::string("Чертеж взят в ") + UnitsName(d.Units) + ".";
+    summary = Tr("TDxfPlan", "Чертеж взят в ") + Tr("TDxfPlan", UnitsName(d.Units)) + ".";
   const std::string hint = UnitsHint(d, size);
   if (!hint.empty()) summary += (summary.empty() ? "" : " ") + hint;
   std::string skipped;
@@ -133,7 +134,7 @@ std::string Notes(const TDxfDrawing& d, const std::vector<bool>& chosen, double 
     if (parts.empty()) continue;
     if (!skipped.empty()) skipped += "; ";
     skipped += parts;
-    skipped += " на слое «";
+    skipped += Tr("TDxfPlan", " на слое «");
     skipped += d.Layers[l].Name;
     skipped += "»";
   }
@@ -141,12 +142,12 @@ std::string Notes(const TDxfDrawing& d, const std::vector<bool>& chosen, double 
     if (!skipped.empty()) skipped += "; ";
     const TDxfRefused& first = d.Refused.front();
     skipped += Counted(static_cast<int32_t>(d.Refused.size()), EntityNoun) +
-               " с неверным числом (строка " + std::to_string(first.Line) + ": «" + first.Value +
-               "»" + (d.Refused.size() > 1 ? " и другие" : "") + ")";
+               Tr("TDxfPlan", " с неверным числом (строка ") + std::to_string(first.Line) + ": «" + first.Value +
+               "»" + (d.Refused.size() > 1 ? Tr("TDxfPlan", " и другие") : "") + ")";
   }
   if (!skipped.empty()) {
     if (!summary.empty()) summary += " ";
-    summary += "Пропущено: " + skipped + ".";
+    summary += Tr("TDxfPlan", "Пропущено: ") + skipped + ".";
   }
   return summary;
 }
@@ -199,15 +200,15 @@ TDxfPlan Place(const TDxfDrawing& d, const std::vector<const std::vector<TDxfPoi
       plan.Contours.push_back(std::move(points));
   if (plan.Contours.empty()) {
     if (d.UnitsAssumed)
-      throw DxfError("замкнутые контуры " + where + " меньше 1 мм: единицы в чертеже не указаны, "
-                     "и он взят в миллиметрах; укажите его единицы");
-    throw DxfError(where + " нет замкнутых контуров");
+      throw DxfError(Tr("TDxfPlan", "замкнутые контуры ") + where + Tr("TDxfPlan", " меньше 1 мм: единицы в чертеже не указаны, "
+                     "и он взят в миллиметрах; укажите его единицы"));
+    throw DxfError(where + Tr("TDxfPlan", " нет замкнутых контуров"));
   }
   TContours check;
   PutContours(plan, check);
-  if (!CoordinatesInRange(check)) throw DxfError("координаты чертежа вне допустимых пределов");
+  if (!CoordinatesInRange(check)) throw DxfError(Tr("TDxfPlan", "координаты чертежа вне допустимых пределов"));
   const double width = e.MaxX - e.MinX, height = e.MaxY - e.MinY;
-  plan.Imported = "Взято " + Counted(static_cast<int32_t>(plan.Contours.size()), ContourNoun) +
+  plan.Imported = Tr("TDxfPlan", "Взято ") + Counted(static_cast<int32_t>(plan.Contours.size()), ContourNoun) +
                   ", " + Size(width, height) + ".";
   plan.Summary = Notes(d, chosen, std::max(width, height));
   return plan;
@@ -223,15 +224,15 @@ TPlanPoint TDxfPlacement::Apply(TDxfPoint p) const {
 const char* DxfUnitsName(TDxfUnits u) {
   switch (u) {
   case TDxfUnits::Millimetres:
-    return "миллиметры";
+    return KV_TRANSLATE_NOOP("TDxfPlan", "миллиметры");
   case TDxfUnits::Centimetres:
-    return "сантиметры";
+    return KV_TRANSLATE_NOOP("TDxfPlan", "сантиметры");
   case TDxfUnits::Metres:
-    return "метры";
+    return KV_TRANSLATE_NOOP("TDxfPlan", "метры");
   case TDxfUnits::Inches:
-    return "дюймы";
+    return KV_TRANSLATE_NOOP("TDxfPlan", "дюймы");
   case TDxfUnits::Feet:
-    return "футы";
+    return KV_TRANSLATE_NOOP("TDxfPlan", "футы");
   }
   return "";
 }
@@ -250,13 +251,13 @@ std::string PlanLimitFault(size_t outlines, double width, double height, int32_t
                            const std::string& where, const TDxfDrawing& d) {
   if (outlines > static_cast<size_t>(DxfMaxOutlines))
     return where + " " + std::to_string(outlines) +
-           " замкнутых контуров, а план вмещает не больше " + std::to_string(DxfMaxOutlines);
+           Tr("TDxfPlan", " замкнутых контуров, а план вмещает не больше ") + std::to_string(DxfMaxOutlines);
   // With its margin the drawing has to lie on the largest plan.
   const double room = DxfPlanLimit - margin;
   if (width > room || height > room) {
-    std::string fault = "чертеж " + Size(width, height) + " больше плана " +
-                        Metres(DxfPlanLimit) + " × " + Metres(DxfPlanLimit) + " м (с полем " +
-                        Metres(margin) + " м)";
+    std::string fault = Tr("TDxfPlan", "чертеж ") + Size(width, height) + Tr("TDxfPlan", " больше плана ") +
+                        Metres(DxfPlanLimit) + " × " + Metres(DxfPlanLimit) + Tr("TDxfPlan", " м (с полем ") +
+                        Metres(margin) + Tr("TDxfPlan", " м)");
     if (const std::string hint = UnitsHint(d, std::max(width, height)); !hint.empty())
       fault += ". " + hint;
     return fault;
@@ -284,7 +285,7 @@ std::vector<bool> ChosenLayers(const TDxfDrawing& d, const std::vector<std::stri
   for (const std::string& name : layers) {
     auto it = std::find_if(d.Layers.begin(), d.Layers.end(),
                            [&](const TDxfLayer& l) { return l.Name == name; });
-    if (it == d.Layers.end()) throw DxfError("в чертеже нет слоя «" + name + "»");
+    if (it == d.Layers.end()) throw DxfError(Tr("TDxfPlan", "в чертеже нет слоя «") + name + "»");
     chosen[static_cast<size_t>(it - d.Layers.begin())] = true;
   }
   return chosen;
@@ -294,7 +295,7 @@ TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers, 
   std::vector<std::string> names = layers.empty() ? LayersWithOutlines(d) : layers;
   std::vector<bool> chosen = ChosenLayers(d, names);
   if (names.empty()) chosen.assign(d.Layers.size(), true);
-  const std::string where = layers.empty() ? "в чертеже" : "на выбранных слоях";
+  const std::string where = layers.empty() ? Tr("TDxfPlan", "в чертеже") : Tr("TDxfPlan", "на выбранных слоях");
   std::vector<const std::vector<TDxfPoint>*> outlines;
   for (const TDxfOutline& o : d.Outlines)
     if (chosen[static_cast<size_t>(o.Layer)]) outlines.push_back(&o.Points);
@@ -304,9 +305,9 @@ TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers, 
              l.Skipped[static_cast<size_t>(TDxfSkip::Degenerate)] > 0;
     });
     if (tiny && d.UnitsAssumed)
-      throw DxfError("замкнутые контуры " + where + " меньше 1 мм: единицы в чертеже не указаны, "
-                     "и он взят в миллиметрах; укажите его единицы");
-    throw DxfError(where + " нет замкнутых контуров");
+      throw DxfError(Tr("TDxfPlan", "замкнутые контуры ") + where + Tr("TDxfPlan", " меньше 1 мм: единицы в чертеже не указаны, "
+                     "и он взят в миллиметрах; укажите его единицы"));
+    throw DxfError(where + Tr("TDxfPlan", " нет замкнутых контуров"));
   }
   // With no layer named, the notes tell of every layer shown but a drawing of ours.
   const std::vector<bool> noted =
@@ -315,15 +316,15 @@ TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers, 
 }
 
 TDxfPlan PlaceRooms(const TDxfDrawing& d, const std::vector<TDxfRoom>& rooms, int32_t margin) {
-  if (rooms.empty()) throw DxfError("в чертеже не найдено замкнутых комнат");
+  if (rooms.empty()) throw DxfError(Tr("TDxfPlan", "в чертеже не найдено замкнутых комнат"));
   std::vector<const std::vector<TDxfPoint>*> outlines;
   for (const TDxfRoom& r : rooms) {
     outlines.push_back(&r.Outline);
     for (const auto& c : r.Columns)
       outlines.push_back(&c);
   }
-  TDxfPlan plan = Place(d, outlines, margin, "в чертеже", std::vector<bool>(d.Layers.size()));
-  plan.Imported = "Найдено " + Counted(static_cast<int32_t>(rooms.size()), RoomNoun) + ", " +
+  TDxfPlan plan = Place(d, outlines, margin, Tr("TDxfPlan", "в чертеже"), std::vector<bool>(d.Layers.size()));
+  plan.Imported = Tr("TDxfPlan", "Найдено ") + Counted(static_cast<int32_t>(rooms.size()), RoomNoun) + ", " +
                   plan.Imported.substr(plan.Imported.find(' ') + 1);
   return plan;
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "cad/DxfText.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ public:
 
   // Takes ownership of what a GEOS call returned; a null result is the library's error.
   TGeom Own(GEOSGeometry* g) const {
-    if (!g) throw DxfError("не удалось найти комнаты: " + (FError.empty() ? "ошибка GEOS" : FError));
+    if (!g) throw DxfError(Tr("TDxfRooms", "не удалось найти комнаты: ") + (FError.empty() ? Tr("TDxfRooms", "ошибка GEOS") : FError));
     return TGeom(g, TDrop{FContext});
   }
 

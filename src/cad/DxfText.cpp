@@ -2,6 +2,8 @@
 // Line-level checks of a DXF text before dxflib reads it.
 #include "cad/DxfText.h"
 
+#include "platform/Translate.h"
+
 #include <charconv>
 #include <cerrno>
 #include <cmath>
@@ -39,7 +41,7 @@ bool IsGroupCode(std::string_view s, long& code) {
 }
 
 std::string Line(size_t index) {
-  return "строка " + std::to_string(index + 1);
+  return Tr("TDxfText", "строка ") + std::to_string(index + 1);
 }
 
 // The lines one after the other, split on "\n", "\r\n" and a lone "\r"; no list of them is
@@ -92,15 +94,15 @@ EInOutError DxfError(const std::string& reason) {
 
 std::string PrepareDxfText(std::string_view data, std::vector<TDxfRefused>* refused) {
   if (data.size() > DxfMaxFileSize)
-    throw DxfError("файл больше " + std::to_string(DxfMaxFileSize >> 20) + " МБ");
+    throw DxfError(Tr("TDxfText", "файл больше ") + std::to_string(DxfMaxFileSize >> 20) + Tr("TDxfText", " МБ"));
   if (data.substr(0, 3) == "\xEF\xBB\xBF") data.remove_prefix(3);
   if (data.substr(0, 18) == "AutoCAD Binary DXF")
-    throw DxfError("двоичный DXF не поддерживается, нужен текстовый (ASCII) DXF");
+    throw DxfError(Tr("TDxfText", "двоичный DXF не поддерживается, нужен текстовый (ASCII) DXF"));
   if (data.size() >= 6 && data.substr(0, 4) == "AC10" && data[4] >= '0' && data[4] <= '9' &&
       data[5] >= '0' && data[5] <= '9')
-    throw DxfError("это чертеж DWG, а не DXF; сохраните его в формате DXF");
-  if (data.find('\0') != std::string_view::npos) throw DxfError("это не текстовый файл DXF");
-  if (Trim(data).empty()) throw DxfError("файл пуст");
+    throw DxfError(Tr("TDxfText", "это чертеж DWG, а не DXF; сохраните его в формате DXF"));
+  if (data.find('\0') != std::string_view::npos) throw DxfError(Tr("TDxfText", "это не текстовый файл DXF"));
+  if (Trim(data).empty()) throw DxfError(Tr("TDxfText", "файл пуст"));
 
   TLines lines(data);
   std::string out;
@@ -120,7 +122,7 @@ std::string PrepareDxfText(std::string_view data, std::vector<TDxfRefused>* refu
     if (!lines.Next(value)) break;
     long code = 0;
     if (!IsGroupCode(Trim(codeLine), code))
-      throw DxfError(Line(index) + ": ожидался код группы, а стоит «" +
+      throw DxfError(Line(index) + Tr("TDxfText", ": ожидался код группы, а стоит «") +
                      std::string(Trim(codeLine).substr(0, 40)) + "»");
     value = Trim(value);
     if (value.size() > DxfMaxLine) value = value.substr(0, DxfMaxLine);
@@ -150,20 +152,20 @@ std::string PrepareDxfText(std::string_view data, std::vector<TDxfRefused>* refu
       if (allocates) {
         if (!ParseLong(value, count) || count < INT_MIN || count > INT_MAX ||
             static_cast<unsigned long>(std::max(count, 0L)) > lines.Left() / 4 + 1)
-          throw DxfError(Line(index + 1) + ": число вершин " + std::string(value.substr(0, 40)) +
-                         " больше, чем может быть в файле");
+          throw DxfError(Line(index + 1) + Tr("TDxfText", ": число вершин ") + std::string(value.substr(0, 40)) +
+                         Tr("TDxfText", " больше, чем может быть в файле"));
         if (entity == "LWPOLYLINE") {
           counted = true;
           declared = count;
           vertices = 0;
         }
       } else if (entity == "LWPOLYLINE" && code == 10) {
-        if (!counted) throw DxfError(Line(index) + ": у полилинии не указано число вершин");
+        if (!counted) throw DxfError(Line(index) + Tr("TDxfText", ": у полилинии не указано число вершин"));
         if (++vertices > declared)
-          throw DxfError(Line(index) + ": у полилинии больше вершин, чем указано (" +
+          throw DxfError(Line(index) + Tr("TDxfText", ": у полилинии больше вершин, чем указано (") +
                          std::to_string(declared) + ")");
       } else if (entity == "LWPOLYLINE" && code == 42 && vertices == 0) {
-        throw DxfError(Line(index) + ": выпуклость полилинии стоит перед ее первой вершиной");
+        throw DxfError(Line(index) + Tr("TDxfText", ": выпуклость полилинии стоит перед ее первой вершиной"));
       }
       if (!bad && IsRealCode(code) && (section == "ENTITIES" || section == "BLOCKS") &&
           entity != "BLOCK" && entity != "ENDBLK" && !IsNumber(value))
@@ -175,5 +177,5 @@ std::string PrepareDxfText(std::string_view data, std::vector<TDxfRefused>* refu
     out.push_back('\n');
     if (code == 0 && value == "EOF") return out;
   }
-  throw DxfError("файл обрывается: нет завершающей строки EOF");
+  throw DxfError(Tr("TDxfText", "файл обрывается: нет завершающей строки EOF"));
 }

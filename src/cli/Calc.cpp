@@ -18,7 +18,9 @@
 #include "cad/DxfExport.h"
 #include "layout/BorderRule.h"
 #include "platform/FileFailure.h"
+#include "platform/Translate.h"
 #include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtTranslations.h"
 #include "report/Estimate.h"
 #include "report/ReportBox.h"
 #include "session/PlanSession.h"
@@ -121,45 +123,53 @@ bool FileName(std::string& to, const std::string& a) {
 }
 
 const TOption Options[] = {
-    {"--snap-corner", nullptr, "привязать сетку плитки к верхнему левому краю плана",
+    {"--snap-corner", nullptr, KV_TRANSLATE_NOOP("kavelund-calc", "привязать сетку плитки к верхнему левому краю плана"),
      TOptionGroup::Placement, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.SnapCorner = true; }},
-    {"--snap-sides", nullptr, "привязать сетку плитки к ближайшим сторонам контуров",
+    {"--snap-sides", nullptr, KV_TRANSLATE_NOOP("kavelund-calc", "привязать сетку плитки к ближайшим сторонам контуров"),
      TOptionGroup::Placement, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.SnapSides = true; }},
-    {"--snap-center", nullptr, "сетка по центру: поровну широкие края плиток с обеих сторон плана",
+    {"--snap-center", nullptr,
+     KV_TRANSLATE_NOOP("kavelund-calc", "сетка по центру: поровну широкие края плиток с обеих сторон плана"),
      TOptionGroup::Placement, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.SnapCenter = true; }},
-    {"--best", nullptr, "самое дешевое смещение сетки из всех (по сумме к оплате)",
+    {"--best", nullptr, KV_TRANSLATE_NOOP("kavelund-calc", "самое дешевое смещение сетки из всех (по сумме к оплате)"),
      TOptionGroup::Placement, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.Best = true; }},
-    {"--offset", "X,Y", "разложить со смещением сетки X, Y мм вместо смещения из плана",
-     TOptionGroup::Placement, "после --offset нужно смещение сетки X,Y в мм",
-     "неверное смещение сетки: ",
+    {"--offset", "X,Y", KV_TRANSLATE_NOOP("kavelund-calc", "разложить со смещением сетки X, Y мм вместо смещения из плана"),
+     TOptionGroup::Placement, KV_TRANSLATE_NOOP("kavelund-calc", "после --offset нужно смещение сетки X,Y в мм"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "неверное смещение сетки: "),
      [](TOptions& o, const std::string& a) {
        return o.Offset = ParseOffsets(a, o.XOffset, o.YOffset);
      }},
-    {"--plan-size", "ММ",
-     "ширина плана (500..2000000 мм); по умолчанию наименьшая из 5000,\n"
-     "10000, ..., 30000, 40000, 50000, 60000, 80000, 100000, 150000, 200000,\n"
-     "что вмещает план, а шире — по плану; площадь меряется по всему плану",
-     TOptionGroup::Plan, "после --plan-size нужна ширина плана в мм", "неверная ширина плана: ",
+    {"--plan-size", KV_TRANSLATE_NOOP("kavelund-calc", "ММ"),
+     KV_TRANSLATE_NOOP("kavelund-calc",
+                       "ширина плана (500..2000000 мм); по умолчанию наименьшая из 5000,\n"
+                       "10000, ..., 30000, 40000, 50000, 60000, 80000, 100000, 150000, 200000,\n"
+                       "что вмещает план, а шире — по плану; площадь меряется по всему плану"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --plan-size нужна ширина плана в мм"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "неверная ширина плана: "),
      [](TOptions& o, const std::string& a) {
        // Outside the plan box's sizes the width would be changed silently.
        return ParseMillimetres(a, o.PlanSize) && o.PlanSize >= 500 && o.PlanSize <= MaxPlanSize;
      }},
-    {"--json", nullptr, "вывести результаты одним объектом JSON", TOptionGroup::Plan, nullptr,
+    {"--json", nullptr, KV_TRANSLATE_NOOP("kavelund-calc", "вывести результаты одним объектом JSON"), TOptionGroup::Plan, nullptr,
      nullptr, [](TOptions& o, const std::string&) { return o.Json = true; }},
-    {"--report", "ФАЙЛ", "записать страницы отчета в файл PDF", TOptionGroup::Plan,
-     "после --report нужно имя файла PDF", nullptr,
-     [](TOptions& o, const std::string& a) { return FileName(o.Report, a); }, "ОТЧЕТ.pdf"},
+    {"--report", KV_TRANSLATE_NOOP("kavelund-calc", "ФАЙЛ"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "записать страницы отчета в файл PDF"), TOptionGroup::Plan,
+     KV_TRANSLATE_NOOP("kavelund-calc", "после --report нужно имя файла PDF"), nullptr,
+     [](TOptions& o, const std::string& a) { return FileName(o.Report, a); },
+     KV_TRANSLATE_NOOP("kavelund-calc", "ОТЧЕТ.pdf")},
     {"--tiles", "600|610|1200x600|1220x610",
-     "система плитки: 600 мм (направляющие 3600, 1200, 600, уголок 3000),\n"
-     "610 мм (3650, 1220, 610, уголок 3050) или прямоугольная 1200x600\n"
-     "(3600, 1200, уголок 3000) и 1220x610 (3650, 1220, уголок 3050);\n"
-     "по умолчанию та, что записана в плане",
-     TOptionGroup::Plan, "после --tiles нужна система плитки: 600, 610, 1200x600 или 1220x610",
-     "неверная система плитки: ",
+     KV_TRANSLATE_NOOP("kavelund-calc",
+                       "система плитки: 600 мм (направляющие 3600, 1200, 600, уголок 3000),\n"
+                       "610 мм (3650, 1220, 610, уголок 3050) или прямоугольная 1200x600\n"
+                       "(3600, 1200, уголок 3000) и 1220x610 (3650, 1220, уголок 3050);\n"
+                       "по умолчанию та, что записана в плане"),
+     TOptionGroup::Plan,
+     KV_TRANSLATE_NOOP("kavelund-calc",
+                       "после --tiles нужна система плитки: 600, 610, 1200x600 или 1220x610"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "неверная система плитки: "),
      [](TOptions& o, const std::string& a) {
        TTileSystem system;
        if (!TileSystemNamed(a, system)) return false;
@@ -183,104 +193,104 @@ const TOption Options[] = {
      [](TOptions& o, const std::string& a) {
        return ParseMillimetres(a, o.MinBorder) && TPlacementSettings::MinBorderValid(o.MinBorder);
      }},
-    {"--params", "ФАЙЛ",
-     "взять цены и настройки из файла параметров (.kpm); по умолчанию\n"
-     "те же, что у программы без файла параметров",
-     TOptionGroup::Plan, "после --params нужно имя файла параметров", nullptr,
-     [](TOptions& o, const std::string& a) { return FileName(o.Params, a); }, "ФАЙЛ.kpm"},
-    {"--margin", "M", "запас плитки к закупке, целых процентов (0..100; по умолчанию 0)",
-     TOptionGroup::Plan, "после --margin нужен запас в процентах", "неверный запас плитки: ",
+    {"--params", KV_TRANSLATE_NOOP("kavelund-calc", "ФАЙЛ"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "взять цены и настройки из файла параметров (.kpm); по умолчанию\n"
+     "те же, что у программы без файла параметров"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --params нужно имя файла параметров"), nullptr,
+     [](TOptions& o, const std::string& a) { return FileName(o.Params, a); }, KV_TRANSLATE_NOOP("kavelund-calc", "ФАЙЛ.kpm")},
+    {"--margin", "M", KV_TRANSLATE_NOOP("kavelund-calc", "запас плитки к закупке, целых процентов (0..100; по умолчанию 0)"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --margin нужен запас в процентах"), KV_TRANSLATE_NOOP("kavelund-calc", "неверный запас плитки: "),
      [](TOptions& o, const std::string& a) {
        return ParseMillimetres(a, o.Margin) && TPurchaseSettings::MarginValid(o.Margin);
      }},
     {"--hanger-spacing", "H",
-     "шаг подвесов по главным направляющим, мм (100..10000;\n"
-     "по умолчанию 1200)",
-     TOptionGroup::Plan, "после --hanger-spacing нужен шаг подвесов в мм",
-     "неверный шаг подвесов: ",
+     KV_TRANSLATE_NOOP("kavelund-calc", "шаг подвесов по главным направляющим, мм (100..10000;\n"
+     "по умолчанию 1200)"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --hanger-spacing нужен шаг подвесов в мм"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "неверный шаг подвесов: "),
      [](TOptions& o, const std::string& a) {
        return ParseMillimetres(a, o.HangerSpacing) &&
               TPurchaseSettings::HangerSpacingValid(o.HangerSpacing);
      }},
-    {"--export-dxf", "ФАЙЛ",
-     "записать разложенный план чертежом DXF: контуры, плитки, направляющие", TOptionGroup::Plan,
-     "после --export-dxf нужно имя файла DXF", nullptr,
-     [](TOptions& o, const std::string& a) { return FileName(o.ExportDxf, a); }, "ЧЕРТЕЖ.dxf"},
-    {"--export-xlsx", "ФАЙЛ",
-     "записать смету (таблицу, список закупки и раскрой направляющих)\n"
-     "в XLSX",
-     TOptionGroup::Plan, "после --export-xlsx нужно имя файла сметы", nullptr,
-     [](TOptions& o, const std::string& a) { return FileName(o.ExportXlsx, a); }, "СМЕТА.xlsx"},
-    {"--export-csv", "ФАЙЛ", "то же в CSV: UTF-8, ячейки через \";\", десятичная запятая",
-     TOptionGroup::Plan, "после --export-csv нужно имя файла сметы", nullptr,
-     [](TOptions& o, const std::string& a) { return FileName(o.ExportCsv, a); }, "СМЕТА.csv"},
-    {"--hanger-price", "Р",
-     "цена подвеса в рублях за штуку; 0 (по умолчанию) - подвесы без цены", TOptionGroup::Plan,
-     "после --hanger-price нужна цена в рублях", "неверная цена: ",
+    {"--export-dxf", KV_TRANSLATE_NOOP("kavelund-calc", "ФАЙЛ"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "записать разложенный план чертежом DXF: контуры, плитки, направляющие"), TOptionGroup::Plan,
+     KV_TRANSLATE_NOOP("kavelund-calc", "после --export-dxf нужно имя файла DXF"), nullptr,
+     [](TOptions& o, const std::string& a) { return FileName(o.ExportDxf, a); }, KV_TRANSLATE_NOOP("kavelund-calc", "ЧЕРТЕЖ.dxf")},
+    {"--export-xlsx", KV_TRANSLATE_NOOP("kavelund-calc", "ФАЙЛ"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "записать смету (таблицу, список закупки и раскрой направляющих)\n"
+     "в XLSX"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --export-xlsx нужно имя файла сметы"), nullptr,
+     [](TOptions& o, const std::string& a) { return FileName(o.ExportXlsx, a); }, KV_TRANSLATE_NOOP("kavelund-calc", "СМЕТА.xlsx")},
+    {"--export-csv", KV_TRANSLATE_NOOP("kavelund-calc", "ФАЙЛ"), KV_TRANSLATE_NOOP("kavelund-calc", "то же в CSV: UTF-8, ячейки через \";\", десятичная запятая"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --export-csv нужно имя файла сметы"), nullptr,
+     [](TOptions& o, const std::string& a) { return FileName(o.ExportCsv, a); }, KV_TRANSLATE_NOOP("kavelund-calc", "СМЕТА.csv")},
+    {"--hanger-price", KV_TRANSLATE_NOOP("kavelund-calc", "Р"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "цена подвеса в рублях за штуку; 0 (по умолчанию) - подвесы без цены"), TOptionGroup::Plan,
+     KV_TRANSLATE_NOOP("kavelund-calc", "после --hanger-price нужна цена в рублях"), KV_TRANSLATE_NOOP("kavelund-calc", "неверная цена: "),
      [](TOptions& o, const std::string& a) { return ParseRoubles(a, o.HangerPrice); }},
-    {"--rod-price", "Р", "цена тяги подвеса; 0 (по умолчанию) - тяги не выводятся",
-     TOptionGroup::Plan, "после --rod-price нужна цена в рублях", "неверная цена: ",
+    {"--rod-price", KV_TRANSLATE_NOOP("kavelund-calc", "Р"), KV_TRANSLATE_NOOP("kavelund-calc", "цена тяги подвеса; 0 (по умолчанию) - тяги не выводятся"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --rod-price нужна цена в рублях"), KV_TRANSLATE_NOOP("kavelund-calc", "неверная цена: "),
      [](TOptions& o, const std::string& a) { return ParseRoubles(a, o.RodPrice); }},
-    {"--anchor-price", "Р", "цена анкера, по одному на подвес; 0 - не выводятся",
-     TOptionGroup::Plan, "после --anchor-price нужна цена в рублях", "неверная цена: ",
+    {"--anchor-price", KV_TRANSLATE_NOOP("kavelund-calc", "Р"), KV_TRANSLATE_NOOP("kavelund-calc", "цена анкера, по одному на подвес; 0 - не выводятся"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --anchor-price нужна цена в рублях"), KV_TRANSLATE_NOOP("kavelund-calc", "неверная цена: "),
      [](TOptions& o, const std::string& a) { return ParseRoubles(a, o.AnchorPrice); }},
-    {"--dowel-price", "Р", "цена дюбеля уголка; 0 - не выводятся", TOptionGroup::Plan,
-     "после --dowel-price нужна цена в рублях", "неверная цена: ",
+    {"--dowel-price", KV_TRANSLATE_NOOP("kavelund-calc", "Р"), KV_TRANSLATE_NOOP("kavelund-calc", "цена дюбеля уголка; 0 - не выводятся"), TOptionGroup::Plan,
+     KV_TRANSLATE_NOOP("kavelund-calc", "после --dowel-price нужна цена в рублях"), KV_TRANSLATE_NOOP("kavelund-calc", "неверная цена: "),
      [](TOptions& o, const std::string& a) { return ParseRoubles(a, o.DowelPrice); }},
-    {"--drop-height", "ММ", "высота подвеса, она же длина тяг (1..10000; по умолчанию 500)",
-     TOptionGroup::Plan, "после --drop-height нужна высота в мм", "неверная высота подвеса: ",
+    {"--drop-height", KV_TRANSLATE_NOOP("kavelund-calc", "ММ"), KV_TRANSLATE_NOOP("kavelund-calc", "высота подвеса, она же длина тяг (1..10000; по умолчанию 500)"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --drop-height нужна высота в мм"), KV_TRANSLATE_NOOP("kavelund-calc", "неверная высота подвеса: "),
      [](TOptions& o, const std::string& a) {
        return ParseMillimetres(a, o.DropHeight) && TPurchaseSettings::DropHeightValid(o.DropHeight);
      }},
-    {"--dowel-spacing", "ММ", "шаг дюбелей уголка (100..3000; по умолчанию 500)",
-     TOptionGroup::Plan, "после --dowel-spacing нужен шаг в мм", "неверный шаг дюбелей: ",
+    {"--dowel-spacing", KV_TRANSLATE_NOOP("kavelund-calc", "ММ"), KV_TRANSLATE_NOOP("kavelund-calc", "шаг дюбелей уголка (100..3000; по умолчанию 500)"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --dowel-spacing нужен шаг в мм"), KV_TRANSLATE_NOOP("kavelund-calc", "неверный шаг дюбелей: "),
      [](TOptions& o, const std::string& a) {
        return ParseMillimetres(a, o.DowelSpacing) &&
               TPurchaseSettings::DowelSpacingValid(o.DowelSpacing);
      }},
-    {"--tiles-per-box", "N", "плиток в упаковке (0..10000; 0 - без упаковок, по умолчанию)",
-     TOptionGroup::Plan, "после --tiles-per-box нужно число", "неверное число плиток: ",
+    {"--tiles-per-box", "N", KV_TRANSLATE_NOOP("kavelund-calc", "плиток в упаковке (0..10000; 0 - без упаковок, по умолчанию)"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --tiles-per-box нужно число"), KV_TRANSLATE_NOOP("kavelund-calc", "неверное число плиток: "),
      [](TOptions& o, const std::string& a) {
        return ParseMillimetres(a, o.TilesPerBox) && TPurchaseSettings::PerBoxValid(o.TilesPerBox);
      }},
-    {"--runners-per-box", "N", "направляющих в упаковке (0..10000; 0 - без упаковок)",
-     TOptionGroup::Plan, "после --runners-per-box нужно число", "неверное число направляющих: ",
+    {"--runners-per-box", "N", KV_TRANSLATE_NOOP("kavelund-calc", "направляющих в упаковке (0..10000; 0 - без упаковок)"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --runners-per-box нужно число"), KV_TRANSLATE_NOOP("kavelund-calc", "неверное число направляющих: "),
      [](TOptions& o, const std::string& a) {
        return ParseMillimetres(a, o.RunnersPerBox) &&
               TPurchaseSettings::PerBoxValid(o.RunnersPerBox);
      }},
-    {"--dxf-units", "ЕД",
-     "единицы чертежа DXF: mm, cm, m, in, ft; по умолчанию из $INSUNITS,\n"
-     "а без них миллиметры",
-     TOptionGroup::Drawing, "после --dxf-units нужны единицы: mm, cm, m, in, ft",
-     "неизвестные единицы чертежа: ",
+    {"--dxf-units", KV_TRANSLATE_NOOP("kavelund-calc", "ЕД"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "единицы чертежа DXF: mm, cm, m, in, ft; по умолчанию из $INSUNITS,\n"
+     "а без них миллиметры"),
+     TOptionGroup::Drawing, KV_TRANSLATE_NOOP("kavelund-calc", "после --dxf-units нужны единицы: mm, cm, m, in, ft"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "неизвестные единицы чертежа: "),
      [](TOptions& o, const std::string& a) {
        o.DxfUnits = ParseDxfUnits(a);
        return o.DxfUnits.has_value();
      }},
-    {"--dxf-layer", "СЛОЙ",
-     "взять контуры только с этого слоя чертежа (можно повторять);\n"
+    {"--dxf-layer", KV_TRANSLATE_NOOP("kavelund-calc", "СЛОЙ"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "взять контуры только с этого слоя чертежа (можно повторять);\n"
      "по умолчанию включенные слои с замкнутыми контурами, а у чертежа,\n"
-     "выгруженного программой, только слой CONTOURS",
-     TOptionGroup::Drawing, "после --dxf-layer нужно имя слоя", "",
+     "выгруженного программой, только слой CONTOURS"),
+     TOptionGroup::Drawing, KV_TRANSLATE_NOOP("kavelund-calc", "после --dxf-layer нужно имя слоя"), "",
      [](TOptions& o, const std::string& a) {
        o.DxfLayers.push_back(a);
        return true;
      },
      nullptr, true},
     {"--dxf-rooms", nullptr,
-     "взять все комнаты, найденные по стенам из линий: проемы до 1000 мм\n"
-     "закрываются, мебель меньше 1 м² не в счет, колонны остаются",
+     KV_TRANSLATE_NOOP("kavelund-calc", "взять все комнаты, найденные по стенам из линий: проемы до 1000 мм\n"
+     "закрываются, мебель меньше 1 м² не в счет, колонны остаются"),
      TOptionGroup::Drawing, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.DxfRooms = true; }},
     {"--dxf-list-layers", nullptr,
-     "перечислить слои чертежа: имя, число замкнутых контуров, число\n"
-     "линий и состояние (включен, выключен, заморожен) через табуляцию",
+     KV_TRANSLATE_NOOP("kavelund-calc", "перечислить слои чертежа: имя, число замкнутых контуров, число\n"
+     "линий и состояние (включен, выключен, заморожен) через табуляцию"),
      TOptionGroup::Drawing, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.DxfListLayers = true; }},
-    {"--help", nullptr, "показать эту справку", TOptionGroup::Info, nullptr, nullptr,
+    {"--help", nullptr, KV_TRANSLATE_NOOP("kavelund-calc", "показать эту справку"), TOptionGroup::Info, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.ShowHelp = true; }},
-    {"--version", nullptr, "показать версию", TOptionGroup::Info, nullptr, nullptr,
+    {"--version", nullptr, KV_TRANSLATE_NOOP("kavelund-calc", "показать версию"), TOptionGroup::Info, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.ShowVersion = true; }},
 };
 
@@ -301,7 +311,7 @@ std::vector<std::string> NamesOf(TOptionGroup group) {
 std::string UsageOf(const TOption& row) {
   const char* argument = row.UsageArgument ? row.UsageArgument : row.Argument;
   std::string text = row.Name;
-  if (argument) text += std::string(" ") + argument;
+  if (argument) text += " " + Tr("kavelund-calc", argument);
   return text;
 }
 
@@ -315,24 +325,26 @@ std::string UsageText() {
     else if (row.Group == TOptionGroup::Drawing)
       drawing += " [" + UsageOf(row) + "]" + (row.Repeatable ? "..." : "");
   }
-  return "Использование: kavelund-calc [" + placement + "]" + plan + " ПЛАН.kdf\n" +
-         "       kavelund-calc [параметры]" + drawing + " ЧЕРТЕЖ.dxf\n";
+  return Tr("kavelund-calc", "Использование: kavelund-calc [") + placement + "]" + plan +
+         Tr("kavelund-calc", " ПЛАН.kdf\n") + Tr("kavelund-calc", "       kavelund-calc [параметры]") +
+         drawing + Tr("kavelund-calc", " ЧЕРТЕЖ.dxf\n");
 }
 
 // The name and argument in a column of their own, the help's lines beside them.
 std::string HelpText() {
   const size_t column = 17; // characters of the name column
-  std::string out = "Раскладывает план потолка без окна программы: плитки, направляющие, площадь "
-                    "и периметр,\nи печатает таблицу отчета.\n\n";
+  std::string out = Tr("kavelund-calc",
+                       "Раскладывает план потолка без окна программы: плитки, направляющие, площадь "
+                       "и периметр,\nи печатает таблицу отчета.\n\n");
   for (const TOption& row : Options) {
     std::string name = row.Name;
-    if (row.Argument) name += std::string(" ") + row.Argument;
+    if (row.Argument) name += " " + Tr("kavelund-calc", row.Argument);
     // Characters, not bytes: the Cyrillic argument names take two bytes each.
     size_t width = 0;
     for (unsigned char c : name)
       if ((c & 0xC0) != 0x80) ++width;
     out += "  " + name + std::string(width < column ? column - width : 2, ' ');
-    const std::string help = row.Help;
+    const std::string help = Tr("kavelund-calc", row.Help);
     for (size_t at = 0;;) {
       const size_t end = help.find('\n', at);
       out += help.substr(at, end - at) + "\n";
@@ -341,7 +353,8 @@ std::string HelpText() {
       out += std::string(column + 2, ' ');
     }
   }
-  return out + "\nКод выхода: 0 - готово, 1 - ошибка файла, 2 - ошибка в параметрах.\n";
+  return out + Tr("kavelund-calc",
+                  "\nКод выхода: 0 - готово, 1 - ошибка файла, 2 - ошибка в параметрах.\n");
 }
 
 // A message of the program on the error stream.
@@ -380,11 +393,12 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
     } else if (row) {
       std::string argument;
       if (row->Argument) {
-        if (i + 1 >= argc || (!row->Invalid && !*argv[i + 1])) return UsageError(row->Missing);
+        if (i + 1 >= argc || (!row->Invalid && !*argv[i + 1])) return UsageError(Tr("kavelund-calc", row->Missing));
         argument = argv[++i];
       }
       if (!row->Apply(o, argument))
-        return UsageError(row->Invalid ? row->Invalid + argument : std::string(row->Missing));
+        return UsageError(Tr("kavelund-calc", row->Invalid ? row->Invalid : row->Missing) +
+                          (row->Invalid ? argument : std::string()));
       if (o.ShowHelp) {
         std::cout << UsageText() << "\n" << HelpText();
         return 0;
@@ -398,22 +412,23 @@ int ParseArguments(int argc, char** argv, TOptions& o) {
         placements.push_back(row);
       drawingOptions |= row->Group == TOptionGroup::Drawing;
     } else if (options && a.size() > 1 && a[0] == '-') {
-      return UsageError("неизвестный параметр " + a);
+      return UsageError(Tr("kavelund-calc", "неизвестный параметр ") + a);
     } else if (havePlan) {
-      return UsageError("нужен ровно один файл плана");
+      return UsageError(Tr("kavelund-calc", "нужен ровно один файл плана"));
     } else {
       o.Plan = a;
       havePlan = true;
     }
   }
   if (placements.size() > 1)
-    return UsageError(Joined(NamesOf(TOptionGroup::Placement), " и ") + " не совместимы");
-  if (!havePlan) return UsageError("не указан файл плана");
+    return UsageError(Joined(NamesOf(TOptionGroup::Placement), Tr("kavelund-calc", " и ").c_str()) +
+                      Tr("kavelund-calc", " не совместимы"));
+  if (!havePlan) return UsageError(Tr("kavelund-calc", "не указан файл плана"));
   if (o.Mains == "auto" && !o.Best)
-    return UsageError("--mains auto выбирает направление только вместе с --best");
+    return UsageError(Tr("kavelund-calc", "--mains auto выбирает направление только вместе с --best"));
   if (drawingOptions && !IsDxf(o.Plan))
-    return UsageError(Joined(NamesOf(TOptionGroup::Drawing), " и ") +
-                      " относятся только к чертежам DXF");
+    return UsageError(Joined(NamesOf(TOptionGroup::Drawing), Tr("kavelund-calc", " и ").c_str()) +
+                      Tr("kavelund-calc", " относятся только к чертежам DXF"));
   return -1;
 }
 
@@ -484,9 +499,9 @@ std::string Json(const TStorage& s, const TReportTable& t, const std::string& bo
 // The table rows tab-separated, blank cells kept where a later cell follows.
 std::string Text(const TStorage& s, const TReportTable& t) {
   std::ostringstream out;
-  out << "Смещение сетки: X " << s.XOffset() << " мм, Y " << s.YOffset()
-      << " мм; целых плиток: " << s.FullSlabs().Count()
-      << ", резаных плиток: " << s.CutSlabs().Count() << "\n";
+  out << Tr("kavelund-calc", "Смещение сетки: X ") << s.XOffset() << Tr("kavelund-calc", " мм, Y ")
+      << s.YOffset() << Tr("kavelund-calc", " мм; целых плиток: ") << s.FullSlabs().Count()
+      << Tr("kavelund-calc", ", резаных плиток: ") << s.CutSlabs().Count() << "\n";
   const std::string sep = QLocale::system().decimalPoint().toStdString();
   for (const TReportRow& row : ReportRows(t, sep)) {
     std::vector<std::string> cells{row.Label, row.Quantity, row.Price, row.Amount};
@@ -496,7 +511,7 @@ std::string Text(const TStorage& s, const TReportTable& t) {
       out << (i ? "\t" : "") << cells[i];
     out << "\n";
   }
-  out << PurchaseTitle << "\n";
+  out << Tr("TReportTable", PurchaseTitle) << "\n";
   for (const TReportRow& row : PurchaseRows(t, sep)) {
     std::vector<std::string> cells{row.Label, row.Quantity, row.Price, row.Amount};
     while (cells.size() > 1 && cells.back().empty())
@@ -522,7 +537,7 @@ bool WriteReport(TPlanSession& session, const std::string& plan, const std::stri
   if (pdf.Error())
     Fail(FileFailureText(TFileAction::WriteReport, fileName, &*pdf.Error()));
   else
-    Fail("Не удалось записать отчет «" + fileName + "».");
+    Fail(Tr("kavelund-calc", "Не удалось записать отчет «") + fileName + "».");
   return false;
 }
 
@@ -541,7 +556,10 @@ int ListLayers(const TOptions& o) {
   for (size_t i = 0; i < d.Layers.size(); ++i) {
     const TDxfLayer& l = d.Layers[i];
     std::cout << l.Name << "\t" << l.Outlines << "\t" << lines[i] << "\t"
-              << (l.Frozen ? "заморожен" : l.Off ? "выключен" : "включен") << "\n";
+              << Tr("kavelund-calc", l.Frozen ? KV_TRANSLATE_NOOP("kavelund-calc", "заморожен")
+                                     : l.Off ? KV_TRANSLATE_NOOP("kavelund-calc", "выключен")
+                                             : KV_TRANSLATE_NOOP("kavelund-calc", "включен"))
+              << "\n";
   }
   return 0;
 }
@@ -549,6 +567,8 @@ int ListLayers(const TOptions& o) {
 } // namespace
 
 int main(int argc, char** argv) {
+  // Messages, help and table in the locale's language; the JSON keys never change.
+  LoadProgramTexts(ProgramLanguage(QString(), QLocale::system().uiLanguages()));
   TOptions o;
   if (const int status = ParseArguments(argc, argv, o); status >= 0) return status;
   TStorage storage;
@@ -587,7 +607,7 @@ int main(int argc, char** argv) {
       std::istringstream warning(session.ReadParams(o.Params));
       // The line on values out of range names the file itself.
       for (std::string line; std::getline(warning, line);)
-        Fail(line.rfind("Файл параметров «", 0) == 0 ? line : o.Params + ": " + line);
+        Fail(line.rfind(Tr("TParamsFile", "Файл параметров «"), 0) == 0 ? line : o.Params + ": " + line);
     } catch (const EInOutError& e) {
       Fail(FileFailureText(TFileAction::ReadParams, o.Params, &e));
       return 1;
@@ -613,11 +633,13 @@ int main(int argc, char** argv) {
     const TPlacementFound found =
         session.FindPlacement(o.Best ? TPlacementRule::Cheapest : TPlacementRule::Centre);
     if (found.Problem)
-      std::cerr << "kavelund-calc: смещение сетки не изменено: " << found.Problem << "\n";
+      std::cerr << "kavelund-calc: " << Tr("kavelund-calc", "смещение сетки не изменено: ")
+                << Tr("TPlacementSearch", found.Problem) << "\n";
     else if (found.Placement)
       session.Place(*found.Placement);
     else if (found.OutOfMemory)
-      std::cerr << "kavelund-calc: смещение сетки не изменено: не хватило памяти\n";
+      std::cerr << "kavelund-calc: "
+                << Tr("kavelund-calc", "смещение сетки не изменено: не хватило памяти") << "\n";
   }
   session.SetSnaps(o.SnapCorner, o.SnapSides);
   grid.SetPlanWidth(o.PlanSize > 0 ? o.PlanSize : DefaultPlanSize(storage.Contours().Bounds()));
@@ -627,7 +649,8 @@ int main(int argc, char** argv) {
   session.LayOut(TLayoutOrder::TilesFirst);
   session.MeasureArea();
   if (!failure.empty()) {
-    Fail("Не удалось разложить план «" + o.Plan + "»: не хватило памяти (" + failure + ").");
+    Fail(Tr("kavelund-calc", "Не удалось разложить план «") + o.Plan +
+         Tr("kavelund-calc", "»: не хватило памяти (") + failure + ").");
     return 1;
   }
   const TReportTable table = session.Bill();

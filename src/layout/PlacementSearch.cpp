@@ -13,21 +13,22 @@
 #include "layout/BorderRule.h"
 #include "layout/GridPlacement.h"
 #include "model/Storage.h"
+#include "platform/Translate.h"
 
 const char* PlacementProblem(TStorage& s) {
   const std::vector<TPlanPoint>& points = s.Contours().Points();
-  if (points.empty()) return "план пуст";
+  if (points.empty()) return KV_TRANSLATE_NOOP("TPlacementSearch", "план пуст");
   const TPlanPoint a = points.front();
   size_t other = 0;
   while (other < points.size() && points[other] == a)
     ++other;
-  if (other == points.size()) return "в плане одна точка";
+  if (other == points.size()) return KV_TRANSLATE_NOOP("TPlacementSearch", "в плане одна точка");
   const TPlanPoint b = points[other];
   for (const TPlanPoint& p : points) {
     const int64_t cross = int64_t(b.X - a.X) * (p.Y - a.Y) - int64_t(b.Y - a.Y) * (p.X - a.X);
     if (cross != 0) return nullptr;
   }
-  return "все точки плана лежат на одной прямой";
+  return KV_TRANSLATE_NOOP("TPlacementSearch", "все точки плана лежат на одной прямой");
 }
 
 int32_t SearchThreads() {

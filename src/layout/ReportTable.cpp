@@ -10,6 +10,7 @@
 #include "layout/GridPlacement.h"
 #include "model/Storage.h"
 #include "model/StoreDef.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -230,23 +231,23 @@ std::vector<TReportRow> ReportRows(const TReportTable& t, const std::string& sep
   auto g = [&sep](double v) { return FormatGeneral(v, sep); };
   auto n = [](int32_t v) { return std::to_string(v); };
   return {
-      {"Расчетная площадь м2.", g(t.A), g(t.CeilingPrice), g(t.Sa)},
-      {"Реальная площадь м2.", g(t.R), "", ""},
-      {"Перерасход площадь м2.", g(t.AreaOverrun), "", ""},
-      {"Длина направляющих м/п.", g(t.Lr), "", ""},
-      {"Перерасход направляющих м/п.", g(t.O), g(t.BindPrice), g(t.So)},
-      {"Количество направляющих L-" + MetresLabel(t.L1) + " шт.", n(t.B1), "", ""},
-      {"Количество направляющих L-" + MetresLabel(t.L2) + " шт.", n(t.B2), "", ""},
-      {"Количество направляющих L-" + MetresLabel(t.L3) + " шт.", n(t.B3), "", ""},
-      {"Длина уголка  м/п.", g(t.La), g(t.CornerPrice), g(t.Sc)},
-      {"Количество уголка L-" + MetresLabel(t.AngleLength) + " шт.", n(t.K), "", ""},
-      {"Отрез  уголка м/п.", g(t.C), "", ""},
-      {"Остаток уголка м/п.", g(t.Rm), "", ""},
-      {"Сумма к оплате руб.", "", "", g(t.Total)},
+      {Tr("TReportTable", "Расчетная площадь м2."), g(t.A), g(t.CeilingPrice), g(t.Sa)},
+      {Tr("TReportTable", "Реальная площадь м2."), g(t.R), "", ""},
+      {Tr("TReportTable", "Перерасход площадь м2."), g(t.AreaOverrun), "", ""},
+      {Tr("TReportTable", "Длина направляющих м/п."), g(t.Lr), "", ""},
+      {Tr("TReportTable", "Перерасход направляющих м/п."), g(t.O), g(t.BindPrice), g(t.So)},
+      {Tr("TReportTable", "Количество направляющих L-") + MetresLabel(t.L1) + Tr("TReportTable", " шт."), n(t.B1), "", ""},
+      {Tr("TReportTable", "Количество направляющих L-") + MetresLabel(t.L2) + Tr("TReportTable", " шт."), n(t.B2), "", ""},
+      {Tr("TReportTable", "Количество направляющих L-") + MetresLabel(t.L3) + Tr("TReportTable", " шт."), n(t.B3), "", ""},
+      {Tr("TReportTable", "Длина уголка  м/п."), g(t.La), g(t.CornerPrice), g(t.Sc)},
+      {Tr("TReportTable", "Количество уголка L-") + MetresLabel(t.AngleLength) + Tr("TReportTable", " шт."), n(t.K), "", ""},
+      {Tr("TReportTable", "Отрез  уголка м/п."), g(t.C), "", ""},
+      {Tr("TReportTable", "Остаток уголка м/п."), g(t.Rm), "", ""},
+      {Tr("TReportTable", "Сумма к оплате руб."), "", "", g(t.Total)},
   };
 }
 
-const char* const PurchaseTitle = "К закупке";
+const char* const PurchaseTitle = KV_TRANSLATE_NOOP("TReportTable", "К закупке");
 
 std::vector<TPurchaseItem> PurchaseItems(const TReportTable& t) {
   const TPurchase& p = t.Purchase;

@@ -6,6 +6,7 @@
 
 #include "model/Records.h"
 #include "platform/BinaryFile.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ public:
     self().Shape(node, name);
   }
   void Contour(TContourStyle& style, const std::string& where) {
-    self().Pen(style.LineStyle(), where + "Сторона контура");
-    self().Pen(style.SelectedStyle(), where + "Сторона активного контура");
-    Node(style.FirstNode(), where + "Первый узелок контура");
-    Node(style.MidNode(), where + "Средний узелок контура");
-    Node(style.LastNode(), where + "Последний узелок контура");
+    self().Pen(style.LineStyle(), where + Tr("TParamsFile", "Сторона контура"));
+    self().Pen(style.SelectedStyle(), where + Tr("TParamsFile", "Сторона активного контура"));
+    Node(style.FirstNode(), where + Tr("TParamsFile", "Первый узелок контура"));
+    Node(style.MidNode(), where + Tr("TParamsFile", "Средний узелок контура"));
+    Node(style.LastNode(), where + Tr("TParamsFile", "Последний узелок контура"));
   }
   void Slab(TSlabStyle& style, const std::string& name) {
     self().Pen(style.Pen(), name);
@@ -52,26 +53,27 @@ public:
   }
   // Inside a runner style the node's pen comes before its brush.
   void Bind(TBindStyle& style, const std::string& name) {
-    self().Pen(style.LineStyle(), name + " › Параметры линии");
-    self().Pen(style.NodeStyle().Pen(), name + " › Параметры узелка");
-    self().Brush(style.NodeStyle().Brush(), name + " › Параметры узелка");
-    self().Shape(style.NodeStyle(), name + " › Параметры узелка");
+    self().Pen(style.LineStyle(), name + Tr("TParamsFile", " › Параметры линии"));
+    self().Pen(style.NodeStyle().Pen(), name + Tr("TParamsFile", " › Параметры узелка"));
+    self().Brush(style.NodeStyle().Brush(), name + Tr("TParamsFile", " › Параметры узелка"));
+    self().Shape(style.NodeStyle(), name + Tr("TParamsFile", " › Параметры узелка"));
   }
   void Styles(const TParamsTargets& t) {
-    const std::string screen = "Отрисовка на экране › ", print = "Печать на принтере › ";
+    const std::string screen = Tr("TParamsFile", "Отрисовка на экране › "), print = Tr("TParamsFile", "Печать на принтере › ");
     Contour(t.ScreenContour, screen);
     Contour(t.PrintContour, print);
-    Slab(t.ScreenSlab1, screen + "Целая плитка");
-    Slab(t.ScreenSlab2, screen + "Резанная плитка внутри контура");
-    Slab(t.ScreenSlab3, screen + "Резанная плитка снаружи контура");
-    Slab(t.PrintSlab1, print + "Резанная плитка");
-    Slab(t.PrintSlab2, print + "Целая плитка");
-    const char* const runners[] = {"Направляющая 3,65 м.", "Направляющая 1,22 м.",
-                                   "Направляющая 0,61 м."};
+    Slab(t.ScreenSlab1, screen + Tr("TParamsFile", "Целая плитка"));
+    Slab(t.ScreenSlab2, screen + Tr("TParamsFile", "Резанная плитка внутри контура"));
+    Slab(t.ScreenSlab3, screen + Tr("TParamsFile", "Резанная плитка снаружи контура"));
+    Slab(t.PrintSlab1, print + Tr("TParamsFile", "Резанная плитка"));
+    Slab(t.PrintSlab2, print + Tr("TParamsFile", "Целая плитка"));
+    const char* const runners[] = {KV_TRANSLATE_NOOP("TParamsFile", "Направляющая 3,65 м."),
+                                   KV_TRANSLATE_NOOP("TParamsFile", "Направляющая 1,22 м."),
+                                   KV_TRANSLATE_NOOP("TParamsFile", "Направляющая 0,61 м.")};
     TBindStyle* binds[] = {&t.ScreenBind1, &t.ScreenBind2, &t.ScreenBind3,
                            &t.PrintBind1,  &t.PrintBind2,  &t.PrintBind3};
     for (int i = 0; i < 6; ++i)
-      Bind(*binds[i], (i < 3 ? screen : print) + runners[i % 3]);
+      Bind(*binds[i], (i < 3 ? screen : print) + Tr("TParamsFile", runners[i % 3]));
   }
 
 private:
@@ -116,33 +118,33 @@ public:
     uint8_t r[RecordSize];
     FFile.ReadBytes(r, RecordSize);
     const TPen defaults;
-    pen.SetColor(Colour(GetInt32(r + 4), defaults.Color(), name + " › цвет линии"));
+    pen.SetColor(Colour(GetInt32(r + 4), defaults.Color(), name + Tr("TParamsFile", " › цвет линии")));
     // 0 is the thinnest line, the default of the screen's cut-tile styles. The dialogs offer
     // 1..3, but files of earlier versions hold a little more; 10 is far from widths that stall
     // a print.
     const int32_t width = static_cast<int32_t>(GetInt32(r + 8));
-    pen.SetWidth(Within(width, 0, MaxPenWidth, defaults.Width(), name + " › толщина линии"));
+    pen.SetWidth(Within(width, 0, MaxPenWidth, defaults.Width(), name + Tr("TParamsFile", " › толщина линии")));
     pen.SetStyle(static_cast<TPenStyle>(
         Within(r[12], 0, static_cast<int32_t>(TPenStyle::psInsideFrame),
-               static_cast<int32_t>(defaults.Style()), name + " › стиль линии")));
+               static_cast<int32_t>(defaults.Style()), name + Tr("TParamsFile", " › стиль линии"))));
   }
   void Brush(TBrush& brush, const std::string& name) {
     uint8_t r[RecordSize];
     FFile.ReadBytes(r, RecordSize);
     const TBrush defaults;
-    brush.SetColor(Colour(GetInt32(r + 4), defaults.Color(), name + " › цвет закраски"));
+    brush.SetColor(Colour(GetInt32(r + 4), defaults.Color(), name + Tr("TParamsFile", " › цвет закраски")));
     brush.SetStyle(static_cast<TBrushStyle>(
         Within(r[12], 0, static_cast<int32_t>(TBrushStyle::bsDiagCross),
-               static_cast<int32_t>(defaults.Style()), name + " › стиль закраски")));
+               static_cast<int32_t>(defaults.Style()), name + Tr("TParamsFile", " › стиль закраски"))));
   }
   void Shape(TNodeStyle& node, const std::string& name) {
     const uint8_t shape = FFile.ReadByte();
     node.SetShape(static_cast<TNodeShape>(
         Within(shape, 0, static_cast<int32_t>(TNodeShape::nsEllipse),
-               static_cast<int32_t>(TNodeShape::nsRectangle), name + " › форма узелка")));
+               static_cast<int32_t>(TNodeShape::nsRectangle), name + Tr("TParamsFile", " › форма узелка"))));
     // The style's setter holds the size to 1..5 itself.
     const int32_t size = FFile.ReadInt32();
-    if (size < 1 || size > 5) Bad(name + " › размер узелка", size);
+    if (size < 1 || size > 5) Bad(name + Tr("TParamsFile", " › размер узелка"), size);
     node.SetSize(size);
   }
   // A Boolean byte: 0 or 1.
@@ -167,8 +169,8 @@ public:
   // One warning for the whole file; empty when every value was in range.
   std::string Warning(const std::string& path) const {
     if (FBad.empty()) return {};
-    return "Файл параметров «" + path +
-           "»: значения вне допустимых пределов заменены значениями по умолчанию: " + FBad + ".";
+    return Tr("TParamsFile", "Файл параметров «") + path +
+           Tr("TParamsFile", "»: значения вне допустимых пределов заменены значениями по умолчанию: ") + FBad + ".";
   }
   TFileReader& File() { return FFile; }
 
@@ -294,24 +296,24 @@ std::string ReadParamsFile(const std::string& Path, const TParamsTargets& Target
   TGridParams& g = Targets.Grid;
   // The grid tool's setter holds the size to 10..1000 mm itself.
   const int32_t gridSize = f.ReadInt32();
-  if (gridSize < 10 || gridSize > 1000) r.Bad("Сетка › размер, мм", gridSize);
+  if (gridSize < 10 || gridSize > 1000) r.Bad(Tr("TParamsFile", "Сетка › размер, мм"), gridSize);
   g.SetGridSize(gridSize);
-  g.SetInvisible(r.Flag(f.ReadByte(), false, "Сетка › невидимая сетка"));
-  g.SetSnapToGrid(r.Flag(f.ReadByte(), true, "Сетка › привязка к сетке"));
-  g.SetSoftSnap(r.Flag(f.ReadByte(), true, "Сетка › мягкая привязка к сетке"));
-  g.SetGridColor(r.Colour(GetInt32Of(f), clBlue, "Сетка › цвет"));
+  g.SetInvisible(r.Flag(f.ReadByte(), false, Tr("TParamsFile", "Сетка › невидимая сетка")));
+  g.SetSnapToGrid(r.Flag(f.ReadByte(), true, Tr("TParamsFile", "Сетка › привязка к сетке")));
+  g.SetSoftSnap(r.Flag(f.ReadByte(), true, Tr("TParamsFile", "Сетка › мягкая привязка к сетке")));
+  g.SetGridColor(r.Colour(GetInt32Of(f), clBlue, Tr("TParamsFile", "Сетка › цвет")));
   TPrices& p = Targets.Prices;
   const TPrices defaults;
   constexpr int32_t MaxKopecks = 2147483647;
   p.CeilingCost = r.Within(f.ReadInt32(), 0, MaxKopecks, defaults.CeilingCost,
-                           "Цены › стоимость м2. потолка, коп.");
+                           Tr("TParamsFile", "Цены › стоимость м2. потолка, коп."));
   p.SetBindCost(r.Within(f.ReadInt32(), 0, MaxKopecks, defaults.BindCost(),
-                         "Цены › стоимость м/п. направляющих, коп."));
+                         Tr("TParamsFile", "Цены › стоимость м/п. направляющих, коп.")));
   p.CornerCost = r.Within(f.ReadInt32(), 0, MaxKopecks, defaults.CornerCost,
-                          "Цены › стоимость м/п. уголка, коп.");
+                          Tr("TParamsFile", "Цены › стоимость м/п. уголка, коп."));
   // One digit of units and three of thousandths.
   p.SetPrice(4, r.Within(f.ReadInt32(), 0, 9999, defaults.Price(4),
-                         "Цены › коэффициент по направляющим, тысячных"));
+                         Tr("TParamsFile", "Цены › коэффициент по направляющим, тысячных")));
   // Files written before the purchase settings end here, and a damaged record gives them too.
   Targets.Purchase.Margin = TPurchaseSettings::DefaultMargin;
   Targets.Purchase.HangerSpacing = TPurchaseSettings::DefaultHangerSpacing;

@@ -69,13 +69,14 @@ void TRecordIn::Bytes(void* Data, size_t Size) {
 }
 
 EInOutError NeedsNewerVersion(uint32_t Tag) {
-  return EInOutError("файл записан более новой версией программы: запись " + RecordTagName(Tag) +
-                         " этой версии не известна",
+  return EInOutError(Tr("TRecords", "файл записан более новой версией программы: запись ") +
+                         RecordTagName(Tag) + Tr("TRecords", " этой версии не известна"),
                      RecordErrorCode);
 }
 
 EInOutError RequiredRecordDamaged(uint32_t Tag) {
-  return EInOutError("файл повреждён: запись " + RecordTagName(Tag) + " не прочитана",
+  return EInOutError(Tr("TRecords", "файл повреждён: запись ") + RecordTagName(Tag) +
+                         Tr("TRecords", " не прочитана"),
                      RecordErrorCode);
 }
 
@@ -99,7 +100,7 @@ std::vector<TFrame> Split(const std::vector<uint8_t>& Bytes,
   const size_t end = Bytes.size();
   while (at < end) {
     if (end - at < 4) {
-      Warnings.push_back("Лишние байты в конце файла пропущены");
+      Warnings.push_back(Tr("TRecords", "Лишние байты в конце файла пропущены"));
       break;
     }
     const uint32_t tag = GetUint32(&Bytes[at]);
@@ -120,15 +121,15 @@ std::vector<TFrame> Split(const std::vector<uint8_t>& Bytes,
     // bytes that merely look like a record must not make a plan unreadable.
     if (size > end - at - head) {
       if (kind == Unknown)
-        Warnings.push_back("Запись " + RecordTagName(tag) + " обрезана и пропущена");
+        Warnings.push_back(Tr("TRecords", "Запись ") + RecordTagName(tag) + Tr("TRecords", " обрезана и пропущена"));
       else
         frames.push_back({tag, nullptr, 0, true});
       break;
     }
     if (kind == Unknown) {
       if (required && MayRefuse) throw NeedsNewerVersion(tag);
-      Warnings.push_back("Запись " + RecordTagName(tag) +
-                         " не известна этой версии программы и пропущена");
+      Warnings.push_back(Tr("TRecords", "Запись ") + RecordTagName(tag) +
+                         Tr("TRecords", " не известна этой версии программы и пропущена"));
     } else {
       frames.push_back({tag, &Bytes[at + head], size, false});
     }
@@ -138,7 +139,7 @@ std::vector<TFrame> Split(const std::vector<uint8_t>& Bytes,
 }
 
 std::string DamagedWarning(uint32_t Tag) {
-  return "Запись " + RecordTagName(Tag) + " повреждена и пропущена";
+  return Tr("TRecords", "Запись ") + RecordTagName(Tag) + Tr("TRecords", " повреждена и пропущена");
 }
 
 std::string JoinLines(const std::vector<std::string>& Lines) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/BinaryFile.h"
+#include "platform/Translate.h"
 
 constexpr uint32_t RecordTag(const char (&Name)[5]) {
   return uint32_t(uint8_t(Name[0])) | uint32_t(uint8_t(Name[1])) << 8 |
@@ -163,7 +164,7 @@ std::string ReadRecords(TFileReader& File, std::span<const TRecordKind<Doc>> Tab
     }
     if (!good && k->Required && MayRefuse) throw RequiredRecordDamaged(f.Tag);
     if (!good)
-      warnings.push_back(*k->Damaged ? std::string(k->Damaged)
+      warnings.push_back(*k->Damaged ? Tr("TRecords", k->Damaged)
                                      : records_detail::DamagedWarning(f.Tag));
   }
   return records_detail::JoinLines(warnings);

@@ -7,6 +7,7 @@
 
 #include "model/Records.h"
 #include "platform/BinaryFile.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ const TRecordKind<TStorage> PlanRecords[] = {
            s.SetTileSystem(static_cast<TTileSystem>(v));
            return true;
          },
-     .Damaged = "Запись системы плитки не прочитана; план открыт с плиткой 610 мм",
+     .Damaged = KV_TRANSLATE_NOOP("TRecords",
+                                  "Запись системы плитки не прочитана; план открыт с плиткой 610 мм"),
      .FixedSize = 4},
     {.Tag = RecordTag("KVFL"),
      .Wanted = WriteFloor,
@@ -100,7 +102,8 @@ const TRecordKind<TStorage> PlanRecords[] = {
            s.Background = std::move(b);
            return true;
          },
-     .Damaged = "Запись чертежа подложки не прочитана; план открыт без подложки"},
+     .Damaged = KV_TRANSLATE_NOOP(
+         "TRecords", "Запись чертежа подложки не прочитана; план открыт без подложки")},
     {.Tag = RecordTag("KVMD"),
      .Wanted = [](const TStorage& s) { return s.Mains() != TMainsDirection::mdAlongX; },
      .Write = [](const TStorage& s, TRecordOut& out) { out.Int32(int32_t(s.Mains())); },
@@ -112,7 +115,8 @@ const TRecordKind<TStorage> PlanRecords[] = {
            s.SetMains(static_cast<TMainsDirection>(v));
            return true;
          },
-     .Damaged = "Запись направления главных направляющих не прочитана; они идут вдоль X"},
+     .Damaged = KV_TRANSLATE_NOOP(
+         "TRecords", "Запись направления главных направляющих не прочитана; они идут вдоль X")},
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 // Binary file reader and writer over stdio, with errors mapped to the platform's messages.
 #include "platform/BinaryFile.h"
 
+#include "platform/Translate.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -272,11 +274,11 @@ bool TFileWriter::ReplaceThroughTemp() {
       // What sits at the name is not ours to remove; the user learns what and where it is.
       if (err == EISDIR)
         throw EInOutError(FileErrorFromErrno(EACCES).what(), FileErrorFromErrno(EACCES).ErrorCode,
-                          "на месте временного файла " + Quoted(temp) + " стоит папка");
+                          Tr("TBinaryFile", "на месте временного файла ") + Quoted(temp) + Tr("TBinaryFile", " стоит папка"));
       if (err == ENXIO || err == EOPNOTSUPP)
         throw EInOutError(FileErrorFromErrno(EACCES).what(), FileErrorFromErrno(EACCES).ErrorCode,
-                          "на месте временного файла " + Quoted(temp) +
-                              " стоит канал или сокет, а не файл");
+                          Tr("TBinaryFile", "на месте временного файла ") + Quoted(temp) +
+                              Tr("TBinaryFile", " стоит канал или сокет, а не файл"));
       throw FileErrorFromErrno(err);
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -284,7 +286,7 @@ bool TFileWriter::ReplaceThroughTemp() {
       close(fd);
       if (err == EWOULDBLOCK)
         throw EInOutError(FileErrorFromErrno(EACCES).what(), FileErrorFromErrno(EACCES).ErrorCode,
-                          "этот файл в то же время сохраняет другая программа");
+                          Tr("TBinaryFile", "этот файл в то же время сохраняет другая программа"));
       throw FileErrorFromErrno(err);
     }
     struct stat named {};
@@ -463,7 +465,7 @@ void TFileWriter::WriteInPlace() {
         if (ftruncate(fd, st.st_size) != 0 || fsync(fd) != 0) throw FileErrorFromErrno(errno);
         copy->Drop();
       } catch (const EInOutError&) {
-        e.Reason = "старое содержимое файла сохранено в " + Quoted(copy->Name());
+        e.Reason = Tr("TBinaryFile", "старое содержимое файла сохранено в ") + Quoted(copy->Name());
       }
     }
     throw;

@@ -2,6 +2,8 @@
 // Failed file commands told in Russian, one form for reading and writing alike.
 #include "platform/FileFailure.h"
 
+#include "platform/Translate.h"
+
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -10,21 +12,21 @@ namespace {
 const char* Head(TFileAction Action) {
   switch (Action) {
   case TFileAction::OpenPlan:
-    return "Не удалось открыть план";
+    return KV_TRANSLATE_NOOP("TFileFailure", "Не удалось открыть план");
   case TFileAction::OpenDrawing:
-    return "Не удалось открыть чертеж";
+    return KV_TRANSLATE_NOOP("TFileFailure", "Не удалось открыть чертеж");
   case TFileAction::SavePlan:
-    return "Не удалось сохранить план";
+    return KV_TRANSLATE_NOOP("TFileFailure", "Не удалось сохранить план");
   case TFileAction::ReadParams:
-    return "Не удалось прочитать параметры";
+    return KV_TRANSLATE_NOOP("TFileFailure", "Не удалось прочитать параметры");
   case TFileAction::SaveParams:
-    return "Не удалось сохранить параметры";
+    return KV_TRANSLATE_NOOP("TFileFailure", "Не удалось сохранить параметры");
   case TFileAction::WriteReport:
-    return "Не удалось записать отчет";
+    return KV_TRANSLATE_NOOP("TFileFailure", "Не удалось записать отчет");
   case TFileAction::ExportDrawing:
-    return "Не удалось записать чертеж";
+    return KV_TRANSLATE_NOOP("TFileFailure", "Не удалось записать чертеж");
   }
-  return "Не удалось";
+  return KV_TRANSLATE_NOOP("TFileFailure", "Не удалось");
 }
 
 bool Reading(TFileAction Action) {
@@ -33,33 +35,33 @@ bool Reading(TFileAction Action) {
 }
 
 std::string Why(TFileAction Action, const std::string& Path, const EInOutError* Error) {
-  if (!Error) return "файл повреждён: точки плана лежат дальше 1000 м от начала координат";
+  if (!Error) return Tr("TFileFailure", "файл повреждён: точки плана лежат дальше 1000 м от начала координат");
   if (!Error->Reason.empty()) return Error->Reason;
   struct stat st {};
   const bool exists = stat(Path.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) return "это папка, а не файл";
+  if (exists && S_ISDIR(st.st_mode)) return Tr("TFileFailure", "это папка, а не файл");
   const int code = Error->ErrorCode;
   if (Reading(Action)) {
     if (code == ReadBeyondEnd().ErrorCode)
-      return exists && st.st_size == 0 ? "файл пуст" : "файл повреждён или обрезан";
-    if (code == FileErrorFromErrno(ENOENT).ErrorCode) return "файл не найден";
-    if (code == FileErrorFromErrno(EACCES).ErrorCode) return "нет доступа к файлу";
-    return "ошибка чтения файла";
+      return exists && st.st_size == 0 ? Tr("TFileFailure", "файл пуст") : Tr("TFileFailure", "файл повреждён или обрезан");
+    if (code == FileErrorFromErrno(ENOENT).ErrorCode) return Tr("TFileFailure", "файл не найден");
+    if (code == FileErrorFromErrno(EACCES).ErrorCode) return Tr("TFileFailure", "нет доступа к файлу");
+    return Tr("TFileFailure", "ошибка чтения файла");
   }
-  if (code == FileErrorFromErrno(ENOENT).ErrorCode) return "нет такой папки";
+  if (code == FileErrorFromErrno(ENOENT).ErrorCode) return Tr("TFileFailure", "нет такой папки");
   if (code == FileErrorFromErrno(EACCES).ErrorCode)
     return exists && !S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode)
-               ? "это не обычный файл (канал или сокет)"
-               : "нет права на запись";
-  if (code == FileErrorFromErrno(ENOSPC).ErrorCode) return "на диске не хватает места";
-  return "ошибка записи";
+               ? Tr("TFileFailure", "это не обычный файл (канал или сокет)")
+               : Tr("TFileFailure", "нет права на запись");
+  if (code == FileErrorFromErrno(ENOSPC).ErrorCode) return Tr("TFileFailure", "на диске не хватает места");
+  return Tr("TFileFailure", "ошибка записи");
 }
 
 } // namespace
 
 std::string FileFailureText(TFileAction Action, const std::string& Path,
                             const EInOutError* Error) {
-  const std::string head = std::string(Head(Action)) + " «" + Path + "»: ";
+  const std::string head = Tr("TFileFailure", Head(Action)) + " «" + Path + "»: ";
   // A reason of the program's own (a newer file version, a damaged drawing) is worded already.
   if (Error && Error->Reason.empty() && !IsPlatformMessage(Error->what()))
     return head + Error->what() + ".";

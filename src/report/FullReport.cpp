@@ -10,6 +10,7 @@
 #include "layout/ReportTable.h"
 #include "model/Storage.h"
 #include "model/TypesDef.h"
+#include "platform/Translate.h"
 #include "report/ReportBox.h"
 
 namespace {
@@ -82,15 +83,15 @@ void AddRunners(TStorage& s, TReportBox& box, const TExtent& e, TBinds& list, TB
 std::vector<std::string> Titles(TStorage& s) {
   const TBindsLength& bl = s.BindsLength();
   auto page = [&](int n, int32_t length) {
-    return "Страница  № " + std::to_string(n) +
-           "                                       Направляющие " + MetresLabel(length) + " м.";
+    return Tr("TFullReport", "Страница  № ") + std::to_string(n) +
+           Tr("TFullReport", "                                       Направляющие ") + MetresLabel(length) + Tr("TFullReport", " м.");
   };
   return {
-      "Страница  № 2                                                                Плитка",
+      Tr("TFullReport", "Страница  № 2                                                                Плитка"),
       page(3, bl.Bind1()),
       page(4, bl.Bind2()),
       page(5, bl.Bind3()),
-      "Страница  № 6                                           Все направляющие",
+      Tr("TFullReport", "Страница  № 6                                           Все направляющие"),
   };
 }
 
@@ -121,17 +122,17 @@ void SetZoom(TReportBox& box, int32_t zoom) {
 void AddTablePage(TStorage& s, TReportBox& box, const std::string& sep) {
   box.Brush().SetStyle(TBrushStyle::bsClear);
   SetFont(box, 16, fsBold | fsItalic);
-  box.AddText(750, 200, "Отчет");
+  box.AddText(750, 200, Tr("TFullReport", "Отчет"));
   SetFont(box, 5, fsBold);
   box.AddRectangle(200, 500, 1850, 590);
   box.AddRectangle(200, 500, 1100, 1900);
   box.AddRectangle(1100, 500, 1320, 1900);
   box.AddRectangle(1320, 500, 1540, 1900);
   box.AddRectangle(1540, 500, 1850, 1900);
-  box.AddText(350, 520, "Параметр");
-  box.AddText(1125, 520, "Кол-во");
-  box.AddText(1345, 520, "Цена");
-  box.AddText(1565, 520, "Сумма");
+  box.AddText(350, 520, Tr("TFullReport", "Параметр"));
+  box.AddText(1125, 520, Tr("TFullReport", "Кол-во"));
+  box.AddText(1345, 520, Tr("TFullReport", "Цена"));
+  box.AddText(1565, 520, Tr("TFullReport", "Сумма"));
   SetFont(box, 5, 0);
   const TReportTable table = ReportTable(s);
   int32_t y = 600;
@@ -144,7 +145,7 @@ void AddTablePage(TStorage& s, TReportBox& box, const std::string& sep) {
   }
   // The purchase list below the table, its counts in the quantity column.
   SetFont(box, 5, fsBold);
-  box.AddText(250, 2000, PurchaseTitle);
+  box.AddText(250, 2000, Tr("TReportTable", PurchaseTitle));
   SetFont(box, 5, 0);
   // The kit's rows, when priced, close up the list in a smaller face so that it stays above the
   // page's foot.
@@ -226,13 +227,13 @@ void AddCuttingPages(TStorage& s, TReportBox& box, int32_t firstPage) {
     box.NewPage();
     SetFont(box, 7, fsUnderline);
     box.AddText(130, 100,
-                "Страница  № " + std::to_string(page++) + "                                       " +
+                Tr("TFullReport", "Страница  № ") + std::to_string(page++) + "                                       " +
                     CuttingTitle);
     SetFont(box, 4, fsBold);
-    box.AddText(200, 260, "Кол-во");
-    box.AddText(380, 260, "Длина, мм");
-    box.AddText(620, 260, "Куски, мм (линия)");
-    box.AddText(1720, 260, "Остаток, мм");
+    box.AddText(200, 260, Tr("TFullReport", "Кол-во"));
+    box.AddText(380, 260, Tr("TFullReport", "Длина, мм"));
+    box.AddText(620, 260, Tr("TFullReport", "Куски, мм (линия)"));
+    box.AddText(1720, 260, Tr("TFullReport", "Остаток, мм"));
     SetFont(box, 4, 0);
     SetZoom(box, 250);
     y = Top;
@@ -266,10 +267,11 @@ void AddCuttingPages(TStorage& s, TReportBox& box, int32_t firstPage) {
   const TResultStorage& r = s.Results();
   SetFont(box, 4, fsBold);
   box.AddText(200, y + Step / 2,
-              "Итого: L-" + MetresLabel(bl.Bind1()) + " - " + std::to_string(r.BindCount(1)) +
-                  " шт., L-" + MetresLabel(bl.Bind2()) + " - " + std::to_string(r.BindCount(2)) +
-                  " шт., L-" + MetresLabel(bl.Bind3()) + " - " + std::to_string(r.BindCount(3)) +
-                  " шт.");
+              Tr("TFullReport", "Итого: L-") + MetresLabel(bl.Bind1()) + " - " +
+                  std::to_string(r.BindCount(1)) + Tr("TFullReport", " шт., L-") +
+                  MetresLabel(bl.Bind2()) + " - " + std::to_string(r.BindCount(2)) +
+                  Tr("TFullReport", " шт., L-") + MetresLabel(bl.Bind3()) + " - " +
+                  std::to_string(r.BindCount(3)) + Tr("TFullReport", " шт."));
 }
 
 void BuildReport(TStorage& s, const std::string& sep) {

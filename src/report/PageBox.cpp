@@ -3,6 +3,7 @@
 #include "report/PageBox.h"
 
 #include "model/TypesDef.h"
+#include "platform/Translate.h"
 
 TPageBox::TPageBox() {
   FElements.PaintOrder.OnNeedRefresh = [this](TObject*) { FNeedRefresh = true; };
@@ -120,5 +121,5 @@ void TPageBox::PaintFoot(TCanvas& c, int32_t scale, const TSheetFoot& foot) cons
   };
   write(foot.PlanName, left, 0);
   write(foot.Date, (left + right) / 2, 1);
-  write("Страница " + std::to_string(foot.Sheet) + " из " + std::to_string(foot.Sheets), right, 2);
+  write(Tr("TPageBox", "Страница ") + std::to_string(foot.Sheet) + Tr("TPageBox", " из ") + std::to_string(foot.Sheets), right, 2);
 }

@@ -2,6 +2,8 @@
 // Page navigation, centring, printing of marked pages and the element-adding operations.
 #include "report/ReportBox.h"
 
+#include "platform/Translate.h"
+
 #include <ctime>
 
 namespace {
@@ -15,7 +17,7 @@ std::string Today() {
 }
 
 std::string ShownName(const std::string& name) {
-  return name.empty() ? "Без имени" : name;
+  return name.empty() ? Tr("TReportBox", "Без имени") : name;
 }
 
 // The first Count characters of a UTF-8 text, never cutting one in two.
@@ -106,7 +108,7 @@ void TReportBox::SetPrintMark(int32_t N, bool Flag) {
 }
 
 std::string TReportBox::DocumentTitle() const {
-  return "Кавелунд — " + ShownName(PlanName);
+  return Tr("TReportBox", "Кавелунд — ") + ShownName(PlanName);
 }
 
 TSheetFoot TReportBox::Foot(int32_t Sheet, int32_t Sheets) const {

@@ -7,9 +7,9 @@
 
 void TChngPnts::Activate() {
   TDrawingTool::Activate();
-  AddPanels({{"Длина слева: 3000 см.+++", "Длина слева: 0 см."},
-             {"Длина справа: 3000 см.+++", "Длина справа: 0 см."},
-             {"Угол: 359°59'+++", ZeroAngleText}});
+  AddPanels({{KV_TRANSLATE_NOOP("TDrawingTool", "Длина слева: 3000 см.+++"), KV_TRANSLATE_NOOP("TDrawingTool", "Длина слева: 0 см.")},
+             {KV_TRANSLATE_NOOP("TDrawingTool", "Длина справа: 3000 см.+++"), KV_TRANSLATE_NOOP("TDrawingTool", "Длина справа: 0 см.")},
+             {KV_TRANSLATE_NOOP("TDrawingTool", "Угол: 359°59'+++"), ZeroAngleText}});
 }
 
 // The first and the closing point share their neighbours: the point before the closing one
@@ -36,9 +36,9 @@ void TChngPnts::DrawPointPreview(TPlanPoint P) {
     ShowIdlePanels();
     return;
   }
-  SetPanelText(0, CentimetreText("Длина слева: ", Distance(P.X, P.Y, l.X, l.Y)));
-  SetPanelText(1, CentimetreText("Длина справа: ", Distance(P.X, P.Y, r.X, r.Y)));
-  SetPanelText(2, Storage()->Contours().PointCount() <= 1 ? ZeroAngleText
+  SetPanelText(0, CentimetreText(KV_TRANSLATE_NOOP("TDrawingTool", "Длина слева: "), Distance(P.X, P.Y, l.X, l.Y)));
+  SetPanelText(1, CentimetreText(KV_TRANSLATE_NOOP("TDrawingTool", "Длина справа: "), Distance(P.X, P.Y, r.X, r.Y)));
+  SetPanelText(2, Storage()->Contours().PointCount() <= 1 ? Tr("TDrawingTool", ZeroAngleText)
                                                           : AngleText(CornerAngle(P, l, r)));
 }
 

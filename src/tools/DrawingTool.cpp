@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/Translate.h"
 #include "view/PlotDraw.h"
 
 bool TooClose(TPlanPoint P, TPlanPoint Q, int32_t T) {
@@ -15,7 +16,7 @@ bool TooSmall(TPlanPoint S, TPlanPoint E) {
 }
 
 std::string CentimetreText(const char* Label, int32_t Mm) {
-  return Label + std::to_string(Mm / 10) + " см.";
+  return Tr("TDrawingTool", Label) + std::to_string(Mm / 10) + Tr("TDrawingTool", " см.");
 }
 
 TDrawingTool::TDrawingTool() {
@@ -69,6 +70,11 @@ void TDrawingTool::Deactivate() {
 void TDrawingTool::AddPanels(std::vector<TPanelText> Panels) {
   if (!FStatusBar) return;
   FPanels = std::move(Panels);
+  // The templates and idle texts in the program's language; composed ones come translated.
+  for (TPanelText& p : FPanels) {
+    p.Template = Tr("TDrawingTool", p.Template.c_str());
+    p.Idle = Tr("TDrawingTool", p.Idle.c_str());
+  }
   FFirstPanel = FStatusBar->PanelCount();
   for (size_t i = 0; i < FPanels.size(); ++i) {
     FStatusBar->AddPanel();

@@ -12,6 +12,7 @@
 #include "model/TypesDef.h"
 #include "platform/StatusBar.h"
 #include "platform/Timer.h"
+#include "platform/Translate.h"
 #include "view/ToolItem.h"
 
 // Whether P and Q are less than T mm apart.

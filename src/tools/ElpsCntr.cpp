@@ -29,7 +29,7 @@ TPlanPoint TEllipse::EllipsePoint(double T) const {
   return {FCentre.X + RoundHalfEven(FA * std::cos(T)), FCentre.Y + RoundHalfEven(FB * std::sin(T))};
 }
 
-TElpsCntr::TElpsCntr() : TBoxDragTool("X-Диаметр: ", "Y-Диаметр: ") {}
+TElpsCntr::TElpsCntr() : TBoxDragTool(KV_TRANSLATE_NOOP("TDrawingTool", "X-Диаметр: "), KV_TRANSLATE_NOOP("TDrawingTool", "Y-Диаметр: ")) {}
 
 void TElpsCntr::DrawShape(TPlanPoint S, TPlanPoint E) {
   if (TooSmall(S, E)) {

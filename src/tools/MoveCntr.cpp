@@ -5,14 +5,16 @@
 
 // Whole centimetres, halves to even.
 void TMoveCntr::SetOffsetPanels(int32_t Dx, int32_t Dy) {
-  SetPanelText(0, "X-Смещение: " + std::to_string(RoundHalfEven(Dx / 10.0)) + " см.");
-  SetPanelText(1, "Y-Смещение: " + std::to_string(RoundHalfEven(Dy / 10.0)) + " см.");
+  SetPanelText(0, Tr("TDrawingTool", "X-Смещение: ") + std::to_string(RoundHalfEven(Dx / 10.0)) +
+                      Tr("TDrawingTool", " см."));
+  SetPanelText(1, Tr("TDrawingTool", "Y-Смещение: ") + std::to_string(RoundHalfEven(Dy / 10.0)) +
+                      Tr("TDrawingTool", " см."));
 }
 
 void TMoveCntr::Activate() {
   TScratchTool::Activate();
-  AddPanels({{"X-Смещение: 3000 см.+++", "X-Смещение: 0 см."},
-             {"Y-Смещение: 3000 см.+++", "Y-Смещение: 0 см."}});
+  AddPanels({{KV_TRANSLATE_NOOP("TDrawingTool", "X-Смещение: 3000 см.+++"), KV_TRANSLATE_NOOP("TDrawingTool", "X-Смещение: 0 см.")},
+             {KV_TRANSLATE_NOOP("TDrawingTool", "Y-Смещение: 3000 см.+++"), KV_TRANSLATE_NOOP("TDrawingTool", "Y-Смещение: 0 см.")}});
   if (Storage()) CopyToScratch();
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 const char* const IdleAngle = ZeroAngleText;
-const char* const IdleLength = "Длина: 0 см.";
+const char* const IdleLength = KV_TRANSLATE_NOOP("TDrawingTool", "Длина: 0 см.");
 
 } // namespace
 
@@ -26,7 +26,7 @@ void TPolyCntr::Activate() {
   FStarted = false;
   if (!Storage()) return;
   if (!TakeFreeContour()) return; // every contour is taken: the tool stays on and does nothing
-  AddPanels({{"Угол: 359°59'+++", IdleAngle}, {"Длина: 3000 см.+++", IdleLength}});
+  AddPanels({{KV_TRANSLATE_NOOP("TDrawingTool", "Угол: 359°59'+++"), IdleAngle}, {KV_TRANSLATE_NOOP("TDrawingTool", "Длина: 3000 см.+++"), IdleLength}});
 }
 
 bool TPolyCntr::TakeFreeContour() {
@@ -168,15 +168,15 @@ void TPolyCntr::MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift,
 
 std::string TPolyCntr::AngleText() const {
   const int32_t n = PointCount();
-  if (n < 2) return IdleAngle;
+  if (n < 2) return Tr("TDrawingTool", IdleAngle);
   TPlanPoint p;
   Storage()->Contours().GetPoint(n - 2, p);
   return ::AngleText(CornerAngle(FLastPoint, p, FCursorPoint));
 }
 
 std::string TPolyCntr::LengthText() const {
-  if (PointCount() == 0) return IdleLength;
-  return CentimetreText("Длина: ",
+  if (PointCount() == 0) return Tr("TDrawingTool", IdleLength);
+  return CentimetreText(KV_TRANSLATE_NOOP("TDrawingTool", "Длина: "),
                         Distance(FLastPoint.X, FLastPoint.Y, FCursorPoint.X, FCursorPoint.Y));
 }
 

@@ -13,7 +13,7 @@ std::array<TPlanPoint, 5> Corners(TPlanPoint S, TPlanPoint E) {
 
 } // namespace
 
-TRectCntr::TRectCntr() : TBoxDragTool("Длина: ", "Ширина: ") {}
+TRectCntr::TRectCntr() : TBoxDragTool(KV_TRANSLATE_NOOP("TDrawingTool", "Длина: "), KV_TRANSLATE_NOOP("TDrawingTool", "Ширина: ")) {}
 
 void TRectCntr::DrawShape(TPlanPoint S, TPlanPoint E) {
   if (TooSmall(S, E)) {

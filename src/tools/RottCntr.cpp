@@ -52,7 +52,7 @@ void TRottCntr::ShowCentre(bool On) {
 
 void TRottCntr::Activate() {
   TScratchTool::Activate();
-  AddPanels({{"Угол: 359°59'+++", ZeroAngleText}});
+  AddPanels({{KV_TRANSLATE_NOOP("TDrawingTool", "Угол: 359°59'+++"), ZeroAngleText}});
   if (Storage()) {
     CopyToScratch();
     PlaceCentre(ScratchPoints());

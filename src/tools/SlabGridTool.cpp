@@ -8,12 +8,13 @@
 #include "layout/ReportTable.h"
 #include "model/Storage.h"
 #include "model/TypesDef.h"
+#include "platform/Translate.h"
 
 namespace {
 
 // The panel templates; the "+++" leaves a margin.
-const char* const PanelTemplates[4] = {"Отступ слева: 3000 см.+++", "Отступ справа: 3000 см.+++",
-                                       "Плиток: 1000,00 м2.+++", "Направляющих: 10000 м/п.+++"};
+const char* const PanelTemplates[4] = {KV_TRANSLATE_NOOP("TSlabGridTool", "Отступ слева: 3000 см.+++"), KV_TRANSLATE_NOOP("TSlabGridTool", "Отступ справа: 3000 см.+++"),
+                                       KV_TRANSLATE_NOOP("TSlabGridTool", "Плиток: 1000,00 м2.+++"), KV_TRANSLATE_NOOP("TSlabGridTool", "Направляющих: 10000 м/п.+++")};
 
 } // namespace
 
@@ -47,11 +48,11 @@ void TSlabGridTool::Notification(TComponent* AComponent, TOperation Operation) {
 }
 
 std::string TSlabGridTool::LeftText() const {
-  return "Отступ слева: " + std::to_string(Storage()->XOffset() / 10) + " см.";
+  return Tr("TSlabGridTool", "Отступ слева: ") + std::to_string(Storage()->XOffset() / 10) + Tr("TSlabGridTool", " см.");
 }
 
 std::string TSlabGridTool::TopText() const {
-  return "Отступ сверху: " + std::to_string(Storage()->YOffset() / 10) + " см.";
+  return Tr("TSlabGridTool", "Отступ сверху: ") + std::to_string(Storage()->YOffset() / 10) + Tr("TSlabGridTool", " см.");
 }
 
 // The tiled area in square metres, two decimals, cut off.
@@ -59,7 +60,7 @@ std::string TSlabGridTool::SlabText() const {
   TStorage& s = *Storage();
   const int64_t area =
       int64_t(s.Results().SlabCount) * s.GridWidth() * s.GridHeight() / 10000; // hundredths
-  return "Плиток: " + FormatGeneral(double(area) / 100, DecimalSeparator) + " м2.";
+  return Tr("TSlabGridTool", "Плиток: ") + FormatGeneral(double(area) / 100, DecimalSeparator) + Tr("TSlabGridTool", " м2.");
 }
 
 // The runner length in metres, one decimal, cut off.
@@ -69,7 +70,7 @@ std::string TSlabGridTool::BindText() const {
   const int64_t mm = int64_t(s.Results().BindCount(1)) * l.Bind1() +
                      int64_t(s.Results().BindCount(2)) * l.Bind2() +
                      int64_t(s.Results().BindCount(3)) * l.Bind3();
-  return "Направляющих: " + FormatGeneral(double(mm / 100) / 10, DecimalSeparator) + " м/п.";
+  return Tr("TSlabGridTool", "Направляющих: ") + FormatGeneral(double(mm / 100) / 10, DecimalSeparator) + Tr("TSlabGridTool", " м/п.");
 }
 
 void TSlabGridTool::WriteOffsetPanels() {
@@ -90,7 +91,7 @@ void TSlabGridTool::Activate() {
     FFirstPanel = FStatusBar->PanelCount();
     for (int32_t i = 0; i < 4; ++i) {
       FStatusBar->AddPanel();
-      FStatusBar->SetPanelWidth(FFirstPanel + i, FStatusBar->TextWidth(PanelTemplates[i]));
+      FStatusBar->SetPanelWidth(FFirstPanel + i, FStatusBar->TextWidth(Tr("TSlabGridTool", PanelTemplates[i])));
     }
   }
   if (Storage()) {

@@ -49,7 +49,7 @@ double CornerAngle(TPlanPoint P, TPlanPoint L, TPlanPoint R) {
 std::string AngleText(double Radians) {
   const int32_t deg = Truncate(Radians * 180 / std::numbers::pi);
   const int32_t min = Truncate(Radians * 10800 / std::numbers::pi) - 60 * deg;
-  return "Угол: " + std::to_string(deg) + "°" + std::to_string(min) + "'";
+  return Tr("TDrawingTool", "Угол: ") + std::to_string(deg) + "°" + std::to_string(min) + "'";
 }
 
 TPlanPoint BoxCentre(std::span<const TPlanPoint> Points) {

@@ -10,6 +10,7 @@
 #include "model/Contours.h"
 #include "model/TypesDef.h"
 #include "platform/Canvas.h"
+#include "platform/Translate.h"
 
 // The points of the current contour, in order.
 std::span<const TPlanPoint> CurrentPoints(const TContours& Contours);
@@ -30,7 +31,7 @@ double CornerAngle(TPlanPoint P, TPlanPoint L, TPlanPoint R);
 
 // "Угол: 90°0'": whole degrees and minutes, cut off.
 std::string AngleText(double Radians);
-inline const char* const ZeroAngleText = "Угол: 0°0'";
+inline const char* const ZeroAngleText = KV_TRANSLATE_NOOP("TDrawingTool", "Угол: 0°0'");
 
 // The middle of the points' bounding box, halves rounded to even. The maxima start at 0, as
 // the contour set's bounds do.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/Translate.h"
 #include "tools/DrawingTool.h"
 #include "tools/ElpsCntr.h"
 
@@ -17,12 +18,13 @@ constexpr int32_t ShortestSide = 10;
 TTypedContour Refuse(const std::string& field, const std::string& why) {
   TTypedContour r;
   r.Field = field;
-  r.Error = "«" + field + "»: " + why;
+  r.Error = "«" + TypedFieldText(field) + "»: " + why;
   return r;
 }
 
 std::string PlanText(const TTypedLimits& l) {
-  return std::to_string(l.PlanWidth / 1000) + " x " + std::to_string(l.PlanHeight / 1000) + " м";
+  return std::to_string(l.PlanWidth / 1000) + " x " + std::to_string(l.PlanHeight / 1000) +
+         Tr("TTypedCntr", " м");
 }
 
 bool InPlan(int32_t v) {
@@ -32,10 +34,10 @@ bool InPlan(int32_t v) {
 // The refusal of a coordinate that lies beyond the plan or its margin, or none: the drawing
 // tools' area, its edges included.
 std::string OffPlan(const TTypedLimits& l, int32_t v, int32_t size) {
-  if (!InPlan(v)) return "вне плана (0…2000000 мм)";
+  if (!InPlan(v)) return Tr("TTypedCntr", "вне плана (0…2000000 мм)");
   if (v < l.Border || v > size - l.Border)
-    return "выходит за план " + PlanText(l) + " (с отступом " + std::to_string(l.Border) +
-           " мм от края)";
+    return Tr("TTypedCntr", "выходит за план ") + PlanText(l) + Tr("TTypedCntr", " (с отступом ") +
+           std::to_string(l.Border) + Tr("TTypedCntr", " мм от края)");
   return {};
 }
 
@@ -69,7 +71,7 @@ TTypedContour CheckPolygon(const TTypedLimits& l, std::vector<TPlanPoint> corner
   if (corners.size() >= 2 && TooClose(corners.front(), corners.back(), ShortestSide))
     corners.pop_back(); // the closing corner typed out
   const size_t n = corners.size();
-  if (n < 3) return Refuse(name(n), "нужно не меньше трёх углов");
+  if (n < 3) return Refuse(name(n), Tr("TTypedCntr", "нужно не меньше трёх углов"));
   for (size_t i = 0; i < n; ++i) {
     const TPlanPoint p = corners[i];
     const std::string x = OffPlan(l, p.X, l.PlanWidth), y = OffPlan(l, p.Y, l.PlanHeight);
@@ -78,7 +80,7 @@ TTypedContour CheckPolygon(const TTypedLimits& l, std::vector<TPlanPoint> corner
   }
   for (size_t i = 0; i < n; ++i)
     if (TooClose(corners[i], corners[(i + 1) % n], ShortestSide))
-      return Refuse(name((i + 1) % n), "сторона короче 10 мм");
+      return Refuse(name((i + 1) % n), Tr("TTypedCntr", "сторона короче 10 мм"));
   // Side i runs from corner i to corner i + 1. Neighbours share a corner and must not fold
   // back onto each other; any other two must not meet at all.
   for (size_t i = 0; i < n; ++i) {
@@ -86,11 +88,11 @@ TTypedContour CheckPolygon(const TTypedLimits& l, std::vector<TPlanPoint> corner
     const int64_t dot =
         (int64_t{a.X} - b.X) * (int64_t{c.X} - b.X) + (int64_t{a.Y} - b.Y) * (int64_t{c.Y} - b.Y);
     if (Cross(b, a, c) == 0 && dot > 0)
-      return Refuse(name((i + 1) % n), "стороны ложатся одна на другую");
+      return Refuse(name((i + 1) % n), Tr("TTypedCntr", "стороны ложатся одна на другую"));
     for (size_t j = i + 2; j < n; ++j) {
       if (i == 0 && j == n - 1) continue; // the last side ends where the first begins
       if (Meet(a, b, corners[j], corners[(j + 1) % n]))
-        return Refuse(name((j + 1) % n), "стороны контура пересекаются");
+        return Refuse(name((j + 1) % n), Tr("TTypedCntr", "стороны контура пересекаются"));
     }
   }
   TTypedContour r;
@@ -106,19 +108,19 @@ TTypedContour TypedRectangle(const TTypedLimits& Limits, int32_t Left, int32_t T
   const struct {
     const char* field;
     int32_t value;
-  } values[] = {{"Слева", Left}, {"Сверху", Top}, {"Ширина", Width}, {"Высота", Height}};
+  } values[] = {{KV_TRANSLATE_NOOP("TTypedCntr", "Слева"), Left}, {KV_TRANSLATE_NOOP("TTypedCntr", "Сверху"), Top}, {KV_TRANSLATE_NOOP("TTypedCntr", "Ширина"), Width}, {KV_TRANSLATE_NOOP("TTypedCntr", "Высота"), Height}};
   for (const auto& v : values)
-    if (!InPlan(v.value)) return Refuse(v.field, "вне плана (0…2000000 мм)");
-  if (Width < ShortestSide) return Refuse("Ширина", "сторона короче 10 мм");
-  if (Height < ShortestSide) return Refuse("Высота", "сторона короче 10 мм");
+    if (!InPlan(v.value)) return Refuse(v.field, Tr("TTypedCntr", "вне плана (0…2000000 мм)"));
+  if (Width < ShortestSide) return Refuse(KV_TRANSLATE_NOOP("TTypedCntr", "Ширина"), Tr("TTypedCntr", "сторона короче 10 мм"));
+  if (Height < ShortestSide) return Refuse(KV_TRANSLATE_NOOP("TTypedCntr", "Высота"), Tr("TTypedCntr", "сторона короче 10 мм"));
   if (std::string why = OffPlan(Limits, Left, Limits.PlanWidth); !why.empty())
-    return Refuse("Слева", why);
+    return Refuse(KV_TRANSLATE_NOOP("TTypedCntr", "Слева"), why);
   if (std::string why = OffPlan(Limits, Top, Limits.PlanHeight); !why.empty())
-    return Refuse("Сверху", why);
+    return Refuse(KV_TRANSLATE_NOOP("TTypedCntr", "Сверху"), why);
   if (std::string why = OffPlan(Limits, Left + Width, Limits.PlanWidth); !why.empty())
-    return Refuse("Ширина", "правый край " + why);
+    return Refuse(KV_TRANSLATE_NOOP("TTypedCntr", "Ширина"), Tr("TTypedCntr", "правый край ") + why);
   if (std::string why = OffPlan(Limits, Top + Height, Limits.PlanHeight); !why.empty())
-    return Refuse("Высота", "нижний край " + why);
+    return Refuse(KV_TRANSLATE_NOOP("TTypedCntr", "Высота"), Tr("TTypedCntr", "нижний край ") + why);
   const TPlanPoint s{Left, Top}, e{Left + Width, Top + Height};
   TTypedContour r;
   r.Points = {s, {e.X, s.Y}, e, {s.X, e.Y}, s};
@@ -130,34 +132,44 @@ TTypedContour TypedEllipse(const TTypedLimits& Limits, int32_t CentreX, int32_t 
   const struct {
     const char* field;
     int32_t value;
-  } values[] = {{"Центр X", CentreX},
-                {"Центр Y", CentreY},
-                {"Диаметр X", DiameterX},
-                {"Диаметр Y", DiameterY}};
+  } values[] = {{KV_TRANSLATE_NOOP("TTypedCntr", "Центр X"), CentreX},
+                {KV_TRANSLATE_NOOP("TTypedCntr", "Центр Y"), CentreY},
+                {KV_TRANSLATE_NOOP("TTypedCntr", "Диаметр X"), DiameterX},
+                {KV_TRANSLATE_NOOP("TTypedCntr", "Диаметр Y"), DiameterY}};
   for (const auto& v : values)
-    if (!InPlan(v.value)) return Refuse(v.field, "вне плана (0…2000000 мм)");
-  if (DiameterX < ShortestSide) return Refuse("Диаметр X", "меньше 10 мм");
-  if (DiameterY < ShortestSide) return Refuse("Диаметр Y", "меньше 10 мм");
+    if (!InPlan(v.value)) return Refuse(v.field, Tr("TTypedCntr", "вне плана (0…2000000 мм)"));
+  if (DiameterX < ShortestSide) return Refuse(KV_TRANSLATE_NOOP("TTypedCntr", "Диаметр X"), Tr("TTypedCntr", "меньше 10 мм"));
+  if (DiameterY < ShortestSide) return Refuse(KV_TRANSLATE_NOOP("TTypedCntr", "Диаметр Y"), Tr("TTypedCntr", "меньше 10 мм"));
   if (std::string why = OffPlan(Limits, CentreX, Limits.PlanWidth); !why.empty())
-    return Refuse("Центр X", why);
+    return Refuse(KV_TRANSLATE_NOOP("TTypedCntr", "Центр X"), why);
   if (std::string why = OffPlan(Limits, CentreY, Limits.PlanHeight); !why.empty())
-    return Refuse("Центр Y", why);
+    return Refuse(KV_TRANSLATE_NOOP("TTypedCntr", "Центр Y"), why);
   // The box a drag would span: from its top-left corner to its bottom-right one.
   const TPlanPoint s{CentreX - DiameterX / 2, CentreY - DiameterY / 2};
   const TPlanPoint e{s.X + DiameterX, s.Y + DiameterY};
   // The ellipse tool takes a box whose corners lie in the drawing area, and so does this.
   for (int32_t x : {s.X, e.X})
     if (std::string why = OffPlan(Limits, x, Limits.PlanWidth); !why.empty())
-      return Refuse("Диаметр X", "эллипс " + why);
+      return Refuse(KV_TRANSLATE_NOOP("TTypedCntr", "Диаметр X"), Tr("TTypedCntr", "эллипс ") + why);
   for (int32_t y : {s.Y, e.Y})
     if (std::string why = OffPlan(Limits, y, Limits.PlanHeight); !why.empty())
-      return Refuse("Диаметр Y", "эллипс " + why);
+      return Refuse(KV_TRANSLATE_NOOP("TTypedCntr", "Диаметр Y"), Tr("TTypedCntr", "эллипс ") + why);
   const TEllipse ellipse(s, e);
   TTypedContour r;
   for (double t : ellipse.Angles())
     r.Points.push_back(ellipse.EllipsePoint(t));
   r.Points.push_back(ellipse.EllipsePoint(0));
   return r;
+}
+
+std::string TypedFieldText(const std::string& Field) {
+  // Numbered fields: the word translated, the number and the axis kept.
+  for (const char* word : {KV_TRANSLATE_NOOP("TTypedCntr", "Угол"),
+                           KV_TRANSLATE_NOOP("TTypedCntr", "Сторона")}) {
+    const std::string w = std::string(word) + " ";
+    if (Field.compare(0, w.size(), w) == 0) return Tr("TTypedCntr", word) + Field.substr(w.size() - 1);
+  }
+  return Tr("TTypedCntr", Field.c_str());
 }
 
 TTypedContour TypedCorners(const TTypedLimits& Limits, const std::vector<TPlanPoint>& Corners) {
@@ -168,17 +180,17 @@ TTypedContour TypedCorners(const TTypedLimits& Limits, const std::vector<TPlanPo
 TTypedContour TypedSurvey(const TTypedLimits& Limits, TPlanPoint Start, double Direction,
                           const std::vector<TSurveyLeg>& Legs) {
   if (std::string why = OffPlan(Limits, Start.X, Limits.PlanWidth); !why.empty())
-    return Refuse("Начало X", why);
+    return Refuse(KV_TRANSLATE_NOOP("TTypedCntr", "Начало X"), why);
   if (std::string why = OffPlan(Limits, Start.Y, Limits.PlanHeight); !why.empty())
-    return Refuse("Начало Y", why);
+    return Refuse(KV_TRANSLATE_NOOP("TTypedCntr", "Начало Y"), why);
   std::vector<TPlanPoint> corners{Start};
   double x = Start.X, y = Start.Y, heading = Direction;
   for (size_t i = 0; i < Legs.size(); ++i) {
     const std::string side = "Сторона " + std::to_string(i + 1);
     if (!InPlan(Legs[i].Length) || !(std::abs(Legs[i].Turn) <= 180))
       return Refuse(side,
-                    !InPlan(Legs[i].Length) ? "длина вне 0…2000000 мм" : "поворот вне −180…180°");
-    if (Legs[i].Length < ShortestSide) return Refuse(side, "сторона короче 10 мм");
+                    !InPlan(Legs[i].Length) ? Tr("TTypedCntr", "длина вне 0…2000000 мм") : Tr("TTypedCntr", "поворот вне −180…180°"));
+    if (Legs[i].Length < ShortestSide) return Refuse(side, Tr("TTypedCntr", "сторона короче 10 мм"));
     const double a = heading * std::numbers::pi / 180;
     x += Legs[i].Length * std::cos(a);
     y += Legs[i].Length * std::sin(a);
@@ -188,7 +200,7 @@ TTypedContour TypedSurvey(const TTypedLimits& Limits, TPlanPoint Start, double D
   // Corner i + 1 is where side i ends; the first corner is the start.
   return CheckPolygon(
       Limits, corners,
-      [](size_t i) { return i == 0 ? std::string("Начало") : "Сторона " + std::to_string(i); },
+      [](size_t i) { return i == 0 ? std::string(KV_TRANSLATE_NOOP("TTypedCntr", "Начало")) : "Сторона " + std::to_string(i); },
       false);
 }
 

@@ -58,4 +58,7 @@ int32_t SameContour(const TContours& Plan, const std::vector<TPlanPoint>& Points
 // Stores the closed points as a new contour, as the drawing tools do: the lowest free contour
 // becomes current and active and takes the points one by one. False, with nothing changed,
 // when all contours are taken.
+// A field's name as the user reads it: "Угол 3, X" and the like in the program's language.
+std::string TypedFieldText(const std::string& Field);
+
 bool AddTypedContour(TContours& Contours, const std::vector<TPlanPoint>& Points);

@@ -7,6 +7,7 @@
 
 #include "model/Contours.h"
 #include "model/TypesDef.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ template <class R, class... A> void Dispatch(const std::vector<R*>& list, A&&...
 
 std::string PositionText(int32_t X, int32_t Y) {
   // Whole centimetres, the fraction cut off toward zero.
-  return "X: " + std::to_string(X / 10) + " см., Y: " + std::to_string(Y / 10) + " см.";
+  return "X: " + std::to_string(X / 10) + Tr("TPlanBox", " см., Y: ") + std::to_string(Y / 10) + Tr("TPlanBox", " см.");
 }
 
 } // namespace
@@ -83,8 +84,8 @@ void TPlanBox::SetStatusBar(TStatusBar* Bar) {
   FStatusPanelIndex = FStatusBar->PanelCount();
   FStatusBar->AddPanel();
   FStatusBar->SetPanelWidth(FStatusPanelIndex,
-                            FStatusBar->TextWidth("X: 3000 см., Y: 3000 см.+++"));
-  FStatusBar->SetPanelText(FStatusPanelIndex, "X: 0 см., Y: 0 см.");
+                            FStatusBar->TextWidth(Tr("TPlanBox", "X: 3000 см., Y: 3000 см.+++")));
+  FStatusBar->SetPanelText(FStatusPanelIndex, Tr("TPlanBox", "X: 0 см., Y: 0 см."));
 }
 
 int32_t TPlanBox::SurfaceWidth() const {

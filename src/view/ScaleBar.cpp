@@ -3,12 +3,13 @@
 #include "view/ScaleBar.h"
 
 #include "model/TypesDef.h"
+#include "platform/Translate.h"
 
 namespace {
 
 TScaleBar Bar(int32_t mm, int32_t ppm) {
   return {mm, MmToPixels(mm, ppm),
-          mm < 1000 ? std::to_string(mm / 10) + " см" : std::to_string(mm / 1000) + " м"};
+          mm < 1000 ? std::to_string(mm / 10) + Tr("TScaleBar", " см") : std::to_string(mm / 1000) + Tr("TScaleBar", " м")};
 }
 
 } // namespace

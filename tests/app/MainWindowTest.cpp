@@ -19,10 +19,14 @@
 #include "MainWindowFixture.h"
 #include "app/FullRprt.h"
 #include "QtPrinters.h"
+#include "app/Language.h"
 #include "app/MainForm.h"
 #include "app/ToolBtn.h"
 #include "app/WarnFm.h"
+#include "layout/ReportTable.h"
 #include "model/ParamsFile.h"
+#include "platform/Translate.h"
+#include "platform/qt/QtTranslations.h"
 
 namespace {
 
@@ -549,7 +553,7 @@ TEST_F(MainWindow, MenusListTheirItemsInOrder) {
       "Поворот вправо, Перемещение контура, -, Добавление точки, Изменение точки, Удаление "
       "точки, -, Комната по стенам, Все комнаты…, Поиск комнат…",
       "&Параметры: Изменить параметры, Сохранить параметры, Загрузить параметры, Сохранить как "
-      "умолчание",
+      "умолчание, Язык",
       "П&омощь: Справка, О программе..."};
   EXPECT_EQ(got, want);
 }
@@ -575,6 +579,84 @@ TEST_F(MainWindow, RemembersItsPlace) {
   EXPECT_EQ(again->geometry(), QRect(40, 50, 800, 560));
   again->close();
   QCoreApplication::setOrganizationName({});
+}
+
+} // namespace
+
+namespace {
+
+// The setting wins; without one an English locale gets English and every other Russian.
+TEST(Language, TheSettingElseTheLocaleElseRussian) {
+  const struct {
+    QString Setting;
+    QStringList UiLanguages;
+    QString Want;
+  } cases[] = {
+      {"", {}, "ru"},           {"", {"C"}, "ru"},           {"", {"ru-RU", "ru"}, "ru"},
+      {"", {"en-US"}, "en"},    {"", {"en-GB", "en"}, "en"}, {"", {"de-DE", "en-US"}, "ru"},
+      {"ru", {"en-US"}, "ru"},  {"en", {"ru-RU"}, "en"},     {"fr", {"en-US"}, "en"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ProgramLanguage(c.Setting, c.UiLanguages), c.Want)
+        << c.Setting.toStdString() << " " << c.UiLanguages.join(",").toStdString();
+}
+
+// In English the menus, the hints, the status bar and the platform-free layers' texts are
+// English; back in Russian they are as written again.
+TEST_F(MainWindow, SpeaksEnglishWhenEnglishIsLoaded) {
+  LoadProgramTexts("en");
+  InstallProgramTexts(*QCoreApplication::instance());
+  {
+    auto w = Open();
+    QStringList menus;
+    for (QAction* menu : w->menuBar()->actions())
+      menus << menu->text();
+    EXPECT_EQ(menus, QStringList({"&File", "&View", "&Tools", "&Parameters", "&Help"}));
+    EXPECT_EQ(w->windowTitle().left(27), "Kavelund suspended ceilings");
+    EXPECT_EQ(w->StatusBar1->PanelText(0), "X: 0 cm, Y: 0 cm");
+    EXPECT_EQ(w->MenuOf(w->ShowBind2Btn)->text(), "Runners 1.22 m");
+  }
+  EXPECT_EQ(Tr("TReportTable", PurchaseTitle), "To buy");
+  EXPECT_EQ(LoadedLanguage(), "en");
+  LoadProgramTexts("ru");
+  InstallProgramTexts(*QCoreApplication::instance());
+  EXPECT_EQ(Tr("TReportTable", PurchaseTitle), "К закупке");
+  auto w = Open();
+  EXPECT_EQ(w->menuBar()->actions().front()->text(), "&Файл");
+}
+
+} // namespace
+
+namespace {
+
+// "Параметры → Язык" keeps the choice in the program's settings, never in a parameters file,
+// marks it, and says that it takes effect at the next start.
+TEST_F(MainWindow, TheLanguageChoiceIsKeptInTheSettings) {
+  TempDir dir;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     QString::fromStdString(dir.path.string()));
+  auto w = Open();
+  QMenu* params = w->menuBar()->actions()[3]->menu();
+  QMenu* languages = params->actions().back()->menu();
+  ASSERT_NE(languages, nullptr);
+  const QList<QAction*> choices = languages->actions();
+  ASSERT_EQ(choices.size(), 3);
+  EXPECT_EQ(languages->title(), "Язык");
+  EXPECT_EQ(choices[0]->text(), "Как в системе");
+  EXPECT_TRUE(choices[0]->isChecked());
+  choices[2]->trigger();
+  EXPECT_EQ(StoredLanguage(), "en");
+  EXPECT_TRUE(choices[2]->isChecked() && !choices[0]->isChecked());
+  EXPECT_EQ(w->StatusBar1->Note(), "Язык сменится при следующем запуске программы");
+  choices[1]->trigger();
+  EXPECT_EQ(StoredLanguage(), "ru");
+  choices[0]->trigger();
+  EXPECT_EQ(StoredLanguage(), "");
+  // Only the settings file was written.
+  for (const auto& f : fs::recursive_directory_iterator(dir.path))
+    if (f.is_regular_file()) {
+      EXPECT_EQ(f.path().extension(), ".conf") << f.path();
+    }
 }
 
 } // namespace

@@ -35,6 +35,11 @@ TEST(SettingsPaths, HelpBesideTheProgramElseInstalled) {
   fs::create_directories(dir.path / "bin/help");
   WriteBytes(dir / "bin/help/index.html", {'<'});
   EXPECT_EQ(HelpPage(bin), Q(dir.path / "bin/help/index.html"));
+  // English where the folder has it, the Russian page of the same folder otherwise.
+  EXPECT_EQ(HelpPage(bin, "en"), Q(dir.path / "bin/help/index.html"));
+  WriteBytes(dir / "bin/help/index.en.html", {'<'});
+  EXPECT_EQ(HelpPage(bin, "en"), Q(dir.path / "bin/help/index.en.html"));
+  EXPECT_EQ(HelpPage(bin, "ru"), Q(dir.path / "bin/help/index.html"));
 }
 
 TEST(SettingsPaths, OnlyAWholeParametersFilePasses) {

@@ -398,6 +398,30 @@ TEST(Calc, HelpAndVersion) {
   EXPECT_EQ(v.out, "kavelund-calc " KAVELUND_VERSION "\n");
 }
 
+// An English locale gets English help, messages and table; the JSON stays the same, key for key.
+TEST(Calc, SpeaksEnglishInAnEnglishLocale) {
+  TempDir dir;
+  const std::string plan = SavePlan(dir, "square.kdf", {{0, 0, 2440, 2440}});
+  const TRun help = Calc(dir, "--help", "en_US.UTF-8");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: kavelund-calc [--snap-corner", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("Exit status: 0 - done, 1 - file error, 2 - error in the options."),
+            std::string::npos);
+  const TRun bad = Calc(dir, "--tiles 605 '" + plan + "'", "en_US.UTF-8");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err.rfind("kavelund-calc: bad tile system: 605\nUsage: ", 0), 0u) << bad.err;
+  const TRun table = Calc(dir, "'" + plan + "'", "en_US.UTF-8");
+  ASSERT_EQ(table.status, 0) << table.err;
+  EXPECT_EQ(table.out.rfind("Grid offset: X 0 mm, Y 0 mm; whole tiles: 16, cut tiles: 0\n"
+                            "Priced area m2\t5.95\t54\t321.3\n",
+                            0),
+            0u)
+      << table.out;
+  EXPECT_NE(table.out.find("\nTo buy\n"), std::string::npos) << table.out;
+  EXPECT_EQ(Calc(dir, "--json '" + plan + "'", "en_US.UTF-8").out,
+            Calc(dir, "--json '" + plan + "'", "ru_RU.UTF-8").out);
+}
+
 TEST(Calc, FileErrorsExitWithOneAndThePlatformMessage) {
   TempDir dir;
   const std::string missing = dir / "missing.kdf";

@@ -7,8 +7,10 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "platform/Translate.h"
+
 QString DocumentCreator() {
-  return QString::fromUtf8("Кавелунд ") + KAVELUND_VERSION;
+  return QString::fromStdString(Tr("TQtPrinter", "Кавелунд ")) + KAVELUND_VERSION;
 }
 
 TQtPrinter::TQtPrinter(QPagedPaintDevice* Device, TPrintPath Path) : FDevice(Device), FPath(Path) {}
