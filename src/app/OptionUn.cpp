@@ -2,9 +2,9 @@
 // The options dialog's pages, its working copies and OptionsDlg.
 #include "app/OptionUn.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
 #include <QGroupBox>
