@@ -165,6 +165,11 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  struct TCommand;
+  // Every command of the window, one row each: the bars, the menus and the wiring come from it.
+  static const std::vector<TCommand>& Commands();
+  void OneShot(TToolBtn* Button, void (TMainForm::*Work)());
+  void Replay(TToolBtn* Button, void (TUndoChanges::*Step)());
   TToolBtn* AddButton(QWidget* bar, int x, int size, const char* picture, int group,
                       const char* hint);
   QAction* AddTwin(QMenu* menu, TToolBtn* button, const char* text, bool tool);
@@ -193,8 +198,8 @@ private:
   // leaves the current plan as it was.
   bool LoadPlan(const QString& path);
   void SetUpComponents();
-  void ToolButton(TToolBtn* button, TToolItem& tool, bool redrawWhenOff = false);
-  void DisplaySwitch(TToolBtn* button, TPlotterObjects member);
+  void ToolSwitch(TToolBtn* Button, TToolItem& Tool, bool RedrawWhenOff = false);
+  void DisplaySwitch(TToolBtn* Button, TPlotterObjects Member);
   void Calculate(TToolBtn* button);
   void SnapCorner(TToolBtn* button);
   void SnapCenter(TToolBtn* button);
@@ -223,11 +228,9 @@ private:
   void ShowHelp();
   // DXF drawings (MainFormDxf.cpp).
   static bool IsDxfPath(const QString& path);
-  void BuildDxfMenu(QMenu* file);
   void OpenDxf(const QString& path);
   void DoExportDxf();
   // The background drawing (MainFormBackground.cpp).
-  void BuildBackgroundMenus(QMenu* file, QMenu* view, QMenu* tools);
   void SetUpBackground();
   void DoOpenBackground();
   // Reads the drawing the plan's background names and shows it; a drawing that cannot be read

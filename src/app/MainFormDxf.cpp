@@ -16,23 +16,6 @@ bool TMainForm::IsDxfPath(const QString& path) {
   return path.endsWith(".dxf", Qt::CaseInsensitive);
 }
 
-void TMainForm::BuildDxfMenu(QMenu* file) {
-  DxfOpenDialog = {"dxf", "", "Чертежи DXF|*.dxf|Все файлы|*.*"};
-  DxfSaveDialog = {"dxf", "", "Чертежи DXF|*.dxf"};
-  file->addSeparator();
-  ImportDxfItem = file->addAction("Импорт DXF…");
-  ExportDxfItem = file->addAction("Экспорт DXF…");
-  // Through the open button, so the question about unsaved work and the tools go as for Open.
-  connect(ImportDxfItem, &QAction::triggered, this, [this] {
-    FImportDxf = true;
-    LoadBtn->SetDown(true);
-    FImportDxf = false;
-  });
-  connect(ExportDxfItem, &QAction::triggered, this, &TMainForm::DoExportDxf);
-  ExportEstimateItem = file->addAction("Экспорт сметы…");
-  connect(ExportEstimateItem, &QAction::triggered, this, &TMainForm::DoExportEstimate);
-}
-
 // Everything that can go wrong goes wrong before the plan is emptied.
 void TMainForm::OpenDxf(const QString& path) {
   const std::string name = path.toStdString();
