@@ -249,7 +249,7 @@ uint8_t TMainForm::AskSave() {
 
 uint8_t TMainForm::Ask(const QString& question) {
   uint8_t answer = 0;
-  AsDialog([&] { answer = WarnDlg(WarnCaption, question); });
+  AsDialog([&] { answer = WarnDlg(WarnCaption, question, &FHooks); });
   return answer;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/DialogHooks.h"
 #include "app/PlacementRun.h"
 #include "cad/DxfRooms.h"
 #include "app/TypedCntrForm.h"
@@ -53,9 +54,10 @@ struct TFileDialog {
   QString Folder = {};
 };
 
-// Where the main window asks the user for a path or shows a file error. Tests replace these;
-// an empty path means the dialog was cancelled.
-struct TMainFormHooks {
+// Where the main window and its dialogs meet the user: its own file dialogs and error box and
+// those of the dialogs it opens. Tests replace these; an empty path means the dialog was
+// cancelled.
+struct TMainFormHooks : TDialogHooks {
   std::function<QString(const TFileDialog& Dialog, bool Save)> FileDialog;
   std::function<void(const QString& Message)> ErrorBox;
 };
@@ -81,6 +83,8 @@ public:
   // The runner names of the window after the plan's tile system.
   void ShowTileSystem();
   QString BorderMessage();
+  // What answers the user's part; tests may change it as they go.
+  TMainFormHooks& Hooks() { return FHooks; }
 
   // Declared before the tools, so the tools go first and find their references alive.
   TStorage Storage1;

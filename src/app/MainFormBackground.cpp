@@ -113,7 +113,7 @@ void TMainForm::DoOpenBackground() {
   std::vector<std::string> layers = ShownLayers(drawing);
   TDxfUnits units = drawing.Units;
   bool chosen = false;
-  AsDialog([&] { chosen = DxfLayersDlg(this, drawing, layers, units); });
+  AsDialog([&] { chosen = DxfLayersDlg(this, drawing, layers, units, &FHooks); });
   if (!chosen) return;
   if (units != drawing.Units && !FileCommand([&] { drawing = ReadDxfFile(name, {units}); }))
     return;

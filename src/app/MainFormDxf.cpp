@@ -10,8 +10,6 @@
 #include "cad/DxfExport.h"
 #include "cad/DxfPlan.h"
 
-std::function<void(const QString& Message)> DxfSummaryHook;
-
 bool TMainForm::IsDxfPath(const QString& path) {
   return path.endsWith(".dxf", Qt::CaseInsensitive);
 }
@@ -26,7 +24,7 @@ void TMainForm::OpenDxf(const QString& path) {
   if (drawing.Layers.size() > 1 || drawing.UnitsAssumed) {
     bool chosen = false;
     TDxfUnits units = drawing.Units;
-    AsDialog([&] { chosen = DxfLayersDlg(this, drawing, layers, units); });
+    AsDialog([&] { chosen = DxfLayersDlg(this, drawing, layers, units, &FHooks); });
     if (!chosen) return;
     if (units != drawing.Units && !FileCommand([&] { drawing = ReadDxfFile(name, {units}); }))
       return;
@@ -70,8 +68,8 @@ void TMainForm::OpenDxf(const QString& path) {
     const QString message = QString::fromStdString(
         plan.Imported + (plan.Summary.empty() ? "" : " " + plan.Summary));
     AsDialog([&] {
-      if (DxfSummaryHook)
-        DxfSummaryHook(message);
+      if (FHooks.DxfSummary)
+        FHooks.DxfSummary(message);
       else
         QMessageBox::information(this, QFileInfo(path).fileName(), message);
     });

@@ -236,7 +236,7 @@ void TMainForm::ShowOptions(int Page) {
   const TTileSystem system = Storage1.TileSystem();
   const TMainsDirection mains = Storage1.Mains();
   const bool laidOut = Storage1.LayoutCurrent();
-  AsDialog([&] { OptionsDlg(ParamsTargets(grid), Page, &Storage1); });
+  AsDialog([&] { OptionsDlg(ParamsTargets(grid), Page, &Storage1, &FHooks); });
   if (Storage1.TileSystem() != system || Storage1.Mains() != mains) {
     // A plan on view in the old system is shown laid out in the new one.
     if (laidOut) LayOut();

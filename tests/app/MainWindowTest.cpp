@@ -355,9 +355,9 @@ TEST_F(MainWindow, FileDialogsStartBesideThePlan) {
   paths = {folder + "/офис.kdf"};
   w->LoadBtn->SetDown(true);
   QString proposed;
-  RprtFormHook = [&](TRprtForm& f) { proposed = f.PdfSuggestion; };
+  w->Hooks().ReportForm = [&](TRprtForm& f) { proposed = f.PdfSuggestion; };
   w->RprtBtn->SetDown(true);
-  RprtFormHook = nullptr;
+  w->Hooks().ReportForm = nullptr;
   EXPECT_EQ(proposed, folder + "/офис.pdf");
 }
 
