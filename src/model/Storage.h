@@ -116,11 +116,6 @@ public:
   void LoadFromFile(const std::string& FileName);
   std::string LoadWarning;
 
-  // Working values of the report builder.
-  double ReportScale = 1.0;
-  int32_t PlanOriginX = 0; // page units where the plan's MinX, MinY lie on the drawing pages
-  int32_t PlanOriginY = 0;
-
 protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 

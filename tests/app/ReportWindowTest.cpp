@@ -57,7 +57,7 @@ TEST_F(Report, CommandBuildsTheReportAndRestoresTheContour) {
     // Laid out for the report, though "Подсчет" was never pressed.
     EXPECT_GT(w->Storage1.Results().SlabCount, 0);
     EXPECT_TRUE(w->Storage1.LayoutCurrent());
-    EXPECT_EQ(w->Storage1.PlanOriginX,
+    EXPECT_EQ(f.ReportBox1.Placement.OriginX,
               f.ReportBox1.RptOffsetX + RoundHalfEven((2100 - 40000 * 0.04125) / 4));
   };
   EXPECT_TRUE(w->RprtBtn->isEnabled());
