@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <numbers>
 #include <optional>
 
 #include <QAction>
@@ -19,12 +18,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include "app/AboutUn.h"
