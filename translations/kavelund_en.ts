@@ -1208,10 +1208,6 @@
         <translation>Room by its walls</translation>
     </message>
     <message>
-        <source>Щелкните внутри комнаты чертежа подложки</source>
-        <translation>Click inside a room of the background drawing</translation>
-    </message>
-    <message>
         <source>Все комнаты…</source>
         <translation>All rooms…</translation>
     </message>

@@ -14,10 +14,8 @@
 #include "app/SLabel.h"
 #include "platform/qt/QtColors.h"
 
-TColorDlgHook ColorDlgHook;
-
 bool TColorDialog::Execute(QWidget* Parent) {
-  if (ColorDlgHook) return ColorDlgHook(Color);
+  if (Hooks && Hooks->Color) return Hooks->Color(Color);
   const QColor chosen = QColorDialog::getColor(ToQColor(Color), Parent);
   if (!chosen.isValid()) return false;
   Color = FromQColor(chosen);

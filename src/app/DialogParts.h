@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "app/DialogHooks.h"
 #include "platform/Graphics.h"
 
 class QComboBox;
@@ -14,15 +15,12 @@ class QGridLayout;
 class QPushButton;
 class TSLabel;
 
-// When set, TColorDialog asks this instead of showing the system's dialog: it gets the
-// dialog's colour to start from, may change it, and returns whether the user confirmed.
-using TColorDlgHook = std::function<bool(TColor& Color)>;
-extern TColorDlgHook ColorDlgHook;
-
-// Opens with the colour it last returned (black the first time), not with the swatch's.
+// Opens with the colour it last returned (black the first time), not with the swatch's. The
+// hooks' Color, when set, answers instead of the system's dialog.
 class TColorDialog {
 public:
   TColor Color = clBlack;
+  const TDialogHooks* Hooks = nullptr;
   bool Execute(QWidget* Parent);
 };
 

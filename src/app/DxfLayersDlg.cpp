@@ -18,7 +18,6 @@
 #include "cad/DxfPlan.h"
 #include "platform/Translate.h"
 
-std::function<void(TDxfLayersForm& Form)> DxfLayersHook;
 
 namespace {
 
@@ -209,12 +208,12 @@ TDxfUnits TDxfLayersForm::Units() const {
 }
 
 bool DxfLayersDlg(QWidget* parent, const TDxfDrawing& drawing, std::vector<std::string>& layers,
-                  TDxfUnits& units) {
+                  TDxfUnits& units, const TDialogHooks* hooks) {
   TDxfLayersForm form(drawing, layers, parent);
   int result = QDialog::Rejected;
-  if (DxfLayersHook) {
+  if (hooks && hooks->DxfLayers) {
     QObject::connect(&form, &QDialog::finished, &form, [&](int r) { result = r; });
-    DxfLayersHook(form);
+    hooks->DxfLayers(form);
   } else {
     result = form.exec();
   }

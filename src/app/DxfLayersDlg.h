@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DialogHooks.h"
 #include "cad/DxfDrawing.h"
 
 class QComboBox;
@@ -55,15 +56,7 @@ private:
   const TDxfDrawing& FDrawing;
 };
 
-// When set, DxfLayersDlg calls this with the shown form instead of running it; tests tick
-// layers and press a button here.
-extern std::function<void(TDxfLayersForm& Form)> DxfLayersHook;
-
-// When set, the import's summary (assumed units, what was left out) goes here instead of a
-// message box.
-extern std::function<void(const QString& Message)> DxfSummaryHook;
-
 // Asks for the layers and the units, starting from the Layers given; false when the user
-// cancelled.
+// cancelled. The hooks' DxfLayers, when set, is called with the form instead of running it.
 bool DxfLayersDlg(QWidget* Parent, const TDxfDrawing& Drawing, std::vector<std::string>& Layers,
-                  TDxfUnits& Units);
+                  TDxfUnits& Units, const TDialogHooks* Hooks = nullptr);

@@ -21,9 +21,6 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPrinter.h"
 
-std::function<void(TRprtForm& Form)> RprtFormHook;
-std::function<QString(const QString& Suggested)> RprtPdfPathHook;
-std::function<void(const QString& Message)> RprtErrorHook;
 
 TReportBoxView::TReportBoxView(TReportBox& Box, QWidget* parent)
     : QAbstractScrollArea(parent), FBox(Box) {
@@ -183,8 +180,8 @@ TPrinter* TRprtForm::JobPrinter() {
   }
   // Without a printer the pages can still be kept: as a PDF file of A4 sheets.
   const QString path =
-      RprtPdfPathHook
-          ? RprtPdfPathHook(PdfSuggestion)
+      Hooks && Hooks->ReportPdfPath
+          ? Hooks->ReportPdfPath(PdfSuggestion)
           : QFileDialog::getSaveFileName(this, tr("Сохранить отчет в PDF"),
                                          PdfSuggestion, tr("Отчеты PDF (*.pdf)"));
   if (path.isEmpty()) return nullptr;
@@ -218,8 +215,8 @@ void TRprtForm::CheckPdf(TPrinter* printer) {
       FPdf->Error() ? QString::fromStdString(FileFailureText(
                           TFileAction::WriteReport, FPdf->FileName().toStdString(), &*FPdf->Error()))
                     : tr("Не удалось записать отчет «%1».").arg(FPdf->FileName());
-  if (RprtErrorHook)
-    RprtErrorHook(message);
+  if (Hooks && Hooks->ReportError)
+    Hooks->ReportError(message);
   else
     QMessageBox::critical(this, QApplication::applicationName(), message);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/DialogHooks.h"
 #include "report/ReportBox.h"
 
 class QFrame;
@@ -53,6 +54,8 @@ public:
   ~TRprtForm() override;
 
   TReportBox ReportBox1;
+  // Answers the PDF file question and takes the error messages when set.
+  const TDialogHooks* Hooks = nullptr;
   QFrame* Panel1 = nullptr;
   QLabel* PageLabel = nullptr; // "N / M": the page on view of all
   TReportBoxView* ReportView1 = nullptr;
@@ -93,10 +96,3 @@ private:
   int FZoomWidth = 0; // the view's width at which the pages have their zoom
 };
 
-// Set by tests: called with the built window instead of showing it modally.
-extern std::function<void(TRprtForm& Form)> RprtFormHook;
-// Set by tests: answers the question for a PDF file name instead of the save dialog, given
-// what the dialog would propose.
-extern std::function<QString(const QString& Suggested)> RprtPdfPathHook;
-// Set by tests: shown the error message instead of the error box.
-extern std::function<void(const QString& Message)> RprtErrorHook;

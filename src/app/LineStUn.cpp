@@ -19,8 +19,9 @@ TLineStyleForm::TLineStyleForm(QWidget* parent) : QDialog(parent) {
   std::tie(Button1, Button2) = AddButtons(*this, rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Ок"));
 }
 
-bool LineStyleDlg(const QString& Caption, TPen& Pen) {
+bool LineStyleDlg(const QString& Caption, TPen& Pen, const TDialogHooks* Hooks) {
   TLineStyleForm form;
+  form.ColorDialog1.Hooks = Hooks;
   form.setWindowTitle(Caption);
   form.SLabel1->BkGrBrush().SetColor(Pen.Color());
   form.SpinEdit1->setValue(Pen.Width());

@@ -21,4 +21,4 @@ public:
 };
 
 // Edits Pen in place when the user presses "Ок"; returns whether they did.
-bool LineStyleDlg(const QString& Caption, TPen& Pen);
+bool LineStyleDlg(const QString& Caption, TPen& Pen, const TDialogHooks* Hooks = nullptr);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/DialogHooks.h"
 #include "app/PlacementRun.h"
 #include "cad/DxfRooms.h"
 #include "app/TypedCntrForm.h"
@@ -53,9 +54,10 @@ struct TFileDialog {
   QString Folder = {};
 };
 
-// Where the main window asks the user for a path or shows a file error. Tests replace these;
-// an empty path means the dialog was cancelled.
-struct TMainFormHooks {
+// Where the main window and its dialogs meet the user: its own file dialogs and error box and
+// those of the dialogs it opens. Tests replace these; an empty path means the dialog was
+// cancelled.
+struct TMainFormHooks : TDialogHooks {
   std::function<QString(const TFileDialog& Dialog, bool Save)> FileDialog;
   std::function<void(const QString& Message)> ErrorBox;
 };
@@ -81,6 +83,8 @@ public:
   // The runner names of the window after the plan's tile system.
   void ShowTileSystem();
   QString BorderMessage();
+  // What answers the user's part; tests may change it as they go.
+  TMainFormHooks& Hooks() { return FHooks; }
 
   // Declared before the tools, so the tools go first and find their references alive.
   TStorage Storage1;
@@ -165,6 +169,11 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  struct TCommand;
+  // Every command of the window, one row each: the bars, the menus and the wiring come from it.
+  static const std::vector<TCommand>& Commands();
+  void OneShot(TToolBtn* Button, void (TMainForm::*Work)());
+  void Replay(TToolBtn* Button, void (TUndoChanges::*Step)());
   TToolBtn* AddButton(QWidget* bar, int x, int size, const char* picture, int group,
                       const char* hint);
   QAction* AddTwin(QMenu* menu, TToolBtn* button, const char* text, bool tool);
@@ -193,8 +202,8 @@ private:
   // leaves the current plan as it was.
   bool LoadPlan(const QString& path);
   void SetUpComponents();
-  void ToolButton(TToolBtn* button, TToolItem& tool, bool redrawWhenOff = false);
-  void DisplaySwitch(TToolBtn* button, TPlotterObjects member);
+  void ToolSwitch(TToolBtn* Button, TToolItem& Tool, bool RedrawWhenOff = false);
+  void DisplaySwitch(TToolBtn* Button, TPlotterObjects Member);
   void Calculate(TToolBtn* button);
   void SnapCorner(TToolBtn* button);
   void SnapCenter(TToolBtn* button);
@@ -223,11 +232,9 @@ private:
   void ShowHelp();
   // DXF drawings (MainFormDxf.cpp).
   static bool IsDxfPath(const QString& path);
-  void BuildDxfMenu(QMenu* file);
   void OpenDxf(const QString& path);
   void DoExportDxf();
   // The background drawing (MainFormBackground.cpp).
-  void BuildBackgroundMenus(QMenu* file, QMenu* view, QMenu* tools);
   void SetUpBackground();
   void DoOpenBackground();
   // Reads the drawing the plan's background names and shows it; a drawing that cannot be read

@@ -37,58 +37,6 @@ TDxfPlacement PlacementOf(const TPlanBackground& b) {
 
 } // namespace
 
-void TMainForm::BuildBackgroundMenus(QMenu* file, QMenu* view, QMenu* tools) {
-  // Beside the other drawing commands.
-  BackgroundItem = new QAction(tr("Чертеж подложкой…"), file);
-  const QList<QAction*> items = file->actions();
-  const qsizetype after = items.indexOf(ExportDxfItem);
-  if (after >= 0 && after + 1 < items.size())
-    file->insertAction(items[after + 1], BackgroundItem);
-  else
-    file->addAction(BackgroundItem);
-  connect(BackgroundItem, &QAction::triggered, this, &TMainForm::DoOpenBackground);
-
-  view->addSeparator();
-  ShowBackgroundItem = view->addAction(tr("Подложка"));
-  ShowBackgroundItem->setCheckable(true);
-  ShowBackgroundItem->setChecked(true);
-  ShowBackgroundItem->setEnabled(false);
-  connect(ShowBackgroundItem, &QAction::toggled, this, [this](bool on) {
-    if (Storage1.Background.Empty()) return;
-    Storage1.Background.Hidden = !on;
-    Backdrop1.SetHidden(!on);
-  });
-  RemoveBackgroundItem = view->addAction(tr("Убрать подложку"));
-  RemoveBackgroundItem->setEnabled(false);
-  connect(RemoveBackgroundItem, &QAction::triggered, this, [this] {
-    if (Storage1.Background.Empty()) return;
-    DropBackground();
-    Storage1.Saved = false;
-    Redraw();
-  });
-
-  tools->addSeparator();
-  RoomPickItem = tools->addAction(tr("Комната по стенам"));
-  RoomPickItem->setCheckable(true);
-  connect(RoomPickItem, &QAction::toggled, this, [this](bool on) {
-    if (on) {
-      ToolsOff(); // one tool of the second group at a time
-      RoomPick1.Activate();
-      Note(tr("Щелкните внутри комнаты чертежа подложки"));
-    } else {
-      RoomPick1.Deactivate();
-    }
-  });
-  AllRoomsItem = tools->addAction(tr("Все комнаты…"));
-  connect(AllRoomsItem, &QAction::triggered, this, &TMainForm::DoAllRooms);
-  RoomOptionsItem = tools->addAction(tr("Поиск комнат…"));
-  connect(RoomOptionsItem, &QAction::triggered, this, [this] {
-    bool changed = false;
-    AsDialog([&] { changed = RoomOptionsDlg(this, RoomOptions); });
-    if (changed) FRoomsFound = false; // found anew with the new settings
-  });
-}
-
 void TMainForm::SetUpBackground() {
   Backdrop1.SetPlanBox(&PlanBox1);
   RoomPick1.SetPlanBox(&PlanBox1);
@@ -165,7 +113,7 @@ void TMainForm::DoOpenBackground() {
   std::vector<std::string> layers = ShownLayers(drawing);
   TDxfUnits units = drawing.Units;
   bool chosen = false;
-  AsDialog([&] { chosen = DxfLayersDlg(this, drawing, layers, units); });
+  AsDialog([&] { chosen = DxfLayersDlg(this, drawing, layers, units, &FHooks); });
   if (!chosen) return;
   if (units != drawing.Units && !FileCommand([&] { drawing = ReadDxfFile(name, {units}); }))
     return;

@@ -10,27 +10,8 @@
 #include "cad/DxfExport.h"
 #include "cad/DxfPlan.h"
 
-std::function<void(const QString& Message)> DxfSummaryHook;
-
 bool TMainForm::IsDxfPath(const QString& path) {
   return path.endsWith(".dxf", Qt::CaseInsensitive);
-}
-
-void TMainForm::BuildDxfMenu(QMenu* file) {
-  DxfOpenDialog = {"dxf", "", tr("Чертежи DXF|*.dxf|Все файлы|*.*")};
-  DxfSaveDialog = {"dxf", "", tr("Чертежи DXF|*.dxf")};
-  file->addSeparator();
-  ImportDxfItem = file->addAction(tr("Импорт DXF…"));
-  ExportDxfItem = file->addAction(tr("Экспорт DXF…"));
-  // Through the open button, so the question about unsaved work and the tools go as for Open.
-  connect(ImportDxfItem, &QAction::triggered, this, [this] {
-    FImportDxf = true;
-    LoadBtn->SetDown(true);
-    FImportDxf = false;
-  });
-  connect(ExportDxfItem, &QAction::triggered, this, &TMainForm::DoExportDxf);
-  ExportEstimateItem = file->addAction(tr("Экспорт сметы…"));
-  connect(ExportEstimateItem, &QAction::triggered, this, &TMainForm::DoExportEstimate);
 }
 
 // Everything that can go wrong goes wrong before the plan is emptied.
@@ -43,7 +24,7 @@ void TMainForm::OpenDxf(const QString& path) {
   if (drawing.Layers.size() > 1 || drawing.UnitsAssumed) {
     bool chosen = false;
     TDxfUnits units = drawing.Units;
-    AsDialog([&] { chosen = DxfLayersDlg(this, drawing, layers, units); });
+    AsDialog([&] { chosen = DxfLayersDlg(this, drawing, layers, units, &FHooks); });
     if (!chosen) return;
     if (units != drawing.Units && !FileCommand([&] { drawing = ReadDxfFile(name, {units}); }))
       return;
@@ -87,8 +68,8 @@ void TMainForm::OpenDxf(const QString& path) {
     const QString message = QString::fromStdString(
         plan.Imported + (plan.Summary.empty() ? "" : " " + plan.Summary));
     AsDialog([&] {
-      if (DxfSummaryHook)
-        DxfSummaryHook(message);
+      if (FHooks.DxfSummary)
+        FHooks.DxfSummary(message);
       else
         QMessageBox::information(this, QFileInfo(path).fileName(), message);
     });

@@ -17,6 +17,7 @@ void TMainForm::DoReport() {
     Session1.LayOutIfStale();
     Session1.MeasureArea();
     TRprtForm form(this);
+    form.Hooks = &FHooks;
     if (!PlanPath().isEmpty()) form.ReportBox1.PlanName = CurrentFileName.toStdString();
     const QString folder = DialogFolder();
     form.PdfSuggestion = (folder.isEmpty() ? "" : folder + "/") + BesidePlan("pdf");
@@ -24,8 +25,8 @@ void TMainForm::DoReport() {
     form.ReportBox1.ShowCurrentPage();
     form.ReportView1->SetVerticalScroll(50);
     AsDialog([&] {
-      if (RprtFormHook)
-        RprtFormHook(form);
+      if (FHooks.ReportForm)
+        FHooks.ReportForm(form);
       else
         form.exec();
     });

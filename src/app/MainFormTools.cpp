@@ -153,26 +153,22 @@ void TMainForm::UndoState() {
 
 // A tool button switches its tool on going down and off going up; its menu twin shows it.
 // Tools that leave a preview behind get a repaint when they go off.
-void TMainForm::ToolButton(TToolBtn* button, TToolItem& tool, bool redrawWhenOff) {
-  button->OnChange = [this, &tool, redrawWhenOff](TToolBtn* b) {
-    if (b->Down()) {
-      tool.Activate();
-    } else {
-      tool.Deactivate();
-      if (redrawWhenOff) Redraw();
-    }
-    MenuOf(b)->setChecked(b->Down());
-    BackgroundToolChanged(b);
-  };
+void TMainForm::ToolSwitch(TToolBtn* b, TToolItem& tool, bool redrawWhenOff) {
+  if (b->Down()) {
+    tool.Activate();
+  } else {
+    tool.Deactivate();
+    if (redrawWhenOff) Redraw();
+  }
+  MenuOf(b)->setChecked(b->Down());
+  BackgroundToolChanged(b);
 }
 
-void TMainForm::DisplaySwitch(TToolBtn* button, TPlotterObjects member) {
-  button->OnChange = [this, member](TToolBtn* b) {
-    const TPlotterObjects objects = Plotter1.Objects();
-    Plotter1.SetObjects(b->Down() ? objects | member : objects & ~member);
-    MenuOf(b)->setChecked(b->Down());
-    Redraw();
-  };
+void TMainForm::DisplaySwitch(TToolBtn* b, TPlotterObjects member) {
+  const TPlotterObjects objects = Plotter1.Objects();
+  Plotter1.SetObjects(b->Down() ? objects | member : objects & ~member);
+  MenuOf(b)->setChecked(b->Down());
+  Redraw();
 }
 
 // Down: the tile-offset tool goes on; with the corner snap it lays the plan out at once and
@@ -240,7 +236,7 @@ void TMainForm::ShowOptions(int Page) {
   const TTileSystem system = Storage1.TileSystem();
   const TMainsDirection mains = Storage1.Mains();
   const bool laidOut = Storage1.LayoutCurrent();
-  AsDialog([&] { OptionsDlg(ParamsTargets(grid), Page, &Storage1); });
+  AsDialog([&] { OptionsDlg(ParamsTargets(grid), Page, &Storage1, &FHooks); });
   if (Storage1.TileSystem() != system || Storage1.Mains() != mains) {
     // A plan on view in the old system is shown laid out in the new one.
     if (laidOut) LayOut();

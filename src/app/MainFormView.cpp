@@ -10,19 +10,9 @@
 #include "view/ZoomFit.h"
 
 void TMainForm::WireViewCommands() {
-  // The menu's zoom keeps its steps (twice, half by integer division) about the view's centre.
-  connect(ZoomInItem, &QAction::triggered, this,
-          [this] { ZoomAtCentre(PlanBox1, PlanBox1.PixPerMetre() * 2); });
-  connect(ZoomOutItem, &QAction::triggered, this,
-          [this] { ZoomAtCentre(PlanBox1, PlanBox1.PixPerMetre() / 2); });
   PlanView1->OnOverlay = [this](QPainter& p, QSize view) {
     DrawScaleBar(p, view);
     SetTitle(); // every change of the plan ends in a repaint: the unsaved mark follows it
-  };
-  FitPlanBtn->OnChange = [this](TToolBtn* b) {
-    if (!b->Down()) return;
-    ShowWholePlan();
-    b->SetDown(false);
   };
 }
 

@@ -38,8 +38,9 @@ TNodeStyleForm::TNodeStyleForm(QWidget* parent) : QDialog(parent) {
   std::tie(Button1, Button2) = AddButtons(*this, rows, "Ok");
 }
 
-bool NodeStyleDlg(const QString& Caption, TNodeStyle& NodeStyle) {
+bool NodeStyleDlg(const QString& Caption, TNodeStyle& NodeStyle, const TDialogHooks* Hooks) {
   TNodeStyleForm form;
+  form.ColorDialog1.Hooks = Hooks;
   form.setWindowTitle(Caption);
   form.SpinEdit1->setValue(NodeStyle.Size());
   form.ComboBox1->setCurrentIndex(NodeStyle.Shape() == TNodeShape::nsEllipse ? 1 : 0);

@@ -27,4 +27,4 @@ public:
 };
 
 // Edits NodeStyle in place when the user presses "Ok"; returns whether they did.
-bool NodeStyleDlg(const QString& Caption, TNodeStyle& NodeStyle);
+bool NodeStyleDlg(const QString& Caption, TNodeStyle& NodeStyle, const TDialogHooks* Hooks = nullptr);

@@ -131,9 +131,15 @@ QTreeWidget* TOptionsForm::NewTree(QWidget* Sheet, const std::vector<TTreeEntry>
 }
 
 void TOptionsForm::BuildStylePages() {
-  auto line = [](TPen& pen) { return [&pen](const QString& c) { LineStyleDlg(c, pen); }; };
-  auto node = [](TNodeStyle& s) { return [&s](const QString& c) { NodeStyleDlg(c, s); }; };
-  auto slab = [](TSlabStyle& s) { return [&s](const QString& c) { SlabStyleDlg(c, s); }; };
+  auto line = [this](TPen& pen) {
+    return [this, &pen](const QString& c) { LineStyleDlg(c, pen, Hooks); };
+  };
+  auto node = [this](TNodeStyle& s) {
+    return [this, &s](const QString& c) { NodeStyleDlg(c, s, Hooks); };
+  };
+  auto slab = [this](TSlabStyle& s) {
+    return [this, &s](const QString& c) { SlabStyleDlg(c, s, Hooks); };
+  };
 
   ContourTree = NewTree(ContourSheet,
                         {
@@ -494,8 +500,11 @@ void TOptionsForm::TreeDblClick(QTreeWidget* Tree) {
   }
 }
 
-void OptionsDlg(const TParamsTargets& Targets, int Page, TStorage* Plan) {
+void OptionsDlg(const TParamsTargets& Targets, int Page, TStorage* Plan,
+                const TDialogHooks* Hooks) {
   TOptionsForm form(Targets, Plan);
+  form.Hooks = Hooks;
+  form.ColorDialog1.Hooks = Hooks;
   form.Load();
   form.PageControl1->setCurrentIndex(std::clamp(Page, 1, 5) - 1);
   RunModal(form);

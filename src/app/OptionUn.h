@@ -58,6 +58,8 @@ public:
   QPushButton* Button1;
   QPushButton* Button2;
   TColorDialog ColorDialog1;
+  // Handed on to the style dialogs.
+  const TDialogHooks* Hooks = nullptr;
 
   // The working copies, in the order of the parameters file.
   TContourStyle ScreenContour, PrintContour;
@@ -87,4 +89,5 @@ private:
 };
 
 // Shows the options dialog on Page (1..5) for Targets and returns once it is gone.
-void OptionsDlg(const TParamsTargets& Targets, int Page, TStorage* Plan = nullptr);
+void OptionsDlg(const TParamsTargets& Targets, int Page, TStorage* Plan = nullptr,
+                const TDialogHooks* Hooks = nullptr);

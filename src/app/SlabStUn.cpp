@@ -33,8 +33,9 @@ TSlabStyleForm::TSlabStyleForm(QWidget* parent) : QDialog(parent) {
   std::tie(Button1, Button2) = AddButtons(*this, rows, QT_TRANSLATE_NOOP("TStyleDialogs", "Ок"));
 }
 
-bool SlabStyleDlg(const QString& Caption, TSlabStyle& SlabStyle) {
+bool SlabStyleDlg(const QString& Caption, TSlabStyle& SlabStyle, const TDialogHooks* Hooks) {
   TSlabStyleForm form;
+  form.ColorDialog1.Hooks = Hooks;
   form.setWindowTitle(Caption);
   form.SLabel1->BkGrBrush().SetColor(SlabStyle.Brush().Color());
   ShowBrushStyle(form.ComboBox1, FillStyles, SlabStyle.Brush().Style());

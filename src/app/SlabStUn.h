@@ -25,4 +25,4 @@ public:
 };
 
 // Edits SlabStyle in place when the user presses "Ок"; returns whether they did.
-bool SlabStyleDlg(const QString& Caption, TSlabStyle& SlabStyle);
+bool SlabStyleDlg(const QString& Caption, TSlabStyle& SlabStyle, const TDialogHooks* Hooks = nullptr);

@@ -10,7 +10,6 @@
 #include "app/DialogParts.h"
 #include "app/SLabel.h"
 
-TWarnDlgHook WarnDlgHook;
 
 namespace {
 // The answer of the dialog on screen; only one exists at a time.
@@ -116,8 +115,8 @@ void TWarnForm::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-uint8_t WarnDlg(const QString& Caption, const QString& Text) {
-  if (WarnDlgHook) return WarnDlgHook(Caption, Text);
+uint8_t WarnDlg(const QString& Caption, const QString& Text, const TDialogHooks* Hooks) {
+  if (Hooks && Hooks->Question) return Hooks->Question(Caption, Text);
   WarnResult = wrClosed;
   TWarnForm form;
   form.setWindowTitle(Caption);

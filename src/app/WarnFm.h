@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/DialogHooks.h"
+
 class QPushButton;
 class TSLabel;
 
@@ -36,9 +38,6 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-// When set, WarnDlg asks this instead of showing the form; tests script their answers here.
-using TWarnDlgHook = std::function<uint8_t(const QString& Caption, const QString& Text)>;
-extern TWarnDlgHook WarnDlgHook;
-
-// Shows the question modally and returns the answer code.
-uint8_t WarnDlg(const QString& Caption, const QString& Text);
+// Shows the question modally and returns the answer code; the hooks' Question answers instead
+// when it is set.
+uint8_t WarnDlg(const QString& Caption, const QString& Text, const TDialogHooks* Hooks = nullptr);

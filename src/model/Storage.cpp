@@ -190,30 +190,13 @@ void TStorage::SetIntervals(int32_t v) {
 }
 
 void TStorage::ClearResults() {
-  FFullSlabs.Clear();
-  FCutSlabs.Clear();
-  FBinds1.Clear();
-  FBinds2.Clear();
-  FBinds3.Clear();
-  FResults.Clear();
-  FMainStretches.clear();
-  FCutting.clear();
+  FLayout.Clear();
   ++FRevision;
   Saved = false;
 }
 
 void TStorage::ClearLayout() {
-  FResults.SlabCount = 0;
-  FResults.PerimeterLength = 0;
-  for (int32_t i = 1; i <= 3; ++i)
-    FResults.SetBindCount(i, 0);
-  FCutSlabs.Clear();
-  FFullSlabs.Clear();
-  FBinds1.Clear();
-  FBinds2.Clear();
-  FBinds3.Clear();
-  FMainStretches.clear();
-  FCutting.clear();
+  FLayout.ClearLayout();
   ++FRevision;
 }
 

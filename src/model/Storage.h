@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The plan document: contours, grid settings, layout results, prices, print styles, plan file.
+// The plan document: the saved plan and its settings, print styles, layout results, plan file.
 #pragma once
 
 #include <cstdint>
@@ -65,24 +65,26 @@ public:
   const TContours& Contours() const { return FContours; }
   TBindsLength& BindsLength() { return FBindsLength; }
   const TBindsLength& BindsLength() const { return FBindsLength; }
-  TFullSlabs& FullSlabs() { return FFullSlabs; }
-  const TFullSlabs& FullSlabs() const { return FFullSlabs; }
-  TCutSlabs& CutSlabs() { return FCutSlabs; }
-  const TCutSlabs& CutSlabs() const { return FCutSlabs; }
-  TBinds& Binds1() { return FBinds1; }
-  const TBinds& Binds1() const { return FBinds1; }
-  TBinds& Binds2() { return FBinds2; }
-  const TBinds& Binds2() const { return FBinds2; }
-  TBinds& Binds3() { return FBinds3; }
-  const TBinds& Binds3() const { return FBinds3; }
-  TResultStorage& Results() { return FResults; }
-  const TResultStorage& Results() const { return FResults; }
-  // The length of every stretch of the main runner lines of the last layout, in layout order.
-  std::vector<int32_t>& MainStretches() { return FMainStretches; }
-  const std::vector<int32_t>& MainStretches() const { return FMainStretches; }
+  // The derived results of the last layout, apart from the plan they were made from.
+  TLayoutResults& Layout() { return FLayout; }
+  const TLayoutResults& Layout() const { return FLayout; }
+  TFullSlabs& FullSlabs() { return FLayout.FullSlabs; }
+  const TFullSlabs& FullSlabs() const { return FLayout.FullSlabs; }
+  TCutSlabs& CutSlabs() { return FLayout.CutSlabs; }
+  const TCutSlabs& CutSlabs() const { return FLayout.CutSlabs; }
+  TBinds& Binds1() { return FLayout.Binds1; }
+  const TBinds& Binds1() const { return FLayout.Binds1; }
+  TBinds& Binds2() { return FLayout.Binds2; }
+  const TBinds& Binds2() const { return FLayout.Binds2; }
+  TBinds& Binds3() { return FLayout.Binds3; }
+  const TBinds& Binds3() const { return FLayout.Binds3; }
+  TResultStorage& Results() { return FLayout.Results; }
+  const TResultStorage& Results() const { return FLayout.Results; }
+  std::vector<int32_t>& MainStretches() { return FLayout.MainStretches; }
+  const std::vector<int32_t>& MainStretches() const { return FLayout.MainStretches; }
   // Every stock runner the last layout bought, longest stock first, with its pieces.
-  std::vector<TCutStock>& Cutting() { return FCutting; }
-  const std::vector<TCutStock>& Cutting() const { return FCutting; }
+  std::vector<TCutStock>& Cutting() { return FLayout.Cutting; }
+  const std::vector<TCutStock>& Cutting() const { return FLayout.Cutting; }
 
   // The drawing shown under the plan; never part of the layout or the bill.
   TPlanBackground Background;
@@ -116,36 +118,30 @@ public:
   void LoadFromFile(const std::string& FileName);
   std::string LoadWarning;
 
-  // Working values of the report builder.
-  double ReportScale = 1.0;
-  int32_t PlanOriginX = 0; // page units where the plan's MinX, MinY lie on the drawing pages
-  int32_t PlanOriginY = 0;
-
 protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
   TComponent* FReportBox = nullptr;
-  TBindsLength FBindsLength;
-  TPrices FPrices;
+  // The plan as the plan file keeps it: contours, offsets and tile system; the settings it is
+  // laid out and priced with.
   TContours FContours;
-  TFullSlabs FFullSlabs;
-  TCutSlabs FCutSlabs;
-  TBinds FBinds1, FBinds2, FBinds3;
-  TResultStorage FResults;
-  std::vector<int32_t> FMainStretches;
-  std::vector<TCutStock> FCutting;
+  int32_t FXOffset = 0;
+  int32_t FYOffset = 0;
+  TBindsLength FBindsLength;
+  int32_t FGridWidth = 610;
+  int32_t FGridHeight = 610;
+  int32_t FIntervals = 10;
+  TPrices FPrices;
   TPurchaseSettings FPurchase;
   TPlacementSettings FPlacement;
+  // What the plan is printed with.
   TContourStyle FContourStyle;
   TBindStyle FBind1Style, FBind2Style, FBind3Style;
   TSlabStyle FSlab1Style, FSlab2Style;
   TBrush FRulerBrush;
-  int32_t FGridWidth = 610;
-  int32_t FGridHeight = 610;
-  int32_t FXOffset = 0;
-  int32_t FYOffset = 0;
-  int32_t FIntervals = 10;
+  // Derived from the plan.
+  TLayoutResults FLayout;
   // Counts the plan's changes; the layout notes the count it was made at.
   int64_t FRevision = 0;
   int64_t FTilesAt = -1, FRunnersAt = -1;

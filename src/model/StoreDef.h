@@ -126,6 +126,39 @@ private:
   std::array<int32_t, 3> FBindCounts{};
 };
 
+// What a layout derives from the plan: the tile and runner lists, the totals and the main
+// runners' stretches. Never saved; the plan document drops it on every change of the plan.
+struct TLayoutResults {
+  TFullSlabs FullSlabs;
+  TCutSlabs CutSlabs;
+  TBinds Binds1, Binds2, Binds3;
+  TResultStorage Results;
+  // The length of every stretch of the main runner lines of the last layout, in layout order.
+  std::vector<int32_t> MainStretches;
+  // Every stock runner the last layout bought, longest stock first, with its pieces.
+  std::vector<TCutStock> Cutting;
+
+  // Empties the lists and the counts and the perimeter; the real area stays.
+  void ClearLayout() {
+    Results.SlabCount = 0;
+    Results.PerimeterLength = 0;
+    for (int32_t i = 1; i <= 3; ++i)
+      Results.SetBindCount(i, 0);
+    CutSlabs.Clear();
+    FullSlabs.Clear();
+    Binds1.Clear();
+    Binds2.Clear();
+    Binds3.Clear();
+    MainStretches.clear();
+    Cutting.clear();
+  }
+  // Everything, the real area too.
+  void Clear() {
+    ClearLayout();
+    Results.Clear();
+  }
+};
+
 // What the purchase list adds to the counts: a spare margin of tiles in whole percent, and the
 // spacing of the hangers along the main runners.
 class TPurchaseSettings : public TObject {

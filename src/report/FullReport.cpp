@@ -32,11 +32,11 @@ TExtent PlanExtent(TStorage& s) {
   return e;
 }
 
-int32_t Tx(TStorage& s, const TExtent& e, int32_t x) {
-  return RoundHalfEven(double(x - e.MinX) * 10 * s.ReportScale) + s.PlanOriginX;
+int32_t Tx(const TReportBox& box, const TExtent& e, int32_t x) {
+  return RoundHalfEven(double(x - e.MinX) * 10 * box.Placement.Scale) + box.Placement.OriginX;
 }
-int32_t Ty(TStorage& s, const TExtent& e, int32_t y) {
-  return RoundHalfEven(double(y - e.MinY) * 10 * s.ReportScale) + s.PlanOriginY;
+int32_t Ty(const TReportBox& box, const TExtent& e, int32_t y) {
+  return RoundHalfEven(double(y - e.MinY) * 10 * box.Placement.Scale) + box.Placement.OriginY;
 }
 
 void SetFont(TReportBox& box, int32_t height, uint8_t style) {
@@ -56,20 +56,20 @@ void AddMark(TReportBox& box, int32_t x, int32_t y, int32_t half) {
   box.AddRectangle(x - half, y - half, x + half, y + half);
 }
 
-template <class List> void AddSlabs(TStorage& s, TReportBox& box, const TExtent& e, List& list) {
+template <class List> void AddSlabs(TReportBox& box, const TExtent& e, List& list) {
   // Tile records lie 1 mm inside their grid lines; the drawing shows the grid-line rectangle.
   for (int32_t i = 0; i < list.Count(); ++i) {
     const auto& t = list[i];
-    box.AddRectangle(Tx(s, e, t.Left - 1), Ty(s, e, t.Top - 1), Tx(s, e, t.Right + 1),
-                     Ty(s, e, t.Bottom + 1));
+    box.AddRectangle(Tx(box, e, t.Left - 1), Ty(box, e, t.Top - 1), Tx(box, e, t.Right + 1),
+                     Ty(box, e, t.Bottom + 1));
   }
 }
 
-void AddRunners(TStorage& s, TReportBox& box, const TExtent& e, TBinds& list, TBindStyle& style) {
+void AddRunners(TReportBox& box, const TExtent& e, TBinds& list, TBindStyle& style) {
   for (int32_t i = 0; i < list.Count(); ++i) {
     const TBind& b = list[i];
-    const int32_t x1 = Tx(s, e, b.X1), y1 = Ty(s, e, b.Y1);
-    const int32_t x2 = Tx(s, e, b.X2), y2 = Ty(s, e, b.Y2);
+    const int32_t x1 = Tx(box, e, b.X1), y1 = Ty(box, e, b.Y1);
+    const int32_t x2 = Tx(box, e, b.X2), y2 = Ty(box, e, b.Y2);
     CopyPen(style.LineStyle(), box.Pen());
     box.AddLine(x1, y1, x2, y2);
     // End marks are always squares 0.8 mm across, whatever the node style's size and shape.
@@ -102,15 +102,15 @@ constexpr int32_t TitleRight = 1760, TitleBottom = 170;
 // A tall plan's vertical ruler, 50 above the drawing, would run over the title. Such a drawing
 // moves down until the ruler clears the title by 1 mm, and is made smaller where its horizontal
 // ruler would then reach the bottom margin; plans whose ruler misses the title stay as they are.
-void KeepTitlesClear(TStorage& s, const TReportBox& box, const TExtent& e, double w, double h) {
-  const int32_t rulerX = RoundHalfEven(double(e.W) * s.ReportScale) + s.PlanOriginX + 50;
+void KeepTitlesClear(TReportBox& box, const TExtent& e, double w, double h) {
+  const int32_t rulerX = RoundHalfEven(double(e.W) * box.Placement.Scale) + box.Placement.OriginX + 50;
   const int32_t top = TitleBottom + 10 + 50;
-  if (rulerX >= TitleRight || s.PlanOriginY - 50 >= TitleBottom) return;
+  if (rulerX >= TitleRight || box.Placement.OriginY - 50 >= TitleBottom) return;
   // The horizontal ruler's box, 50 below the drawing and 110 high, ends 1 mm above the margin.
   const double room = 2970 - 100 - 10 - 160 - top;
-  if (h * s.ReportScale > room) s.ReportScale = room / h;
-  s.PlanOriginX = RoundHalfEven((2100 - w * s.ReportScale) / 4) + box.RptOffsetX;
-  s.PlanOriginY = top;
+  if (h * box.Placement.Scale > room) box.Placement.Scale = room / h;
+  box.Placement.OriginX = RoundHalfEven((2100 - w * box.Placement.Scale) / 4) + box.RptOffsetX;
+  box.Placement.OriginY = top;
 }
 
 void SetZoom(TReportBox& box, int32_t zoom) {
@@ -171,20 +171,20 @@ void AddTablePage(TStorage& s, TReportBox& box, const std::string& sep) {
 void AddTiles(TStorage& s, TReportBox& box) {
   const TExtent e = PlanExtent(s);
   SetPenAndBrush(box, s.Slab1Style().Pen(), s.Slab1Style().Brush());
-  AddSlabs(s, box, e, s.CutSlabs());
+  AddSlabs(box, e, s.CutSlabs());
   SetPenAndBrush(box, s.Slab2Style().Pen(), s.Slab2Style().Brush());
-  AddSlabs(s, box, e, s.FullSlabs());
+  AddSlabs(box, e, s.FullSlabs());
 }
 
 void AddRulers(TStorage& s, TReportBox& box) {
   const TExtent e = PlanExtent(s);
   box.Brush().SetColor(s.RulerBrush().Color());
   box.Brush().SetStyle(s.RulerBrush().Style());
-  const int32_t m = RoundHalfEven(s.ReportScale * 10000);
-  const int32_t w = RoundHalfEven(double(e.W) * s.ReportScale);
-  const int32_t h = RoundHalfEven(double(e.H) * s.ReportScale);
-  box.AddRuler(s.PlanOriginX - 50, h + s.PlanOriginY + 50, w + 100, 0, m);
-  box.AddRuler(w + s.PlanOriginX + 50, s.PlanOriginY - 50, h + 100, 1, m);
+  const int32_t m = RoundHalfEven(box.Placement.Scale * 10000);
+  const int32_t w = RoundHalfEven(double(e.W) * box.Placement.Scale);
+  const int32_t h = RoundHalfEven(double(e.H) * box.Placement.Scale);
+  box.AddRuler(box.Placement.OriginX - 50, h + box.Placement.OriginY + 50, w + 100, 0, m);
+  box.AddRuler(w + box.Placement.OriginX + 50, box.Placement.OriginY - 50, h + 100, 1, m);
 }
 
 void AddContours(TStorage& s, TReportBox& box) {
@@ -201,7 +201,7 @@ void AddContours(TStorage& s, TReportBox& box) {
     auto at = [&](int32_t i) {
       TPlanPoint p;
       c.GetPoint(i, p);
-      return TPoint{Tx(s, e, p.X), Ty(s, e, p.Y)};
+      return TPoint{Tx(box, e, p.X), Ty(box, e, p.Y)};
     };
     for (int32_t j = 0; j + 1 < count; ++j) {
       CopyPen(style.LineStyle(), box.Pen());
@@ -275,49 +275,51 @@ void AddCuttingPages(TStorage& s, TReportBox& box, int32_t firstPage) {
 }
 
 void BuildReport(TStorage& s, const std::string& sep) {
-  auto* box = dynamic_cast<TReportBox*>(s.ReportBox());
-  if (!box) return;
+  if (auto* box = dynamic_cast<TReportBox*>(s.ReportBox())) BuildReport(s, *box, sep);
+}
+
+void BuildReport(TStorage& s, TReportBox& box, const std::string& sep) {
   const TExtent e = PlanExtent(s);
   const double w = double(e.W < 10 ? 10 : e.W), h = double(e.H < 10 ? 10 : e.H);
   const double fx = 1650 / w, fy = 2500 / h;
-  s.ReportScale = fx > fy ? fy : fx;
-  s.PlanOriginX = RoundHalfEven((2100 - w * s.ReportScale) / 4) + box->RptOffsetX;
-  s.PlanOriginY = RoundHalfEven((2970 - h * s.ReportScale) / 4) + box->RptOffsetY;
-  KeepTitlesClear(s, *box, e, w, h);
+  box.Placement.Scale = fx > fy ? fy : fx;
+  box.Placement.OriginX = RoundHalfEven((2100 - w * box.Placement.Scale) / 4) + box.RptOffsetX;
+  box.Placement.OriginY = RoundHalfEven((2970 - h * box.Placement.Scale) / 4) + box.RptOffsetY;
+  KeepTitlesClear(box, e, w, h);
 
   const std::vector<std::string> titles = Titles(s);
-  box->NewPage();
-  AddTablePage(s, *box, sep);
-  SetZoom(*box, 250);
+  box.NewPage();
+  AddTablePage(s, box, sep);
+  SetZoom(box, 250);
 
-  box->NewPage();
-  SetFont(*box, 7, fsUnderline);
-  box->AddText(130, 100, titles[0]);
-  AddTiles(s, *box);
-  AddRulers(s, *box);
-  AddContours(s, *box);
-  SetZoom(*box, 160);
+  box.NewPage();
+  SetFont(box, 7, fsUnderline);
+  box.AddText(130, 100, titles[0]);
+  AddTiles(s, box);
+  AddRulers(s, box);
+  AddContours(s, box);
+  SetZoom(box, 160);
 
   TBinds* lists[] = {&s.Binds1(), &s.Binds2(), &s.Binds3()};
   TBindStyle* styles[] = {&s.Bind1Style(), &s.Bind2Style(), &s.Bind3Style()};
   for (int k = 0; k < 3; ++k) {
-    box->NewPage();
-    box->AddText(130, 100, titles[k + 1]);
-    AddRunners(s, *box, e, *lists[k], *styles[k]);
-    AddRulers(s, *box);
-    AddContours(s, *box);
-    SetZoom(*box, 160);
+    box.NewPage();
+    box.AddText(130, 100, titles[k + 1]);
+    AddRunners(box, e, *lists[k], *styles[k]);
+    AddRulers(s, box);
+    AddContours(s, box);
+    SetZoom(box, 160);
   }
 
-  box->NewPage();
-  box->AddText(130, 100, titles[4]);
+  box.NewPage();
+  box.AddText(130, 100, titles[4]);
   for (int k = 0; k < 3; ++k)
-    AddRunners(s, *box, e, *lists[k], *styles[k]);
-  AddContours(s, *box);
-  AddRulers(s, *box);
-  SetZoom(*box, 160);
+    AddRunners(box, e, *lists[k], *styles[k]);
+  AddContours(s, box);
+  AddRulers(s, box);
+  SetZoom(box, 160);
 
-  AddCuttingPages(s, *box, 7);
+  AddCuttingPages(s, box, 7);
 
-  box->SetPageNumber(1);
+  box.SetPageNumber(1);
 }

@@ -8,8 +8,11 @@
 class TStorage;
 class TReportBox;
 
-// Writes the table page and the five drawing pages into Storage.ReportBox() and leaves page 1
-// current; does nothing without a report box. Numbers use the given decimal separator.
+// Writes the table page and the five drawing pages into Box and leaves page 1 current; where the
+// plan lies on the drawing pages is left in Box.Placement. Numbers use the given decimal
+// separator.
+void BuildReport(TStorage& Storage, TReportBox& Box, const std::string& DecimalSeparator);
+// The same into Storage.ReportBox(); nothing without one.
 void BuildReport(TStorage& Storage, const std::string& DecimalSeparator);
 
 // The steps of BuildReport, each on the current page of Box.

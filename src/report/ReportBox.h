@@ -13,8 +13,18 @@
 #include "platform/Printer.h"
 #include "report/PageBox.h"
 
+// Where the drawing pages put the plan: page units per 0.1 mm of the plan, and the page point of
+// the plan's MinX, MinY.
+struct TReportPlacement {
+  double Scale = 1.0;
+  int32_t OriginX = 0, OriginY = 0;
+};
+
 class TReportBox : public TComponent {
 public:
+  // The report builder's working values for the pages in this box.
+  TReportPlacement Placement;
+
   static constexpr int32_t MaxPages = 255;
 
   TReportBox();

@@ -173,5 +173,5 @@ std::string TPlanSession::BorderNote() const {
 void TPlanSession::BuildReport(TReportBox& Box, const std::string& DecimalSeparator) {
   LayOutIfStale();
   FStorage.SetReportBox(&Box);
-  ::BuildReport(FStorage, DecimalSeparator);
+  ::BuildReport(FStorage, Box, DecimalSeparator);
 }

@@ -58,7 +58,7 @@ double Area(const std::vector<TPlanPoint>& points) {
 
 struct BackgroundCommands : MainWindow {
   BackgroundCommands() {
-    DxfLayersHook = [this](TDxfLayersForm& f) {
+    dialogHooks.DxfLayers = [this](TDxfLayersForm& f) {
       QStringList ticked;
       for (int i = 0; i < f.LayerList->count(); ++i)
         if (f.LayerList->item(i)->checkState() == Qt::Checked) ticked << f.LayerList->item(i)->text();
@@ -72,7 +72,6 @@ struct BackgroundCommands : MainWindow {
     };
   }
   ~BackgroundCommands() override {
-    DxfLayersHook = nullptr;
     DxfRoomsHook = nullptr;
   }
 

@@ -38,7 +38,7 @@ std::string WriteDrawing(const TempDir& dir, const std::string& name, std::strin
 
 struct DxfCommands : MainWindow {
   DxfCommands() {
-    DxfLayersHook = [this](TDxfLayersForm& f) {
+    dialogHooks.DxfLayers = [this](TDxfLayersForm& f) {
       QStringList items;
       for (int i = 0; i < f.LayerList->count(); ++i)
         items << f.LayerList->item(i)->text() +
@@ -50,11 +50,7 @@ struct DxfCommands : MainWindow {
       else
         f.OkButton->click();
     };
-    DxfSummaryHook = [this](const QString& m) { summaries << m; };
-  }
-  ~DxfCommands() override {
-    DxfLayersHook = nullptr;
-    DxfSummaryHook = nullptr;
+    dialogHooks.DxfSummary = [this](const QString& m) { summaries << m; };
   }
   static void Import(TMainForm& w) { w.ImportDxfItem->trigger(); }
 

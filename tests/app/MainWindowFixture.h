@@ -33,7 +33,7 @@ protected:
   MainWindow() {
     // The user's settings of the run stay out of the tests, and the tests out of them.
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir / "config"));
-    WarnDlgHook = [this](const QString& caption, const QString& text) -> uint8_t {
+    dialogHooks.Question = [this](const QString& caption, const QString& text) -> uint8_t {
       asked << caption + "|" + text;
       if (answers.empty()) {
         ADD_FAILURE() << "unexpected question " << text.toStdString();
@@ -44,10 +44,10 @@ protected:
       return a;
     };
   }
-  ~MainWindow() override { WarnDlgHook = nullptr; }
 
   std::unique_ptr<TMainForm> Open(const QStringList& args = {}, const QString& programDir = {}) {
     TMainFormHooks hooks;
+    static_cast<TDialogHooks&>(hooks) = dialogHooks;
     hooks.FileDialog = [this](const TFileDialog& d, bool save) {
       dialogs << (save ? "save:" : "open:") + d.FileName;
       dialogFolders << d.Folder;
@@ -70,6 +70,8 @@ protected:
   }
 
   TempDir dir;
+  // What every window Open makes is handed for its dialogs.
+  TDialogHooks dialogHooks;
   std::deque<uint8_t> answers;
   std::deque<QString> paths; // an empty string cancels the dialog
   QStringList asked, dialogs, errors;

@@ -359,9 +359,9 @@ TEST_F(MainWindow, FileDialogsStartBesideThePlan) {
   paths = {folder + "/офис.kdf"};
   w->LoadBtn->SetDown(true);
   QString proposed;
-  RprtFormHook = [&](TRprtForm& f) { proposed = f.PdfSuggestion; };
+  w->Hooks().ReportForm = [&](TRprtForm& f) { proposed = f.PdfSuggestion; };
   w->RprtBtn->SetDown(true);
-  RprtFormHook = nullptr;
+  w->Hooks().ReportForm = nullptr;
   EXPECT_EQ(proposed, folder + "/офис.pdf");
 }
 
@@ -556,6 +556,23 @@ TEST_F(MainWindow, MenusListTheirItemsInOrder) {
       "умолчание, Язык",
       "П&омощь: Справка, О программе..."};
   EXPECT_EQ(got, want);
+}
+
+// A key given to two items fires neither; every button's tip names it once.
+TEST_F(MainWindow, ShortcutsAreDistinctAndEveryButtonHasItsMenuItem) {
+  auto w = Open();
+  QStringList keys;
+  for (QAction* menu : w->menuBar()->actions())
+    for (QAction* a : menu->menu()->actions())
+      if (!a->shortcut().isEmpty()) keys << a->shortcut().toString();
+  QStringList once = keys;
+  once.removeDuplicates();
+  EXPECT_EQ(keys, once);
+  for (QWidget* bar : {w->ToolPanel1, w->Panel2})
+    for (TToolBtn* b : bar->findChildren<TToolBtn*>()) {
+      EXPECT_NE(w->MenuOf(b), nullptr) << b->toolTip().toStdString();
+      EXPECT_FALSE(b->toolTip().isEmpty());
+    }
 }
 
 } // namespace

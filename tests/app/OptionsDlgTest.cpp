@@ -30,7 +30,6 @@ namespace {
 
 class OptionsDialog : public testing::Test {
 protected:
-  ~OptionsDialog() override { ColorDlgHook = nullptr; }
   // Shows the dialog on Page and lets Act do what the user does.
   OptionsDialog() {
     // The main window's grid.
@@ -40,9 +39,10 @@ protected:
   }
   void Run(int Page, const std::function<void(TOptionsForm&)>& Act) {
     WhenShown<TOptionsForm> user(Act);
-    OptionsDlg(t.Targets(), Page);
+    OptionsDlg(t.Targets(), Page, nullptr, &hooks);
   }
   TParamsSet t;
+  TDialogHooks hooks;
 };
 
 QTreeWidgetItem* ItemAt(QTreeWidget* tree, int index) {
@@ -128,7 +128,7 @@ TEST_F(OptionsDialog, SnapModesTravelBothWays) {
 }
 
 TEST_F(OptionsDialog, GridPageEditsReachTheGridOnOk) {
-  ColorDlgHook = [](TColor& c) {
+  hooks.Color = [](TColor& c) {
     EXPECT_EQ(c, clBlack); // the colour dialog's own colour, not the swatch's
     c = clYellow;
     return true;

@@ -44,7 +44,7 @@ TEST_F(Report, CommandBuildsTheReportAndRestoresTheContour) {
   AddRect(w->Storage1, 3, 1000, 1000, 5000, 4000);
   w->Storage1.Contours().SelectContour(7);
   int shown = 0;
-  RprtFormHook = [&](TRprtForm& f) {
+  w->Hooks().ReportForm = [&](TRprtForm& f) {
     ++shown;
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Отчет"));
     EXPECT_EQ(w->Storage1.ReportBox(), &f.ReportBox1);
@@ -57,7 +57,7 @@ TEST_F(Report, CommandBuildsTheReportAndRestoresTheContour) {
     // Laid out for the report, though "Подсчет" was never pressed.
     EXPECT_GT(w->Storage1.Results().SlabCount, 0);
     EXPECT_TRUE(w->Storage1.LayoutCurrent());
-    EXPECT_EQ(w->Storage1.PlanOriginX,
+    EXPECT_EQ(f.ReportBox1.Placement.OriginX,
               f.ReportBox1.RptOffsetX + RoundHalfEven((2100 - 40000 * 0.04125) / 4));
   };
   EXPECT_TRUE(w->RprtBtn->isEnabled());
@@ -72,14 +72,13 @@ TEST_F(Report, CommandBuildsTheReportAndRestoresTheContour) {
   w->RprtBtn->SetDown(true); // no points: no window
   EXPECT_EQ(shown, 1);
   EXPECT_FALSE(w->RprtBtn->Down());
-  RprtFormHook = nullptr;
 }
 
 TEST_F(Report, SheetsNameThePlanOnceItHasAFile) {
   auto w = Open();
   AddRect(w->Storage1, 1, 0, 0, 4000, 3000);
   std::vector<std::string> names;
-  RprtFormHook = [&](TRprtForm& f) { names.push_back(f.ReportBox1.PlanName); };
+  w->Hooks().ReportForm = [&](TRprtForm& f) { names.push_back(f.ReportBox1.PlanName); };
   w->RprtBtn->SetDown(true);
   paths.push_back(QString::fromStdString(dir / "Этаж 2.kdf"));
   w->SaveBtn->SetDown(true);
@@ -89,7 +88,6 @@ TEST_F(Report, SheetsNameThePlanOnceItHasAFile) {
   w->RprtBtn->SetDown(true);
   // Empty stands for "Без имени" on the sheets.
   EXPECT_EQ(names, (std::vector<std::string>{"", "Этаж 2.kdf", ""}));
-  RprtFormHook = nullptr;
 }
 
 TEST(ReportWindow, OpensOnPageOneAndPagesToTheEnds) {
@@ -205,14 +203,16 @@ TEST(ReportWindow, WithoutAPrinterThePagesGoToAPdfFile) {
   TempDir dir;
   QStringList asked;
   QString answer = QString::fromStdString(dir / "report.pdf");
-  RprtPdfPathHook = [&](const QString&) {
+  TDialogHooks hooks;
+  f.Hooks = &hooks;
+  hooks.ReportPdfPath = [&](const QString&) {
     asked << answer;
     return answer;
   };
   b.Click(f.PrnSelectBtn);
   EXPECT_EQ(PdfPageCount(answer.toStdString()), 7);
   QStringList errors;
-  RprtErrorHook = [&](const QString& m) { errors << m; };
+  hooks.ReportError = [&](const QString& m) { errors << m; };
   answer.clear(); // the user declines: nothing happens
   b.Click(f.PrnActiveBtn);
   EXPECT_EQ(asked.size(), 2);
@@ -228,8 +228,6 @@ TEST(ReportWindow, WithoutAPrinterThePagesGoToAPdfFile) {
           .arg(answer);
   EXPECT_EQ(errors, QStringList({said, said}));
   EXPECT_FALSE(QFileInfo::exists(answer));
-  RprtErrorHook = nullptr;
-  RprtPdfPathHook = nullptr;
 }
 
 // A notch of the wheel scrolls the usual three lines, not three pixels.
@@ -263,12 +261,12 @@ TEST(ReportWindow, FullDiskKeepsTheOldPdf) {
   const std::vector<uint8_t> old{'%', 'P', 'D', 'F', '-', 'o', 'l', 'd'};
   WriteBytes(pdf, old);
   disk.Fill(4096);
-  RprtPdfPathHook = [&](const QString&) { return QString::fromStdString(pdf); };
+  TDialogHooks hooks;
+  f.Hooks = &hooks;
+  hooks.ReportPdfPath = [&](const QString&) { return QString::fromStdString(pdf); };
   QStringList errors;
-  RprtErrorHook = [&](const QString& m) { errors << m; };
+  hooks.ReportError = [&](const QString& m) { errors << m; };
   b.Click(f.PrnSelectBtn);
-  RprtErrorHook = nullptr;
-  RprtPdfPathHook = nullptr;
   EXPECT_EQ(errors, QStringList(QString::fromStdString(
                         "Не удалось записать отчет «" + pdf +
                         "»: на диске не хватает места (Disk full).")));

@@ -75,17 +75,17 @@ private:
 class Session {
 public:
   Session(uint32_t seed, const TempDir& dir) : FRandom(seed), FSeed(seed), FDir(dir) {
-    WarnDlgHook = [this](const QString&, const QString& text) -> uint8_t {
+    TMainFormHooks hooks;
+    hooks.Question = [this](const QString&, const QString& text) -> uint8_t {
       Dialog();
       const uint8_t answer = static_cast<uint8_t>(FRandom.Below(4)); // closed, Да, Нет, Отмена
       Note("  asked \"" + text.toStdString() + "\": " + std::to_string(answer));
       return answer;
     };
-    TMainFormHooks hooks;
     hooks.FileDialog = [this](const TFileDialog& d, bool save) {
       return !save && d.DefaultExt == "dxf" ? DrawingPath() : FilePath(save);
     };
-    DxfSummaryHook = [this](const QString& m) {
+    hooks.DxfSummary = [this](const QString& m) {
       Dialog();
       Note("  summary: " + m.toStdString());
     };
@@ -102,11 +102,7 @@ public:
     QApplication::processEvents();
     FBase = FEnd = PlanOf(C());
   }
-  ~Session() {
-    W.reset();
-    WarnDlgHook = nullptr;
-    DxfSummaryHook = nullptr;
-  }
+  ~Session() { W.reset(); }
 
   // Runs the steps; false, with the failure reported, at the first broken rule.
   bool Run(int steps) {

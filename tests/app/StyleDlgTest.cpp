@@ -18,7 +18,7 @@ namespace {
 class StyleDlg : public testing::Test {
 protected:
   StyleDlg() {
-    ColorDlgHook = [this](TColor& c) {
+    hooks.Color = [this](TColor& c) {
       asked.push_back(c);
       if (answers.empty()) {
         ADD_FAILURE() << "unexpected colour dialog";
@@ -30,9 +30,9 @@ protected:
       return ok;
     };
   }
-  ~StyleDlg() override { ColorDlgHook = nullptr; }
   std::vector<std::pair<bool, TColor>> answers; // confirmed?, colour chosen
   std::vector<TColor> asked;                    // the colour each dialog opened with
+  TDialogHooks hooks;
 };
 
 TEST_F(StyleDlg, LineShowsThePenAndOkWritesIt) {
@@ -50,7 +50,7 @@ TEST_F(StyleDlg, LineShowsThePenAndOkWritesIt) {
     f.SpinEdit1->setValue(3);
     f.Button1->click();
   });
-  EXPECT_TRUE(LineStyleDlg("Сторона контура", pen));
+  EXPECT_TRUE(LineStyleDlg("Сторона контура", pen, &hooks));
   EXPECT_TRUE(shown);
   EXPECT_EQ(pen.Color(), clGreen);
   EXPECT_EQ(pen.Width(), 3);
@@ -71,7 +71,7 @@ TEST_F(StyleDlg, AnyOtherWayOutChangesNothing) {
         f.SpinEdit1->setValue(3);
         leave(f, f.Button2);
       });
-      EXPECT_FALSE(LineStyleDlg("x", pen));
+      EXPECT_FALSE(LineStyleDlg("x", pen, &hooks));
     }
     EXPECT_EQ(pen.Width(), 1);
     TSlabStyle slab;
@@ -80,7 +80,7 @@ TEST_F(StyleDlg, AnyOtherWayOutChangesNothing) {
         f.ComboBox1->setCurrentIndex(0);
         leave(f, f.Button2);
       });
-      EXPECT_FALSE(SlabStyleDlg("x", slab));
+      EXPECT_FALSE(SlabStyleDlg("x", slab, &hooks));
     }
     EXPECT_EQ(slab.Brush().Style(), TBrushStyle::bsSolid);
     TNodeStyle node;
@@ -89,7 +89,7 @@ TEST_F(StyleDlg, AnyOtherWayOutChangesNothing) {
         f.SpinEdit1->setValue(5);
         leave(f, f.Button2);
       });
-      EXPECT_FALSE(NodeStyleDlg("x", node));
+      EXPECT_FALSE(NodeStyleDlg("x", node, &hooks));
     }
     EXPECT_EQ(node.Size(), 3);
   }
@@ -113,7 +113,7 @@ TEST_F(StyleDlg, BrushStylesAndTheirItems) {
         EXPECT_EQ(f.ComboBox2->currentIndex(), c.nodeItem);
         f.Button1->click();
       });
-      EXPECT_TRUE(NodeStyleDlg("x", node));
+      EXPECT_TRUE(NodeStyleDlg("x", node, &hooks));
     }
     EXPECT_EQ(node.Brush().Style(), c.style);
     TSlabStyle slab;
@@ -123,7 +123,7 @@ TEST_F(StyleDlg, BrushStylesAndTheirItems) {
         EXPECT_EQ(f.ComboBox1->currentIndex(), c.slabItem);
         f.Button1->click();
       });
-      EXPECT_TRUE(SlabStyleDlg("x", slab));
+      EXPECT_TRUE(SlabStyleDlg("x", slab, &hooks));
     }
     EXPECT_EQ(slab.Brush().Style(), c.style);
   }
@@ -154,7 +154,7 @@ TEST_F(StyleDlg, NodeShowsAndWritesEveryAttribute) {
     f.SpinEdit2->setValue(3);
     f.Button1->click();
   });
-  EXPECT_TRUE(NodeStyleDlg("Средний узелок контура", node));
+  EXPECT_TRUE(NodeStyleDlg("Средний узелок контура", node, &hooks));
   EXPECT_EQ(node.Size(), 5);
   EXPECT_EQ(node.Shape(), TNodeShape::nsRectangle);
   EXPECT_EQ(node.Brush().Color(), clNavy);
@@ -180,7 +180,7 @@ TEST_F(StyleDlg, SlabShowsAndWritesEveryAttribute) {
     f.SLabel2->BkGrBrush().SetColor(clBlack);
     f.Button1->click();
   });
-  EXPECT_TRUE(SlabStyleDlg("Целая плитка", slab));
+  EXPECT_TRUE(SlabStyleDlg("Целая плитка", slab, &hooks));
   EXPECT_EQ(slab.Brush().Color(), clRed);
   EXPECT_EQ(slab.Brush().Style(), TBrushStyle::bsDiagCross);
   EXPECT_EQ(slab.Pen().Color(), clBlack);
@@ -194,7 +194,7 @@ TEST_F(StyleDlg, SwatchesTakeConfirmedColours) {
   node.Pen().SetColor(clPurple);
   answers = {{true, clRed}, {false, clGreen}, {true, clYellow}};
   std::vector<bool> visibleDuring;
-  ColorDlgHook = [this, inner = ColorDlgHook, &visibleDuring](TColor& c) {
+  hooks.Color = [this, inner = hooks.Color, &visibleDuring](TColor& c) {
     auto* form = qobject_cast<TNodeStyleForm*>(QApplication::activeModalWidget());
     visibleDuring.push_back(form && form->isVisible());
     return inner(c);
@@ -209,7 +209,7 @@ TEST_F(StyleDlg, SwatchesTakeConfirmedColours) {
     EXPECT_EQ(f.SLabel2->BkGrBrush().Color(), clYellow);
     f.Button1->click();
   });
-  EXPECT_TRUE(NodeStyleDlg("x", node));
+  EXPECT_TRUE(NodeStyleDlg("x", node, &hooks));
   EXPECT_EQ(asked, (std::vector<TColor>{clBlack, clRed, clRed}));
   EXPECT_EQ(visibleDuring, (std::vector<bool>{false, false, false}));
   EXPECT_EQ(node.Brush().Color(), clRed);

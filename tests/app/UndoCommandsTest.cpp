@@ -82,7 +82,7 @@ TEST_F(UndoCommands, DeletedContourComesBackAsItWas) {
   c.SelectContour(3);
   // The real question, answered "Да": the window system reports the focus coming back only
   // after the contour is gone.
-  WarnDlgHook = nullptr;
+  w->Hooks().Question = nullptr;
   QTimer::singleShot(50, [] {
     QWidget* d = QApplication::activeModalWidget();
     ASSERT_NE(d, nullptr);

@@ -99,13 +99,13 @@ TEST(WarnDlg, TheQuestionNeverTouchesTheEdges) {
 
 TEST(WarnDlg, HookAnswersInsteadOfTheForm) {
   QString asked;
-  WarnDlgHook = [&](const QString& caption, const QString& text) {
+  TDialogHooks hooks;
+  hooks.Question = [&](const QString& caption, const QString& text) {
     asked = caption + "|" + text;
     return wrNo;
   };
-  EXPECT_EQ(WarnDlg("Предупреждение", "Удалить выделенный контур ?"), wrNo);
+  EXPECT_EQ(WarnDlg("Предупреждение", "Удалить выделенный контур ?", &hooks), wrNo);
   EXPECT_EQ(asked, "Предупреждение|Удалить выделенный контур ?");
-  WarnDlgHook = nullptr;
 }
 
 } // namespace

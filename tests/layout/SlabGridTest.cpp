@@ -80,6 +80,19 @@ TEST(LayTiles, SnapCornerPutsGridLinesThroughTheFirstPoints) {
   EXPECT_EQ(p.S.CutSlabs().Count(), 0);
 }
 
+// The snaps are worked out apart from the document: asking for them moves no offset.
+TEST(SnappedOffsets, AskingMovesNothing) {
+  TLayoutPlan p;
+  AddRectangle(p.C(), 100, 250, 1320, 1470);
+  p.S.Saved = true;
+  EXPECT_EQ(SnappedOffsets(p.C(), 610, 610, {5, 6}, true, false), (TOffsets{100, 250}));
+  EXPECT_EQ(SnappedOffsets(p.C(), 610, 610, {5, 6}, false, true), (TOffsets{100, 250}));
+  EXPECT_EQ(SnappedOffsets(p.C(), 610, 610, {5, 6}, false, false), (TOffsets{5, 6}));
+  EXPECT_EQ(p.S.XOffset(), 0);
+  EXPECT_EQ(p.S.YOffset(), 0);
+  EXPECT_TRUE(p.S.Saved);
+}
+
 TEST(LayTiles, SnapSidesTakesTheNearestSideModuloTheTile) {
   TLayoutPlan p;
   // Vertical sides: remainders 390 (distance 390), then 100 (100); horizontal 250, then 290.

@@ -40,17 +40,18 @@ struct Built {
 TEST(FullReport, NothingWithoutAReportBox) {
   TStorage s;
   Room(s);
-  BuildReport(s, ",");
-  EXPECT_EQ(s.PlanOriginX, 0);
+  s.Contours().SelectContour(7);
+  BuildReport(s, ","); // drawing the contours would have left another one current
+  EXPECT_EQ(s.Contours().CurrentContour(), 7);
 }
 
 TEST(FullReport, ScalesTheRoomOntoThePageAndPlacesTheRulers) {
   Built b;
   Room(b.Storage);
   BuildReport(b.Storage, ",");
-  EXPECT_DOUBLE_EQ(b.Storage.ReportScale, 0.0165);
-  EXPECT_EQ(b.Storage.PlanOriginX, 162);
-  EXPECT_EQ(b.Storage.PlanOriginY, 545);
+  EXPECT_DOUBLE_EQ(b.Box.Placement.Scale, 0.0165);
+  EXPECT_EQ(b.Box.Placement.OriginX, 162);
+  EXPECT_EQ(b.Box.Placement.OriginY, 545);
   ASSERT_EQ(b.Box.PageCount(), 7);
   EXPECT_EQ(b.Box.PageNumber(), 1);
   const int zooms[] = {250, 160, 160, 160, 160, 160, 250};
@@ -233,7 +234,7 @@ TEST(FullReport, FlatPlanUsesTheLeastExtent) {
   Built b;
   AddContour(b.Storage, 1, {{0, 500}, {4000, 500}});
   BuildReport(b.Storage, ",");
-  EXPECT_DOUBLE_EQ(b.Storage.ReportScale, 0.04125); // 1650 / 40000 beats 2500 / 10
+  EXPECT_DOUBLE_EQ(b.Box.Placement.Scale, 0.04125); // 1650 / 40000 beats 2500 / 10
   const TRulerRec v = b.Box.Page(2)->Elements().Rulers.Get(1);
   EXPECT_EQ(v.Length, 100);
 }
@@ -257,9 +258,9 @@ TEST(FullReport, TallPlansKeepTheirRulerBelowThePageTitle) {
     Built b;
     AddContour(b.Storage, 1, {{0, 0}, {c.W, 0}, {c.W, c.H}, {0, c.H}, {0, 0}});
     BuildReport(b.Storage, ",");
-    EXPECT_DOUBLE_EQ(b.Storage.ReportScale, c.Scale);
-    EXPECT_EQ(b.Storage.PlanOriginX, c.OriginX);
-    EXPECT_EQ(b.Storage.PlanOriginY, c.OriginY);
+    EXPECT_DOUBLE_EQ(b.Box.Placement.Scale, c.Scale);
+    EXPECT_EQ(b.Box.Placement.OriginX, c.OriginX);
+    EXPECT_EQ(b.Box.Placement.OriginY, c.OriginY);
     for (int n = 2; n <= 6; ++n) {
       const TPageElements& e = b.Box.Page(n)->Elements();
       const TRulerRec h = e.Rulers.Get(0), v = e.Rulers.Get(1);
