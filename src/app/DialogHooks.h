@@ -9,6 +9,8 @@
 #include "platform/Graphics.h"
 
 class TDxfLayersForm;
+class TDxfRoomsForm;
+class TRoomOptionsForm;
 class TRprtForm;
 
 // Handed to the dialogs that ask the user something; each member that is set is asked instead
@@ -20,6 +22,10 @@ struct TDialogHooks {
   std::function<uint8_t(const QString& Caption, const QString& Text)> Question;
   // Called with the shown layer form instead of running it; ticks layers and presses a button.
   std::function<void(TDxfLayersForm& Form)> DxfLayers;
+  // The same for the list of rooms found in the background drawing, and for the room search's
+  // settings.
+  std::function<void(TDxfRoomsForm& Form)> DxfRooms;
+  std::function<void(TRoomOptionsForm& Form)> RoomOptions;
   // The import's summary (assumed units, what was left out) instead of a message box.
   std::function<void(const QString& Message)> DxfSummary;
   // Called with the built report window instead of showing it modally.

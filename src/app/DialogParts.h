@@ -24,6 +24,16 @@ public:
   bool Execute(QWidget* Parent);
 };
 
+// Runs Form modally; with Hook set, hands the shown form to it instead, and the form's result is
+// what the hook's answer gave.
+template <class Form> int RunOrHook(Form& F, const std::function<void(Form&)>& Hook) {
+  if (!Hook) return F.exec();
+  int result = QDialog::Rejected;
+  QObject::connect(&F, &QDialog::finished, &F, [&result](int r) { result = r; });
+  Hook(F);
+  return result;
+}
+
 // Shows Dialog modally on a loop of its own, so that it may hide itself around a nested
 // dialog without ending its run. Returns the dialog's result code.
 int RunModal(QDialog& Dialog);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/DialogParts.h"
 #include "cad/DxfPlan.h"
 #include "platform/Translate.h"
 
@@ -210,14 +211,7 @@ TDxfUnits TDxfLayersForm::Units() const {
 bool DxfLayersDlg(QWidget* parent, const TDxfDrawing& drawing, std::vector<std::string>& layers,
                   TDxfUnits& units, const TDialogHooks* hooks) {
   TDxfLayersForm form(drawing, layers, parent);
-  int result = QDialog::Rejected;
-  if (hooks && hooks->DxfLayers) {
-    QObject::connect(&form, &QDialog::finished, &form, [&](int r) { result = r; });
-    hooks->DxfLayers(form);
-  } else {
-    result = form.exec();
-  }
-  if (result != QDialog::Accepted) return false;
+  if (RunOrHook(form, hooks ? hooks->DxfLayers : nullptr) != QDialog::Accepted) return false;
   layers = form.Chosen();
   units = form.Units();
   return true;

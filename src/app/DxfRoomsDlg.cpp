@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-std::function<void(TDxfRoomsForm& Form)> DxfRoomsHook;
-std::function<void(TRoomOptionsForm& Form)> RoomOptionsHook;
+#include "app/DialogParts.h"
+
 
 TRoomOptionsForm::TRoomOptionsForm(const TDxfRoomOptions& o, QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Поиск комнат"));
@@ -48,16 +48,9 @@ TDxfRoomOptions TRoomOptionsForm::Options() const {
   return o;
 }
 
-bool RoomOptionsDlg(QWidget* parent, TDxfRoomOptions& options) {
+bool RoomOptionsDlg(QWidget* parent, TDxfRoomOptions& options, const TDialogHooks* hooks) {
   TRoomOptionsForm form(options, parent);
-  int result = QDialog::Rejected;
-  if (RoomOptionsHook) {
-    QObject::connect(&form, &QDialog::finished, &form, [&](int r) { result = r; });
-    RoomOptionsHook(form);
-  } else {
-    result = form.exec();
-  }
-  if (result != QDialog::Accepted) return false;
+  if (RunOrHook(form, hooks ? hooks->RoomOptions : nullptr) != QDialog::Accepted) return false;
   options = form.Options();
   return true;
 }
@@ -98,16 +91,10 @@ std::vector<bool> TDxfRoomsForm::Ticked() const {
   return ticked;
 }
 
-bool DxfRoomsDlg(QWidget* parent, const std::vector<TDxfRoom>& rooms, std::vector<bool>& ticked) {
+bool DxfRoomsDlg(QWidget* parent, const std::vector<TDxfRoom>& rooms, std::vector<bool>& ticked,
+                 const TDialogHooks* hooks) {
   TDxfRoomsForm form(rooms, parent);
-  int result = QDialog::Rejected;
-  if (DxfRoomsHook) {
-    QObject::connect(&form, &QDialog::finished, &form, [&](int r) { result = r; });
-    DxfRoomsHook(form);
-  } else {
-    result = form.exec();
-  }
-  if (result != QDialog::Accepted) return false;
+  if (RunOrHook(form, hooks ? hooks->DxfRooms : nullptr) != QDialog::Accepted) return false;
   ticked = form.Ticked();
   return true;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/DialogHooks.h"
 #include "cad/DxfRooms.h"
 
 class QDoubleSpinBox;
@@ -25,9 +26,6 @@ public:
   QPushButton* CancelButton;
 };
 
-// When set, DxfRoomsDlg calls this with the shown form instead of running it.
-extern std::function<void(TDxfRoomsForm& Form)> DxfRoomsHook;
-
 // The settings of the room search: the widest opening closed, the largest furniture left out.
 class TRoomOptionsForm : public QDialog {
   Q_OBJECT
@@ -41,10 +39,11 @@ public:
   QPushButton* CancelButton;
 };
 
-// When set, RoomOptionsDlg calls this with the shown form instead of running it.
-extern std::function<void(TRoomOptionsForm& Form)> RoomOptionsHook;
-// Asks for the settings; false when the user cancelled.
-bool RoomOptionsDlg(QWidget* Parent, TDxfRoomOptions& Options);
+// Asks for the settings; false when the user cancelled. The hooks' RoomOptions, when set, is
+// handed the shown form instead.
+bool RoomOptionsDlg(QWidget* Parent, TDxfRoomOptions& Options, const TDialogHooks* Hooks);
 
-// Asks which rooms to take; false when the user cancelled.
-bool DxfRoomsDlg(QWidget* Parent, const std::vector<TDxfRoom>& Rooms, std::vector<bool>& Ticked);
+// Asks which rooms to take; false when the user cancelled. The hooks' DxfRooms, when set, is
+// handed the shown form instead.
+bool DxfRoomsDlg(QWidget* Parent, const std::vector<TDxfRoom>& Rooms, std::vector<bool>& Ticked,
+                 const TDialogHooks* Hooks);

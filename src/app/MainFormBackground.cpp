@@ -239,7 +239,7 @@ void TMainForm::DoAllRooms() {
   }
   std::vector<bool> ticked;
   bool chosen = false;
-  AsDialog([&] { chosen = DxfRoomsDlg(this, *rooms, ticked); });
+  AsDialog([&] { chosen = DxfRoomsDlg(this, *rooms, ticked, &FHooks); });
   if (!chosen) return;
   for (size_t i = 0; i < rooms->size() && i < ticked.size(); ++i)
     if (ticked[i]) AddRoom((*rooms)[i]);

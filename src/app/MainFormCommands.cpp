@@ -556,7 +556,7 @@ const std::vector<TMainForm::TCommand>& TMainForm::Commands() {
        .Run =
            [](W& w, B*) {
              bool changed = false;
-             w.AsDialog([&] { changed = RoomOptionsDlg(&w, w.RoomOptions); });
+             w.AsDialog([&] { changed = RoomOptionsDlg(&w, w.RoomOptions, &w.FHooks); });
              if (changed) w.FRoomsFound = false; // found anew with the new settings
            }},
 

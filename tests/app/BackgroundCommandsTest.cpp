@@ -65,14 +65,11 @@ struct BackgroundCommands : MainWindow {
       layerDialogs << ticked.join("; ");
       f.OkButton->click();
     };
-    DxfRoomsHook = [this](TDxfRoomsForm& f) {
+    dialogHooks.DxfRooms = [this](TDxfRoomsForm& f) {
       for (int i = 0; i < f.RoomList->count(); ++i)
         roomList << f.RoomList->item(i)->text();
       f.OkButton->click();
     };
-  }
-  ~BackgroundCommands() override {
-    DxfRoomsHook = nullptr;
   }
 
   // Presses and releases the left button on the plan at X, Y mm.
@@ -183,14 +180,14 @@ TEST_F(BackgroundCommands, RoomSearchSettings) {
   w->BackgroundItem->trigger();
   w->AllRoomsItem->trigger();
   EXPECT_EQ(roomList.size(), 2);
-  RoomOptionsHook = [](TRoomOptionsForm& f) {
+  w->Hooks().RoomOptions = [](TRoomOptionsForm& f) {
     EXPECT_EQ(f.DoorGapBox->value(), 1000);
     EXPECT_DOUBLE_EQ(f.IslandBox->value(), 1.0);
     f.DoorGapBox->setValue(800);
     f.OkButton->click();
   };
   w->RoomOptionsItem->trigger();
-  RoomOptionsHook = nullptr;
+  w->Hooks().RoomOptions = nullptr;
   EXPECT_EQ(w->RoomOptions.DoorGap, 800);
   roomList.clear();
   w->AllRoomsItem->trigger();
