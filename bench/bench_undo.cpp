@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The undo journal on plans of 1 000, 10 000 and 100 000 points: undoing and redoing a whole
-// load, and the change after an undo that drops the redo entries.
+// load, one edit on a large plan, and the change after an undo that drops the redo entries.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 
+#include "PlanGenerator.h"
 #include "model/Storage.h"
 #include "platform/Canvas.h"
 #include "tools/UndoChanges.h"
@@ -61,6 +63,85 @@ void BM_ChangeAfterUndo(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * points);
 }
 BENCHMARK(BM_ChangeAfterUndo)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The large plans of the benchmarks, about 100 000 points each.
+enum TBigPlan { bpSpread, bpCircle, bpComb };
+// The edits of the tools, as the contour set sees them.
+enum TEdit { edMovePoint, edInsertPoint, edDeletePoint, edMoveContour, edDeleteContour };
+
+void BuildBigPlan(TContours& c, int64_t plan) {
+  switch (plan) {
+  case bpSpread: AddPlan(c, 100000); break;
+  case bpCircle: DenseCircle(c, 29000, 100000); break;
+  default: Comb(c, 20000); break;
+  }
+}
+
+// The edited contour is the plan's largest, in the middle of the point list where it can be.
+int32_t EditedContour(const TContours& c) {
+  int32_t best = 1;
+  for (int32_t n = 1; n <= TContours::MaxContour; ++n)
+    if (c.ContourCount(n) > c.ContourCount(best) || (n == 128 && c.ContourCount(n) > 0)) best = n;
+  return best;
+}
+
+// What a tool's mouse handler does, then its repaint, which ends the step.
+void Edit(TContours& c, int64_t edit) {
+  const int32_t n = c.PointCount(), mid = n / 2;
+  TPlanPoint p;
+  c.GetPoint(mid, p);
+  switch (edit) {
+  case edMovePoint: c.SetPoint(mid, {p.X + 3, p.Y + 3}); break;
+  case edInsertPoint: c.InsertPoint(mid, {p.X + 1, p.Y}); break;
+  case edDeletePoint: c.DeletePoint(mid); break;
+  case edMoveContour:
+    for (int32_t i = 0; i < n; ++i) {
+      c.GetPoint(i, p);
+      c.SetPoint(i, {p.X + 150, p.Y + 70});
+    }
+    break;
+  default: c.ClearContour(); break;
+  }
+}
+
+// One undo and one redo of one edit on a plan of about 100 000 points; each is one event of the
+// window, so each must come back quickly. The counters give the two apart.
+void BM_UndoRedoEdit(benchmark::State& state) {
+  TStorage s;
+  TContours& c = s.Contours();
+  TUndoChanges undo;
+  TNullCanvas canvas;
+  undo.SetStorage(&s);
+  undo.Activate();
+  BuildBigPlan(c, state.range(0));
+  undo.Paint(nullptr, canvas);
+  const int32_t n = EditedContour(c);
+  c.SelectContour(n);
+  c.SetActiveContour(n);
+  Edit(c, state.range(1));
+  undo.Paint(nullptr, canvas);
+  double undoSeconds = 0, redoSeconds = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    undo.Undo();
+    const auto t1 = std::chrono::steady_clock::now();
+    undo.Redo();
+    const auto t2 = std::chrono::steady_clock::now();
+    undoSeconds += std::chrono::duration<double>(t1 - t0).count();
+    redoSeconds += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+  }
+  const double k = 1000.0 / static_cast<double>(state.iterations());
+  state.counters["undo_ms"] = undoSeconds * k;
+  state.counters["redo_ms"] = redoSeconds * k;
+  state.counters["points"] = c.ContourCount(0);
+}
+BENCHMARK(BM_UndoRedoEdit)
+    ->ArgNames({"plan", "edit"})
+    ->ArgsProduct({{bpSpread, bpCircle, bpComb},
+                   {edMovePoint, edInsertPoint, edDeletePoint, edMoveContour, edDeleteContour}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
