@@ -79,6 +79,17 @@ bool TContours::OnBoundary(const TPlanPoint& p) const {
   return p.X <= FBounds.MinX || p.X >= FBounds.MaxX || p.Y <= FBounds.MinY || p.Y >= FBounds.MaxY;
 }
 
+void TContours::BoundsMayShrink() {
+  if (FBatches > 0)
+    FBoundsStale = true;
+  else
+    UpdateBounds();
+}
+
+void TContours::EndBatch() {
+  if (FBatches > 0 && --FBatches == 0 && FBoundsStale) UpdateBounds();
+}
+
 void TContours::AddPoint(const TPlanPoint& P) {
   if (FCurrentContour <= 0) return;
   TContourChange c = NewRecord(TChangeKind::ckAppend);
@@ -103,6 +114,22 @@ void TContours::InsertPoint(int32_t I, const TPlanPoint& P) {
   Fire(OnChange, this);
 }
 
+void TContours::InsertPoints(int32_t I, std::span<const TPlanPoint> P) {
+  if (FCurrentContour <= 0 || I > FPointCount || P.empty()) return;
+  for (size_t k = 0; k < P.size(); ++k) {
+    TContourChange c = NewRecord(TChangeKind::ckInsert);
+    c.PointIndex = I + static_cast<int32_t>(k);
+    c.NewPoint = P[k];
+    FirePointChange(c);
+  }
+  FPoints.insert(FPoints.begin() + static_cast<std::ptrdiff_t>(BlockStart() + I), P.begin(),
+                 P.end());
+  CountsChanged(static_cast<int32_t>(P.size()));
+  for (const TPlanPoint& p : P)
+    IncludeInBounds(p);
+  Fire(OnChange, this);
+}
+
 void TContours::SetPoint(int32_t I, const TPlanPoint& P) {
   if (I >= FPointCount) return;
   const size_t at = BlockStart() + I;
@@ -114,9 +141,9 @@ void TContours::SetPoint(int32_t I, const TPlanPoint& P) {
   const TPlanPoint old = FPoints[at];
   FPoints[at] = P;
   if (OnBoundary(old))
-    UpdateBounds();
-  else
-    IncludeInBounds(P);
+    BoundsMayShrink();
+  // Also inside a batch, where the bounds may be stale: wider bounds stay a cover.
+  IncludeInBounds(P);
   Fire(OnChange, this);
 }
 
@@ -130,22 +157,25 @@ void TContours::DeletePoint(int32_t I) {
   const TPlanPoint old = FPoints[at];
   FPoints.erase(FPoints.begin() + static_cast<std::ptrdiff_t>(at));
   CountsChanged(-1);
-  if (OnBoundary(old)) UpdateBounds();
+  if (OnBoundary(old)) BoundsMayShrink();
   Fire(OnChange, this);
 }
 
 void TContours::ClearContour() {
   if (FCurrentContour > 0) {
+    // Each point is announced first to last, and the block leaves the list in one move: taking
+    // the points out one by one would shift the rest of the list for every point.
     const size_t start = BlockStart();
     const int32_t k = FContourCounts[FCurrentContour];
-    for (int32_t i = 0; i < k && FPointCount > 0; ++i) {
+    for (int32_t i = 0; i < k; ++i) {
       TContourChange c = NewRecord(TChangeKind::ckClearPoint);
-      c.OldPoint = FPoints[start];
+      c.OldPoint = FPoints[start + static_cast<size_t>(i)];
       FirePointChange(c);
-      FPoints.erase(FPoints.begin() + static_cast<std::ptrdiff_t>(start));
-      CountsChanged(-1);
     }
-    UpdateBounds();
+    const auto first = FPoints.begin() + static_cast<std::ptrdiff_t>(start);
+    FPoints.erase(first, first + k);
+    CountsChanged(-k);
+    BoundsMayShrink();
   } else {
     // Announced once the set is empty throughout: a listener that reads the counts or the
     // bounds must not be sent past the end of the emptied list.
@@ -171,6 +201,7 @@ void TContours::SortPoints(char Axis) {
 }
 
 void TContours::UpdateBounds() {
+  FBoundsStale = false;
   FBounds = TBounds{};
   if (FPoints.empty()) return;
   FBounds = {FPoints[0].X, FPoints[0].Y, FPoints[0].X, FPoints[0].Y};

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "model/TypesDef.h"
@@ -77,11 +78,20 @@ public:
   void GetPoint(int32_t I, TPlanPoint& P) const;
   void AddPoint(const TPlanPoint& P);
   void InsertPoint(int32_t I, const TPlanPoint& P);
+  // Stores the points before point I as InsertPoint would one after the other (the first
+  // before point I, the next after it, ...), announcing each, but moves the list once; OnChange
+  // fires once at the end.
+  void InsertPoints(int32_t I, std::span<const TPlanPoint> P);
   void SetPoint(int32_t I, const TPlanPoint& P);
   void DeletePoint(int32_t I);
   void ClearContour();
   void SortPoints(char Axis);
   void UpdateBounds();
+  // Between BeginBatch and the outermost EndBatch a change that may shrink the bounds does not
+  // recompute them over the whole list: EndBatch does it once. Meanwhile the bounds may be
+  // wider than the points, never narrower. Many changes in a row stay linear in the list.
+  void BeginBatch() { ++FBatches; }
+  void EndBatch();
 
   // Read access to the whole list, contour after contour, for code that walks all points.
   const std::vector<TPlanPoint>& Points() const { return FPoints; }
@@ -98,6 +108,7 @@ private:
   void CountsChanged(int32_t delta);
   void IncludeInBounds(const TPlanPoint& p);
   bool OnBoundary(const TPlanPoint& p) const;
+  void BoundsMayShrink();
 
   std::vector<TPlanPoint> FPoints;
   std::vector<int32_t> FContourCounts = std::vector<int32_t>(MaxContour + 1, 0);
@@ -112,6 +123,8 @@ private:
   TBounds FBounds;
   bool FDrawing = false;
   int32_t FDrawings = 0;
+  int32_t FBatches = 0;
+  bool FBoundsStale = false; // a batch left the bounds to be recomputed at its end
 };
 
 // Even-odd rule over all contours together, so a contour inside another cuts a hole.
@@ -119,6 +132,18 @@ bool PointInContours(int32_t X, int32_t Y, TContours& Contours);
 
 // True when every point of the set lies within ±CoordinateRange on both axes (an empty set is).
 bool CoordinatesInRange(const TContours& c);
+
+// A batch of changes for the length of a scope (see BeginBatch).
+class TContourBatch {
+public:
+  explicit TContourBatch(TContours& Contours) : FContours(Contours) { FContours.BeginBatch(); }
+  ~TContourBatch() { FContours.EndBatch(); }
+  TContourBatch(const TContourBatch&) = delete;
+  TContourBatch& operator=(const TContourBatch&) = delete;
+
+private:
+  TContours& FContours;
+};
 
 // Puts the set's current contour back when the scope ends, on every path out of it: code that
 // selects contours while it works leaves the set as it found it.

@@ -38,6 +38,7 @@ int32_t TScratchTool::ScratchGrip(TPlanPoint Q) const {
 bool TScratchTool::PlaceScratch(const std::function<TPlanPoint(TPlanPoint)>& Place) {
   const std::span<const TPlanPoint> from = CurrentPoints(Storage()->Contours());
   const int32_t n = std::min(FScratch.PointCount(), static_cast<int32_t>(from.size()));
+  TContourBatch batch(FScratch); // the bounds once, not after every point that was outermost
   for (int32_t i = 0; i < n; ++i) {
     const TPlanPoint p = Place(from[static_cast<size_t>(i)]);
     FScratch.SetPoint(i, p);
@@ -49,8 +50,11 @@ bool TScratchTool::PlaceScratch(const std::function<TPlanPoint(TPlanPoint)>& Pla
 void TScratchTool::CommitScratch() {
   TContours& plan = Storage()->Contours();
   const std::span<const TPlanPoint> p = ScratchPoints();
-  for (size_t i = 0; i < p.size(); ++i)
-    plan.SetPoint(static_cast<int32_t>(i), p[i]);
+  {
+    TContourBatch batch(plan);
+    for (size_t i = 0; i < p.size(); ++i)
+      plan.SetPoint(static_cast<int32_t>(i), p[i]);
+  }
   Redraw();
 }
 

@@ -2,6 +2,9 @@
 // The undo tool: journalling point changes in steps and replaying them through the contour set.
 #include "tools/UndoChanges.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "model/Storage.h"
 
 TUndoChanges::TUndoChanges() {
@@ -189,13 +192,31 @@ void TUndoChanges::RedoEntry(TContours& Contours, const TContourChange& E) {
   }
 }
 
+// Putting the points back one at a time in front of the others would shift the rest of the
+// list for every point; the result is the same block, restored at once.
+void TUndoChanges::UndoClearedPoints(TContours& Contours, const TContourChange& E) {
+  std::vector<TPlanPoint> points;
+  TContourChange e = E;
+  while (FPosition >= 0 && e.Step == E.Step && e.Kind == TChangeKind::ckClearPoint &&
+         e.Contour == E.Contour) {
+    points.push_back(e.OldPoint);
+    if (--FPosition >= 0) e = FJournal.GetEntry(FPosition);
+  }
+  std::reverse(points.begin(), points.end());
+  Contours.SelectContour(E.Contour);
+  Contours.InsertPoints(0, points);
+  Contours.SetActiveContour(E.Contour);
+}
+
 // The points of the polygon being drawn go back one at a time, down to its first one, and the
-// drawing goes on; every other step, also while a polygon is drawn, is taken back whole.
+// drawing goes on; every other step, also while a polygon is drawn, is taken back whole. The
+// bounds are brought up to date once, before the redraw.
 void TUndoChanges::Undo() {
   if (!Storage() || FPosition < 0) return;
   TContours& c = Storage()->Contours();
   FReplaying = true;
   TContourChange e = FJournal.GetEntry(FPosition);
+  c.BeginBatch();
   if (DrawnNow(c, e)) {
     c.SelectContour(e.Contour);
     if (c.PointCount() > 0) {
@@ -205,11 +226,16 @@ void TUndoChanges::Undo() {
   } else {
     const int32_t step = e.Step;
     while (FPosition >= 0 && e.Step == step) {
-      UndoEntry(c, e);
-      --FPosition;
+      if (e.Kind == TChangeKind::ckClearPoint) {
+        UndoClearedPoints(c, e);
+      } else {
+        UndoEntry(c, e);
+        --FPosition;
+      }
       if (FPosition >= 0) e = FJournal.GetEntry(FPosition);
     }
   }
+  c.EndBatch();
   Finish(c);
 }
 
@@ -220,10 +246,17 @@ void TUndoChanges::Redo() {
   TContourChange e = FJournal.GetEntry(FPosition + 1);
   const bool one = DrawnNow(c, e);
   const int32_t step = e.Step;
+  // The first record of a cleared contour clears it whole; the rest of its records would find
+  // it empty and change nothing.
+  int32_t cleared = -1;
+  c.BeginBatch();
   do {
     ++FPosition;
-    RedoEntry(c, e);
+    const bool again = e.Kind == TChangeKind::ckClearPoint && e.Contour == cleared;
+    cleared = e.Kind == TChangeKind::ckClearPoint ? e.Contour : -1;
+    if (!again) RedoEntry(c, e);
     if (FPosition + 1 < FJournal.EntryCount()) e = FJournal.GetEntry(FPosition + 1);
   } while (!one && FPosition + 1 < FJournal.EntryCount() && e.Step == step);
+  c.EndBatch();
   Finish(c);
 }

@@ -53,6 +53,9 @@ private:
   // Replays the inverse of one entry, or the entry itself, through the contour set.
   void UndoEntry(TContours& Contours, const TContourChange& E);
   void RedoEntry(TContours& Contours, const TContourChange& E);
+  // Puts back the points of a cleared contour whose records end at Position, as many as the
+  // step holds, in one insertion; Position is left before the first of them.
+  void UndoClearedPoints(TContours& Contours, const TContourChange& E);
   void Subscribe();
   void Unsubscribe();
   int32_t FirstFilledContour(TContours& Contours) const;
