@@ -2,6 +2,7 @@
 // The contour set: guards, change records, events, blocks and bounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,96 @@ TEST(Contours, IncrementalBoundsEqualRecomputed) {
     c.UpdateBounds();
     ASSERT_EQ(kept, c.Bounds()) << "step " << step;
   }
+}
+
+// Within a batch the bounds may lag behind a shrinking plan but always cover it; at the end of
+// the outermost batch they are exact again.
+TEST(Contours, BatchedBoundsCoverThePointsAndAreExactAfterwards) {
+  TContours c;
+  uint32_t seed = 777;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int32_t>((seed >> 8) % 2001) - 500;
+  };
+  auto covered = [&] {
+    const TBounds& b = c.Bounds();
+    for (const TPlanPoint& p : c.Points())
+      if (p.X < b.MinX || p.X > b.MaxX || p.Y < b.MinY || p.Y > b.MaxY) return false;
+    return true;
+  };
+  for (int batch = 0; batch < 200; ++batch) {
+    c.BeginBatch();
+    {
+      TContourBatch inner(c);
+      for (int step = 0; step < 20; ++step) {
+        c.SelectContour(1 + (next() & 3));
+        const int op = next() & 7;
+        const int32_t count = c.PointCount();
+        const int32_t at = count > 0 ? (next() & 0x7fff) % count : 0;
+        const std::vector<TPlanPoint> two{{next(), next()}, {next(), next()}};
+        if (op <= 1 || count < 3)
+          c.AddPoint({next(), next()});
+        else if (op == 2)
+          c.InsertPoints(at, two);
+        else if (op <= 4)
+          c.SetPoint(at, {next() / 4, next() / 4}); // inward: the bounds may shrink
+        else if (op <= 6)
+          c.DeletePoint(at);
+        else
+          c.ClearContour();
+        ASSERT_TRUE(covered()) << "batch " << batch << " step " << step;
+      }
+    }
+    ASSERT_TRUE(covered()) << "an inner batch ended";
+    c.EndBatch();
+    const TBounds kept = c.Bounds();
+    c.UpdateBounds();
+    ASSERT_EQ(kept, c.Bounds()) << "batch " << batch;
+  }
+  c.EndBatch(); // one too many: harmless
+  EXPECT_TRUE(covered());
+}
+
+// Inserting a run of points is InsertPoint for each in turn, announced the same, with the list
+// moved once and one OnChange.
+TEST(Contours, InsertPointsIsInsertPointOneAfterTheOther) {
+  const std::vector<TPlanPoint> run{{-7, 3}, {900, 900}, {5, -2}};
+  for (int32_t at : {0, 2, 4}) {
+    TContours one, bulk;
+    for (TContours* c : {&one, &bulk}) {
+      Fill(*c, 1, 3, 10);
+      Fill(*c, 2, 4, 20);
+      Fill(*c, 3, 2, 30);
+      c->SelectContour(2);
+    }
+    Recorder r1(one), r2(bulk);
+    for (size_t k = 0; k < run.size(); ++k)
+      one.InsertPoint(at + static_cast<int32_t>(k), run[k]);
+    bulk.InsertPoints(at, run);
+    ASSERT_EQ(r2.changes.size(), run.size()) << at;
+    for (size_t k = 0; k < run.size(); ++k) {
+      EXPECT_EQ(r2.changes[k].Kind, TChangeKind::ckInsert);
+      EXPECT_EQ(r2.changes[k].Contour, 2);
+      EXPECT_EQ(r2.changes[k].PointIndex, r1.changes[k].PointIndex);
+      EXPECT_EQ(r2.changes[k].NewPoint, run[k]);
+    }
+    EXPECT_EQ(std::count(r2.events.begin(), r2.events.end(), "change"), 1);
+    EXPECT_EQ(r2.events.back(), "change");
+    EXPECT_EQ(All(bulk), All(one)) << at;
+    EXPECT_EQ(bulk.PointCount(), 7);
+    EXPECT_EQ(bulk.ContourCount(0), 12);
+    EXPECT_EQ(bulk.Bounds(), one.Bounds());
+  }
+  // The guards of InsertPoint, and an empty run, change nothing and fire nothing.
+  TContours c;
+  Fill(c, 1, 2, 10);
+  Recorder r(c);
+  c.InsertPoints(3, run); // beyond PointCount
+  c.InsertPoints(0, {});
+  c.SelectContour(0);
+  c.InsertPoints(0, run);
+  EXPECT_TRUE(r.events.empty());
+  EXPECT_EQ(c.ContourCount(0), 2);
 }
 
 TEST(Contours, SortPointsTouchesOnlyTheList) {

@@ -221,6 +221,58 @@ INSTANTIATE_TEST_SUITE_P(
         OneChange{"Clear", [](TContours& c) { c.ClearContour(); }, {}, {A, B, C, A}, 2, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One step that deletes two neighbouring contours in the middle of the list around other
+// changes, among them the moves that made the plan's bounds: undo and redo give back exactly the
+// list, the counts and the bounds of before and after.
+TEST_F(UndoTest, AStepOfDeletionsAndMovesReplaysToTheSameListAndBounds) {
+  Add(1, RectPoints(0, 0, 1000, 1000));
+  Add(2, {A, B, C, A});
+  Add(3, RectPoints(3000, 0, 4000, 1000));
+  Add(4, RectPoints(-500, -200, 9000, 7000));
+  Add(5, RectPoints(100, 100, 200, 200));
+  Restart();
+  struct Snapshot {
+    std::vector<TPlanPoint> points;
+    std::vector<int32_t> counts;
+    TBounds bounds;
+    bool operator==(const Snapshot&) const = default;
+  };
+  auto snap = [&] {
+    Snapshot s{c().Points(), {}, c().Bounds()};
+    for (int32_t n = 0; n <= 6; ++n)
+      s.counts.push_back(c().ContourCount(n));
+    return s;
+  };
+  const Snapshot before = snap();
+  c().SelectContour(4);
+  for (int32_t i = 0; i < 5; ++i) { // the outermost contour shrinks: the bounds with it
+    TPlanPoint p;
+    c().GetPoint(i, p);
+    c().SetPoint(i, {p.X / 10, p.Y / 10});
+  }
+  c().SelectContour(2);
+  c().ClearContour();
+  c().SelectContour(3);
+  c().ClearContour();
+  c().SelectContour(5);
+  c().DeletePoint(1);
+  c().SelectContour(1);
+  c().ClearContour();
+  Paint();
+  const Snapshot after = snap();
+  ASSERT_EQ(after.counts, (std::vector<int32_t>{9, 0, 0, 0, 5, 4, 0}));
+
+  for (int round = 0; round < 2; ++round) {
+    undo.Undo();
+    EXPECT_EQ(snap(), before) << round;
+    EXPECT_EQ(Of(2), (Points{A, B, C, A}));
+    undo.Redo();
+    EXPECT_EQ(snap(), after) << round;
+  }
+  c().UpdateBounds();
+  EXPECT_EQ(c().Bounds(), after.bounds);
+}
+
 TEST_F(UndoTest, RedoingTheLastContoursDeletionLeavesContour255Active) {
   Add(2, {A, B, C, A});
   Restart();
