@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "PlanGenerator.h"
 #include "model/Storage.h"
 #include "platform/Canvas.h"
+#include "support/PlanGenerator.h"
 #include "tools/UndoChanges.h"
 
 namespace {
@@ -131,9 +131,10 @@ void BM_UndoRedoEdit(benchmark::State& state) {
     redoSeconds += std::chrono::duration<double>(t2 - t1).count();
     state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
   }
-  const double k = 1000.0 / static_cast<double>(state.iterations());
-  state.counters["undo_ms"] = undoSeconds * k;
-  state.counters["redo_ms"] = redoSeconds * k;
+  // Seconds per undo and per redo (printed with a prefix: 3.1m is 3,1 ms).
+  const double k = 1.0 / static_cast<double>(state.iterations());
+  state.counters["undo_s"] = undoSeconds * k;
+  state.counters["redo_s"] = redoSeconds * k;
   state.counters["points"] = c.ContourCount(0);
 }
 BENCHMARK(BM_UndoRedoEdit)

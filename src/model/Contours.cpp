@@ -122,11 +122,15 @@ void TContours::InsertPoints(int32_t I, std::span<const TPlanPoint> P) {
     c.NewPoint = P[k];
     FirePointChange(c);
   }
+  const bool wasEmpty = FPoints.empty();
   FPoints.insert(FPoints.begin() + static_cast<std::ptrdiff_t>(BlockStart() + I), P.begin(),
                  P.end());
   CountsChanged(static_cast<int32_t>(P.size()));
-  for (const TPlanPoint& p : P)
-    IncludeInBounds(p);
+  if (wasEmpty) // the first points set the bounds, as the first InsertPoint would
+    UpdateBounds();
+  else
+    for (const TPlanPoint& p : P)
+      IncludeInBounds(p);
   Fire(OnChange, this);
 }
 

@@ -331,6 +331,19 @@ TEST(Contours, InsertPointsIsInsertPointOneAfterTheOther) {
     EXPECT_EQ(bulk.ContourCount(0), 12);
     EXPECT_EQ(bulk.Bounds(), one.Bounds());
   }
+  // Into an empty set: the run alone makes the bounds, also left of and above the origin.
+  {
+    TContours one, bulk;
+    const std::vector<TPlanPoint> west{{-70, -30}, {-50, -90}};
+    one.SelectContour(3);
+    bulk.SelectContour(3);
+    for (size_t k = 0; k < west.size(); ++k)
+      one.InsertPoint(static_cast<int32_t>(k), west[k]);
+    bulk.InsertPoints(0, west);
+    EXPECT_EQ(All(bulk), All(one));
+    EXPECT_EQ(bulk.Bounds(), one.Bounds());
+    EXPECT_EQ(bulk.Bounds(), (TBounds{-70, -90, -50, -30}));
+  }
   // The guards of InsertPoint, and an empty run, change nothing and fire nothing.
   TContours c;
   Fill(c, 1, 2, 10);
