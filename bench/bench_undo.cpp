@@ -43,10 +43,11 @@ void BM_UndoRedoLoad(benchmark::State& state) {
 BENCHMARK(BM_UndoRedoLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A plan journalled in two steps, the second undone, then one new point, which drops all the
-// second step's entries while the first stays.
+// second step's entries while the first stays. The counters time the undo and the new point.
 void BM_ChangeAfterUndo(benchmark::State& state) {
   const int32_t points = static_cast<int32_t>(state.range(0));
   TNullCanvas canvas;
+  double undoSeconds = 0, changeSeconds = 0;
   for (auto _ : state) {
     TStorage s;
     TUndoChanges undo;
@@ -55,12 +56,20 @@ void BM_ChangeAfterUndo(benchmark::State& state) {
     AddPlan(s.Contours(), points / 2);
     undo.Paint(nullptr, canvas);
     AddPlan(s.Contours(), points / 2);
+    const auto t0 = std::chrono::steady_clock::now();
     undo.Undo();
+    const auto t1 = std::chrono::steady_clock::now();
     s.Contours().SelectContour(1);
     s.Contours().AddPoint({1, 1});
+    const auto t2 = std::chrono::steady_clock::now();
+    undoSeconds += std::chrono::duration<double>(t1 - t0).count();
+    changeSeconds += std::chrono::duration<double>(t2 - t1).count();
     benchmark::DoNotOptimize(undo.Journal().EntryCount());
   }
   state.SetItemsProcessed(state.iterations() * points);
+  const double k = 1.0 / static_cast<double>(state.iterations());
+  state.counters["undo_s"] = undoSeconds * k;
+  state.counters["change_s"] = changeSeconds * k;
 }
 BENCHMARK(BM_ChangeAfterUndo)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

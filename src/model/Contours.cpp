@@ -114,10 +114,9 @@ void TContours::InsertPoint(int32_t I, const TPlanPoint& P) {
   Fire(OnChange, this);
 }
 
-void TContours::InsertPoints(int32_t I, std::span<const TPlanPoint> P) {
-  if (FCurrentContour <= 0 || I > FPointCount || P.empty()) return;
+void TContours::InsertRun(int32_t I, std::span<const TPlanPoint> P, TChangeKind Kind) {
   for (size_t k = 0; k < P.size(); ++k) {
-    TContourChange c = NewRecord(TChangeKind::ckInsert);
+    TContourChange c = NewRecord(Kind);
     c.PointIndex = I + static_cast<int32_t>(k);
     c.NewPoint = P[k];
     FirePointChange(c);
@@ -126,11 +125,39 @@ void TContours::InsertPoints(int32_t I, std::span<const TPlanPoint> P) {
   FPoints.insert(FPoints.begin() + static_cast<std::ptrdiff_t>(BlockStart() + I), P.begin(),
                  P.end());
   CountsChanged(static_cast<int32_t>(P.size()));
-  if (wasEmpty) // the first points set the bounds, as the first InsertPoint would
+  if (wasEmpty) // the first points set the bounds, as the first single insertion would
     UpdateBounds();
   else
     for (const TPlanPoint& p : P)
       IncludeInBounds(p);
+  Fire(OnChange, this);
+}
+
+void TContours::InsertPoints(int32_t I, std::span<const TPlanPoint> P) {
+  if (FCurrentContour <= 0 || I > FPointCount || P.empty()) return;
+  InsertRun(I, P, TChangeKind::ckInsert);
+}
+
+void TContours::AddPoints(std::span<const TPlanPoint> P) {
+  if (FCurrentContour <= 0 || P.empty()) return;
+  InsertRun(FPointCount, P, TChangeKind::ckAppend);
+}
+
+void TContours::DeletePoints(int32_t I, int32_t Count) {
+  if (FCurrentContour <= 0 || I < 0 || Count <= 0 || Count > FPointCount - I) return;
+  const size_t at = BlockStart() + static_cast<size_t>(I);
+  bool boundary = false;
+  for (int32_t k = 0; k < Count; ++k) {
+    TContourChange c = NewRecord(TChangeKind::ckDelete);
+    c.PointIndex = I;
+    c.OldPoint = FPoints[at + static_cast<size_t>(k)];
+    FirePointChange(c);
+    boundary = boundary || OnBoundary(c.OldPoint);
+  }
+  const auto first = FPoints.begin() + static_cast<std::ptrdiff_t>(at);
+  FPoints.erase(first, first + Count);
+  CountsChanged(-Count);
+  if (boundary) BoundsMayShrink();
   Fire(OnChange, this);
 }
 

@@ -82,6 +82,10 @@ public:
   // before point I, the next after it, ...), announcing each, but moves the list once; OnChange
   // fires once at the end.
   void InsertPoints(int32_t I, std::span<const TPlanPoint> P);
+  // AddPoint for each point in turn, announced the same; one move of the list, one OnChange.
+  void AddPoints(std::span<const TPlanPoint> P);
+  // DeletePoint(I) Count times, announced the same; nothing unless all Count points exist.
+  void DeletePoints(int32_t I, int32_t Count);
   void SetPoint(int32_t I, const TPlanPoint& P);
   void DeletePoint(int32_t I);
   void ClearContour();
@@ -109,6 +113,7 @@ private:
   void IncludeInBounds(const TPlanPoint& p);
   bool OnBoundary(const TPlanPoint& p) const;
   void BoundsMayShrink();
+  void InsertRun(int32_t I, std::span<const TPlanPoint> P, TChangeKind Kind);
 
   std::vector<TPlanPoint> FPoints;
   std::vector<int32_t> FContourCounts = std::vector<int32_t>(MaxContour + 1, 0);

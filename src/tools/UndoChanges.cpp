@@ -208,6 +208,46 @@ void TUndoChanges::UndoClearedPoints(TContours& Contours, const TContourChange& 
   Contours.SetActiveContour(E.Contour);
 }
 
+// Records that added point after point to one contour (ascending indices, each new point next
+// to the one before) are undone by one deletion of the range, as taking them out newest first
+// would leave it.
+void TUndoChanges::UndoAddedPoints(TContours& Contours, const TContourChange& E) {
+  auto adds = [&](const TContourChange& e) {
+    return e.Step == E.Step && e.Contour == E.Contour &&
+           (e.Kind == TChangeKind::ckAppend || e.Kind == TChangeKind::ckInsert);
+  };
+  int32_t first = FPosition, index = E.PointIndex;
+  while (first > 0) {
+    const TContourChange before = FJournal.GetEntry(first - 1);
+    if (!adds(before) || before.PointIndex != index - 1) break;
+    --first;
+    --index;
+  }
+  const int32_t count = FPosition - first + 1;
+  Contours.SelectContour(E.Contour);
+  Contours.DeletePoints(index, count);
+  if (count > 1) Contours.SetActiveContour(E.Contour);
+  if (first > 0) Contours.SetActiveContour(FJournal.GetEntry(first - 1).Contour);
+  FPosition = first - 1;
+}
+
+void TUndoChanges::RedoAppendedPoints(TContours& Contours, const TContourChange& E) {
+  std::vector<TPlanPoint> points;
+  TContourChange e = E;
+  while (true) {
+    points.push_back(e.NewPoint);
+    if (FPosition + 1 >= FJournal.EntryCount()) break;
+    const TContourChange next = FJournal.GetEntry(FPosition + 1);
+    if (next.Step != E.Step || next.Kind != TChangeKind::ckAppend || next.Contour != E.Contour)
+      break;
+    ++FPosition;
+    e = next;
+  }
+  Contours.SelectContour(E.Contour);
+  Contours.AddPoints(points);
+  Contours.SetActiveContour(E.Contour);
+}
+
 // The points of the polygon being drawn go back one at a time, down to its first one, and the
 // drawing goes on; every other step, also while a polygon is drawn, is taken back whole. The
 // bounds are brought up to date once, before the redraw.
@@ -228,6 +268,8 @@ void TUndoChanges::Undo() {
     while (FPosition >= 0 && e.Step == step) {
       if (e.Kind == TChangeKind::ckClearPoint) {
         UndoClearedPoints(c, e);
+      } else if (e.Kind == TChangeKind::ckAppend || e.Kind == TChangeKind::ckInsert) {
+        UndoAddedPoints(c, e);
       } else {
         UndoEntry(c, e);
         --FPosition;
@@ -254,7 +296,12 @@ void TUndoChanges::Redo() {
     ++FPosition;
     const bool again = e.Kind == TChangeKind::ckClearPoint && e.Contour == cleared;
     cleared = e.Kind == TChangeKind::ckClearPoint ? e.Contour : -1;
-    if (!again) RedoEntry(c, e);
+    if (!again) {
+      if (!one && e.Kind == TChangeKind::ckAppend)
+        RedoAppendedPoints(c, e);
+      else
+        RedoEntry(c, e);
+    }
     if (FPosition + 1 < FJournal.EntryCount()) e = FJournal.GetEntry(FPosition + 1);
   } while (!one && FPosition + 1 < FJournal.EntryCount() && e.Step == step);
   c.EndBatch();

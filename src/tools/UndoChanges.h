@@ -56,6 +56,12 @@ private:
   // Puts back the points of a cleared contour whose records end at Position, as many as the
   // step holds, in one insertion; Position is left before the first of them.
   void UndoClearedPoints(TContours& Contours, const TContourChange& E);
+  // Takes out the points that the step's records ending at Position added one after the other
+  // to one contour, in one deletion; Position is left before the first of them.
+  void UndoAddedPoints(TContours& Contours, const TContourChange& E);
+  // Appends the points of the step's append records of one contour that start after Position,
+  // in one insertion; Position is left on the last of them.
+  void RedoAppendedPoints(TContours& Contours, const TContourChange& E);
   void Subscribe();
   void Unsubscribe();
   int32_t FirstFilledContour(TContours& Contours) const;

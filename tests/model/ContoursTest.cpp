@@ -356,6 +356,61 @@ TEST(Contours, InsertPointsIsInsertPointOneAfterTheOther) {
   EXPECT_EQ(c.ContourCount(0), 2);
 }
 
+// Appending and deleting runs are AddPoint and DeletePoint in turn: the same records, list,
+// counts and bounds, with one OnChange. Deleting the contour's outermost points shrinks the
+// bounds; a range past the end deletes nothing.
+TEST(Contours, AddPointsAndDeletePointsAreTheSingleOperationsInTurn) {
+  TContours one, bulk;
+  for (TContours* c : {&one, &bulk}) {
+    Fill(*c, 1, 3, 10);
+    Fill(*c, 2, 4, 20);
+    Fill(*c, 3, 2, 30);
+    c->SelectContour(2);
+  }
+  const std::vector<TPlanPoint> run{{-7, 3}, {900, 900}, {5, -2}};
+  {
+    Recorder r1(one), r2(bulk);
+    for (const TPlanPoint& p : run)
+      one.AddPoint(p);
+    bulk.AddPoints(run);
+    ASSERT_EQ(r2.changes.size(), r1.changes.size());
+    for (size_t k = 0; k < run.size(); ++k) {
+      EXPECT_EQ(r2.changes[k].Kind, TChangeKind::ckAppend);
+      EXPECT_EQ(r2.changes[k].PointIndex, r1.changes[k].PointIndex);
+      EXPECT_EQ(r2.changes[k].NewPoint, run[k]);
+    }
+    EXPECT_EQ(std::count(r2.events.begin(), r2.events.end(), "change"), 1);
+    EXPECT_EQ(All(bulk), All(one));
+    EXPECT_EQ(bulk.Bounds(), one.Bounds());
+  }
+  {
+    Recorder r1(one), r2(bulk);
+    for (int k = 0; k < 4; ++k)
+      one.DeletePoint(3);
+    bulk.DeletePoints(3, 4);
+    ASSERT_EQ(r2.changes.size(), r1.changes.size());
+    for (size_t k = 0; k < r1.changes.size(); ++k) {
+      EXPECT_EQ(r2.changes[k].Kind, TChangeKind::ckDelete);
+      EXPECT_EQ(r2.changes[k].PointIndex, 3);
+      EXPECT_EQ(r2.changes[k].OldPoint, r1.changes[k].OldPoint);
+    }
+    EXPECT_EQ(std::count(r2.events.begin(), r2.events.end(), "change"), 1);
+    EXPECT_EQ(All(bulk), All(one));
+    EXPECT_EQ(bulk.PointCount(), 3);
+    EXPECT_EQ(bulk.Bounds(), one.Bounds());
+    EXPECT_EQ(bulk.Bounds(), (TBounds{10, 8, 31, 30})) << "the outermost points are gone";
+  }
+  Recorder r(bulk);
+  bulk.DeletePoints(2, 2); // one point short
+  bulk.DeletePoints(0, 0);
+  bulk.AddPoints({});
+  bulk.SelectContour(0);
+  bulk.AddPoints(run);
+  bulk.DeletePoints(0, 1);
+  EXPECT_TRUE(r.events.empty());
+  EXPECT_EQ(All(bulk), All(one));
+}
+
 TEST(Contours, SortPointsTouchesOnlyTheList) {
   TContours c;
   c.SelectContour(1);

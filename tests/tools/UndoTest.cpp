@@ -258,9 +258,18 @@ TEST_F(UndoTest, AStepOfDeletionsAndMovesReplaysToTheSameListAndBounds) {
   c().DeletePoint(1);
   c().SelectContour(1);
   c().ClearContour();
+  c().SelectContour(5); // runs of added points, and insertions that are no run
+  c().InsertPoint(1, {150, 120});
+  c().InsertPoint(2, {160, 130});
+  c().InsertPoint(0, {110, 190});
+  c().InsertPoint(0, {120, 180});
+  c().SelectContour(6);
+  for (const TPlanPoint& p : RectPoints(-900, 50, -100, 60))
+    c().AddPoint(p);
+  c().InsertPoint(2, {-50, 55});
   Paint();
   const Snapshot after = snap();
-  ASSERT_EQ(after.counts, (std::vector<int32_t>{9, 0, 0, 0, 5, 4, 0}));
+  ASSERT_EQ(after.counts, (std::vector<int32_t>{19, 0, 0, 0, 5, 8, 6}));
 
   for (int round = 0; round < 2; ++round) {
     undo.Undo();
