@@ -80,9 +80,15 @@ enum TEdit { edMovePoint, edInsertPoint, edDeletePoint, edMoveContour, edDeleteC
 
 void BuildBigPlan(TContours& c, int64_t plan) {
   switch (plan) {
-  case bpSpread: AddPlan(c, 100000); break;
-  case bpCircle: DenseCircle(c, 29000, 100000); break;
-  default: Comb(c, 20000); break;
+  case bpSpread:
+    AddPlan(c, 100000);
+    break;
+  case bpCircle:
+    DenseCircle(c, 29000, 100000);
+    break;
+  default:
+    Comb(c, 20000);
+    break;
   }
 }
 
@@ -100,16 +106,24 @@ void Edit(TContours& c, int64_t edit) {
   TPlanPoint p;
   c.GetPoint(mid, p);
   switch (edit) {
-  case edMovePoint: c.SetPoint(mid, {p.X + 3, p.Y + 3}); break;
-  case edInsertPoint: c.InsertPoint(mid, {p.X + 1, p.Y}); break;
-  case edDeletePoint: c.DeletePoint(mid); break;
+  case edMovePoint:
+    c.SetPoint(mid, {p.X + 3, p.Y + 3});
+    break;
+  case edInsertPoint:
+    c.InsertPoint(mid, {p.X + 1, p.Y});
+    break;
+  case edDeletePoint:
+    c.DeletePoint(mid);
+    break;
   case edMoveContour:
     for (int32_t i = 0; i < n; ++i) {
       c.GetPoint(i, p);
       c.SetPoint(i, {p.X + 150, p.Y + 70});
     }
     break;
-  default: c.ClearContour(); break;
+  default:
+    c.ClearContour();
+    break;
   }
 }
 

@@ -171,8 +171,7 @@ void TContours::SetPoint(int32_t I, const TPlanPoint& P) {
   FirePointChange(c);
   const TPlanPoint old = FPoints[at];
   FPoints[at] = P;
-  if (OnBoundary(old))
-    BoundsMayShrink();
+  if (OnBoundary(old)) BoundsMayShrink();
   // Also inside a batch, where the bounds may be stale: wider bounds stay a cover.
   IncludeInBounds(P);
   Fire(OnChange, this);
