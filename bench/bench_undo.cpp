@@ -92,12 +92,10 @@ void BuildBigPlan(TContours& c, int64_t plan) {
   }
 }
 
-// The edited contour is the plan's largest, in the middle of the point list where it can be.
+// The edited contour: one in the middle of the point list where the plan has it (the spread
+// plan), so that the list moves behind it; the only contour otherwise.
 int32_t EditedContour(const TContours& c) {
-  int32_t best = 1;
-  for (int32_t n = 1; n <= TContours::MaxContour; ++n)
-    if (c.ContourCount(n) > c.ContourCount(best) || (n == 128 && c.ContourCount(n) > 0)) best = n;
-  return best;
+  return c.ContourCount(128) > 0 ? 128 : 1;
 }
 
 // What a tool's mouse handler does, then its repaint, which ends the step.
