@@ -3,6 +3,7 @@
 #include "view/PlanBox.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "model/Contours.h"
@@ -103,7 +104,7 @@ void TPlanBox::PlaceSurface() {
 }
 
 void TPlanBox::SetPixPerMetre(int32_t Value) {
-  Value = std::clamp(Value, 10, 500);
+  Value = std::clamp(Value, MinPixPerMetre, MaxPixPerMetre);
   if (Value == FPixPerMetre) return;
   FPixPerMetre = Value;
   PlaceSurface();
@@ -218,19 +219,20 @@ void TPlanBox::HostMouseLeave() {
   DispatchPosition(FMouseLeaveHandlers);
 }
 
-// The wheel scrolls up and down, with Shift (or tilted) sideways; with Ctrl each notch is a step
-// of the zoom tools, the point under the cursor staying where it is.
+// The wheel scrolls up and down, with Shift (or tilted) sideways; with Ctrl it zooms smoothly,
+// WheelNotchesPerDoubling notches to twice the scale, the point under the cursor staying where
+// it is.
 void TPlanBox::HostWheel(TShiftState Shift, int32_t DeltaX, int32_t DeltaY, int32_t X, int32_t Y) {
   if (Shift & ssCtrl) {
-    FWheelZoom += DeltaY != 0 ? DeltaY : DeltaX;
+    const int32_t turn = DeltaY != 0 ? DeltaY : DeltaX;
+    if (turn == 0) return;
+    // The scale the wheel aims at is kept between turns, so that the small turns of a fine
+    // wheel or a touch pad add up instead of each rounding back to the scale it started from.
+    if (RoundHalfEven(FWheelScale) != FPixPerMetre) FWheelScale = FPixPerMetre;
+    FWheelScale *= std::pow(2.0, turn / (120.0 * WheelNotchesPerDoubling));
+    FWheelScale = std::clamp(FWheelScale, double(MinPixPerMetre), double(MaxPixPerMetre));
     const TPoint client{X + FPaintBox.Left(), Y + FPaintBox.Top()};
-    while (FWheelZoom >= 120 || FWheelZoom <= -120) {
-      const bool in = FWheelZoom > 0;
-      FWheelZoom += in ? -120 : 120;
-      // The point under the cursor, at the scale this notch starts from.
-      const TPoint anchor{client.X - FPaintBox.Left(), client.Y - FPaintBox.Top()};
-      ZoomPlanBox(*this, in ? FPixPerMetre * 2.0 : FPixPerMetre / 2.0, anchor, client);
-    }
+    ZoomPlanBox(*this, FWheelScale, TPoint{X, Y}, client);
     return;
   }
   const bool sideways = (Shift & ssShift) || DeltaY == 0;

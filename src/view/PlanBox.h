@@ -92,6 +92,9 @@ public:
 
   // Pixels one notch of the wheel scrolls.
   static constexpr int32_t WheelStep = 48;
+  // Notches of the wheel with Ctrl that double the scale.
+  static constexpr int32_t WheelNotchesPerDoubling = 4;
+  static constexpr int32_t MinPixPerMetre = 10, MaxPixPerMetre = 500;
 
   TNotifyEvent OnHorzScroll;
   TNotifyEvent OnVertScroll;
@@ -149,7 +152,7 @@ private:
   int32_t FPlanTop = 5;
   int32_t FPlanWidth = 5000;
   int32_t FPlanHeight = 5000;
-  int32_t FWheelZoom = 0; // turns of the wheel with Ctrl, short of a whole notch
+  double FWheelScale = 100; // the scale the wheel with Ctrl aims at
   std::vector<TMouseRecord*> FMouseDownHandlers;
   std::vector<TMouseRecord*> FMouseUpHandlers;
   std::vector<TMouseMoveRecord*> FMouseMoveHandlers;

@@ -12,11 +12,17 @@ int32_t FitScale(int32_t Width, int32_t Height, int32_t ViewWidth, int32_t ViewH
     return MmToPixels(Width, scale) + 2 * FitMargin <= ViewWidth &&
            MmToPixels(Height, scale) + 2 * FitMargin <= ViewHeight;
   };
-  int32_t scale = 100;
-  // The zoom-out tool's steps: half of the scale, rounded, never below the plan box's 10.
-  while (scale > 10 && !fits(scale))
-    scale = std::max(RoundHalfEven(scale / 2.0), 10);
-  return scale;
+  // From just above the scale that the room in each direction allows, down to the first that
+  // fits after rounding.
+  int64_t scale = TPlanBox::MaxPixPerMetre;
+  const int64_t roomW = std::max(ViewWidth - 2 * FitMargin, 0);
+  const int64_t roomH = std::max(ViewHeight - 2 * FitMargin, 0);
+  if (Width > 0) scale = std::min(scale, roomW * 1000 / Width + 1);
+  if (Height > 0) scale = std::min(scale, roomH * 1000 / Height + 1);
+  auto s = static_cast<int32_t>(std::max<int64_t>(scale, TPlanBox::MinPixPerMetre));
+  while (s > TPlanBox::MinPixPerMetre && !fits(s))
+    --s;
+  return s;
 }
 
 void ShowArea(TPlanBox& Box, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Bringing a part of the plan into view: the zoom step that fits it, and zooming about the
+// Bringing a part of the plan into view: the scale that fills the view with it, and zooming about the
 // centre of the view.
 #pragma once
 
@@ -10,12 +10,12 @@
 // Pixels kept free around an area brought into view.
 inline constexpr int32_t FitMargin = 10;
 
-// The largest of the zoom tools' steps from 100 px/m down (100, 50, 25, 12, 10) at which an area
-// of Width x Height mm, with FitMargin on every side, fits in ViewWidth x ViewHeight pixels; 10
-// when none does.
+// The largest scale of the plan box (10..500 px/m) at which an area of Width x Height mm, with
+// FitMargin on every side, fits in ViewWidth x ViewHeight pixels: the area fills the view in its
+// tighter direction. 10 when none does.
 int32_t FitScale(int32_t Width, int32_t Height, int32_t ViewWidth, int32_t ViewHeight);
 
-// Zooms to the fitting step and scrolls so that the area of the plan from (Left, Top) to
+// Zooms to the fitting scale and scrolls so that the area of the plan from (Left, Top) to
 // (Right, Bottom) mm lies in the middle of the view, as far as the scroll range allows.
 void ShowArea(TPlanBox& Box, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
 

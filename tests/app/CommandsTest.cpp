@@ -11,6 +11,7 @@
 #include "MainWindowFixture.h"
 #include "app/ToolBtn.h"
 #include "model/ParamsFile.h"
+#include "view/ZoomFit.h"
 
 namespace {
 
@@ -144,9 +145,9 @@ bool InView(TMainForm& w, int32_t l, int32_t t, int32_t r, int32_t b) {
   return a.X >= 0 && a.Y >= 0 && z.X <= c.Width() && z.Y <= c.Height();
 }
 
-// A plan drawn far from the origin opens in view, from the command line and by Open; so does a
-// small one, at no more than 100 px/m; "Показать весь план" brings it back after the user
-// has wandered off.
+// A plan drawn far from the origin opens in view, from the command line and by Open, filling
+// the view; so does a small one; "Показать весь план" brings it back after the user has
+// wandered off.
 TEST_F(Commands, PlansOpenWholeInView) {
   TStorage far;
   AddRect(far, 1, 15000, 20000, 26500, 27000);
@@ -156,11 +157,12 @@ TEST_F(Commands, PlansOpenWholeInView) {
 
   auto w = Open({QString::fromStdString(dir / "far.kdf")});
   EXPECT_TRUE(InView(*w, 15000, 20000, 28000, 27500));
-  EXPECT_LE(w->PlanBox1.PixPerMetre(), 50);
+  const TRect view = w->PlanBox1.ClientRect();
+  EXPECT_EQ(w->PlanBox1.PixPerMetre(), FitScale(13000, 7500, view.Width(), view.Height()));
 
   paths = {QString::fromStdString(dir / "small.kdf")};
   w->LoadBtn->SetDown(true);
-  EXPECT_EQ(w->PlanBox1.PixPerMetre(), 100);
+  EXPECT_GT(w->PlanBox1.PixPerMetre(), 100) << "a small plan fills the view";
   EXPECT_TRUE(InView(*w, 1000, 1000, 3100, 2500));
 
   paths = {QString::fromStdString(dir / "far.kdf")};

@@ -116,10 +116,10 @@ TEST_F(ViewTest, MiddleButtonDragsTheViewAndCtrlWheelZooms) {
   QWheelEvent wheel(QPointF(at), QPointF(view->viewport()->mapToGlobal(at)), {}, {0, 120},
                     Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(view->viewport(), &wheel);
-  EXPECT_EQ(box.PixPerMetre(), 200);
-  // The surface pixel (415, 325) at 100 px/m was under the cursor; it is (830, 650) now.
-  EXPECT_EQ(box.HorzScrollPos(), 830 + box.PlanLeft() - at.x());
-  EXPECT_EQ(box.VertScrollPos(), 650 + box.PlanTop() - at.y());
+  EXPECT_EQ(box.PixPerMetre(), 119); // a quarter of the way to twice the scale
+  // The surface pixel (415, 325) at 100 px/m was under the cursor; it is (494, 387) now.
+  EXPECT_EQ(box.HorzScrollPos(), 494 + box.PlanLeft() - at.x());
+  EXPECT_EQ(box.VertScrollPos(), 387 + box.PlanTop() - at.y());
 }
 
 TEST_F(ViewTest, PlanBoxOutlivesItsView) {

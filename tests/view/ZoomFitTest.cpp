@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Finding one's way about the plan through a fake host: the zoom step that fits an area, the
+// Finding one's way about the plan through a fake host: the scale that fills the view with an area, the
 // area brought to the middle of the view, and the wheel.
 #include <gtest/gtest.h>
 
@@ -10,21 +10,29 @@
 
 namespace {
 
-TEST(FitScale, TheLargestZoomStepThatHoldsTheAreaWithItsMargin) {
+// The area fills the view in its tighter direction, to the pixel the rounding allows.
+TEST(FitScale, TheLargestScaleThatHoldsTheAreaWithItsMargin) {
   const struct {
     int32_t w, h, viewW, viewH, scale;
   } cases[] = {
-      {3000, 2000, 683, 383, 100},  // a small room: never above 100
-      {6630, 3630, 683, 383, 100},  // exactly the view less its margins
-      {6640, 3000, 683, 383, 50},   // one pixel too wide
-      {8000, 8000, 683, 383, 25},   // 11 m plans open at a quarter
-      {30000, 30000, 400, 400, 12}, // 25 px/m is 750 px; 12.5 rounds to even
-      {30000, 30000, 683, 370, 10},
-      {30000, 30000, 100, 100, 10}, // nothing fits: the smallest scale
-      {0, 0, 683, 383, 100},        // a single point
+      {3000, 2000, 683, 383, 181},   // a small room fills the view's height: 362 px of 363
+      {6630, 3630, 683, 383, 100},   // exactly the view less its margins
+      {6640, 3000, 683, 383, 99},    // 664 px at 100 would be one too many
+      {8000, 8000, 683, 383, 45},    // 360 px of 363; the zoom steps would give 25
+      {30000, 30000, 1580, 980, 32}, // a 30 m plan fills the height: 960 px of 960
+      {30000, 30000, 400, 400, 12},  // 13 px/m would be 390 px
+      {30000, 30000, 100, 100, 10},  // nothing fits: the smallest scale
+      {0, 0, 683, 383, 500},         // a single point: the largest
+      {1, 1, 10, 10, 10},            // no room at all inside the margins
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(FitScale(c.w, c.h, c.viewW, c.viewH), c.scale) << c.w << "x" << c.h;
+  for (const auto& c : cases) {
+    const int32_t s = FitScale(c.w, c.h, c.viewW, c.viewH);
+    EXPECT_EQ(s, c.scale) << c.w << "x" << c.h;
+    if (s > 10 && s < 500) {
+      EXPECT_FALSE(MmToPixels(c.w, s + 1) + 20 <= c.viewW && MmToPixels(c.h, s + 1) + 20 <= c.viewH)
+          << "one more would still fit: " << c.w << "x" << c.h;
+    }
+  }
 }
 
 struct ViewWay : ::testing::Test {
@@ -52,10 +60,11 @@ struct ViewWay : ::testing::Test {
   }
 };
 
-// A plan drawn far from the origin comes to the middle of the view at the step that holds it.
-TEST_F(ViewWay, ShowAreaCentresTheAreaAtItsStep) {
+// A plan drawn far from the origin comes to the middle of the view at the scale that fills it.
+TEST_F(ViewWay, ShowAreaCentresTheAreaFillingTheView) {
   ShowArea(box, 20000, 22000, 26000, 25000);
-  EXPECT_EQ(box.PixPerMetre(), 100);
+  EXPECT_EQ(box.PixPerMetre(), FitScale(6000, 3000, host.ClientRect().Width(),
+                                        host.ClientRect().Height()));
   const TRect client = host.ClientRect();
   EXPECT_EQ(ClientOf(23000, 23500), (TPoint{client.Width() / 2, client.Height() / 2}));
   // Every corner of the area is in view.
@@ -67,21 +76,23 @@ TEST_F(ViewWay, ShowAreaCentresTheAreaAtItsStep) {
   }
   // Near the origin the scroll range stops it: the area's corner stays on screen.
   ShowArea(box, 100, 100, 12000, 3000);
-  EXPECT_EQ(box.PixPerMetre(), 50);
+  EXPECT_EQ(box.PixPerMetre(), 55); // 654 px of the view's 663 inside its margins
   EXPECT_EQ(box.HorzScrollPos(), 0);
   EXPECT_EQ(box.VertScrollPos(), 0);
 }
 
-TEST_F(ViewWay, CtrlWheelZoomsByStepsKeepingThePointUnderTheCursor) {
+// Four notches double the scale; small turns add up; each turn keeps the point under the cursor.
+TEST_F(ViewWay, CtrlWheelZoomsSmoothlyKeepingThePointUnderTheCursor) {
   box.SetHorzScrollPos(700);
   box.SetVertScrollPos(900);
   const TPoint cursor{250, 140};
-  const TPlanPoint under = ModelAt(cursor);
   const struct {
     int32_t delta;
     int32_t scale;
-  } turns[] = {{120, 200}, {240, 500}, {-120, 250}, {-60, 250}, {-60, 125}, {-240, 31}};
+  } turns[] = {{120, 119}, {360, 200}, {60, 218},   {60, 238},  {-480, 119}, {15, 122},
+               {15, 124},  {1200, 500}, {120, 500}, {-120, 420}, {-1440, 53}};
   for (const auto& t : turns) {
+    const TPlanPoint under = ModelAt(cursor);
     Wheel(ssCtrl, 0, t.delta, cursor);
     EXPECT_EQ(box.PixPerMetre(), t.scale) << t.delta;
     // Within a pixel's worth of millimetres at the scale reached.
@@ -90,6 +101,15 @@ TEST_F(ViewWay, CtrlWheelZoomsByStepsKeepingThePointUnderTheCursor) {
     EXPECT_NEAR(now.X, under.X, pixel) << t.delta;
     EXPECT_NEAR(now.Y, under.Y, pixel) << t.delta;
   }
+  // The plan box's limit holds the wheel; turning back leaves it at once.
+  for (const auto& [delta, scale] : {std::pair{-4800, 10}, {-120, 10}, {120, 12}}) {
+    Wheel(ssCtrl, 0, delta, cursor);
+    EXPECT_EQ(box.PixPerMetre(), scale) << delta;
+  }
+  // A scale set by another way starts the wheel afresh from there.
+  box.SetPixPerMetre(50);
+  Wheel(ssCtrl, 0, 480, cursor);
+  EXPECT_EQ(box.PixPerMetre(), 100);
 }
 
 TEST_F(ViewWay, WheelScrollsUpDownAndWithShiftSideways) {
