@@ -3,6 +3,7 @@
 #include "app/FullRprt.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
@@ -37,6 +38,11 @@ TReportBoxView::TReportBoxView(TReportBox& Box, QWidget* parent)
 
 TReportBoxView::~TReportBoxView() {
   FBox.OnLayout = nullptr;
+}
+
+void TReportBoxView::Forget() {
+  FImagePage = nullptr;
+  FImage = QImage();
 }
 
 void TReportBoxView::SetVerticalScroll(int Value) {
@@ -128,10 +134,23 @@ TRprtForm::TRprtForm(QWidget* parent) : QDialog(parent) {
   CloseBtn = AddButton(226, "close", QT_TR_NOOP("Выход"), false);
   PageLabel = new QLabel(Panel1);
   PageLabel->setGeometry(266, 2, 80, 30);
+  ScaleBox = new QComboBox(Panel1);
+  ScaleBox->setGeometry(350, 4, 150, 26);
+  ScaleBox->setToolTip(QString::fromUtf8("Масштаб чертежей"));
+  ScaleBox->addItem(QString::fromUtf8("По размеру листа"), 0);
+  for (int32_t scale : ReportScales)
+    ScaleBox->addItem(QString("1:%1").arg(scale), scale);
+  PaperBox = new QComboBox(Panel1);
+  PaperBox->setGeometry(505, 4, 60, 26);
+  PaperBox->setToolTip(QString::fromUtf8("Формат листа"));
+  PaperBox->addItem("A4", int(TPaper::A4));
+  PaperBox->addItem("A3", int(TPaper::A3));
+  for (QComboBox* b : {ScaleBox, PaperBox})
+    connect(b, &QComboBox::activated, this, [this] { Rebuild(); });
   WireButtons();
   layout()->activate();
   ReportBox1.SetClientSize(ReportView1->viewport()->width(), ReportView1->viewport()->height());
-  FZoomWidth = ReportView1->width();
+  FZoomWidth = FBuiltWidth = ReportView1->width();
   ReportView1->OnResized = [this](int width) { FollowWidth(width); };
   PlaceWindow(*this, "ReportWindow", {600, 500});
 }
@@ -143,6 +162,42 @@ void TRprtForm::FollowWidth(int Width) {
     page->SetZoom(RoundHalfEven(double(page->Zoom()) * Width / FZoomWidth));
   }
   FZoomWidth = Width;
+  if (const TPageBox* page = ReportBox1.CurrentPage()) {
+    ZoomInBtn->setEnabled(page->Zoom() < 500);
+    ZoomOutBtn->setEnabled(page->Zoom() > 25);
+  }
+}
+
+TReportLayout TRprtForm::Layout() const {
+  return {ScaleBox->currentData().toInt(), static_cast<TPaper>(PaperBox->currentData().toInt())};
+}
+
+void TRprtForm::SetLayout(const TReportLayout& Layout) {
+  FLayout = Layout;
+  ScaleBox->setCurrentIndex(std::max(0, ScaleBox->findData(Layout.Scale)));
+  PaperBox->setCurrentIndex(std::max(0, PaperBox->findData(int(Layout.Paper))));
+}
+
+void TRprtForm::Rebuild() {
+  const TReportLayout chosen = Layout();
+  if (chosen == FLayout || !OnBuild) return;
+  ReportView1->Forget();
+  ReportBox1.Clear();
+  if (!OnBuild(chosen)) {
+    SetLayout(FLayout);
+    ReportBox1.Clear();
+    OnBuild(FLayout);
+  } else {
+    FLayout = chosen;
+  }
+  // The new pages have the builder's zooms; they follow the view's width as the old ones did.
+  const int width = ReportView1->width();
+  FZoomWidth = FBuiltWidth;
+  FollowWidth(width);
+  ReportBox1.ShowCurrentPage();
+  NextBtn->setEnabled(ReportBox1.PageCount() > 1);
+  FActivated = false;
+  Activated();
   if (const TPageBox* page = ReportBox1.CurrentPage()) {
     ZoomInBtn->setEnabled(page->Zoom() < 500);
     ZoomOutBtn->setEnabled(page->Zoom() > 25);

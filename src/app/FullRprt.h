@@ -11,7 +11,9 @@
 
 #include "app/DialogHooks.h"
 #include "report/ReportBox.h"
+#include "report/ReportSheets.h"
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPrinter;
@@ -27,6 +29,8 @@ public:
   explicit TReportBoxView(TReportBox& Box, QWidget* parent = nullptr);
   ~TReportBoxView() override;
   void SetVerticalScroll(int Value);
+  // Lets go of the page drawn last, before the report box drops its pages.
+  void Forget();
   // The view's new outer width (scroll bars coming and going leave it alone), before the
   // report box hears of the new client size.
   std::function<void(int Width)> OnResized;
@@ -61,6 +65,15 @@ public:
   TReportBoxView* ReportView1 = nullptr;
   TToolBtn *PrevBtn, *NextBtn, *ZoomInBtn, *ZoomOutBtn, *PrnSelectBtn, *AddSelectBtn, *PrnActiveBtn,
       *CloseBtn;
+  // The drawings' scale ("По размеру листа", "1:50" ... "1:500") and the paper ("A4", "A3").
+  QComboBox *ScaleBox = nullptr, *PaperBox = nullptr;
+
+  // What the two lists show; setting it leaves the pages alone.
+  TReportLayout Layout() const;
+  void SetLayout(const TReportLayout& Layout);
+  // Writes the pages afresh into the emptied report box for a layout the user chose; false
+  // refuses the layout (the lists go back to the one before). Without it the lists do nothing.
+  std::function<bool(const TReportLayout& Layout)> OnBuild;
 
   // The printer a job goes to: the one given here, else the system's current printer, else
   // (no printer installed) a PDF file the user names; null when the user declines.
@@ -88,11 +101,15 @@ private:
   // Tells the user when the PDF file a job went to could not be written.
   void CheckPdf(TPrinter* Printer);
   void WireButtons();
+  // The user chose another scale or paper: the pages are built afresh, page 1 on view.
+  void Rebuild();
 
   std::unique_ptr<QPrinter> FQPrinter;
   std::unique_ptr<TQtPrinter> FPrinter;
   std::unique_ptr<TQtPdfPrinter> FPdf;
   bool FActivated = false;
-  int FZoomWidth = 0; // the view's width at which the pages have their zoom
+  int FZoomWidth = 0;  // the view's width at which the pages have their zoom
+  int FBuiltWidth = 0; // the view's width the report builder's zooms are meant for
+  TReportLayout FLayout;
 };
 

@@ -148,6 +148,8 @@ public:
 
   // The scale bar as last painted over the plan view.
   TScaleBar ScaleBarShown;
+  // The report's scale and paper as the user chose them last in the report window.
+  TReportLayout ReportLayout;
 
   // The DXF commands of the file menu and their file dialogs.
   QAction *ImportDxfItem = nullptr, *ExportDxfItem = nullptr;

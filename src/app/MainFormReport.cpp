@@ -7,6 +7,7 @@
 #include "app/MainForm.h"
 #include "report/Estimate.h"
 #include "report/FullReport.h"
+#include "report/ReportSheets.h"
 
 void TMainForm::DoReport() {
   TContours& c = Storage1.Contours();
@@ -21,7 +22,25 @@ void TMainForm::DoReport() {
     if (!PlanPath().isEmpty()) form.ReportBox1.PlanName = CurrentFileName.toStdString();
     const QString folder = DialogFolder();
     form.PdfSuggestion = (folder.isEmpty() ? "" : folder + "/") + BesidePlan("pdf");
-    Session1.BuildReport(form.ReportBox1, QLocale::system().decimalPoint().toStdString());
+    const std::string sep = QLocale::system().decimalPoint().toStdString();
+    form.OnBuild = [this, &form, sep](const TReportLayout& layout) {
+      const int64_t sheets = DrawingSheets(Storage1, layout);
+      if (sheets > MaxDrawingSheets) {
+        ShowError(QString::fromUtf8("В масштабе 1:%1 чертеж занял бы %2 листов, а можно не "
+                                    "больше %3. Выберите масштаб мельче.")
+                      .arg(layout.Scale)
+                      .arg(sheets)
+                      .arg(MaxDrawingSheets));
+        return false;
+      }
+      Session1.BuildReport(form.ReportBox1, sep, layout);
+      ReportLayout = layout;
+      return true;
+    };
+    // The scale and paper chosen last in this run; one too large for this plan is not kept.
+    if (DrawingSheets(Storage1, ReportLayout) > MaxDrawingSheets) ReportLayout = {};
+    form.SetLayout(ReportLayout);
+    Session1.BuildReport(form.ReportBox1, sep, ReportLayout);
     form.ReportBox1.ShowCurrentPage();
     form.ReportView1->SetVerticalScroll(50);
     AsDialog([&] {

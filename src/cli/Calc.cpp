@@ -22,6 +22,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtTranslations.h"
 #include "report/Estimate.h"
+#include "report/FullReport.h"
 #include "report/ReportBox.h"
 #include "session/PlanSession.h"
 
@@ -34,6 +35,7 @@ struct TOptions {
   int32_t PlanSize = 0; // 0: chosen from the plan
   std::string Plan;
   std::string Report;                      // PDF file of the report pages, empty for none
+  TReportLayout ReportLayout;              // the drawings' scale and paper
   std::string Params;                      // parameters file, empty for the defaults
   int32_t Margin = -1, HangerSpacing = -1; // -1: as the parameters give them
   int32_t Tiles = 0;                       // 0: the plan's own system
@@ -160,6 +162,30 @@ const TOption Options[] = {
      KV_TRANSLATE_NOOP("kavelund-calc", "после --report нужно имя файла PDF"), nullptr,
      [](TOptions& o, const std::string& a) { return FileName(o.Report, a); },
      KV_TRANSLATE_NOOP("kavelund-calc", "ОТЧЕТ.pdf")},
+    {"--report-scale", "N",
+     KV_TRANSLATE_NOOP("kavelund-calc",
+                       "чертежи отчета в масштабе 1:N (50, 100, 200 или 500), каждый на\n"
+                       "стольких листах, сколько нужно, со схемой листов; по умолчанию\n"
+                       "план вписан в один лист"),
+     TOptionGroup::Plan,
+     KV_TRANSLATE_NOOP("kavelund-calc", "после --report-scale нужен масштаб: 50, 100, 200 или 500"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "неверный масштаб отчета: "),
+     [](TOptions& o, const std::string& a) {
+       int32_t n = 0;
+       if (!ParseMillimetres(a, n)) return false;
+       for (int32_t scale : ReportScales)
+         if (n == scale) return o.ReportLayout.Scale = n, true;
+       return false;
+     }},
+    {"--paper", "a4|a3",
+     KV_TRANSLATE_NOOP("kavelund-calc", "формат листов отчета: a4 (по умолчанию) или a3"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --paper нужен формат листа: a4 или a3"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "неверный формат листа: "),
+     [](TOptions& o, const std::string& a) {
+       if (a == "a4" || a == "A4") return o.ReportLayout.Paper = TPaper::A4, true;
+       if (a == "a3" || a == "A3") return o.ReportLayout.Paper = TPaper::A3, true;
+       return false;
+     }},
     {"--tiles", "600|610|1200x600|1220x610",
      KV_TRANSLATE_NOOP("kavelund-calc",
                        "система плитки: 600 мм (направляющие 3600, 1200, 600, уголок 3000),\n"
@@ -524,11 +550,19 @@ std::string Text(const TStorage& s, const TReportTable& t) {
 }
 
 // The report's pages as the report window prints them, written to a PDF file.
-bool WriteReport(TPlanSession& session, const std::string& plan, const std::string& fileName) {
+bool WriteReport(TPlanSession& session, const std::string& plan, const std::string& fileName,
+                 const TReportLayout& layout) {
+  const int64_t sheets = DrawingSheets(session.Storage(), layout);
+  if (sheets > MaxDrawingSheets) {
+    Fail("Отчет не записан: в масштабе 1:" + std::to_string(layout.Scale) + " чертеж занял бы " +
+         std::to_string(sheets) + " листов, а можно не больше " +
+         std::to_string(MaxDrawingSheets) + "; выберите масштаб мельче.");
+    return false;
+  }
   TReportBox box;
   box.RptOffsetX = box.RptOffsetY = 50;
   box.PlanName = QFileInfo(QString::fromStdString(plan)).fileName().toStdString();
-  session.BuildReport(box, QLocale::system().decimalPoint().toStdString());
+  session.BuildReport(box, QLocale::system().decimalPoint().toStdString(), layout);
   session.Storage().SetReportBox(nullptr);
   TQtPdfPrinter pdf(QString::fromStdString(fileName));
   box.Printer = &pdf;
@@ -687,7 +721,7 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
       qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (!WriteReport(session, o.Plan, o.Report)) return 1;
+    if (!WriteReport(session, o.Plan, o.Report, o.ReportLayout)) return 1;
   }
   return std::cout ? 0 : 1;
 }

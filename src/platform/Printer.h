@@ -11,6 +11,12 @@ class TPrinter : public TObject {
 public:
   // The name of the next document: the job's name on a printer, the title of a file.
   virtual void SetTitle(const std::string& Title) { (void)Title; }
+  // The paper of the next sheet (the first of a document when told before BeginDoc), in tenths
+  // of a millimetre, portrait; A4 until told otherwise.
+  virtual void SetPaper(int32_t Width, int32_t Height) {
+    (void)Width;
+    (void)Height;
+  }
   virtual void BeginDoc() = 0;
   // Sends the job; the pages drawn so far go to the printer.
   virtual void EndDoc() = 0;

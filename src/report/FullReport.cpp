@@ -3,6 +3,7 @@
 #include "report/FullReport.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,30 +53,89 @@ void SetPenAndBrush(TReportBox& box, const TPen& pen, const TBrush& brush) {
   box.Brush().SetStyle(brush.Style());
 }
 
-void AddMark(TReportBox& box, int32_t x, int32_t y, int32_t half) {
-  box.AddRectangle(x - half, y - half, x + half, y + half);
-}
+// Where the figures of a drawing go: the whole page, or cut to the window of one sheet.
+struct TFigures {
+  TReportBox& Box;
+  const TPageWindow* Clip = nullptr;
 
-template <class List> void AddSlabs(TReportBox& box, const TExtent& e, List& list) {
+  void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (Clip && !ClipLine(*Clip, x1, y1, x2, y2)) return;
+    Box.AddLine(x1, y1, x2, y2);
+  }
+  void Rect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (Clip && !ClipRect(*Clip, x1, y1, x2, y2)) return;
+    Box.AddRectangle(x1, y1, x2, y2);
+  }
+  // A point's mark belongs to the sheet its point is on.
+  void Mark(int32_t x, int32_t y, int32_t half) {
+    if (Clip && (x < Clip->Left || x > Clip->Right || y < Clip->Top || y > Clip->Bottom)) return;
+    Rect(x - half, y - half, x + half, y + half);
+  }
+};
+
+template <class List> void AddSlabs(TFigures& out, const TExtent& e, List& list) {
   // Tile records lie 1 mm inside their grid lines; the drawing shows the grid-line rectangle.
   for (int32_t i = 0; i < list.Count(); ++i) {
     const auto& t = list[i];
-    box.AddRectangle(Tx(box, e, t.Left - 1), Ty(box, e, t.Top - 1), Tx(box, e, t.Right + 1),
-                     Ty(box, e, t.Bottom + 1));
+    out.Rect(Tx(out.Box, e, t.Left - 1), Ty(out.Box, e, t.Top - 1), Tx(out.Box, e, t.Right + 1),
+             Ty(out.Box, e, t.Bottom + 1));
   }
 }
 
-void AddRunners(TReportBox& box, const TExtent& e, TBinds& list, TBindStyle& style) {
+void AddRunners(TFigures& out, const TExtent& e, TBinds& list, TBindStyle& style) {
+  TReportBox& box = out.Box;
   for (int32_t i = 0; i < list.Count(); ++i) {
     const TBind& b = list[i];
-    const int32_t x1 = Tx(box, e, b.X1), y1 = Ty(box, e, b.Y1);
-    const int32_t x2 = Tx(box, e, b.X2), y2 = Ty(box, e, b.Y2);
+    const int32_t x1 = Tx(out.Box, e, b.X1), y1 = Ty(out.Box, e, b.Y1);
+    const int32_t x2 = Tx(out.Box, e, b.X2), y2 = Ty(out.Box, e, b.Y2);
     CopyPen(style.LineStyle(), box.Pen());
-    box.AddLine(x1, y1, x2, y2);
+    out.Line(x1, y1, x2, y2);
     // End marks are always squares 0.8 mm across, whatever the node style's size and shape.
     SetPenAndBrush(box, style.NodeStyle().Pen(), style.NodeStyle().Brush());
-    AddMark(box, x1, y1, 4);
-    AddMark(box, x2, y2, 4);
+    out.Mark(x1, y1, 4);
+    out.Mark(x2, y2, 4);
+  }
+}
+
+void AddTilesTo(TStorage& s, TFigures& out) {
+  const TExtent e = PlanExtent(s);
+  SetPenAndBrush(out.Box, s.Slab1Style().Pen(), s.Slab1Style().Brush());
+  AddSlabs(out, e, s.CutSlabs());
+  SetPenAndBrush(out.Box, s.Slab2Style().Pen(), s.Slab2Style().Brush());
+  AddSlabs(out, e, s.FullSlabs());
+}
+
+void AddContoursTo(TStorage& s, TFigures& out) {
+  TReportBox& box = out.Box;
+  const TExtent e = PlanExtent(s);
+  TContours& c = s.Contours();
+  c.SelectContour(0);
+  if (c.PointCount() == 0) return;
+  TContourStyle& style = s.ContourStyle();
+  // Up to contour 255 at least, which is left current, as it always was.
+  for (int32_t n = 1; n <= std::max(c.LastContour(), TContours::FileContours); ++n) {
+    c.SelectContour(n);
+    const int32_t count = c.PointCount();
+    if (count <= 0) continue;
+    auto at = [&](int32_t i) {
+      TPlanPoint p;
+      c.GetPoint(i, p);
+      return TPoint{Tx(out.Box, e, p.X), Ty(out.Box, e, p.Y)};
+    };
+    for (int32_t j = 0; j + 1 < count; ++j) {
+      CopyPen(style.LineStyle(), box.Pen());
+      const TPoint a = at(j), b = at(j + 1);
+      out.Line(a.X, a.Y, b.X, b.Y);
+    }
+    auto node = [&](TNodeStyle& ns, int32_t i) {
+      SetPenAndBrush(box, ns.Pen(), ns.Brush());
+      const TPoint p = at(i);
+      out.Mark(p.X, p.Y, 5);
+    };
+    node(style.FirstNode(), 0);
+    for (int32_t i = 1; i <= count - 2; ++i)
+      node(style.MidNode(), i);
+    if (count >= 2) node(style.LastNode(), count - 1);
   }
 }
 
@@ -102,19 +162,77 @@ constexpr int32_t TitleRight = 1760, TitleBottom = 170;
 // A tall plan's vertical ruler, 50 above the drawing, would run over the title. Such a drawing
 // moves down until the ruler clears the title by 1 mm, and is made smaller where its horizontal
 // ruler would then reach the bottom margin; plans whose ruler misses the title stay as they are.
-void KeepTitlesClear(TReportBox& box, const TExtent& e, double w, double h) {
+void KeepTitlesClear(TReportBox& box, const TExtent& e, double w, double h, TPaperSize paper) {
   const int32_t rulerX = RoundHalfEven(double(e.W) * box.Placement.Scale) + box.Placement.OriginX + 50;
   const int32_t top = TitleBottom + 10 + 50;
   if (rulerX >= TitleRight || box.Placement.OriginY - 50 >= TitleBottom) return;
   // The horizontal ruler's box, 50 below the drawing and 110 high, ends 1 mm above the margin.
-  const double room = 2970 - 100 - 10 - 160 - top;
+  const double room = paper.Height - 100 - 10 - 160 - top;
   if (h * box.Placement.Scale > room) box.Placement.Scale = room / h;
-  box.Placement.OriginX = RoundHalfEven((2100 - w * box.Placement.Scale) / 4) + box.RptOffsetX;
+  box.Placement.OriginX = RoundHalfEven((paper.Width - w * box.Placement.Scale) / 4) + box.RptOffsetX;
   box.Placement.OriginY = top;
 }
 
+// The zooms are those of an A4 page; a larger paper is shown at the same width on screen.
 void SetZoom(TReportBox& box, int32_t zoom) {
-  if (box.CurrentPage()) box.CurrentPage()->SetZoom(zoom);
+  if (box.CurrentPage()) box.CurrentPage()->SetZoom(RoundHalfEven(double(zoom) * 2100 / box.NewPageWidth));
+}
+
+// The plan fitted to one page, as the report has always drawn it.
+void FitToPage(TReportBox& box, const TExtent& e, TPaperSize paper) {
+  const double w = double(e.W < 10 ? 10 : e.W), h = double(e.H < 10 ? 10 : e.H);
+  const double fx = (paper.Width - 450) / w, fy = (paper.Height - 470) / h;
+  box.Placement.Scale = fx > fy ? fy : fx;
+  box.Placement.OriginX = RoundHalfEven((paper.Width - w * box.Placement.Scale) / 4) + box.RptOffsetX;
+  box.Placement.OriginY = RoundHalfEven((paper.Height - h * box.Placement.Scale) / 4) + box.RptOffsetY;
+  KeepTitlesClear(box, e, w, h, paper);
+}
+
+TSheetGrid SheetsOf(TStorage& s, const TReportLayout& layout) {
+  const TExtent e = PlanExtent(s);
+  return SplitPlan(e.MinX, e.MinY, e.MinX + e.W / 10, e.MinY + e.H / 10, layout.Scale,
+                   SheetFrame(PaperSize(layout.Paper)));
+}
+
+// The small plan of all the sheets with the one on view shaded, so that a sheet in the hand
+// can be found on the floor: the outlines, the sheets' frames and their numbers.
+void AddKeyPlan(TStorage& s, TReportBox& box, const TPageWindow& k, const TSheetGrid& g,
+                int64_t current) {
+  SetFont(box, 3, 0);
+  box.AddText(k.Left, k.Top, "Схема листов");
+  const int32_t top = k.Top + 45;
+  const double f = std::min(double(k.Right - k.Left) / double(g.Columns * g.SheetWidth),
+                            double(k.Bottom - top) / double(g.Rows * g.SheetHeight));
+  const auto kx = [&](int64_t x) { return k.Left + RoundHalfEven(double(x - g.Left) * f); };
+  const auto ky = [&](int64_t y) { return top + RoundHalfEven(double(y - g.Top) * f); };
+  box.Pen().SetColor(clBlack);
+  box.Pen().SetStyle(TPenStyle::psSolid);
+  box.Pen().SetWidth(0);
+  for (int64_t i = 0; i < g.Count(); ++i) {
+    const int64_t c = i % g.Columns, r = i / g.Columns;
+    box.Brush().SetColor(RGB(210, 210, 210));
+    box.Brush().SetStyle(i == current ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
+    box.AddRectangle(kx(g.Left + c * g.SheetWidth), ky(g.Top + r * g.SheetHeight),
+                     kx(g.Left + (c + 1) * g.SheetWidth), ky(g.Top + (r + 1) * g.SheetHeight));
+  }
+  TContours& cs = s.Contours();
+  for (int32_t n = 1; n <= cs.LastContour(); ++n) {
+    cs.SelectContour(n);
+    TPlanPoint a, b;
+    for (int32_t j = 0; j + 1 < cs.PointCount(); ++j) {
+      cs.GetPoint(j, a);
+      cs.GetPoint(j + 1, b);
+      box.AddLine(kx(a.X), ky(a.Y), kx(b.X), ky(b.Y));
+    }
+  }
+  // Numbers where a sheet's frame is large enough to hold one.
+  box.Brush().SetStyle(TBrushStyle::bsClear);
+  if (g.SheetWidth * f < 60 || g.SheetHeight * f < 40) return;
+  for (int64_t i = 0; i < g.Count(); ++i) {
+    const int64_t c = i % g.Columns, r = i / g.Columns;
+    box.AddText(kx(g.Left + c * g.SheetWidth) + 8, ky(g.Top + r * g.SheetHeight) + 4,
+                std::to_string(i + 1));
+  }
 }
 
 } // namespace
@@ -169,11 +287,8 @@ void AddTablePage(TStorage& s, TReportBox& box, const std::string& sep) {
 }
 
 void AddTiles(TStorage& s, TReportBox& box) {
-  const TExtent e = PlanExtent(s);
-  SetPenAndBrush(box, s.Slab1Style().Pen(), s.Slab1Style().Brush());
-  AddSlabs(box, e, s.CutSlabs());
-  SetPenAndBrush(box, s.Slab2Style().Pen(), s.Slab2Style().Brush());
-  AddSlabs(box, e, s.FullSlabs());
+  TFigures out{box};
+  AddTilesTo(s, out);
 }
 
 void AddRulers(TStorage& s, TReportBox& box) {
@@ -188,36 +303,8 @@ void AddRulers(TStorage& s, TReportBox& box) {
 }
 
 void AddContours(TStorage& s, TReportBox& box) {
-  const TExtent e = PlanExtent(s);
-  TContours& c = s.Contours();
-  c.SelectContour(0);
-  if (c.PointCount() == 0) return;
-  TContourStyle& style = s.ContourStyle();
-  // Up to contour 255 at least, which is left current, as it always was.
-  for (int32_t n = 1; n <= std::max(c.LastContour(), TContours::FileContours); ++n) {
-    c.SelectContour(n);
-    const int32_t count = c.PointCount();
-    if (count <= 0) continue;
-    auto at = [&](int32_t i) {
-      TPlanPoint p;
-      c.GetPoint(i, p);
-      return TPoint{Tx(box, e, p.X), Ty(box, e, p.Y)};
-    };
-    for (int32_t j = 0; j + 1 < count; ++j) {
-      CopyPen(style.LineStyle(), box.Pen());
-      const TPoint a = at(j), b = at(j + 1);
-      box.AddLine(a.X, a.Y, b.X, b.Y);
-    }
-    auto node = [&](TNodeStyle& ns, int32_t i) {
-      SetPenAndBrush(box, ns.Pen(), ns.Brush());
-      const TPoint p = at(i);
-      AddMark(box, p.X, p.Y, 5);
-    };
-    node(style.FirstNode(), 0);
-    for (int32_t i = 1; i <= count - 2; ++i)
-      node(style.MidNode(), i);
-    if (count >= 2) node(style.LastNode(), count - 1);
-  }
+  TFigures out{box};
+  AddContoursTo(s, out);
 }
 
 void AddCuttingPages(TStorage& s, TReportBox& box, int32_t firstPage) {
@@ -274,52 +361,103 @@ void AddCuttingPages(TStorage& s, TReportBox& box, int32_t firstPage) {
                   std::to_string(r.BindCount(3)) + Tr("TFullReport", " шт."));
 }
 
-void BuildReport(TStorage& s, const std::string& sep) {
-  if (auto* box = dynamic_cast<TReportBox*>(s.ReportBox())) BuildReport(s, *box, sep);
+int64_t DrawingSheets(TStorage& s, const TReportLayout& layout) {
+  return layout.Scale > 0 ? SheetsOf(s, layout).Count() : 1;
 }
 
-void BuildReport(TStorage& s, TReportBox& box, const std::string& sep) {
+void BuildReport(TStorage& s, const std::string& sep, const TReportLayout& layout) {
+  if (auto* box = dynamic_cast<TReportBox*>(s.ReportBox())) BuildReport(s, *box, sep, layout);
+}
+
+void BuildReport(TStorage& s, TReportBox& report, const std::string& sep,
+                 const TReportLayout& layout) {
+  TReportBox* box = &report;
+  const TPaperSize paper = PaperSize(layout.Paper);
+  box->NewPageWidth = paper.Width;
+  box->NewPageHeight = paper.Height;
   const TExtent e = PlanExtent(s);
-  const double w = double(e.W < 10 ? 10 : e.W), h = double(e.H < 10 ? 10 : e.H);
-  const double fx = 1650 / w, fy = 2500 / h;
-  box.Placement.Scale = fx > fy ? fy : fx;
-  box.Placement.OriginX = RoundHalfEven((2100 - w * box.Placement.Scale) / 4) + box.RptOffsetX;
-  box.Placement.OriginY = RoundHalfEven((2970 - h * box.Placement.Scale) / 4) + box.RptOffsetY;
-  KeepTitlesClear(box, e, w, h);
+  const TSheetFrame frame = SheetFrame(paper);
+  const TSheetGrid grid = SheetsOf(s, layout);
+  const bool split = layout.Scale > 0 && grid.Count() <= MaxDrawingSheets;
+  if (split) {
+    box->Placement.Scale = 1.0 / layout.Scale;
+    const auto pages = static_cast<int32_t>(1 + 5 * grid.Count());
+    box->PageLimit = std::max(box->PageLimit, pages + TReportBox::MaxPages);
+  } else {
+    FitToPage(*box, e, paper);
+  }
 
   const std::vector<std::string> titles = Titles(s);
-  box.NewPage();
-  AddTablePage(s, box, sep);
-  SetZoom(box, 250);
-
-  box.NewPage();
-  SetFont(box, 7, fsUnderline);
-  box.AddText(130, 100, titles[0]);
-  AddTiles(s, box);
-  AddRulers(s, box);
-  AddContours(s, box);
-  SetZoom(box, 160);
+  box->NewPage();
+  AddTablePage(s, *box, sep);
+  SetZoom(*box, 250);
 
   TBinds* lists[] = {&s.Binds1(), &s.Binds2(), &s.Binds3()};
   TBindStyle* styles[] = {&s.Bind1Style(), &s.Bind2Style(), &s.Bind3Style()};
-  for (int k = 0; k < 3; ++k) {
-    box.NewPage();
-    box.AddText(130, 100, titles[k + 1]);
-    AddRunners(box, e, *lists[k], *styles[k]);
-    AddRulers(s, box);
-    AddContours(s, box);
-    SetZoom(box, 160);
+  // Page 2 the tiles, 3 to 5 the runners of each length, 6 all runners with the outlines
+  // before the rulers. At a fixed scale each is as many sheets as the plan needs.
+  const auto figures = [&](int page, TFigures& out) {
+    if (page == 2) {
+      AddTilesTo(s, out);
+    } else if (page < 6) {
+      AddRunners(out, e, *lists[page - 3], *styles[page - 3]);
+    } else {
+      for (int k = 0; k < 3; ++k)
+        AddRunners(out, e, *lists[k], *styles[k]);
+    }
+  };
+  const auto rulersAndContours = [&](int page, TFigures& out, const std::function<void()>& rulers) {
+    if (page < 6) {
+      rulers();
+      AddContoursTo(s, out);
+    } else {
+      AddContoursTo(s, out);
+      rulers();
+    }
+  };
+  for (int page = 2; page <= 6; ++page) {
+    if (!split) {
+      box->NewPage();
+      if (page == 2) SetFont(*box, 7, fsUnderline);
+      box->AddText(130, 100, titles[page - 2]);
+      TFigures out{*box};
+      figures(page, out);
+      rulersAndContours(page, out, [&] { AddRulers(s, *box); });
+      SetZoom(*box, 160);
+      continue;
+    }
+    for (int64_t i = 0; i < grid.Count(); ++i) {
+      const int64_t c = i % grid.Columns, r = i / grid.Columns;
+      box->NewPage();
+      SetFont(*box, 7, fsUnderline);
+      box->AddText(130, 100, titles[page - 2]);
+      SetFont(*box, 5, 0);
+      box->AddText(130, 190,
+                   "Лист " + std::to_string(i + 1) + " из " + std::to_string(grid.Count()) +
+                       ", масштаб 1:" + std::to_string(layout.Scale));
+      // The sheet's part of the plan comes to the top-left corner of its window.
+      box->Placement.OriginX = frame.Drawing.Left -
+                      RoundHalfEven(double(grid.Left + c * grid.SheetWidth - e.MinX) * 10 *
+                                    box->Placement.Scale);
+      box->Placement.OriginY = frame.Drawing.Top -
+                      RoundHalfEven(double(grid.Top + r * grid.SheetHeight - e.MinY) * 10 *
+                                    box->Placement.Scale);
+      TFigures out{*box, &frame.Drawing};
+      figures(page, out);
+      rulersAndContours(page, out, [&] {
+        const TPageWindow& d = frame.Drawing;
+        box->Brush().SetColor(s.RulerBrush().Color());
+        box->Brush().SetStyle(s.RulerBrush().Style());
+        const int32_t m = RoundHalfEven(box->Placement.Scale * 10000);
+        box->AddRuler(d.Left, d.Bottom + 50, (d.Right - d.Left) / 2, 0, m);
+        box->AddRuler(d.Right + 50, d.Top - 50, d.Bottom - d.Top + 100, 1, m);
+      });
+      AddKeyPlan(s, *box, frame.Key, grid, i);
+      SetZoom(*box, 160);
+    }
   }
 
-  box.NewPage();
-  box.AddText(130, 100, titles[4]);
-  for (int k = 0; k < 3; ++k)
-    AddRunners(box, e, *lists[k], *styles[k]);
-  AddContours(s, box);
-  AddRulers(s, box);
-  SetZoom(box, 160);
+  AddCuttingPages(s, *box, 7);
 
-  AddCuttingPages(s, box, 7);
-
-  box.SetPageNumber(1);
+  box->SetPageNumber(1);
 }

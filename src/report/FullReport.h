@@ -5,15 +5,22 @@
 #include <cstdint>
 #include <string>
 
+#include "report/ReportSheets.h"
+
 class TStorage;
 class TReportBox;
 
 // Writes the table page and the five drawing pages into Box and leaves page 1 current; where the
 // plan lies on the drawing pages is left in Box.Placement. Numbers use the given decimal
-// separator.
-void BuildReport(TStorage& Storage, TReportBox& Box, const std::string& DecimalSeparator);
+// separator. At a fixed scale each drawing page is as many sheets as the plan needs (unless
+// that passes MaxDrawingSheets, when the plan is fitted to the page as by default).
+void BuildReport(TStorage& Storage, TReportBox& Box, const std::string& DecimalSeparator,
+                 const TReportLayout& Layout = {});
 // The same into Storage.ReportBox(); nothing without one.
-void BuildReport(TStorage& Storage, const std::string& DecimalSeparator);
+void BuildReport(TStorage& Storage, const std::string& DecimalSeparator,
+                 const TReportLayout& Layout = {});
+// The sheets each drawing page takes with Layout: 1 when fitted to the page.
+int64_t DrawingSheets(TStorage& Storage, const TReportLayout& Layout);
 
 // The steps of BuildReport, each on the current page of Box.
 void AddTablePage(TStorage& Storage, TReportBox& Box, const std::string& DecimalSeparator);

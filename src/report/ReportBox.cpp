@@ -2,9 +2,10 @@
 // Page navigation, centring, printing of marked pages and the element-adding operations.
 #include "report/ReportBox.h"
 
-#include "platform/Translate.h"
-
+#include <algorithm>
 #include <ctime>
+
+#include "platform/Translate.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ std::string FirstCharacters(const std::string& text, size_t count) {
 
 } // namespace
 
-TReportBox::TReportBox() {
-  FPrintMarks.fill(true);
-}
+TReportBox::TReportBox() = default;
 
 TReportBox::~TReportBox() = default;
 
@@ -65,13 +64,24 @@ void TReportBox::CenterPage() {
 }
 
 void TReportBox::NewPage() {
-  if (PageCount() >= MaxPages) return;
+  if (PageCount() >= std::max(PageLimit, MaxPages)) return;
   FPages.push_back(std::make_unique<TPageBox>());
   TPageBox* page = FPages.back().get();
+  page->SetPageWidth(NewPageWidth);
+  page->SetPageHeight(NewPageHeight);
+  if (static_cast<int32_t>(FPrintMarks.size()) < PageCount()) FPrintMarks.push_back(true);
   FPageNumber = PageCount();
   if (FCurrentPage) FCurrentPage->SetVisible(false);
   FCurrentPage = page;
   page->OnChange = [this](TObject*) { CenterPage(); };
+  Layout();
+}
+
+void TReportBox::Clear() {
+  FCurrentPage = nullptr;
+  FPageNumber = 0;
+  FPages.clear();
+  FPrintMarks.clear();
   Layout();
 }
 
@@ -100,11 +110,14 @@ void TReportBox::ShowCurrentPage() {
 }
 
 bool TReportBox::PrintMark(int32_t N) const {
-  return N >= 1 && N <= MaxPages && FPrintMarks[N - 1];
+  if (N < 1 || N > std::max(PageLimit, MaxPages)) return false;
+  return N > static_cast<int32_t>(FPrintMarks.size()) || FPrintMarks[N - 1];
 }
 
 void TReportBox::SetPrintMark(int32_t N, bool Flag) {
-  if (N >= 1 && N <= MaxPages) FPrintMarks[N - 1] = Flag;
+  if (N < 1 || N > std::max(PageLimit, MaxPages)) return;
+  if (N > static_cast<int32_t>(FPrintMarks.size())) FPrintMarks.resize(N, true);
+  FPrintMarks[N - 1] = Flag;
 }
 
 std::string TReportBox::DocumentTitle() const {
@@ -124,11 +137,15 @@ void TReportBox::PrintSelected() {
   if (sheets == 0) return;
   const int32_t remembered = FPageNumber;
   Printer->SetTitle(DocumentTitle());
-  Printer->BeginDoc();
   int32_t sheet = 0;
   for (int32_t n = 1; n <= PageCount(); ++n) {
     if (!PrintMark(n)) continue;
-    if (sheet > 0) Printer->NewPage();
+    // Each sheet on its page's paper, told before the sheet begins.
+    Printer->SetPaper(Page(n)->PageWidth(), Page(n)->PageHeight());
+    if (sheet > 0)
+      Printer->NewPage();
+    else
+      Printer->BeginDoc();
     SetPageNumber(n);
     const TSheetFoot foot = Foot(++sheet, sheets);
     FCurrentPage->PrintPage(*Printer, &foot);
@@ -140,6 +157,7 @@ void TReportBox::PrintSelected() {
 void TReportBox::PrintCurrentPage() {
   if (!FCurrentPage || !Printer || Printer->Printing()) return;
   Printer->SetTitle(DocumentTitle());
+  Printer->SetPaper(FCurrentPage->PageWidth(), FCurrentPage->PageHeight());
   Printer->BeginDoc();
   const TSheetFoot foot = Foot(1, 1);
   FCurrentPage->PrintPage(*Printer, &foot);

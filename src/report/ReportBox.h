@@ -2,7 +2,6 @@
 // TReportBox: the pages of a report, one on view and centred, print marks and element adding.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +25,10 @@ public:
   TReportPlacement Placement;
 
   static constexpr int32_t MaxPages = 255;
+  // Pages a report may have at most: MaxPages unless a report split over sheets needs more.
+  int32_t PageLimit = MaxPages;
+  // The paper of the pages to come, in page units (0.1 mm): A4 portrait unless told.
+  int32_t NewPageWidth = 2100, NewPageHeight = 2970;
 
   TReportBox();
   ~TReportBox() override;
@@ -60,6 +63,8 @@ public:
   TNotifyEvent OnLayout;
 
   void NewPage();
+  // Drops every page, so that the report can be written afresh; the marks are set again.
+  void Clear();
   void NextPage();
   void PrevPage();
   void ShowCurrentPage();
@@ -85,7 +90,7 @@ private:
   std::vector<std::unique_ptr<TPageBox>> FPages;
   TPageBox* FCurrentPage = nullptr;
   int32_t FPageNumber = 0;
-  std::array<bool, MaxPages> FPrintMarks;
+  std::vector<bool> FPrintMarks; // of the pages made; the others count as marked
   TPen FPen;
   TBrush FBrush;
   TFont FFont;

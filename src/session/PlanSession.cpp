@@ -170,8 +170,9 @@ std::string TPlanSession::BorderNote() const {
   return ::BorderNote(p, s.XOffset(), s.YOffset());
 }
 
-void TPlanSession::BuildReport(TReportBox& Box, const std::string& DecimalSeparator) {
+void TPlanSession::BuildReport(TReportBox& Box, const std::string& DecimalSeparator,
+                               const TReportLayout& Layout) {
   LayOutIfStale();
   FStorage.SetReportBox(&Box);
-  ::BuildReport(FStorage, Box, DecimalSeparator);
+  ::BuildReport(FStorage, Box, DecimalSeparator, Layout);
 }

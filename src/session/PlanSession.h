@@ -14,6 +14,7 @@
 #include "model/ParamsFile.h"
 #include "model/Storage.h"
 #include "platform/BinaryFile.h"
+#include "report/ReportSheets.h"
 
 class TReportBox;
 
@@ -97,7 +98,8 @@ public:
   TReportTable Bill() const { return ReportTable(FStorage); }
   // The six report pages into Box, from the layout of the plan as it is now. The document keeps
   // pointing at Box, as the report window wants it while it is shown.
-  void BuildReport(TReportBox& Box, const std::string& DecimalSeparator);
+  void BuildReport(TReportBox& Box, const std::string& DecimalSeparator,
+                   const TReportLayout& Layout = {});
 
 private:
   void TakePlan(TStorage& Loaded);

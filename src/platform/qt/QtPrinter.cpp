@@ -53,6 +53,13 @@ void TQtPrinter::FlushSheet() {
   ++FSheets;
 }
 
+void TQtPrinter::ApplyPaper() {
+  if (FPaper == FApplied) return;
+  FApplied = FPaper;
+  FDevice->setPageSize(
+      QPageSize(QSizeF(FPaper.first / 10.0, FPaper.second / 10.0), QPageSize::Millimeter));
+}
+
 void TQtPrinter::BeginDoc() {
   if (Printing()) return;
   FSheets = 0;
@@ -64,6 +71,7 @@ void TQtPrinter::BeginDoc() {
     printer->setDocName(title);
     printer->setCreator(DocumentCreator());
   }
+  ApplyPaper();
   if (!FPainter.begin(FDevice)) return;
   if (FPath == TPrintPath::Vector) FVector.SetPainter(&FPainter);
   StartSheet();
@@ -72,6 +80,7 @@ void TQtPrinter::BeginDoc() {
 void TQtPrinter::NewPage() {
   if (!Printing()) return;
   FlushSheet();
+  ApplyPaper(); // before the device's new page, which takes the paper then
   FDevice->newPage();
   StartSheet();
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/BinaryFile.h"
 
@@ -33,6 +34,7 @@ public:
   // Given to the device as the document's title (a printer's job name) when a document begins.
   void SetTitle(const std::string& Title) override { FTitle = Title; }
   const std::string& Title() const { return FTitle; }
+  void SetPaper(int32_t Width, int32_t Height) override { FPaper = {Width, Height}; }
   void BeginDoc() override;
   void EndDoc() override;
   void NewPage() override;
@@ -46,10 +48,14 @@ public:
 private:
   void StartSheet();
   void FlushSheet();
+  // Gives the device the paper told, when it is not the one it has from us: A4 sheets leave the
+  // device's own paper alone, as they always did.
+  void ApplyPaper();
 
   QPagedPaintDevice* FDevice;
   TPrintPath FPath;
   std::string FTitle;
+  std::pair<int32_t, int32_t> FPaper{2100, 2970}, FApplied{2100, 2970};
   QPainter FPainter;
   QImage FSheet;
   TQtCanvas FCanvas;
@@ -57,7 +63,7 @@ private:
   int FSheets = 0;
 };
 
-// Writes pages to a PDF file of A4 sheets. The document is made in memory and written when it
+// Writes pages to a PDF file of A4 sheets, or of the paper its pages are told to be. The document is made in memory and written when it
 // ends, through a temporary file that then replaces the target, as plans are: a full disk or a
 // kill never leaves a torn report, and an old one stays until the new one is whole. Not Ok
 // when the file could not be written; Error then says why.
@@ -75,6 +81,7 @@ public:
   const std::optional<EInOutError>& Error() const { return FError; }
 
   void SetTitle(const std::string& Title) override { FPrinter->SetTitle(Title); }
+  void SetPaper(int32_t Width, int32_t Height) override { FPrinter->SetPaper(Width, Height); }
   void BeginDoc() override;
   void EndDoc() override;
   void NewPage() override { FPrinter->NewPage(); }
