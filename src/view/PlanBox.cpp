@@ -103,8 +103,12 @@ void TPlanBox::PlaceSurface() {
   FHost->Invalidate();
 }
 
+int32_t TPlanBox::MinPixPerMetre() const {
+  return std::clamp(300000 / std::max(FPlanWidth, FPlanHeight), 1, 10);
+}
+
 void TPlanBox::SetPixPerMetre(int32_t Value) {
-  Value = std::clamp(Value, MinPixPerMetre, MaxPixPerMetre);
+  Value = std::clamp(Value, MinPixPerMetre(), MaxPixPerMetre);
   if (Value == FPixPerMetre) return;
   FPixPerMetre = Value;
   PlaceSurface();
@@ -114,6 +118,8 @@ void TPlanBox::SetPlanWidth(int32_t Value) {
   Value = std::clamp(Value, 500, MaxPlanSize);
   if (Value == FPlanWidth) return;
   FPlanWidth = Value;
+  // A smaller plan box may have raised the smallest scale above the one on view.
+  if (FPixPerMetre < MinPixPerMetre()) FPixPerMetre = MinPixPerMetre();
   PlaceSurface();
 }
 
@@ -121,6 +127,7 @@ void TPlanBox::SetPlanHeight(int32_t Value) {
   Value = std::clamp(Value, 500, MaxPlanSize);
   if (Value == FPlanHeight) return;
   FPlanHeight = Value;
+  if (FPixPerMetre < MinPixPerMetre()) FPixPerMetre = MinPixPerMetre();
   PlaceSurface();
 }
 
@@ -230,7 +237,7 @@ void TPlanBox::HostWheel(TShiftState Shift, int32_t DeltaX, int32_t DeltaY, int3
     // wheel or a touch pad add up instead of each rounding back to the scale it started from.
     if (RoundHalfEven(FWheelScale) != FPixPerMetre) FWheelScale = FPixPerMetre;
     FWheelScale *= std::pow(2.0, turn / (120.0 * WheelNotchesPerDoubling));
-    FWheelScale = std::clamp(FWheelScale, double(MinPixPerMetre), double(MaxPixPerMetre));
+    FWheelScale = std::clamp(FWheelScale, double(MinPixPerMetre()), double(MaxPixPerMetre));
     const TPoint client{X + FPaintBox.Left(), Y + FPaintBox.Top()};
     ZoomPlanBox(*this, FWheelScale, TPoint{X, Y}, client);
     return;

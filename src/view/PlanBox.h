@@ -62,7 +62,10 @@ public:
   int32_t StatusPanelIndex() const { return FStatusPanelIndex; }
 
   int32_t PixPerMetre() const { return FPixPerMetre; }
-  void SetPixPerMetre(int32_t Value); // 10..500
+  void SetPixPerMetre(int32_t Value); // MinPixPerMetre()..500
+  // 10, or for a plan box larger than 30 m the scale at which it is still 300 pixels across
+  // (1 at the least), so that a whole floor can be brought into view.
+  int32_t MinPixPerMetre() const;
   int32_t PlanLeft() const { return FPlanLeft; }
   void SetPlanLeft(int32_t Value); // pixels, at least 0
   int32_t PlanTop() const { return FPlanTop; }
@@ -94,7 +97,7 @@ public:
   static constexpr int32_t WheelStep = 48;
   // Notches of the wheel with Ctrl that double the scale.
   static constexpr int32_t WheelNotchesPerDoubling = 4;
-  static constexpr int32_t MinPixPerMetre = 10, MaxPixPerMetre = 500;
+  static constexpr int32_t MaxPixPerMetre = 500;
 
   TNotifyEvent OnHorzScroll;
   TNotifyEvent OnVertScroll;

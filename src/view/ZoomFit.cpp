@@ -7,7 +7,8 @@
 #include "model/TypesDef.h"
 #include "view/ZoomOut.h"
 
-int32_t FitScale(int32_t Width, int32_t Height, int32_t ViewWidth, int32_t ViewHeight) {
+int32_t FitScale(int32_t Width, int32_t Height, int32_t ViewWidth, int32_t ViewHeight,
+                 int32_t MinScale) {
   auto fits = [&](int32_t scale) {
     return MmToPixels(Width, scale) + 2 * FitMargin <= ViewWidth &&
            MmToPixels(Height, scale) + 2 * FitMargin <= ViewHeight;
@@ -19,15 +20,16 @@ int32_t FitScale(int32_t Width, int32_t Height, int32_t ViewWidth, int32_t ViewH
   const int64_t roomH = std::max(ViewHeight - 2 * FitMargin, 0);
   if (Width > 0) scale = std::min(scale, roomW * 1000 / Width + 1);
   if (Height > 0) scale = std::min(scale, roomH * 1000 / Height + 1);
-  auto s = static_cast<int32_t>(std::max<int64_t>(scale, TPlanBox::MinPixPerMetre));
-  while (s > TPlanBox::MinPixPerMetre && !fits(s))
+  auto s = static_cast<int32_t>(std::max<int64_t>(scale, MinScale));
+  while (s > MinScale && !fits(s))
     --s;
   return s;
 }
 
 void ShowArea(TPlanBox& Box, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
   const TRect client = Box.ClientRect();
-  Box.SetPixPerMetre(FitScale(Right - Left, Bottom - Top, client.Width(), client.Height()));
+  Box.SetPixPerMetre(FitScale(Right - Left, Bottom - Top, client.Width(), client.Height(),
+                              Box.MinPixPerMetre()));
   // The scroll bars may have come or gone with the new size of the surface.
   const TRect view = Box.ClientRect();
   const int32_t ppm = Box.PixPerMetre();

@@ -10,10 +10,11 @@
 // Pixels kept free around an area brought into view.
 inline constexpr int32_t FitMargin = 10;
 
-// The largest scale of the plan box (10..500 px/m) at which an area of Width x Height mm, with
-// FitMargin on every side, fits in ViewWidth x ViewHeight pixels: the area fills the view in its
-// tighter direction. 10 when none does.
-int32_t FitScale(int32_t Width, int32_t Height, int32_t ViewWidth, int32_t ViewHeight);
+// The largest scale of the plan box (MinScale..500 px/m) at which an area of Width x Height mm,
+// with FitMargin on every side, fits in ViewWidth x ViewHeight pixels: the area fills the view
+// in its tighter direction. MinScale when none does.
+int32_t FitScale(int32_t Width, int32_t Height, int32_t ViewWidth, int32_t ViewHeight,
+                 int32_t MinScale = 10);
 
 // Zooms to the fitting scale and scrolls so that the area of the plan from (Left, Top) to
 // (Right, Bottom) mm lies in the middle of the view, as far as the scroll range allows.

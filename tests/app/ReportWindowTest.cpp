@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report command of the main window and the report window's paging, zoom and printing.
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinterInfo>
@@ -72,6 +73,55 @@ TEST_F(Report, CommandBuildsTheReportAndRestoresTheContour) {
   w->RprtBtn->SetDown(true); // no points: no window
   EXPECT_EQ(shown, 1);
   EXPECT_FALSE(w->RprtBtn->Down());
+}
+
+// The scale and paper lists build the pages afresh, page 1 on view, and are kept for the next
+// report; a scale needing too many sheets is refused with a word and the lists go back.
+TEST_F(Report, ScaleAndPaperRebuildThePages) {
+  auto w = Open();
+  AddRect(w->Storage1, 1, 1000, 1000, 21000, 16000); // 20 x 15 m: 3 x 2 A4 sheets at 1:50
+  const auto choose = [](QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  };
+  int shown = 0;
+  RprtFormHook = [&](TRprtForm& f) {
+    ++shown;
+    TReportBox& box = f.ReportBox1;
+    if (shown == 2) {
+      EXPECT_EQ(f.Layout(), (TReportLayout{50, TPaper::A3})) << "the last choice is kept";
+      EXPECT_EQ(box.Page(2)->PageWidth(), 2970);
+      return;
+    }
+    const int32_t fitted = box.PageCount();
+    EXPECT_EQ(f.Layout(), TReportLayout{});
+    f.NextBtn->SetDown(true);
+    choose(f.ScaleBox, 1); // 1:50
+    EXPECT_EQ(box.PageCount(), fitted + 5 * 5);
+    EXPECT_EQ(box.PageNumber(), 1);
+    EXPECT_TRUE(box.Page(1)->Visible());
+    EXPECT_FALSE(f.PrevBtn->isEnabled());
+    EXPECT_TRUE(f.NextBtn->isEnabled());
+    EXPECT_EQ(f.PageLabel->text(), QString("1 / %1").arg(box.PageCount()));
+    EXPECT_EQ(box.Page(2)->Elements().Texts.Get(1).Text, "Лист 1 из 6, масштаб 1:50");
+    choose(f.PaperBox, 1); // A3: 2 x 1 sheets
+    EXPECT_EQ(box.PageCount(), fitted + 5);
+    EXPECT_EQ(box.Page(2)->PageWidth(), 2970);
+    EXPECT_EQ(w->ReportLayout, (TReportLayout{50, TPaper::A3}));
+    // A far column makes the plan 200 m across: 1:50 on A4 would take hundreds of sheets.
+    AddRect(w->Storage1, 2, 200000, 200000, 201000, 201000);
+    choose(f.PaperBox, 0);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("чертеж занял бы")) << errors[0].toStdString();
+    EXPECT_EQ(f.Layout(), (TReportLayout{50, TPaper::A3}));
+    EXPECT_GT(box.PageCount(), 0);
+    w->Storage1.Contours().SelectContour(2);
+    w->Storage1.Contours().ClearContour();
+  };
+  w->MenuOf(w->RprtBtn)->trigger();
+  w->MenuOf(w->RprtBtn)->trigger();
+  EXPECT_EQ(shown, 2);
+  RprtFormHook = nullptr;
 }
 
 TEST_F(Report, SheetsNameThePlanOnceItHasAFile) {

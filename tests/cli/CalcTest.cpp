@@ -369,7 +369,12 @@ TEST(Calc, UsageErrorsExitWithTwo) {
                                   "--min-border -1 '" + plan + "'",
                                   std::string("--tiles"),
                                   std::string("--params"),
-                                  "'" + plan + "' '" + plan + "'"}) {
+                                  "'" + plan + "' '" + plan + "'",
+                                  "--report-scale 300 '" + plan + "'",
+                                  "--report-scale 0 '" + plan + "'",
+                                  std::string("--report-scale"),
+                                  "--paper a5 '" + plan + "'",
+                                  std::string("--paper")}) {
     const TRun r = Calc(dir, args);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;
@@ -641,6 +646,34 @@ TEST(Calc, ReportWritesItsPagesToAPdfFile) {
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.err.find("r.pdf"), std::string::npos);
   EXPECT_EQ(Calc(dir, "'" + plan + "' --report").status, 2);
+}
+
+// At a fixed scale each drawing takes the sheets it needs, on the paper asked for; a scale that
+// would need hundreds of sheets is refused with a word, and no file is written.
+TEST(Calc, ReportAtAScaleOverSheetsOnA3) {
+  TempDir dir;
+  const std::string plan = SavePlan(dir, "floor.kdf", {{0, 0, 28000, 20000}});
+  const std::string fit = dir / "fit.pdf", a4 = dir / "a4.pdf", a3 = dir / "a3.pdf";
+  ASSERT_EQ(Calc(dir, "--report '" + fit + "' '" + plan + "'").status, 0);
+  ASSERT_EQ(Calc(dir, "--report-scale 100 --report '" + a4 + "' '" + plan + "'").status, 0);
+  const TRun r = Calc(dir, "--report '" + a3 + "' --report-scale 200 --paper a3 '" + plan + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // 28 x 20 m at 1:100 is two A4 sheets a drawing, five more pages; at 1:200 one A3 sheet.
+  EXPECT_EQ(PdfPageCount(a4), PdfPageCount(fit) + 5);
+  EXPECT_EQ(PdfPageCount(a3), PdfPageCount(fit));
+  if (HavePoppler()) {
+    EXPECT_NE(CommandOutput("pdfinfo " + Quoted(a3)).find("842 x 1191 pts (A3)"), std::string::npos);
+    EXPECT_NE(CommandOutput("pdfinfo " + Quoted(fit)).find("595 x 842 pts (A4)"), std::string::npos);
+    const std::string text = CommandOutput("pdftotext -f 3 -l 3 " + Quoted(a4) + " -");
+    EXPECT_NE(text.find("Лист 2 из 2, масштаб 1:100"), std::string::npos) << text;
+    EXPECT_NE(text.find("Схема листов"), std::string::npos) << text;
+  }
+  const std::string huge = SavePlan(dir, "huge.kdf", {{0, 0, 900000, 900000}});
+  const std::string none = dir / "none.pdf";
+  const TRun refused = Calc(dir, "--report-scale 50 --report '" + none + "' '" + huge + "'");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("в масштабе 1:50 чертеж занял бы"), std::string::npos) << refused.err;
+  EXPECT_FALSE(fs::exists(none));
 }
 
 // A report that cannot be written whole fails, saying why, and leaves an old one as it was: on

@@ -130,6 +130,30 @@ TEST_F(ViewWay, WheelScrollsUpDownAndWithShiftSideways) {
   EXPECT_EQ(vert, 1);
 }
 
+// Plans up to 30 m keep the smallest scale of 10 px/m; a whole floor goes below it, far enough
+// for its plan box to be 300 px across, so that "Показать весь план" can fill the view with it.
+TEST_F(ViewWay, AWholeFloorFillsTheViewBelowTenPixelsAMetre) {
+  EXPECT_EQ(box.MinPixPerMetre(), 10);
+  box.SetPixPerMetre(5);
+  EXPECT_EQ(box.PixPerMetre(), 10);
+  box.SetPlanWidth(150000);
+  EXPECT_EQ(box.MinPixPerMetre(), 2);
+  box.SetPixPerMetre(1);
+  EXPECT_EQ(box.PixPerMetre(), 2);
+  box.SetPlanHeight(200000);
+  EXPECT_EQ(box.MinPixPerMetre(), 1);
+  // A 120 x 60 m floor away from the origin, in the middle of the view at 600 px of its 663.
+  ShowArea(box, 10000, 30000, 130000, 90000);
+  EXPECT_EQ(box.PixPerMetre(), 5);
+  const TRect client = host.ClientRect();
+  EXPECT_EQ(ClientOf(70000, 60000), (TPoint{client.Width() / 2, client.Height() / 2}));
+  // Back to a small plan box, the scale on view comes up to its smallest.
+  box.SetPixPerMetre(1);
+  box.SetPlanWidth(30000);
+  box.SetPlanHeight(30000);
+  EXPECT_EQ(box.PixPerMetre(), 10);
+}
+
 TEST_F(ViewWay, ZoomAtCentreKeepsTheMiddleOfTheView) {
   box.SetHorzScrollPos(1200);
   box.SetVertScrollPos(800);
