@@ -668,7 +668,9 @@ TEST(Calc, ReportAtAScaleOverSheetsOnA3) {
     EXPECT_NE(text.find("Лист 2 из 2, масштаб 1:100"), std::string::npos) << text;
     EXPECT_NE(text.find("Схема листов"), std::string::npos) << text;
   }
-  const std::string huge = SavePlan(dir, "huge.kdf", {{0, 0, 900000, 900000}});
+  // Two small rooms 190 m apart: 23 x 18 A4 sheets at 1:50.
+  const std::string huge =
+      SavePlan(dir, "huge.kdf", {{0, 0, 1220, 1220}, {190000, 190000, 191220, 191220}});
   const std::string none = dir / "none.pdf";
   const TRun refused = Calc(dir, "--report-scale 50 --report '" + none + "' '" + huge + "'");
   EXPECT_EQ(refused.status, 1);
