@@ -797,6 +797,22 @@
         <source> шт.</source>
         <translation> pcs</translation>
     </message>
+    <message>
+        <source>Схема листов</source>
+        <translation>Key plan of the sheets</translation>
+    </message>
+    <message>
+        <source>Лист </source>
+        <translation>Sheet </translation>
+    </message>
+    <message>
+        <source> из </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>, масштаб 1:</source>
+        <translation>, scale 1:</translation>
+    </message>
 </context>
 <context>
     <name>TLineStyleForm</name>
@@ -1306,6 +1322,10 @@
     <message>
         <source>Все 65 535 контуров заняты: новый контур некуда добавить</source>
         <translation>All 65 535 contours are taken: there is no room for a new one</translation>
+    </message>
+    <message>
+        <source>В масштабе 1:%1 чертеж занял бы %2 листов, а можно не больше %3. Выберите масштаб мельче.</source>
+        <translation>At 1:%1 the drawing would take %2 sheets, and at most %3 are allowed. Choose a smaller scale.</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +1934,18 @@
     <message>
         <source>Не удалось записать отчет «%1».</source>
         <translation>Could not write the report “%1”.</translation>
+    </message>
+    <message>
+        <source>Масштаб чертежей</source>
+        <translation>Scale of the drawings</translation>
+    </message>
+    <message>
+        <source>По размеру листа</source>
+        <translation>Fit to page</translation>
+    </message>
+    <message>
+        <source>Формат листа</source>
+        <translation>Paper</translation>
     </message>
 </context>
 <context>
@@ -2769,6 +2801,50 @@ by default the one stored in the plan</translation>
     <message>
         <source>--mains auto выбирает направление только вместе с --best</source>
         <translation>--mains auto chooses the direction only together with --best</translation>
+    </message>
+    <message>
+        <source>чертежи отчета в масштабе 1:N (50, 100, 200 или 500), каждый на
+стольких листах, сколько нужно, со схемой листов; по умолчанию
+план вписан в один лист</source>
+        <translation>the report&apos;s drawings at 1:N (50, 100, 200 or 500), each on as
+many sheets as it needs, with a key plan of the sheets; by default
+the plan is fitted to one page</translation>
+    </message>
+    <message>
+        <source>после --report-scale нужен масштаб: 50, 100, 200 или 500</source>
+        <translation>--report-scale needs a scale: 50, 100, 200 or 500</translation>
+    </message>
+    <message>
+        <source>неверный масштаб отчета: </source>
+        <translation>invalid report scale: </translation>
+    </message>
+    <message>
+        <source>формат листов отчета: a4 (по умолчанию) или a3</source>
+        <translation>the report&apos;s paper: a4 (the default) or a3</translation>
+    </message>
+    <message>
+        <source>после --paper нужен формат листа: a4 или a3</source>
+        <translation>--paper needs a paper size: a4 or a3</translation>
+    </message>
+    <message>
+        <source>неверный формат листа: </source>
+        <translation>invalid paper size: </translation>
+    </message>
+    <message>
+        <source>Отчет не записан: в масштабе 1:</source>
+        <translation>Report not written: at 1:</translation>
+    </message>
+    <message>
+        <source> чертеж занял бы </source>
+        <translation> the drawing would take </translation>
+    </message>
+    <message>
+        <source> листов, а можно не больше </source>
+        <translation> sheets, and at most </translation>
+    </message>
+    <message>
+        <source>; выберите масштаб мельче.</source>
+        <translation> are allowed; choose a smaller scale.</translation>
     </message>
 </context>
 </TS>

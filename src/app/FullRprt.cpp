@@ -136,13 +136,13 @@ TRprtForm::TRprtForm(QWidget* parent) : QDialog(parent) {
   PageLabel->setGeometry(266, 2, 80, 30);
   ScaleBox = new QComboBox(Panel1);
   ScaleBox->setGeometry(350, 4, 150, 26);
-  ScaleBox->setToolTip(QString::fromUtf8("Масштаб чертежей"));
-  ScaleBox->addItem(QString::fromUtf8("По размеру листа"), 0);
+  ScaleBox->setToolTip(tr("Масштаб чертежей"));
+  ScaleBox->addItem(tr("По размеру листа"), 0);
   for (int32_t scale : ReportScales)
     ScaleBox->addItem(QString("1:%1").arg(scale), scale);
   PaperBox = new QComboBox(Panel1);
   PaperBox->setGeometry(505, 4, 60, 26);
-  PaperBox->setToolTip(QString::fromUtf8("Формат листа"));
+  PaperBox->setToolTip(tr("Формат листа"));
   PaperBox->addItem("A4", int(TPaper::A4));
   PaperBox->addItem("A3", int(TPaper::A3));
   for (QComboBox* b : {ScaleBox, PaperBox})

@@ -26,8 +26,8 @@ void TMainForm::DoReport() {
     form.OnBuild = [this, &form, sep](const TReportLayout& layout) {
       const int64_t sheets = DrawingSheets(Storage1, layout);
       if (sheets > MaxDrawingSheets) {
-        ShowError(QString::fromUtf8("В масштабе 1:%1 чертеж занял бы %2 листов, а можно не "
-                                    "больше %3. Выберите масштаб мельче.")
+        ShowError(tr("В масштабе 1:%1 чертеж занял бы %2 листов, а можно не "
+                     "больше %3. Выберите масштаб мельче.")
                       .arg(layout.Scale)
                       .arg(sheets)
                       .arg(MaxDrawingSheets));

@@ -554,9 +554,10 @@ bool WriteReport(TPlanSession& session, const std::string& plan, const std::stri
                  const TReportLayout& layout) {
   const int64_t sheets = DrawingSheets(session.Storage(), layout);
   if (sheets > MaxDrawingSheets) {
-    Fail("Отчет не записан: в масштабе 1:" + std::to_string(layout.Scale) + " чертеж занял бы " +
-         std::to_string(sheets) + " листов, а можно не больше " +
-         std::to_string(MaxDrawingSheets) + "; выберите масштаб мельче.");
+    Fail(Tr("kavelund-calc", "Отчет не записан: в масштабе 1:") + std::to_string(layout.Scale) +
+         Tr("kavelund-calc", " чертеж занял бы ") + std::to_string(sheets) +
+         Tr("kavelund-calc", " листов, а можно не больше ") + std::to_string(MaxDrawingSheets) +
+         Tr("kavelund-calc", "; выберите масштаб мельче."));
     return false;
   }
   TReportBox box;

@@ -199,7 +199,7 @@ TSheetGrid SheetsOf(TStorage& s, const TReportLayout& layout) {
 void AddKeyPlan(TStorage& s, TReportBox& box, const TPageWindow& k, const TSheetGrid& g,
                 int64_t current) {
   SetFont(box, 3, 0);
-  box.AddText(k.Left, k.Top, "Схема листов");
+  box.AddText(k.Left, k.Top, Tr("TFullReport", "Схема листов"));
   const int32_t top = k.Top + 45;
   const double f = std::min(double(k.Right - k.Left) / double(g.Columns * g.SheetWidth),
                             double(k.Bottom - top) / double(g.Rows * g.SheetHeight));
@@ -433,8 +433,9 @@ void BuildReport(TStorage& s, TReportBox& report, const std::string& sep,
       box->AddText(130, 100, titles[page - 2]);
       SetFont(*box, 5, 0);
       box->AddText(130, 190,
-                   "Лист " + std::to_string(i + 1) + " из " + std::to_string(grid.Count()) +
-                       ", масштаб 1:" + std::to_string(layout.Scale));
+                   Tr("TFullReport", "Лист ") + std::to_string(i + 1) + Tr("TFullReport", " из ") +
+                       std::to_string(grid.Count()) + Tr("TFullReport", ", масштаб 1:") +
+                       std::to_string(layout.Scale));
       // The sheet's part of the plan comes to the top-left corner of its window.
       box->Placement.OriginX = frame.Drawing.Left -
                       RoundHalfEven(double(grid.Left + c * grid.SheetWidth - e.MinX) * 10 *
