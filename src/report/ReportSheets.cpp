@@ -27,7 +27,8 @@ TSheetGrid SplitPlan(int64_t MinX, int64_t MinY, int64_t MaxX, int64_t MaxY, int
   TSheetGrid g;
   const int64_t scale = std::max(Scale, 1);
   // Page units are tenths of a millimetre of paper: a sheet shows units x Scale / 10 mm.
-  g.SheetWidth = std::max<int64_t>(1, int64_t{Frame.Drawing.Right - Frame.Drawing.Left} * scale / 10);
+  g.SheetWidth =
+      std::max<int64_t>(1, int64_t{Frame.Drawing.Right - Frame.Drawing.Left} * scale / 10);
   g.SheetHeight =
       std::max<int64_t>(1, int64_t{Frame.Drawing.Bottom - Frame.Drawing.Top} * scale / 10);
   const int64_t w = std::max<int64_t>(MaxX - MinX, 0), h = std::max<int64_t>(MaxY - MinY, 0);

@@ -26,10 +26,10 @@ TEST(ReportSheets, APlanIsSplitIntoTheSheetsItNeedsCentred) {
     const TSheetFrame& frame;
     int32_t columns, rows;
   } cases[] = {
-      {28000, 20000, 100, a4, 2, 1},    {16800, 21300, 100, a4, 1, 1}, // exactly one sheet
-      {16801, 21301, 100, a4, 2, 2},    {120000, 60000, 200, a4, 4, 2},
-      {120000, 60000, 200, a3, 3, 1},   {120000, 60000, 50, a4, 15, 6},
-      {0, 0, 500, a4, 1, 1},            {1000000, 10, 500, a3, 8, 1},
+      {28000, 20000, 100, a4, 2, 1},  {16800, 21300, 100, a4, 1, 1}, // exactly one sheet
+      {16801, 21301, 100, a4, 2, 2},  {120000, 60000, 200, a4, 4, 2},
+      {120000, 60000, 200, a3, 3, 1}, {120000, 60000, 50, a4, 15, 6},
+      {0, 0, 500, a4, 1, 1},          {1000000, 10, 500, a3, 8, 1},
   };
   for (const auto& c : cases) {
     const TSheetGrid g = SplitPlan(-500, 700, -500 + c.w, 700 + c.h, c.scale, c.frame);
@@ -51,13 +51,13 @@ TEST(ReportSheets, FiguresAreCutToTheSheet) {
     bool kept;
     int32_t cx1, cy1, cx2, cy2;
   } lines[] = {
-      {300, 300, 600, 900, true, 300, 300, 600, 900},      // inside
-      {0, 500, 2000, 500, true, 100, 500, 1100, 500},      // across
-      {600, 1500, 600, 0, true, 600, 1200, 600, 200},      // across, upwards
-      {0, 200, 200, 0, false, 0, 0, 0, 0},                 // past the corner
-      {0, 0, 1200, 1300, true, 185, 200, 1100, 1192},      // a slant in at the top, out right
-      {1100, 700, 1500, 700, true, 1100, 700, 1100, 700},  // touching the edge
-      {1101, 700, 1500, 700, false, 0, 0, 0, 0},           // a unit beyond it
+      {300, 300, 600, 900, true, 300, 300, 600, 900},     // inside
+      {0, 500, 2000, 500, true, 100, 500, 1100, 500},     // across
+      {600, 1500, 600, 0, true, 600, 1200, 600, 200},     // across, upwards
+      {0, 200, 200, 0, false, 0, 0, 0, 0},                // past the corner
+      {0, 0, 1200, 1300, true, 185, 200, 1100, 1192},     // a slant in at the top, out right
+      {1100, 700, 1500, 700, true, 1100, 700, 1100, 700}, // touching the edge
+      {1101, 700, 1500, 700, false, 0, 0, 0, 0},          // a unit beyond it
   };
   for (const auto& c : lines) {
     int32_t x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
@@ -118,8 +118,9 @@ TEST(ReportSheets, EachDrawingOverItsSheetsWithNumbersAndAKeyPlan) {
   int64_t area = 0;
   for (int32_t n = 2; n <= 3; ++n) {
     const std::vector<std::string> texts = Texts(*f.Box.Page(n));
-    EXPECT_EQ(texts[0],
-              "Страница  № 2                                                                Плитка");
+    EXPECT_EQ(
+        texts[0],
+        "Страница  № 2                                                                Плитка");
     EXPECT_EQ(texts[1], "Лист " + std::to_string(n - 1) + " из 2, масштаб 1:100");
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Схема листов"), texts.end());
     for (const TRectRec& r : f.Tiles(n)) {
