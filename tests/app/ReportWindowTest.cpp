@@ -85,7 +85,7 @@ TEST_F(Report, ScaleAndPaperRebuildThePages) {
     emit box->activated(index);
   };
   int shown = 0;
-  RprtFormHook = [&](TRprtForm& f) {
+  w->Hooks().ReportForm = [&](TRprtForm& f) {
     ++shown;
     TReportBox& box = f.ReportBox1;
     if (shown == 2) {
@@ -121,7 +121,7 @@ TEST_F(Report, ScaleAndPaperRebuildThePages) {
   w->MenuOf(w->RprtBtn)->trigger();
   w->MenuOf(w->RprtBtn)->trigger();
   EXPECT_EQ(shown, 2);
-  RprtFormHook = nullptr;
+  w->Hooks().ReportForm = nullptr;
 }
 
 TEST_F(Report, SheetsNameThePlanOnceItHasAFile) {

@@ -148,7 +148,7 @@ TEST(ReportSheets, A3PagesAndTheFittedPlanOnThem) {
     EXPECT_EQ(f.Box.Page(n)->PageHeight(), 4200) << n;
   }
   // The plan fills the larger paper: 2520 across for 28 m, where A4 gives 1650.
-  EXPECT_DOUBLE_EQ(f.Storage.ReportScale, 2520.0 / 280000);
+  EXPECT_DOUBLE_EQ(f.Box.Placement.Scale, 2520.0 / 280000);
   // On screen an A3 page is as wide as an A4 one.
   EXPECT_EQ(f.Box.Page(2)->Zoom(), 113);
   EXPECT_EQ(f.Box.Page(1)->Zoom(), 177);
