@@ -1327,6 +1327,38 @@
         <source>В масштабе 1:%1 чертеж занял бы %2 листов, а можно не больше %3. Выберите масштаб мельче.</source>
         <translation>At 1:%1 the drawing would take %2 sheets, and at most %3 are allowed. Choose a smaller scale.</translation>
     </message>
+    <message>
+        <source>Сетка по комнатам</source>
+        <translation>Grid per room</translation>
+    </message>
+    <message>
+        <source>Своя сетка</source>
+        <translation>Own grid</translation>
+    </message>
+    <message>
+        <source>Сетки комнат не заданы: %1.</source>
+        <translation>Room grids not set: %1.</translation>
+    </message>
+    <message>
+        <source>Для поиска сеток комнат не хватило памяти: сетки не заданы.</source>
+        <translation>Not enough memory to search for the room grids: no grids set.</translation>
+    </message>
+    <message>
+        <source>Сетка комнаты не задана: %1.</source>
+        <translation>Room grid not set: %1.</translation>
+    </message>
+    <message>
+        <source>Сетка комнаты не задана.</source>
+        <translation>Room grid not set.</translation>
+    </message>
+    <message>
+        <source>Сетки комнат не изменены: %1.</source>
+        <translation>Room grids unchanged: %1.</translation>
+    </message>
+    <message>
+        <source>Для поиска сеток комнат не хватило памяти: сетки не изменены.</source>
+        <translation>Not enough memory to search for the room grids: grids unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeStyleForm</name>
@@ -1798,6 +1830,10 @@
     <message>
         <source>Запись направления главных направляющих не прочитана; они идут вдоль X</source>
         <translation>The record of the main runners&apos; direction could not be read; they run along X</translation>
+    </message>
+    <message>
+        <source>Запись сеток комнат не прочитана; план открыт с общей сеткой</source>
+        <translation>The room grids record could not be read; the plan is opened with one grid</translation>
     </message>
 </context>
 <context>
@@ -2845,6 +2881,36 @@ the plan is fitted to one page</translation>
     <message>
         <source>; выберите масштаб мельче.</source>
         <translation> are allowed; choose a smaller scale.</translation>
+    </message>
+    <message>
+        <source>у каждой комнаты своя сетка: привязка или смещение применяются
+к каждой комнате отдельно, счет общий; в выводе строки по комнатам</source>
+        <translation>every room gets a grid of its own: the snap or offset applies to
+each room separately, one bill; lines per room in the output</translation>
+    </message>
+    <message>
+        <source>Комната </source>
+        <translation>Room </translation>
+    </message>
+    <message>
+        <source>: смещение сетки X </source>
+        <translation>: grid offset X </translation>
+    </message>
+    <message>
+        <source> мм; края </source>
+        <translation> mm; borders </translation>
+    </message>
+    <message>
+        <source>сетки комнат не заданы: </source>
+        <translation>room grids not set: </translation>
+    </message>
+    <message>
+        <source>сетки комнат не заданы: не хватило памяти</source>
+        <translation>room grids not set: not enough memory</translation>
+    </message>
+    <message>
+        <source>одна сетка на весь план дешевле сеток комнат; она и оставлена</source>
+        <translation>one grid for the whole plan is cheaper than the room grids; it is kept</translation>
     </message>
 </context>
 </TS>

@@ -159,6 +159,11 @@ public:
           *RemoveBackgroundItem = nullptr, *RoomPickItem = nullptr, *AllRoomsItem = nullptr,
           *RoomOptionsItem = nullptr; // "Поиск комнат…"
   QAction* ExportEstimateItem = nullptr; // "Экспорт сметы…": XLSX or CSV
+  // "Сетка по комнатам" (a grid of its own for every room) and "Своя сетка" (for the room of the
+  // active contour), both placed by the snap that is down.
+  QAction *RoomGridsItem = nullptr, *OwnGridItem = nullptr;
+  // Their check marks and whether they apply, from the plan as it is; before the menu shows.
+  void ShowRoomGridMarks();
   TFileDialog DxfOpenDialog, DxfSaveDialog;
 
   // The help window, once it has been asked for.
@@ -210,6 +215,10 @@ private:
   void SnapCorner(TToolBtn* button);
   void SnapCenter(TToolBtn* button);
   void BestPlacement(TToolBtn* button);
+  void RoomGridsForAll(bool On);
+  void OwnGridForSelected(bool On);
+  TRoomRule CurrentRoomRule() const;
+  bool PlaceOwnRoomGrids(TRoomRule Rule);
   void PlacementFinished();
   void StopPlacementRun();
   void LayOutAt(int32_t XOffset, int32_t YOffset);

@@ -265,6 +265,18 @@ const std::vector<TMainForm::TCommand>& TMainForm::Commands() {
                                  "Оптимальное смещение плитки: самая низкая сумма к оплате"),
        .Button = &W::BestBtn,
        .Run = [](W& w, B* b) { w.BestPlacement(b); }},
+      // Grids of the rooms' own, placed by the snap that is down; their marks follow the plan.
+      {.Menu = TMenuId::View,
+       .Text = QT_TRANSLATE_NOOP("TMainForm", "Сетка по комнатам"),
+       .Separated = true,
+       .Item = &W::RoomGridsItem,
+       .Checkable = true,
+       .Run = [](W& w, B*) { w.RoomGridsForAll(w.RoomGridsItem->isChecked()); }},
+      {.Menu = TMenuId::View,
+       .Text = QT_TRANSLATE_NOOP("TMainForm", "Своя сетка"),
+       .Item = &W::OwnGridItem,
+       .Checkable = true,
+       .Run = [](W& w, B*) { w.OwnGridForSelected(w.OwnGridItem->isChecked()); }},
       // The menu's zoom keeps its steps (twice, half by integer division) about the view's
       // centre.
       {.Menu = TMenuId::View,
@@ -723,6 +735,7 @@ void TMainForm::BuildMenus() {
       if (c.Shortcut) item->setShortcut(QKeySequence(c.Shortcut));
       if (c.Item) this->*c.Item = item;
     }
+    if (id == TMenuId::View) connect(menu, &QMenu::aboutToShow, this, &TMainForm::ShowRoomGridMarks);
     // The language choice is a submenu of its own, kept outside the plan's parameters.
     if (id == TMenuId::Params) AddLanguageMenu(menu, [this](const QString& Why) { Note(Why); });
   }

@@ -58,7 +58,9 @@ void TMainForm::LayOutAt(int32_t x, int32_t y) {
 }
 
 void TMainForm::SnapCenter(TToolBtn* button) {
-  if (button->Down()) {
+  if (button->Down() && PlaceOwnRoomGrids(TRoomRule::Centre)) {
+    // The rooms' own grids centred.
+  } else if (button->Down()) {
     const TPlacementFound found = Session1.FindPlacement(TPlacementRule::Centre);
     if (found.Problem) {
       Note(Unchanged(found.Problem));
@@ -82,6 +84,8 @@ void TMainForm::BestPlacement(TToolBtn* button) {
     button->SetDown(false);
     return;
   }
+  // Small searches, one a room shape, in the window's thread.
+  if (PlaceOwnRoomGrids(TRoomRule::Cheapest)) return;
   StopPlacementRun();
   FPlacementRun = new TPlacementRun(Storage1, this);
   FPlacementProgress = new QProgressBar;

@@ -30,7 +30,7 @@ namespace {
 
 struct TOptions {
   bool SnapCorner = false, SnapSides = false, SnapCenter = false, Best = false, Json = false;
-  bool Offset = false;
+  bool Offset = false, PerRoom = false;
   int32_t XOffset = 0, YOffset = 0;
   int32_t PlanSize = 0; // 0: chosen from the plan
   std::string Plan;
@@ -144,6 +144,12 @@ const TOption Options[] = {
      [](TOptions& o, const std::string& a) {
        return o.Offset = ParseOffsets(a, o.XOffset, o.YOffset);
      }},
+    {"--per-room", nullptr,
+     KV_TRANSLATE_NOOP("kavelund-calc",
+                       "у каждой комнаты своя сетка: привязка или смещение применяются\n"
+                       "к каждой комнате отдельно, счет общий; в выводе строки по комнатам"),
+     TOptionGroup::Plan, nullptr, nullptr,
+     [](TOptions& o, const std::string&) { return o.PerRoom = true; }},
     {"--plan-size", KV_TRANSLATE_NOOP("kavelund-calc", "ММ"),
      KV_TRANSLATE_NOOP("kavelund-calc",
                        "ширина плана (500..2000000 мм); по умолчанию наименьшая из 5000,\n"
@@ -488,8 +494,30 @@ std::string BorderJson(const TBorderPlan& p, const TStorage& s) {
          ", \"narrowest_border_mm\": " + std::to_string(p.Narrowest(s.XOffset(), s.YOffset()));
 }
 
-// Borders holds the border rule's keys, put after "bind_counts", or nothing.
-std::string Json(const TStorage& s, const TReportTable& t, const std::string& borders) {
+std::string RoomsJson(const std::vector<TRoomSummary>& rooms, TMainsDirection mains) {
+  std::ostringstream out;
+  out << "[";
+  for (size_t i = 0; i < rooms.size(); ++i) {
+    const TRoomSummary& r = rooms[i];
+    out << (i ? ", " : "") << "{\"area_mm2\": " << r.AreaMm2 << ", \"borders\": ["
+        << r.Borders.Left << ", " << r.Borders.Right << ", " << r.Borders.Top << ", "
+        << r.Borders.Bottom << "], \"contours\": [";
+    for (size_t k = 0; k < r.Contours.size(); ++k)
+      out << (k ? ", " : "") << r.Contours[k];
+    out << "], \"cut_slabs\": " << r.CutSlabs << ", \"full_slabs\": " << r.FullSlabs
+        << ", \"mains\": \"" << (mains == TMainsDirection::mdAlongY ? "y" : "x")
+        << "\", \"own_grid\": " << (r.OwnGrid ? "true" : "false")
+        << ", \"perimeter_mm\": " << r.Perimeter << ", \"x_offset\": " << r.Offsets.X
+        << ", \"y_offset\": " << r.Offsets.Y << "}";
+  }
+  out << "]";
+  return out.str();
+}
+
+// Borders holds the border rule's keys, put after "bind_counts", or nothing. The rooms are
+// listed only when asked for: without them the object stays as it was.
+std::string Json(const TStorage& s, const TReportTable& t, const std::string& borders,
+                 const std::vector<TRoomSummary>* rooms) {
   const TResultStorage& r = s.Results();
   auto g = [](double v) { return FormatGeneral(v, "."); };
   std::ostringstream out;
@@ -512,7 +540,9 @@ std::string Json(const TStorage& s, const TReportTable& t, const std::string& bo
       << ", " << t.Purchase.RunnerBoxes[2] << "], \"kit\": " << g(t.Purchase.KitKopecks / 100.0)
       << "}, \"real_area_mm2\": " << r.RealArea << ", \"runner_pieces\": [" << s.Binds1().Count()
       << ", " << s.Binds2().Count() << ", " << s.Binds3().Count()
-      << "], \"slab_count\": " << r.SlabCount << ", \"table\": {\"A\": " << g(t.A)
+      << "], ";
+  if (rooms) out << "\"rooms\": " << RoomsJson(*rooms, s.Mains()) << ", ";
+  out << "\"slab_count\": " << r.SlabCount << ", \"table\": {\"A\": " << g(t.A)
       << ", \"C\": " << g(t.C) << ", \"K\": " << t.K << ", \"La\": " << g(t.La)
       << ", \"Lr\": " << g(t.Lr) << ", \"O\": " << g(t.O) << ", \"R\": " << g(t.R)
       << ", \"Rm\": " << g(t.Rm) << ", \"Sa\": " << g(t.Sa) << ", \"Sc\": " << g(t.Sc)
@@ -523,11 +553,21 @@ std::string Json(const TStorage& s, const TReportTable& t, const std::string& bo
 }
 
 // The table rows tab-separated, blank cells kept where a later cell follows.
-std::string Text(const TStorage& s, const TReportTable& t) {
+std::string Text(const TStorage& s, const TReportTable& t,
+                 const std::vector<TRoomSummary>* rooms) {
   std::ostringstream out;
   out << Tr("kavelund-calc", "Смещение сетки: X ") << s.XOffset() << Tr("kavelund-calc", " мм, Y ")
       << s.YOffset() << Tr("kavelund-calc", " мм; целых плиток: ") << s.FullSlabs().Count()
       << Tr("kavelund-calc", ", резаных плиток: ") << s.CutSlabs().Count() << "\n";
+  if (rooms)
+    for (const TRoomSummary& r : *rooms) {
+      out << Tr("kavelund-calc", "Комната ") << r.Contours.front()
+          << Tr("kavelund-calc", ": смещение сетки X ") << r.Offsets.X
+          << Tr("kavelund-calc", " мм, Y ") << r.Offsets.Y << Tr("kavelund-calc", " мм; края ")
+          << r.Borders.Left << ", " << r.Borders.Right << ", " << r.Borders.Top << ", "
+          << r.Borders.Bottom << Tr("kavelund-calc", " мм; целых плиток: ") << r.FullSlabs
+          << Tr("kavelund-calc", ", резаных плиток: ") << r.CutSlabs << "\n";
+    }
   const std::string sep = QLocale::system().decimalPoint().toStdString();
   for (const TReportRow& row : ReportRows(t, sep)) {
     std::vector<std::string> cells{row.Label, row.Quantity, row.Price, row.Amount};
@@ -661,7 +701,29 @@ int main(int argc, char** argv) {
   if (o.Mains == "y") storage.SetMains(TMainsDirection::mdAlongY);
   storage.Placement().MainsAuto = o.Mains == "auto";
   // The placement last, priced with the prices, settings and tile system just set.
-  if (o.Offset) {
+  if (o.PerRoom) {
+    if (o.Offset) session.PlaceAt({o.XOffset, o.YOffset});
+    const TRoomRule rule = o.SnapCorner   ? TRoomRule::Corner
+                           : o.SnapSides  ? TRoomRule::Sides
+                           : o.SnapCenter ? TRoomRule::Centre
+                           : o.Best       ? TRoomRule::Cheapest
+                                          : TRoomRule::Manual;
+    const TRoomPlacements found = session.FindRoomPlacements(rule);
+    if (found.Problem)
+      std::cerr << "kavelund-calc: " << Tr("kavelund-calc", "сетки комнат не заданы: ")
+                << Tr("TPlacementSearch", found.Problem) << "\n";
+    else if (found.OutOfMemory)
+      std::cerr << "kavelund-calc: "
+                << Tr("kavelund-calc", "сетки комнат не заданы: не хватило памяти") << "\n";
+    if (found.Grids) storage.SetRoomGrids(*found.Grids);
+    if (found.PlanWide) {
+      session.Place(*found.PlanWide);
+      std::cerr << "kavelund-calc: "
+                << Tr("kavelund-calc",
+                      "одна сетка на весь план дешевле сеток комнат; она и оставлена")
+                << "\n";
+    }
+  } else if (o.Offset) {
     session.PlaceAt({o.XOffset, o.YOffset});
   } else if (o.SnapCenter || o.Best) {
     // A plan without an area keeps its offsets; the table follows all the same.
@@ -676,7 +738,8 @@ int main(int argc, char** argv) {
       std::cerr << "kavelund-calc: "
                 << Tr("kavelund-calc", "смещение сетки не изменено: не хватило памяти") << "\n";
   }
-  session.SetSnaps(o.SnapCorner, o.SnapSides);
+  // Rooms with grids of their own snap by their own rule.
+  if (!o.PerRoom) session.SetSnaps(o.SnapCorner, o.SnapSides);
   grid.SetPlanWidth(o.PlanSize > 0 ? o.PlanSize : DefaultPlanSize(storage.Contours().Bounds()));
   std::string failure;
   grid.OnError = [&failure](const std::string& message) { failure = message; };
@@ -696,7 +759,11 @@ int main(int argc, char** argv) {
     if (!plan.Met()) std::cerr << "kavelund-calc: " << session.BorderNote() << "\n";
     borders = o.Json ? BorderJson(plan, storage) : session.BorderNote() + "\n";
   }
-  std::cout << (o.Json ? Json(storage, table, borders) : Text(storage, table) + borders);
+  std::optional<std::vector<TRoomSummary>> rooms;
+  if (o.PerRoom) rooms = session.RoomSummaries();
+  const std::vector<TRoomSummary>* shown = rooms ? &*rooms : nullptr;
+  std::cout << (o.Json ? Json(storage, table, borders, shown)
+                       : Text(storage, table, shown) + borders);
   std::cout.flush();
   if (!o.ExportDxf.empty()) {
     try {

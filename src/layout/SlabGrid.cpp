@@ -7,6 +7,7 @@
 #include <cmath>
 #include <new>
 
+#include "layout/RoomGridParts.h"
 #include "layout/RunnerLine.h"
 #include "layout/TileClassification.h"
 #include "model/Storage.h"
@@ -55,7 +56,9 @@ void TSlabGrid::RunTiles() {
   if (!HasPlanBox()) return;
   TContours& c = s->Contours();
   TKeepCurrentContour keep(c);
-  if (LayoutPossible(c)) {
+  if (LayoutPossible(c) && !s->RoomGrids().empty()) {
+    RoomTiles(*s);
+  } else if (LayoutPossible(c)) {
     const TGridExtent g = PlaceGrid(*s, FSnapCorner, FSnapSides);
     FIndex.Build(c);
     FindCutTiles(g, s->GridWidth(), s->GridHeight());
@@ -116,17 +119,68 @@ void TSlabGrid::RunRunners() {
     s->RunnersLaid();
     return;
   }
-  const TGridExtent g = PlaceGrid(*s, FSnapCorner, FSnapSides);
-  FIndex.Build(c);
   FOffcuts.Prepare();
-  const TBindsLength& bl = s->BindsLength();
-  ForEachRunnerLine(bl.Row(), bl.Mains(), g,
-                    [&](int32_t family, bool vertical, int32_t at, int32_t) {
-                      LayRunnerLine(*s, g, vertical, at, family);
-                    });
+  if (s->RoomGrids().empty()) {
+    const TGridExtent g = PlaceGrid(*s, FSnapCorner, FSnapSides);
+    FIndex.Build(c);
+    LayRunnerLines(*s, g);
+  } else {
+    // Each grid lays its own runner lines; their cut pieces are combined over the whole plan.
+    for (const TGridPart& part : GridParts(*s, FindRooms(c), FSnapCorner, FSnapSides)) {
+      TContours own;
+      CopyContours(c, part.Contours, own);
+      if (!LayoutPossible(own)) continue;
+      const TGridExtent g = PlacePart(*s, part, own);
+      FIndex.Build(own);
+      LayRunnerLines(*s, g);
+    }
+  }
   FOffcuts.Optimise(*s);
   s->Results().PerimeterLength = PerimeterOf(c);
   s->RunnersLaid();
+}
+
+// The three runner families of one grid, in the order of the table.
+void TSlabGrid::LayRunnerLines(TStorage& s, const TGridExtent& g) {
+  const TBindsLength& bl = s.BindsLength();
+  ForEachRunnerLine(bl.Row(), bl.Mains(), g, [&](int32_t family, bool vertical, int32_t at, int32_t) {
+    LayRunnerLine(s, g, vertical, at, family);
+  });
+}
+
+// Every grid classifies the tiles of its own contours alone; the cut tiles of all of them go to
+// one packing, so a piece left over in one room may fill a cut tile of another. The packing
+// fills tiles in the order it meets the pieces, so the rooms' pieces together may take more
+// tiles than packed room by room: the fewer of the two is what is bought.
+void TSlabGrid::RoomTiles(TStorage& s) {
+  const TContours& c = s.Contours();
+  s.Results().SlabCount = 0;
+  int32_t whole = 0, apart = 0;
+  TTetris room;
+  room.SetIntervals(s.Intervals());
+  for (const TGridPart& part : GridParts(s, FindRooms(c), FSnapCorner, FSnapSides)) {
+    TContours own;
+    CopyContours(c, part.Contours, own);
+    if (!LayoutPossible(own)) continue;
+    const TGridExtent g = PlacePart(s, part, own);
+    FIndex.Build(own);
+    FindCutTiles(g, s.GridWidth(), s.GridHeight());
+    const int32_t from = s.CutSlabs().Count();
+    whole += ClassifyCells(
+        s, FTetris, g,
+        [this, &g](int32_t r, int32_t col, const TSlabRect&) {
+          return FCut[static_cast<size_t>(r) * g.Columns + col] != 0;
+        },
+        [this](int32_t x, int32_t y) { return FIndex.Inside(x, y); });
+    for (int32_t i = from; i < s.CutSlabs().Count(); ++i)
+      room.Input().Add(s.CutSlabs()[i]);
+    room.SetQuarterTurns(s.GridWidth() == s.GridHeight());
+    room.Pack();
+    apart += room.UsedTiles;
+  }
+  FTetris.SetQuarterTurns(s.GridWidth() == s.GridHeight());
+  FTetris.Pack();
+  s.Results().SlabCount = whole + std::min(FTetris.UsedTiles, apart);
 }
 
 void TSlabGrid::LayOut(TLayoutOrder Order) {

@@ -68,6 +68,8 @@ private:
   void RunRunners();
   void RunArea();
   void FindCutTiles(const TGridExtent& g, int32_t gw, int32_t gh);
+  void RoomTiles(TStorage& s);
+  void LayRunnerLines(TStorage& s, const TGridExtent& g);
   void LayRunnerLine(TStorage& s, const TGridExtent& g, bool vertical, int32_t at, int32_t family);
 
   TStorage* FStorage = nullptr;

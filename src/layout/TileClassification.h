@@ -27,15 +27,15 @@ TCutSlab CutSlabOf(const TSlabRect& t, int32_t intervals, int32_t cellW, int32_t
 
 // Every cell in row-major order: a cut tile gets its cells and goes to the packing too, an uncut
 // one lies wholly on one side of every outline, so it is whole when its centre is inside (its
-// corners can touch an outline through them and still be no hole). Then the packing, and
-// SlabCount. IsCut(row, column, tile) and Inside(x, y) answer as the plain tests over all edges.
+// corners can touch an outline through them and still be no hole). IsCut(row, column, tile) and
+// Inside(x, y) answer as the plain tests over all edges. Appends the tiles and the packing's
+// input and returns the whole tiles; ClassifyTiles then packs and sets SlabCount.
 template <class IsCut, class Inside>
-void ClassifyTiles(TStorage& s, TTetris& tetris, const TGridExtent& g, IsCut&& isCut,
-                   Inside&& inside) {
+int32_t ClassifyCells(TStorage& s, TTetris& tetris, const TGridExtent& g, IsCut&& isCut,
+                      Inside&& inside) {
   const int32_t gw = s.GridWidth(), gh = s.GridHeight(), intervals = s.Intervals();
   const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / intervals);
   const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / intervals);
-  s.Results().SlabCount = 0;
   int32_t whole = 0;
   for (int32_t r = 0; r < g.Rows; ++r)
     for (int32_t col = 0; col < g.Columns; ++col) {
@@ -49,7 +49,15 @@ void ClassifyTiles(TStorage& s, TTetris& tetris, const TGridExtent& g, IsCut&& i
         ++whole;
       }
     }
-  tetris.SetQuarterTurns(gw == gh);
+  return whole;
+}
+
+template <class IsCut, class Inside>
+void ClassifyTiles(TStorage& s, TTetris& tetris, const TGridExtent& g, IsCut&& isCut,
+                   Inside&& inside) {
+  s.Results().SlabCount = 0;
+  const int32_t whole = ClassifyCells(s, tetris, g, isCut, inside);
+  tetris.SetQuarterTurns(s.GridWidth() == s.GridHeight());
   tetris.Pack();
   s.Results().SlabCount = whole + tetris.UsedTiles;
 }

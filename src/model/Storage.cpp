@@ -3,6 +3,7 @@
 #include "model/Storage.h"
 
 #include <climits>
+#include <cstdlib>
 #include <utility>
 
 #include "model/Records.h"
@@ -65,6 +66,15 @@ bool ReadFloorRecord(TStorage& s, TRecordIn& in) {
   return true;
 }
 
+// The grids of contours that still have points. A deleted room keeps its grid while the plan is
+// open, for an undo that brings the room back; the file forgets it.
+TRoomGrids KeptRoomGrids(const TStorage& s) {
+  TRoomGrids kept;
+  for (const auto& [contour, g] : s.RoomGrids())
+    if (s.Contours().ContourCount(contour) > 0) kept[contour] = g;
+  return kept;
+}
+
 // The records after the contour blocks. The tile system comes first, as it always has: readers
 // from before the table read it and stop there.
 const TRecordKind<TStorage> PlanRecords[] = {
@@ -117,6 +127,45 @@ const TRecordKind<TStorage> PlanRecords[] = {
          },
      .Damaged = KV_TRANSLATE_NOOP(
          "TRecords", "Запись направления главных направляющих не прочитана; они идут вдоль X")},
+    // The rooms with grids of their own: a count, then per room its outer contour, the two
+    // offsets and the rule, ascending by contour.
+    {.Tag = RecordTag("KVRG"),
+     .Wanted = [](const TStorage& s) { return !KeptRoomGrids(s).empty(); },
+     .Write =
+         [](const TStorage& s, TRecordOut& out) {
+           const TRoomGrids kept = KeptRoomGrids(s);
+           out.Int32(static_cast<int32_t>(kept.size()));
+           for (const auto& [contour, g] : kept) {
+             out.Int32(contour);
+             out.Int32(g.XOffset);
+             out.Int32(g.YOffset);
+             out.Byte(static_cast<uint8_t>(g.Rule));
+           }
+         },
+     .Read =
+         [](TStorage& s, TRecordIn& in) {
+           const int32_t count = in.Int32();
+           if (count < 0 || count > TContours::MaxContour) return false;
+           TRoomGrids grids;
+           for (int32_t i = 0; i < count; ++i) {
+             const int32_t contour = in.Int32();
+             TRoomGrid g;
+             g.XOffset = in.Int32();
+             g.YOffset = in.Int32();
+             const uint8_t rule = in.Byte();
+             if (contour < 1 || contour > TContours::MaxContour || grids.count(contour) ||
+                 !RoomRuleValid(rule) || std::abs(int64_t(g.XOffset)) > CoordinateRange ||
+                 std::abs(int64_t(g.YOffset)) > CoordinateRange)
+               return false;
+             g.Rule = static_cast<TRoomRule>(rule);
+             grids[contour] = g;
+           }
+           if (in.Left() != 0) return false;
+           s.SetRoomGrids(std::move(grids));
+           return true;
+         },
+     .Damaged = KV_TRANSLATE_NOOP("TRecords",
+                                  "Запись сеток комнат не прочитана; план открыт с общей сеткой")},
 };
 
 } // namespace
@@ -181,6 +230,25 @@ void TStorage::SetMains(TMainsDirection v) {
   // The cells turn with the mains: the system's become its cells the other way round.
   std::swap(FGridWidth, FGridHeight);
   ClearResults();
+}
+
+void TStorage::SetRoomGrids(TRoomGrids v) {
+  if (v == FRoomGrids) return;
+  FRoomGrids = std::move(v);
+  ++FRevision;
+  Saved = false;
+}
+
+void TStorage::SetRoomGrid(int32_t OuterContour, const TRoomGrid& Grid) {
+  TRoomGrids v = FRoomGrids;
+  v[OuterContour] = Grid;
+  SetRoomGrids(std::move(v));
+}
+
+void TStorage::ClearRoomGrid(int32_t OuterContour) {
+  TRoomGrids v = FRoomGrids;
+  v.erase(OuterContour);
+  SetRoomGrids(std::move(v));
 }
 
 void TStorage::SetIntervals(int32_t v) {
@@ -255,6 +323,7 @@ void TStorage::LoadFromFile(const std::string& FileName) {
   SetTileSystem(TTileSystem::ts610); // a plan without the records
   SetMains(TMainsDirection::mdAlongX);
   Background = {};
+  FRoomGrids.clear();
   LoadWarning = ReadRecords<TStorage>(r, PlanRecords, *this);
   Saved = true;
 }

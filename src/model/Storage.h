@@ -9,6 +9,7 @@
 #include "model/Contours.h"
 #include "model/PlanBackground.h"
 #include "model/PlotDef.h"
+#include "model/Rooms.h"
 #include "model/StoreDef.h"
 #include "platform/Component.h"
 
@@ -35,6 +36,12 @@ public:
   int32_t YOffset() const { return FYOffset; }
   void SetXOffset(int32_t v);
   void SetYOffset(int32_t v);
+  // Rooms with a grid of their own; empty: one grid over the whole plan. A change marks the
+  // plan modified, as the offsets do.
+  const TRoomGrids& RoomGrids() const { return FRoomGrids; }
+  void SetRoomGrids(TRoomGrids v);
+  void SetRoomGrid(int32_t OuterContour, const TRoomGrid& Grid);
+  void ClearRoomGrid(int32_t OuterContour);
   // The plan's tile system: its stock lengths, and the tile size it sets. A change drops the
   // layout and marks the plan modified.
   TTileSystem TileSystem() const { return FBindsLength.System(); }
@@ -142,6 +149,7 @@ private:
   TBrush FRulerBrush;
   // Derived from the plan.
   TLayoutResults FLayout;
+  TRoomGrids FRoomGrids;
   // Counts the plan's changes; the layout notes the count it was made at.
   int64_t FRevision = 0;
   int64_t FTilesAt = -1, FRunnersAt = -1;

@@ -2,7 +2,11 @@
 // The plan session's steps: plan files, drawings, parameters files, placement and the report.
 #include "session/PlanSession.h"
 
+#include <algorithm>
+#include <map>
+
 #include "layout/BorderRule.h"
+#include "layout/PlacementEvaluator.h"
 #include "report/FullReport.h"
 #include "report/ReportBox.h"
 
@@ -22,6 +26,22 @@ public:
   void SetSoftSnap(bool) override {}
   void SetGridColor(TColor) override {}
 };
+
+// A document with only the given contours of the plan, renumbered from 1, and the plan's
+// settings and prices; one grid over all of it at Offsets.
+void RoomAlone(const TStorage& plan, const std::vector<int32_t>& contours, TOffsets offsets,
+               TStorage& room) {
+  TPlanCopy copy = TPlanCopy::Of(plan);
+  std::vector<std::vector<TPlanPoint>> own(copy.Contours.size());
+  for (size_t i = 0; i < contours.size() && i < own.size(); ++i)
+    own[i] = copy.Contours[static_cast<size_t>(contours[i] - 1)];
+  copy.Contours = std::move(own);
+  copy.XOffset = offsets.X;
+  copy.YOffset = offsets.Y;
+  // A room's own grid keeps the plan's direction of the mains.
+  copy.MainsAuto = false;
+  copy.Into(room);
+}
 
 } // namespace
 
@@ -52,6 +72,7 @@ void TPlanSession::ClearPlan() {
   s.SetTileSystem(TTileSystem::ts610); // a new plan is of the default system
   s.Background = {};
   s.SetMains(TMainsDirection::mdAlongX);
+  s.SetRoomGrids({});
 }
 
 TOpenResult TPlanSession::OpenPlan(const std::string& Path) {
@@ -79,6 +100,7 @@ void TPlanSession::TakePlan(TStorage& Loaded) {
   FStorage.SetMains(Loaded.Mains());
   FStorage.SetXOffset(Loaded.XOffset());
   FStorage.SetYOffset(Loaded.YOffset());
+  FStorage.SetRoomGrids(Loaded.RoomGrids());
   TContours& from = Loaded.Contours();
   TContours& to = FStorage.Contours();
   // Up to contour 255 at least, which is left current, as the file reader leaves it.
@@ -168,6 +190,138 @@ std::string TPlanSession::BorderNote() const {
   const TBorderPlan p =
       BorderPlanOf(s.Contours(), s.GridWidth(), s.GridHeight(), s.Placement().MinBorder);
   return ::BorderNote(p, s.XOffset(), s.YOffset());
+}
+
+namespace {
+
+// The bill's total of the plan laid out with these room grids, on a copy.
+int64_t TotalWith(const TStorage& plan, const TRoomGrids& grids, TOffsets offsets,
+                  TMainsDirection mains) {
+  TStorage copy;
+  TPlanCopy c = TPlanCopy::Of(plan);
+  c.XOffset = offsets.X;
+  c.YOffset = offsets.Y;
+  c.Mains = mains;
+  c.Into(copy);
+  copy.SetRoomGrids(grids);
+  TSlabGrid engine;
+  engine.SetStorage(&copy);
+  engine.SetPlanWidth(30000);
+  engine.LayOut();
+  engine.MeasureArea();
+  return LayoutCost(copy).Total;
+}
+
+} // namespace
+
+TRoomPlacements TPlanSession::FindRoomPlacements(TRoomRule Rule, TSearchControl* Control,
+                                                 bool AgainstPlanWide) {
+  TRoomPlacements f;
+  f.Problem = PlacementProblem(FStorage);
+  if (f.Problem) return f;
+  const int32_t gw = FStorage.GridWidth(), gh = FStorage.GridHeight();
+  TSearchControl own;
+  TSearchControl* control = Control ? Control : &own;
+  TRoomGrids grids;
+  // A layout moves with its grid, so rooms of one shape share one search: offices repeat. The
+  // shape is the room's outlines from its corner, the answer the offsets from there.
+  std::map<std::vector<int32_t>, std::optional<TOffsets>> searched;
+  for (const TRoom& room : FindRooms(FStorage.Contours())) {
+    TRoomGrid g{FStorage.XOffset(), FStorage.YOffset(), Rule};
+    if (Rule == TRoomRule::Centre) {
+      const TOffsets o = CentreOffsets(room.Bounds, gw, gh);
+      g.XOffset = o.X;
+      g.YOffset = o.Y;
+    } else if (Rule == TRoomRule::Cheapest) {
+      // Each room's search is small and runs on every core; a room without an area keeps the
+      // plan's offsets.
+      const TPlanPoint corner{room.Bounds.MinX, room.Bounds.MinY};
+      TStorage alone;
+      RoomAlone(FStorage, room.Contours, {g.XOffset, g.YOffset}, alone);
+      // Per contour its point count, then the points from the room's corner. A room on the
+      // plan's left or top edge measures its area there in its own way: it shares with none.
+      std::vector<int32_t> shape;
+      if (corner.X <= 0 || corner.Y <= 0) shape = {-1, corner.X, corner.Y};
+      for (int32_t n = 1; n <= int32_t(room.Contours.size()); ++n)
+        shape.push_back(alone.Contours().ContourCount(n));
+      for (const TPlanPoint& p : alone.Contours().Points()) {
+        shape.push_back(p.X - corner.X);
+        shape.push_back(p.Y - corner.Y);
+      }
+      auto known = searched.find(shape);
+      if (known == searched.end()) {
+        std::optional<TOffsets> o;
+        if (!PlacementProblem(alone)) {
+          const std::optional<TPlacement> p = TPlacementSearch(alone).Run(control);
+          if (!p) {
+            f.OutOfMemory = control->OutOfMemory;
+            return f;
+          }
+          // Kept as from the room's corner.
+          o = TOffsets{p->XOffset - corner.X, p->YOffset - corner.Y};
+        }
+        known = searched.emplace(std::move(shape), o).first;
+      }
+      if (known->second) {
+        g.XOffset = ReduceOffset(int64_t(known->second->X) + corner.X, gw);
+        g.YOffset = ReduceOffset(int64_t(known->second->Y) + corner.Y, gh);
+      }
+    }
+    grids[room.Outer()] = g;
+  }
+  if (Rule == TRoomRule::Cheapest && AgainstPlanWide) {
+    // Cut pieces and offcuts combine over the whole plan, so the rooms' cheapest grids together
+    // need not beat one grid for all of them; the dearer of the two is not offered.
+    const std::optional<TPlacement> wide = TPlacementSearch(FStorage).Run(control);
+    if (!wide) {
+      f.OutOfMemory = control->OutOfMemory;
+      return f;
+    }
+    const TOffsets at{wide->XOffset, wide->YOffset};
+    const TOffsets plan{FStorage.XOffset(), FStorage.YOffset()};
+    if (TotalWith(FStorage, {}, at, wide->Mains) <
+        TotalWith(FStorage, grids, plan, FStorage.Mains())) {
+      f.PlanWide = *wide;
+      grids.clear();
+    }
+  }
+  f.Grids = std::move(grids);
+  return f;
+}
+
+std::vector<TRoomSummary> TPlanSession::RoomSummaries() {
+  std::vector<TRoomSummary> out;
+  const TSlabGrid& engine = Engine();
+  const std::vector<TRoom> rooms = FindRooms(FStorage.Contours());
+  for (const TGridPart& part :
+       GridParts(FStorage, rooms, engine.SnapCorner(), engine.SnapSides()))
+    for (const TRoom& room : rooms) {
+      if (!std::binary_search(part.Contours.begin(), part.Contours.end(), room.Outer())) continue;
+      TRoomSummary r;
+      r.Contours = room.Contours;
+      r.OwnGrid = part.Room != 0;
+      r.Offsets = part.Offsets;
+      TStorage alone;
+      RoomAlone(FStorage, room.Contours, part.Offsets, alone);
+      TSlabGrid grid;
+      grid.SetStorage(&alone);
+      grid.SetPlanWidth(30000);
+      grid.LayOut();
+      grid.MeasureArea();
+      const int32_t gw = alone.GridWidth(), gh = alone.GridHeight();
+      r.Borders = BordersOf(room.Bounds,
+                            GridExtentAt(room.Bounds, gw, gh, part.Offsets.X, part.Offsets.Y),
+                            gw, gh);
+      r.AreaMm2 = alone.Results().RealArea;
+      r.Perimeter = alone.Results().PerimeterLength;
+      r.FullSlabs = alone.FullSlabs().Count();
+      r.CutSlabs = alone.CutSlabs().Count();
+      out.push_back(std::move(r));
+    }
+  std::sort(out.begin(), out.end(), [](const TRoomSummary& a, const TRoomSummary& b) {
+    return a.Contours.front() < b.Contours.front();
+  });
+  return out;
 }
 
 void TPlanSession::BuildReport(TReportBox& Box, const std::string& DecimalSeparator,

@@ -10,6 +10,7 @@
 #include "layout/PlacementCost.h"
 #include "layout/PlacementSearch.h"
 #include "layout/ReportTable.h"
+#include "layout/RoomGridParts.h"
 #include "layout/SlabGrid.h"
 #include "model/ParamsFile.h"
 #include "model/Storage.h"
@@ -45,6 +46,27 @@ struct TPlacementFound {
   const char* Problem = nullptr; // why the plan cannot be placed, as PlacementProblem says
   bool OutOfMemory = false;
   std::optional<TPlacement> Placement; // none for a problem, a cancelled search or no memory
+};
+
+// Grids found for the rooms, one a room, as a rule places them; nothing when the plan cannot
+// be placed (Problem), for want of memory or when cancelled.
+struct TRoomPlacements {
+  const char* Problem = nullptr;
+  bool OutOfMemory = false;
+  std::optional<TRoomGrids> Grids;
+  // Set when the cheapest grids of the rooms together cost more than the cheapest plan-wide
+  // grid: then Grids is empty and the plan-wide grid belongs where this placement puts it.
+  std::optional<TPlacement> PlanWide;
+};
+
+// One room of the last layout as laid out on its own, with its grid.
+struct TRoomSummary {
+  std::vector<int32_t> Contours; // the outer one first
+  bool OwnGrid = false;
+  TOffsets Offsets;
+  TBorders Borders;
+  int64_t AreaMm2 = 0;
+  int32_t Perimeter = 0, FullSlabs = 0, CutSlabs = 0;
 };
 
 // Works on the caller's document and layout engine; the engine is asked for before every use,
@@ -90,6 +112,14 @@ public:
   // The border rule's word on the borders at the plan's offsets: the narrowest, and whether
   // the rule could be kept.
   std::string BorderNote() const;
+  // A grid of its own for every room, placed by Rule: Manual keeps the plan's offsets, Corner
+  // and Sides snap at every layout, Centre and Cheapest are found now, room by room; nothing
+  // is moved. Cheapest also searches the plan-wide grid, unless AgainstPlanWide is false, so
+  // that the bill never comes out dearer than with one grid.
+  TRoomPlacements FindRoomPlacements(TRoomRule Rule, TSearchControl* Control = nullptr,
+                                     bool AgainstPlanWide = true);
+  // Every room of the plan as the last layout placed its grid, laid out on its own.
+  std::vector<TRoomSummary> RoomSummaries();
 
   void LayOut(TLayoutOrder Order = TLayoutOrder::TilesFirst) { Engine().LayOut(Order); }
   void LayOutIfStale() { Engine().LayOutIfStale(); }

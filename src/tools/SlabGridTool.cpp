@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "layout/GridPlacement.h"
 #include "layout/ReportTable.h"
 #include "model/Storage.h"
 #include "model/TypesDef.h"
@@ -47,12 +48,25 @@ void TSlabGridTool::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == TOperation::opRemove && AComponent == FStatusBar) FStatusBar = nullptr;
 }
 
+TOffsets TSlabGridTool::ShownOffsets() const {
+  const TStorage& s = *Storage();
+  const TRoomGrids& grids = s.RoomGrids();
+  int32_t room = FRoom;
+  if (!room && !grids.empty())
+    for (const TRoom& r : FindRooms(s.Contours()))
+      for (int32_t n : r.Contours)
+        if (n == s.Contours().ActiveContour()) room = r.Outer();
+  const auto g = grids.find(room);
+  if (g != grids.end()) return {g->second.XOffset, g->second.YOffset};
+  return {s.XOffset(), s.YOffset()};
+}
+
 std::string TSlabGridTool::LeftText() const {
-  return Tr("TSlabGridTool", "Отступ слева: ") + std::to_string(Storage()->XOffset() / 10) + Tr("TSlabGridTool", " см.");
+  return Tr("TSlabGridTool", "Отступ слева: ") + std::to_string(ShownOffsets().X / 10) + Tr("TSlabGridTool", " см.");
 }
 
 std::string TSlabGridTool::TopText() const {
-  return Tr("TSlabGridTool", "Отступ сверху: ") + std::to_string(Storage()->YOffset() / 10) + Tr("TSlabGridTool", " см.");
+  return Tr("TSlabGridTool", "Отступ сверху: ") + std::to_string(ShownOffsets().Y / 10) + Tr("TSlabGridTool", " см.");
 }
 
 // The tiled area in square metres, two decimals, cut off.
@@ -116,6 +130,16 @@ void TSlabGridTool::MouseDown(TObject* Sender, TMouseButton Button, TShiftState 
   FDragging = true;
   FLastX = X;
   FLastY = Y;
+  // The room under the cursor drags its own grid, when it has one.
+  FRoom = 0;
+  if (TStorage* s = Storage(); s && !s->RoomGrids().empty()) {
+    const std::vector<TRoom> rooms = FindRooms(s->Contours());
+    const int32_t at = RoomAt(rooms, s->Contours(), {X, Y});
+    if (at >= 0 && s->RoomGrids().count(rooms[static_cast<size_t>(at)].Outer())) {
+      FRoom = rooms[static_cast<size_t>(at)].Outer();
+      FRoomBounds = rooms[static_cast<size_t>(at)].Bounds;
+    }
+  }
   DrawGridLines();
   // The old layout stays on screen until the release; only the results go.
   if (Storage()) ClearLayout(*Storage());
@@ -125,7 +149,14 @@ void TSlabGridTool::MouseMove(TObject* Sender, TShiftState Shift, int32_t& X, in
   TToolItem::MouseMove(Sender, Shift, X, Y);
   if (!FDragging) return;
   DrawGridLines();
-  if (TStorage* s = Storage()) {
+  if (TStorage* s = Storage(); s && FRoom) {
+    // Dragged by hand, the room's grid stays where it is put.
+    TRoomGrid g = s->RoomGrids().at(FRoom);
+    g.XOffset = ShiftOffset(g.XOffset, X - FLastX, s->GridWidth());
+    g.YOffset = ShiftOffset(g.YOffset, Y - FLastY, s->GridHeight());
+    g.Rule = TRoomRule::Manual;
+    s->SetRoomGrid(FRoom, g);
+  } else if (s) {
     s->SetXOffset(ShiftOffset(s->XOffset(), X - FLastX, s->GridWidth()));
     s->SetYOffset(ShiftOffset(s->YOffset(), Y - FLastY, s->GridHeight()));
   }
@@ -144,6 +175,7 @@ void TSlabGridTool::CancelGesture() {
   if (!FDragging) return;
   FDragging = false;
   DrawGridLines();
+  FRoom = 0;
   // The press has emptied the results already.
   LayOut(TLayoutOrder::RunnersFirst);
   if (PlanBox()) PlanBox()->Redraw();
@@ -164,6 +196,24 @@ void TSlabGridTool::DrawGridLines() {
   c.Pen().SetMode(TPenMode::pmNot);
   c.Pen().SetStyle(TPenStyle::psSolid);
   c.Pen().SetWidth(1);
+  if (FRoom) {
+    // The room's own grid, over the room only.
+    const TOffsets o = ShownOffsets();
+    const TGridExtent g = GridExtentAt(FRoomBounds, s->GridWidth(), s->GridHeight(), o.X, o.Y);
+    for (int32_t i = 0; i <= g.Rows; ++i) {
+      const int32_t y = px(int64_t(g.Top) + int64_t(i) * s->GridHeight());
+      c.MoveTo(px(g.Left), y);
+      c.LineTo(px(g.Right), y);
+    }
+    for (int32_t i = 0; i <= g.Columns; ++i) {
+      const int32_t x = px(int64_t(g.Left) + int64_t(i) * s->GridWidth());
+      c.MoveTo(x, px(g.Top));
+      c.LineTo(x, px(g.Bottom));
+    }
+    c.Pen().SetMode(TPenMode::pmCopy);
+    WriteOffsetPanels();
+    return;
+  }
   const int32_t rows = RoundHalfEven(double(h) / s->GridHeight());
   for (int32_t i = 0; i <= rows; ++i) {
     const int32_t y = px(int64_t(i) * s->GridHeight() + s->YOffset());

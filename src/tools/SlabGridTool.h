@@ -58,8 +58,12 @@ protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
-  // The grid lines across the plan, inverting: drawn twice they vanish again.
+  // The grid lines across the plan, or across the dragged room, inverting: drawn twice they
+  // vanish again.
   void DrawGridLines();
+  // The offsets the panels show and a drag moves: of the dragged room, else of the active
+  // contour's room when it has a grid of its own, else the plan's.
+  TOffsets ShownOffsets() const;
   void WriteOffsetPanels();
   void WriteTotalPanels();
 
@@ -69,6 +73,9 @@ private:
   int32_t FLastY = 0;
   int32_t FFirstPanel = 0;
   int32_t FSavedContour = 0;
+  // The room whose own grid the drag moves (its outer contour), 0 for the plan's grid.
+  int32_t FRoom = 0;
+  TBounds FRoomBounds;
   TSlabGrid FEngine;
 };
 

@@ -959,3 +959,90 @@ TEST(Calc, EstimateSpreadsheetsOpenInLibreOffice) {
     EXPECT_NE(back.find(row), std::string::npos) << row << "\n" << back;
   EXPECT_EQ(back.find("\"5,95\""), std::string::npos) << "a number read as text\n" << back;
 }
+
+namespace {
+
+// The numbers of "key": [a, b, ...] in the object, in order.
+std::vector<int64_t> JsonList(const std::string& json, const std::string& key) {
+  std::smatch m;
+  std::vector<int64_t> out;
+  if (!std::regex_search(json, m, std::regex("\"" + key + "\": \\[([-0-9, ]*)\\]"))) return out;
+  std::istringstream in(std::regex_replace(std::string(m[1]), std::regex(","), " "));
+  for (int64_t v; in >> v;)
+    out.push_back(v);
+  return out;
+}
+
+// The objects of the "rooms" array, one string each.
+std::vector<std::string> JsonRooms(const std::string& json) {
+  std::vector<std::string> rooms;
+  const size_t at = json.find("\"rooms\": [");
+  if (at == std::string::npos) return rooms;
+  for (size_t from = json.find('{', at); from != std::string::npos && json[from] == '{';) {
+    const size_t to = json.find('}', from);
+    rooms.push_back(json.substr(from, to - from + 1));
+    from = json.find_first_not_of(", ", to + 1);
+  }
+  return rooms;
+}
+
+} // namespace
+
+TEST(Calc, PerRoomCentresEveryRoomOnItsOwn) {
+  TempDir dir;
+  const Rect small{1000, 1000, 5300, 4100}, large{7300, 1000, 13000, 5900};
+  const std::string two = SavePlan(dir, "two.kdf", {small, large});
+  const TRun r = Calc(dir, "--per-room --snap-center --json '" + two + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> rooms = JsonRooms(r.out);
+  ASSERT_EQ(rooms.size(), 2u) << r.out;
+  int64_t full = 0, cut = 0;
+  for (size_t i = 0; i < rooms.size(); ++i) {
+    const std::vector<int64_t> b = JsonList(rooms[i], "borders");
+    ASSERT_EQ(b.size(), 4u) << rooms[i];
+    EXPECT_LE(std::abs(b[0] - b[1]), 1) << rooms[i];
+    EXPECT_LE(std::abs(b[2] - b[3]), 1) << rooms[i];
+    EXPECT_EQ(JsonList(rooms[i], "contours"), std::vector<int64_t>{int64_t(i) + 1});
+    // Each room as laid out alone with its grid in the centre.
+    const TRun alone = Calc(dir, "--snap-center --json '" +
+                                     SavePlan(dir, "alone.kdf", {i == 0 ? small : large}) + "'");
+    for (const char* key : {"full_slabs", "cut_slabs", "x_offset", "y_offset"})
+      EXPECT_EQ(JsonNumber(rooms[i], key), JsonNumber(alone.out, key)) << key << " " << i;
+    EXPECT_EQ(JsonNumber(rooms[i], "area_mm2"), JsonNumber(alone.out, "real_area_mm2"));
+    full += JsonNumber(rooms[i], "full_slabs");
+    cut += JsonNumber(rooms[i], "cut_slabs");
+  }
+  // One bill: the rooms' tiles together.
+  EXPECT_EQ(JsonNumber(r.out, "full_slabs"), full);
+  EXPECT_EQ(JsonNumber(r.out, "cut_slabs"), cut);
+  // Without --per-room the output has no rooms; the text gains a line per room.
+  EXPECT_EQ(Calc(dir, "--snap-center --json '" + two + "'").out.find("rooms"), std::string::npos);
+  const TRun text = Calc(dir, "--per-room --snap-center '" + two + "'");
+  EXPECT_NE(text.out.find("Комната 2: смещение сетки X 390 мм, Y 95 мм; края 410, 410, 315, 315 "
+                          "мм; целых плиток: 56, резаных плиток: 34\n"),
+            std::string::npos)
+      << text.out;
+}
+
+// Every placement option applies to every room; the cheapest of each room's own never makes the
+// bill dearer than the cheapest plan-wide grid.
+TEST(Calc, PerRoomWithEveryPlacement) {
+  TempDir dir;
+  const std::string plan =
+      SavePlan(dir, "rooms.kdf", {{100, 250, 1320, 1470}, {2000, 333, 3830, 1553}}, 7, 9);
+  const TRun corner = Calc(dir, "--per-room --snap-corner --json '" + plan + "'");
+  ASSERT_EQ(corner.status, 0) << corner.err;
+  const std::vector<std::string> rooms = JsonRooms(corner.out);
+  ASSERT_EQ(rooms.size(), 2u);
+  EXPECT_EQ(JsonNumber(rooms[1], "x_offset"), 2000 % 610);
+  EXPECT_EQ(JsonNumber(rooms[1], "y_offset"), 333);
+  EXPECT_EQ(JsonNumber(corner.out, "cut_slabs"), 0) << "both rooms fit their grids";
+  const TRun given = Calc(dir, "--per-room --offset 17,3 --json '" + plan + "'");
+  for (const std::string& room : JsonRooms(given.out))
+    EXPECT_EQ(JsonNumber(room, "x_offset"), 17);
+  const TRun best = Calc(dir, "--per-room --best --json '" + plan + "'");
+  ASSERT_EQ(best.status, 0) << best.err;
+  EXPECT_LE(JsonDouble(best.out, "total"),
+            JsonDouble(Calc(dir, "--best --json '" + plan + "'").out, "total"));
+  EXPECT_LE(JsonDouble(best.out, "total"), JsonDouble(corner.out, "total"));
+}

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's room grids: every room with a grid of its own, or the active contour's room.
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+
+#include "app/MainForm.h"
+#include "app/ToolBtn.h"
+#include "platform/Translate.h"
+
+namespace {
+
+// The room the contour belongs to, -1 for none.
+int32_t RoomOfContour(const std::vector<TRoom>& rooms, int32_t contour) {
+  for (size_t i = 0; i < rooms.size(); ++i)
+    for (int32_t n : rooms[i].Contours)
+      if (n == contour) return static_cast<int32_t>(i);
+  return -1;
+}
+
+} // namespace
+
+// The rule of the snap button that is down; none down: the grid stays where it is.
+TRoomRule TMainForm::CurrentRoomRule() const {
+  if (SnapCornerBtn->Down()) return TRoomRule::Corner;
+  if (SnapSidesBtn->Down()) return TRoomRule::Sides;
+  if (SnapCenterBtn->Down()) return TRoomRule::Centre;
+  if (BestBtn->Down()) return TRoomRule::Cheapest;
+  return TRoomRule::Manual;
+}
+
+void TMainForm::ShowRoomGridMarks() {
+  const std::vector<TRoom> rooms = FindRooms(Storage1.Contours());
+  const TRoomGrids& grids = Storage1.RoomGrids();
+  bool all = !rooms.empty();
+  for (const TRoom& r : rooms)
+    all = all && grids.count(r.Outer());
+  RoomGridsItem->setEnabled(!rooms.empty());
+  RoomGridsItem->setChecked(all);
+  const int32_t room = RoomOfContour(rooms, Storage1.Contours().ActiveContour());
+  OwnGridItem->setEnabled(room >= 0);
+  OwnGridItem->setChecked(room >= 0 && grids.count(rooms[static_cast<size_t>(room)].Outer()));
+}
+
+// On: each room its own grid, placed room by room by the current rule; off: one grid again.
+void TMainForm::RoomGridsForAll(bool On) {
+  if (!On) {
+    Storage1.SetRoomGrids({});
+  } else {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The user asked for the rooms' own grids: no comparison with one grid for the plan.
+    const TRoomPlacements found = Session1.FindRoomPlacements(CurrentRoomRule(), nullptr, false);
+    QApplication::restoreOverrideCursor();
+    if (found.Problem) {
+      Note(tr("Сетки комнат не заданы: %1.")
+               .arg(QString::fromStdString(Tr("TPlacementSearch", found.Problem))));
+      return;
+    }
+    if (!found.Grids) {
+      Note(tr("Для поиска сеток комнат не хватило памяти: сетки не заданы."));
+      return;
+    }
+    Storage1.SetRoomGrids(*found.Grids);
+  }
+  CalcBtn->SetDown(false);
+  Session1.LayOut(TLayoutOrder::RunnersFirst);
+  Redraw();
+}
+
+// The active contour's room gets a grid of its own, placed by the current rule, or follows the
+// plan's grid again.
+void TMainForm::OwnGridForSelected(bool On) {
+  const std::vector<TRoom> rooms = FindRooms(Storage1.Contours());
+  const int32_t room = RoomOfContour(rooms, Storage1.Contours().ActiveContour());
+  if (room < 0) return;
+  const int32_t outer = rooms[static_cast<size_t>(room)].Outer();
+  if (!On) {
+    Storage1.ClearRoomGrid(outer);
+  } else {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TRoomPlacements found = Session1.FindRoomPlacements(CurrentRoomRule(), nullptr, false);
+    QApplication::restoreOverrideCursor();
+    if (!found.Grids || !found.Grids->count(outer)) {
+      Note(found.Problem ? tr("Сетка комнаты не задана: %1.")
+                               .arg(QString::fromStdString(Tr("TPlacementSearch", found.Problem)))
+                         : tr("Сетка комнаты не задана."));
+      return;
+    }
+    Storage1.SetRoomGrid(outer, found.Grids->at(outer));
+  }
+  CalcBtn->SetDown(false);
+  Session1.LayOut(TLayoutOrder::RunnersFirst);
+  Redraw();
+}
+
+// With rooms on grids of their own, "По центру" and "Оптимально" place those grids, room by room;
+// the plan's grid, under the other rooms, stays. False when no room has a grid of its own.
+bool TMainForm::PlaceOwnRoomGrids(TRoomRule Rule) {
+  if (Storage1.RoomGrids().empty()) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TRoomPlacements found = Session1.FindRoomPlacements(Rule, nullptr, false);
+  QApplication::restoreOverrideCursor();
+  if (!found.Grids) {
+    Note(found.Problem ? tr("Сетки комнат не изменены: %1.")
+                             .arg(QString::fromStdString(Tr("TPlacementSearch", found.Problem)))
+                       : tr("Для поиска сеток комнат не хватило памяти: сетки не изменены."));
+    return true;
+  }
+  TRoomGrids grids = Storage1.RoomGrids();
+  for (auto& [room, grid] : grids)
+    if (const auto f = found.Grids->find(room); f != found.Grids->end()) grid = f->second;
+  Storage1.SetRoomGrids(std::move(grids));
+  CalcBtn->SetDown(false);
+  Session1.LayOut(TLayoutOrder::RunnersFirst);
+  Redraw();
+  return true;
+}
