@@ -208,10 +208,6 @@
         <translation>Layers whose closed outlines become contours of the plan:</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source> (заморожен)</source>
         <translation> (frozen)</translation>
     </message>
@@ -583,10 +579,6 @@
     <message>
         <source>, колонн: %1</source>
         <translation>, columns: %1</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1915,10 +1907,6 @@
     <message>
         <source>Не считать мебель площадью меньше, м²:</source>
         <translation>Leave out furniture smaller than, m²:</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>

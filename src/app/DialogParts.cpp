@@ -88,6 +88,19 @@ void AddRow(QGridLayout* Rows, const char* Label, QWidget* Control) {
   Rows->addWidget(Control, row, 1, Qt::AlignLeft);
 }
 
+QHBoxLayout* OkCancelLine(QDialog& Dialog, QPushButton*& Ok, QPushButton*& Cancel) {
+  auto* line = new QHBoxLayout;
+  line->addStretch();
+  Ok = new QPushButton("Ok", &Dialog);
+  Ok->setDefault(true);
+  Cancel = new QPushButton(QCoreApplication::translate("TStyleDialogs", "Отмена"), &Dialog);
+  line->addWidget(Ok);
+  line->addWidget(Cancel);
+  QObject::connect(Ok, &QPushButton::clicked, &Dialog, &QDialog::accept);
+  QObject::connect(Cancel, &QPushButton::clicked, &Dialog, &QDialog::reject);
+  return line;
+}
+
 std::pair<QPushButton*, QPushButton*> AddButtons(QDialog& Dialog, QGridLayout* Rows,
                                                  const char* OkText) {
   auto* ok = new QPushButton(QCoreApplication::translate("TStyleDialogs", OkText));

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QPushButton;
 class TSLabel;
 
@@ -56,6 +57,8 @@ TSLabel* NewSwatch(QDialog& Dialog, TColorDialog& ColorDialog);
 // The dialog takes the size its rows need.
 QGridLayout* StyleRows(QDialog& Dialog);
 void AddRow(QGridLayout* Rows, const char* Label, QWidget* Control);
+// A line of Ok and Отмена at its right for Dialog: Ok accepts and Отмена rejects.
+QHBoxLayout* OkCancelLine(QDialog& Dialog, QPushButton*& Ok, QPushButton*& Cancel);
 // Ok accepts and Отмена rejects; returns both.
 std::pair<QPushButton*, QPushButton*> AddButtons(QDialog& Dialog, QGridLayout* Rows,
                                                  const char* OkText);

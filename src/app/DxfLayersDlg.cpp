@@ -139,16 +139,7 @@ TDxfLayersForm::TDxfLayersForm(const TDxfDrawing& drawing, const std::vector<std
   PreviewText = new QLabel(this);
   PreviewText->setWordWrap(true);
   layout->addWidget(PreviewText);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  OkButton = new QPushButton("Ok", this);
-  OkButton->setDefault(true);
-  CancelButton = new QPushButton(tr("Отмена"), this);
-  buttons->addWidget(OkButton);
-  buttons->addWidget(CancelButton);
-  layout->addLayout(buttons);
-  connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  layout->addLayout(OkCancelLine(*this, OkButton, CancelButton));
   auto tickAll = [this](bool on, int only) {
     for (int i = 0; i < LayerList->count(); ++i)
       LayerList->item(i)->setCheckState(on || i == only ? Qt::Checked : Qt::Unchecked);

@@ -29,16 +29,7 @@ TRoomOptionsForm::TRoomOptionsForm(const TDxfRoomOptions& o, QWidget* parent) : 
   IslandBox->setDecimals(2);
   IslandBox->setValue(o.MinIsland / 1e6);
   layout->addRow(tr("Не считать мебель площадью меньше, м²:"), IslandBox);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  OkButton = new QPushButton("Ok", this);
-  OkButton->setDefault(true);
-  CancelButton = new QPushButton(tr("Отмена"), this);
-  buttons->addWidget(OkButton);
-  buttons->addWidget(CancelButton);
-  layout->addRow(buttons);
-  connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  layout->addRow(OkCancelLine(*this, OkButton, CancelButton));
 }
 
 TDxfRoomOptions TRoomOptionsForm::Options() const {
@@ -71,16 +62,7 @@ TDxfRoomsForm::TDxfRoomsForm(const std::vector<TDxfRoom>& rooms, QWidget* parent
     item->setCheckState(Qt::Checked);
   }
   layout->addWidget(RoomList);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  OkButton = new QPushButton("Ok", this);
-  OkButton->setDefault(true);
-  CancelButton = new QPushButton(tr("Отмена"), this);
-  buttons->addWidget(OkButton);
-  buttons->addWidget(CancelButton);
-  layout->addLayout(buttons);
-  connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  layout->addLayout(OkCancelLine(*this, OkButton, CancelButton));
   resize(360, 320);
 }
 
