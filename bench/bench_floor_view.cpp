@@ -2,9 +2,8 @@
 // A whole floor on screen and in the report: redrawing the 120 x 60 m floor of 400 offices and
 // 200 columns (and 30 x 30 m of the same density, for the growth) in a 1200 x 900 view with the
 // whole floor in view and at 1:50, and building its report fitted to the page and at 1:50.
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
 
 #include <map>
 #include <memory>
@@ -117,13 +116,3 @@ BENCHMARK(BM_FloorReport)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-  // Headless unless told otherwise: what is measured is the drawing, not a screen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the fully laid-out worst-case plan into a 1200 x 900 view, as the window repaints it.
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
 
 #include <memory>
 
@@ -125,13 +124,3 @@ BENCHMARK(BM_Redraw)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-  // Headless unless told otherwise: what is measured is the drawing, not a screen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
