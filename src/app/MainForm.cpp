@@ -24,12 +24,12 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/AboutUn.h"
+#include "app/AboutBox.h"
 #include "app/Icons.h"
 #include "app/Language.h"
 #include "app/SettingsPaths.h"
 #include "app/ToolBtn.h"
-#include "app/WarnFm.h"
+#include "app/WarnForm.h"
 #include "app/WindowPlace.h"
 #include "model/ParamsFile.h"
 #include "model/Records.h"

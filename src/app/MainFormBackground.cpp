@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <new>
 
-#include "app/DxfLayersDlg.h"
-#include "app/DxfRoomsDlg.h"
+#include "app/DxfLayersForm.h"
+#include "app/DxfRoomsForm.h"
 #include "app/MainForm.h"
 #include "app/ToolBtn.h"
 #include "cad/DxfExport.h"
@@ -113,7 +113,7 @@ void TMainForm::DoOpenBackground() {
   std::vector<std::string> layers = ShownLayers(drawing);
   TDxfUnits units = drawing.Units;
   bool chosen = false;
-  AsDialog([&] { chosen = DxfLayersDlg(this, drawing, layers, units, &FHooks); });
+  AsDialog([&] { chosen = DxfLayersForm(this, drawing, layers, units, &FHooks); });
   if (!chosen) return;
   if (units != drawing.Units && !FileCommand([&] { drawing = ReadDxfFile(name, {units}); }))
     return;
@@ -239,7 +239,7 @@ void TMainForm::DoAllRooms() {
   }
   std::vector<bool> ticked;
   bool chosen = false;
-  AsDialog([&] { chosen = DxfRoomsDlg(this, *rooms, ticked, &FHooks); });
+  AsDialog([&] { chosen = DxfRoomsForm(this, *rooms, ticked, &FHooks); });
   if (!chosen) return;
   for (size_t i = 0; i < rooms->size() && i < ticked.size(); ++i)
     if (ticked[i]) AddRoom((*rooms)[i]);

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <numbers>
 
-#include "app/DxfRoomsDlg.h"
+#include "app/DxfRoomsForm.h"
 #include "app/Icons.h"
 #include "app/Language.h"
 #include "app/MainForm.h"

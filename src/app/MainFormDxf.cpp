@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMessageBox>
 
-#include "app/DxfLayersDlg.h"
+#include "app/DxfLayersForm.h"
 #include "app/MainForm.h"
 #include "app/ToolBtn.h"
 #include "cad/DxfExport.h"
@@ -24,7 +24,7 @@ void TMainForm::OpenDxf(const QString& path) {
   if (drawing.Layers.size() > 1 || drawing.UnitsAssumed) {
     bool chosen = false;
     TDxfUnits units = drawing.Units;
-    AsDialog([&] { chosen = DxfLayersDlg(this, drawing, layers, units, &FHooks); });
+    AsDialog([&] { chosen = DxfLayersForm(this, drawing, layers, units, &FHooks); });
     if (!chosen) return;
     if (units != drawing.Units && !FileCommand([&] { drawing = ReadDxfFile(name, {units}); }))
       return;

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include "app/FullRprt.h"
+#include "app/RprtForm.h"
 #include "app/MainForm.h"
 #include "report/Estimate.h"
 #include "report/FullReport.h"

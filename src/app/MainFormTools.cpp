@@ -10,7 +10,7 @@
 #include <QLocale>
 
 #include "app/MainForm.h"
-#include "app/OptionUn.h"
+#include "app/OptionsForm.h"
 #include "app/ToolBtn.h"
 #include "app/TypedCntrForm.h"
 #include "model/ParamsFile.h"

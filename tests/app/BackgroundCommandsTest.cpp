@@ -14,8 +14,8 @@
 
 #include "ContourPoints.h"
 #include "MainWindowFixture.h"
-#include "app/DxfLayersDlg.h"
-#include "app/DxfRoomsDlg.h"
+#include "app/DxfLayersForm.h"
+#include "app/DxfRoomsForm.h"
 #include "app/ToolBtn.h"
 #include "cad/DxfPlan.h"
 #include "model/TypesDef.h"

@@ -7,7 +7,7 @@
 
 #include "ContourPoints.h"
 #include "MainWindowFixture.h"
-#include "app/DxfLayersDlg.h"
+#include "app/DxfLayersForm.h"
 #include "app/ToolBtn.h"
 #include "cad/DxfDrawing.h"
 #include "cad/DxfPlan.h"

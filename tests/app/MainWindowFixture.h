@@ -10,7 +10,7 @@
 #include "QtPrinters.h"
 #include "TestFiles.h"
 #include "app/MainForm.h"
-#include "app/WarnFm.h"
+#include "app/WarnForm.h"
 
 inline void AddRect(TStorage& s, int32_t n, int32_t l, int32_t t, int32_t r, int32_t b) {
   s.Contours().SelectContour(n);

@@ -17,12 +17,12 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
-#include "app/FullRprt.h"
+#include "app/RprtForm.h"
 #include "QtPrinters.h"
 #include "app/Language.h"
 #include "app/MainForm.h"
 #include "app/ToolBtn.h"
-#include "app/WarnFm.h"
+#include "app/WarnForm.h"
 #include "layout/ReportTable.h"
 #include "model/ParamsFile.h"
 #include "platform/Translate.h"

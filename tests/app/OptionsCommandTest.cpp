@@ -14,7 +14,7 @@
 #include "DialogScript.h"
 #include "MainWindowFixture.h"
 #include "app/EditBox.h"
-#include "app/OptionUn.h"
+#include "app/OptionsForm.h"
 #include "app/ToolBtn.h"
 
 namespace {

@@ -20,11 +20,11 @@
 #include "DialogScript.h"
 #include "ParamsSet.h"
 #include "app/EditBox.h"
-#include "app/LineStUn.h"
-#include "app/NodeStUn.h"
-#include "app/OptionUn.h"
+#include "app/LineStyleForm.h"
+#include "app/NodeStyleForm.h"
+#include "app/OptionsForm.h"
 #include "app/SLabel.h"
-#include "app/SlabStUn.h"
+#include "app/SlabStyleForm.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
-#include "app/FullRprt.h"
+#include "app/RprtForm.h"
 #include "app/ToolBtn.h"
 #include "platform/qt/QtCanvas.h"
 #include "report/FullReport.h"

@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "TestFiles.h"
-#include "app/DxfLayersDlg.h"
+#include "app/DxfLayersForm.h"
 #include "app/MainForm.h"
 #include "app/ToolBtn.h"
-#include "app/WarnFm.h"
+#include "app/WarnForm.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "DialogScript.h"
-#include "app/LineStUn.h"
-#include "app/NodeStUn.h"
+#include "app/LineStyleForm.h"
+#include "app/NodeStyleForm.h"
 #include "app/SLabel.h"
-#include "app/SlabStUn.h"
+#include "app/SlabStyleForm.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SLabel.h"
-#include "app/WarnFm.h"
+#include "app/WarnForm.h"
 
 namespace {
 

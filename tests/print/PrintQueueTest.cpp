@@ -18,7 +18,7 @@
 
 #include "Poppler.h"
 #include "TestFiles.h"
-#include "app/FullRprt.h"
+#include "app/RprtForm.h"
 #include "app/ToolBtn.h"
 #include "model/Storage.h"
 #include "report/FullReport.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The node style dialog's form and NodeStyleDlg.
-#include "app/NodeStUn.h"
+#include "app/NodeStyleForm.h"
 
 #include <QComboBox>
 #include <QGridLayout>

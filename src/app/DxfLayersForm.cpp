@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The layer dialog of the DXF import.
-#include "app/DxfLayersDlg.h"
+#include "app/DxfLayersForm.h"
 
 #include <QCoreApplication>
 #include <QComboBox>
@@ -199,7 +199,7 @@ TDxfUnits TDxfLayersForm::Units() const {
   return static_cast<TDxfUnits>(UnitsBox->currentIndex());
 }
 
-bool DxfLayersDlg(QWidget* parent, const TDxfDrawing& drawing, std::vector<std::string>& layers,
+bool DxfLayersForm(QWidget* parent, const TDxfDrawing& drawing, std::vector<std::string>& layers,
                   TDxfUnits& units, const TDialogHooks* hooks) {
   TDxfLayersForm form(drawing, layers, parent);
   if (RunOrHook(form, hooks ? hooks->DxfLayers : nullptr) != QDialog::Accepted) return false;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tile style dialog's form and SlabStyleDlg.
-#include "app/SlabStUn.h"
+#include "app/SlabStyleForm.h"
 
 #include <QComboBox>
 #include <QGridLayout>

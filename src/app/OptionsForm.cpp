@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog's pages, its working copies and OptionsDlg.
-#include "app/OptionUn.h"
+#include "app/OptionsForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,10 +24,10 @@
 #include <limits>
 
 #include "app/EditBox.h"
-#include "app/LineStUn.h"
-#include "app/NodeStUn.h"
+#include "app/LineStyleForm.h"
+#include "app/NodeStyleForm.h"
 #include "app/SLabel.h"
-#include "app/SlabStUn.h"
+#include "app/SlabStyleForm.h"
 #include "model/Storage.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The line style dialog's form and LineStyleDlg.
-#include "app/LineStUn.h"
+#include "app/LineStyleForm.h"
 
 #include <QGridLayout>
 #include <QPushButton>

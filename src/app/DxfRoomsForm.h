@@ -45,5 +45,5 @@ bool RoomOptionsDlg(QWidget* Parent, TDxfRoomOptions& Options, const TDialogHook
 
 // Asks which rooms to take; false when the user cancelled. The hooks' DxfRooms, when set, is
 // handed the shown form instead.
-bool DxfRoomsDlg(QWidget* Parent, const std::vector<TDxfRoom>& Rooms, std::vector<bool>& Ticked,
+bool DxfRoomsForm(QWidget* Parent, const std::vector<TDxfRoom>& Rooms, std::vector<bool>& Ticked,
                  const TDialogHooks* Hooks);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The question dialog's form, its buttons and keys.
-#include "app/WarnFm.h"
+#include "app/WarnForm.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

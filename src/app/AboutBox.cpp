@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The about box's picture and lines.
-#include "app/AboutUn.h"
+#include "app/AboutBox.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report window: paging, zooming and print marks over the report box, and its printing.
-#include "app/FullRprt.h"
+#include "app/RprtForm.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -58,5 +58,5 @@ private:
 
 // Asks for the layers and the units, starting from the Layers given; false when the user
 // cancelled. The hooks' DxfLayers, when set, is called with the form instead of running it.
-bool DxfLayersDlg(QWidget* Parent, const TDxfDrawing& Drawing, std::vector<std::string>& Layers,
+bool DxfLayersForm(QWidget* Parent, const TDxfDrawing& Drawing, std::vector<std::string>& Layers,
                   TDxfUnits& Units, const TDialogHooks* Hooks = nullptr);

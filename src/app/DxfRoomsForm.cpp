@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog "Все комнаты".
-#include "app/DxfRoomsDlg.h"
+#include "app/DxfRoomsForm.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -73,7 +73,7 @@ std::vector<bool> TDxfRoomsForm::Ticked() const {
   return ticked;
 }
 
-bool DxfRoomsDlg(QWidget* parent, const std::vector<TDxfRoom>& rooms, std::vector<bool>& ticked,
+bool DxfRoomsForm(QWidget* parent, const std::vector<TDxfRoom>& rooms, std::vector<bool>& ticked,
                  const TDialogHooks* hooks) {
   TDxfRoomsForm form(rooms, parent);
   if (RunOrHook(form, hooks ? hooks->DxfRooms : nullptr) != QDialog::Accepted) return false;
