@@ -7,7 +7,7 @@ set(KAVELUND_TS ${PROJECT_SOURCE_DIR}/translations/kavelund_en.ts)
 # that moving code leaves the .ts alone.
 set(KAVELUND_LUPDATE_OPTIONS
     -recursive -no-obsolete -locations none -source-language ru_RU -target-language en_US
-    -tr-function-alias translate+=Tr,QT_TRANSLATE_NOOP+=KV_TRANSLATE_NOOP
+    -tr-function-alias translate+=Tr,QT_TRANSLATE_NOOP+=KV_TRANSLATE_NOOP,QT_TRANSLATE_N_NOOP+=KV_TRANSLATE_N_NOOP
     -extensions cpp,h)
 add_custom_target(update_translations
   COMMAND Qt6::lupdate ${KAVELUND_LUPDATE_OPTIONS} ${PROJECT_SOURCE_DIR}/src -ts ${KAVELUND_TS}

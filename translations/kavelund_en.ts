@@ -44,6 +44,29 @@
     </message>
 </context>
 <context>
+    <name>TBorderRule</name>
+    <message>
+        <source>Резаных краев у стен нет</source>
+        <translation>No cut borders at the walls</translation>
+    </message>
+    <message>
+        <source>Наименьший край плитки: </source>
+        <translation>Narrowest tile border: </translation>
+    </message>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>; край не менее </source>
+        <translation>; a border of at least </translation>
+    </message>
+    <message>
+        <source> мм не получается ни при каком смещении</source>
+        <translation> mm is not possible at any offset</translation>
+    </message>
+</context>
+<context>
     <name>TDrawingTool</name>
     <message>
         <source>Длина слева: 3000 см.+++</source>
@@ -160,18 +183,6 @@
 <context>
     <name>TDxfLayersForm</name>
     <message>
-        <source>контуров</source>
-        <translation>contours</translation>
-    </message>
-    <message>
-        <source>контур</source>
-        <translation>contour</translation>
-    </message>
-    <message>
-        <source>контура</source>
-        <translation>contours</translation>
-    </message>
-    <message>
         <source>миллиметры</source>
         <translation>millimetres</translation>
     </message>
@@ -255,93 +266,16 @@
         <source> Не поместится: </source>
         <translation> Will not fit: </translation>
     </message>
+    <message numerus="yes">
+        <source>%n контуров</source>
+        <translation>
+            <numerusform>%n contour</numerusform>
+            <numerusform>%n contours</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TDxfPlan</name>
-    <message>
-        <source>незамкнутая линия</source>
-        <translation>open line</translation>
-    </message>
-    <message>
-        <source>незамкнутые линии</source>
-        <translation>open lines</translation>
-    </message>
-    <message>
-        <source>незамкнутых линий</source>
-        <translation>open lines</translation>
-    </message>
-    <message>
-        <source>самопересекающийся контур</source>
-        <translation>self-intersecting outline</translation>
-    </message>
-    <message>
-        <source>самопересекающихся контура</source>
-        <translation>self-intersecting outlines</translation>
-    </message>
-    <message>
-        <source>самопересекающихся контуров</source>
-        <translation>self-intersecting outlines</translation>
-    </message>
-    <message>
-        <source>вырожденный контур</source>
-        <translation>degenerate outline</translation>
-    </message>
-    <message>
-        <source>вырожденных контура</source>
-        <translation>degenerate outlines</translation>
-    </message>
-    <message>
-        <source>вырожденных контуров</source>
-        <translation>degenerate outlines</translation>
-    </message>
-    <message>
-        <source>текст</source>
-        <translation>text</translation>
-    </message>
-    <message>
-        <source>текста</source>
-        <translation>texts</translation>
-    </message>
-    <message>
-        <source>текстов</source>
-        <translation>texts</translation>
-    </message>
-    <message>
-        <source>штриховка</source>
-        <translation>hatch</translation>
-    </message>
-    <message>
-        <source>штриховки</source>
-        <translation>hatches</translation>
-    </message>
-    <message>
-        <source>штриховок</source>
-        <translation>hatches</translation>
-    </message>
-    <message>
-        <source>размер</source>
-        <translation>dimension</translation>
-    </message>
-    <message>
-        <source>размера</source>
-        <translation>dimensions</translation>
-    </message>
-    <message>
-        <source>размеров</source>
-        <translation>dimensions</translation>
-    </message>
-    <message>
-        <source>прочий объект</source>
-        <translation>other object</translation>
-    </message>
-    <message>
-        <source>прочих объекта</source>
-        <translation>other objects</translation>
-    </message>
-    <message>
-        <source>прочих объектов</source>
-        <translation>other objects</translation>
-    </message>
     <message>
         <source>миллиметрах</source>
         <translation>millimetres</translation>
@@ -409,66 +343,6 @@
     <message>
         <source>на выбранных слоях</source>
         <translation>on the chosen layers</translation>
-    </message>
-    <message>
-        <source>блок, вставленный в самого себя</source>
-        <translation>block inserted into itself</translation>
-    </message>
-    <message>
-        <source>блока, вставленных в самих себя</source>
-        <translation>blocks inserted into themselves</translation>
-    </message>
-    <message>
-        <source>блоков, вставленных в самих себя</source>
-        <translation>blocks inserted into themselves</translation>
-    </message>
-    <message>
-        <source>блок глубже 16 уровней вложения</source>
-        <translation>block nested deeper than 16 levels</translation>
-    </message>
-    <message>
-        <source>блока глубже 16 уровней вложения</source>
-        <translation>blocks nested deeper than 16 levels</translation>
-    </message>
-    <message>
-        <source>блоков глубже 16 уровней вложения</source>
-        <translation>blocks nested deeper than 16 levels</translation>
-    </message>
-    <message>
-        <source>контур</source>
-        <translation>contour</translation>
-    </message>
-    <message>
-        <source>контура</source>
-        <translation>contours</translation>
-    </message>
-    <message>
-        <source>контуров</source>
-        <translation>contours</translation>
-    </message>
-    <message>
-        <source>комната</source>
-        <translation>room</translation>
-    </message>
-    <message>
-        <source>комнаты</source>
-        <translation>rooms</translation>
-    </message>
-    <message>
-        <source>комнат</source>
-        <translation>rooms</translation>
-    </message>
-    <message>
-        <source>объект</source>
-        <translation>object</translation>
-    </message>
-    <message>
-        <source>объекта</source>
-        <translation>objects</translation>
-    </message>
-    <message>
-        <source>объектов</source>
-        <translation>objects</translation>
     </message>
     <message>
         <source>Для здания чертеж мал</source>
@@ -549,6 +423,90 @@
     <message>
         <source>Найдено </source>
         <translation>Found </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n незамкнутых линий</source>
+        <translation>
+            <numerusform>%n open line</numerusform>
+            <numerusform>%n open lines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n самопересекающихся контуров</source>
+        <translation>
+            <numerusform>%n self-intersecting outline</numerusform>
+            <numerusform>%n self-intersecting outlines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n вырожденных контуров</source>
+        <translation>
+            <numerusform>%n degenerate outline</numerusform>
+            <numerusform>%n degenerate outlines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n текстов</source>
+        <translation>
+            <numerusform>%n text</numerusform>
+            <numerusform>%n texts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n штриховок</source>
+        <translation>
+            <numerusform>%n hatch</numerusform>
+            <numerusform>%n hatches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n размеров</source>
+        <translation>
+            <numerusform>%n dimension</numerusform>
+            <numerusform>%n dimensions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n прочих объектов</source>
+        <translation>
+            <numerusform>%n other object</numerusform>
+            <numerusform>%n other objects</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n блоков, вставленных в самих себя</source>
+        <translation>
+            <numerusform>%n block inserted into itself</numerusform>
+            <numerusform>%n blocks inserted into themselves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n блоков глубже 16 уровней вложения</source>
+        <translation>
+            <numerusform>%n block nested deeper than 16 levels</numerusform>
+            <numerusform>%n blocks nested deeper than 16 levels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n контуров</source>
+        <translation>
+            <numerusform>%n contour</numerusform>
+            <numerusform>%n contours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n комнат</source>
+        <translation>
+            <numerusform>%n room</numerusform>
+            <numerusform>%n rooms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n объектов</source>
+        <translation>
+            <numerusform>%n object</numerusform>
+            <numerusform>%n objects</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -638,6 +596,53 @@
     <message>
         <source>файл обрывается: нет завершающей строки EOF</source>
         <translation>the file breaks off: no closing EOF line</translation>
+    </message>
+</context>
+<context>
+    <name>TEstimate</name>
+    <message>
+        <source>Смета</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>Раскрой</source>
+        <translation>Cutting</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Ед.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Кол-во</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Цена</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Длина, мм</source>
+        <translation>Length, mm</translation>
+    </message>
+    <message>
+        <source>Куски, мм (линия)</source>
+        <translation>Pieces, mm (line)</translation>
+    </message>
+    <message>
+        <source>Остаток, мм</source>
+        <translation>Left, mm</translation>
+    </message>
+    <message>
+        <source>Итого</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -804,6 +809,13 @@
     <message>
         <source>, масштаб 1:</source>
         <translation>, scale 1:</translation>
+    </message>
+</context>
+<context>
+    <name>TLabel</name>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1363,18 @@
         <source>Для поиска сеток комнат не хватило памяти: сетки не изменены.</source>
         <translation>Not enough memory to search for the room grids: grids unchanged.</translation>
     </message>
+    <message>
+        <source>Щелкните внутри комнаты чертежа подложки</source>
+        <translation>Click inside a room of the background drawing</translation>
+    </message>
+    <message>
+        <source> Главные направляющие вдоль Y.</source>
+        <translation> Main runners along Y.</translation>
+    </message>
+    <message>
+        <source> Главные направляющие вдоль X.</source>
+        <translation> Main runners along X.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeStyleForm</name>
@@ -1580,6 +1604,34 @@
     <message>
         <source>Направляющих в упаковке ...</source>
         <translation>Runners per pack ...</translation>
+    </message>
+    <message>
+        <source> Размещение плитки </source>
+        <translation> Tile placement </translation>
+    </message>
+    <message>
+        <source>Главные направляющие вдоль X</source>
+        <translation>Main runners along X</translation>
+    </message>
+    <message>
+        <source>Главные направляющие вдоль Y</source>
+        <translation>Main runners along Y</translation>
+    </message>
+    <message>
+        <source>Край у стен не уже </source>
+        <translation>Border at the walls at least </translation>
+    </message>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Край у стен любой ширины</source>
+        <translation>Border at the walls of any width</translation>
+    </message>
+    <message>
+        <source>«Оптимально» выбирает направление</source>
+        <translation>“Best” chooses the direction</translation>
     </message>
 </context>
 <context>
@@ -1892,6 +1944,78 @@
     <message>
         <source>К закупке</source>
         <translation>To buy</translation>
+    </message>
+    <message>
+        <source>Раскрой направляющих</source>
+        <translation>Runner cutting</translation>
+    </message>
+    <message>
+        <source>целая</source>
+        <translation>whole</translation>
+    </message>
+    <message>
+        <source>шт.</source>
+        <translation>pcs</translation>
+    </message>
+    <message>
+        <source>уп.</source>
+        <translation>packs</translation>
+    </message>
+    <message>
+        <source>руб.</source>
+        <translation>roubles</translation>
+    </message>
+    <message>
+        <source>Направляющие L-</source>
+        <translation>Runners L-</translation>
+    </message>
+    <message>
+        <source>Плитка</source>
+        <translation>Tiles</translation>
+    </message>
+    <message>
+        <source>Уголок L-</source>
+        <translation>Wall angle L-</translation>
+    </message>
+    <message>
+        <source>Подвесы</source>
+        <translation>Hangers</translation>
+    </message>
+    <message>
+        <source>Тяги подвесов L-</source>
+        <translation>Hanger rods L-</translation>
+    </message>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Анкеры</source>
+        <translation>Anchors</translation>
+    </message>
+    <message>
+        <source>Дюбели уголка</source>
+        <translation>Wall angle dowels</translation>
+    </message>
+    <message>
+        <source>Упаковки плитки по </source>
+        <translation>Packs of tiles by </translation>
+    </message>
+    <message>
+        <source>Упаковки направляющих L-</source>
+        <translation>Packs of runners L-</translation>
+    </message>
+    <message>
+        <source> по </source>
+        <translation> by </translation>
+    </message>
+    <message>
+        <source>Сумма комплекта</source>
+        <translation>Kit amount</translation>
+    </message>
+    <message>
+        <source>Итого с комплектом</source>
+        <translation>Total with the kit</translation>
     </message>
 </context>
 <context>

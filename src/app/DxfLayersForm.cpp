@@ -23,15 +23,9 @@
 namespace {
 
 QString Outlines(int32_t n) {
-  const int32_t tens = n % 100, units = n % 10;
-  const char* word = QT_TRANSLATE_NOOP("TDxfLayersForm", "контуров");
-  if (tens < 11 || tens > 14) {
-    if (units == 1)
-      word = QT_TRANSLATE_NOOP("TDxfLayersForm", "контур");
-    else if (units >= 2 && units <= 4)
-      word = QT_TRANSLATE_NOOP("TDxfLayersForm", "контура");
-  }
-  return QString::number(n) + " " + QCoreApplication::translate("TDxfLayersForm", word);
+  static const TCountedNoun noun{"контур", "контура", "контуров",
+                                 KV_TRANSLATE_N_NOOP("TDxfLayersForm", "%n контуров")};
+  return QString::fromStdString(TrCount("TDxfLayersForm", noun, n));
 }
 
 // The units box's items, in TDxfUnits order.

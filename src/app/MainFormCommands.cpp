@@ -553,7 +553,7 @@ const std::vector<TMainForm::TCommand>& TMainForm::Commands() {
              if (w.RoomPickItem->isChecked()) {
                w.ToolsOff(); // one tool of the second group at a time
                w.RoomPick1.Activate();
-               w.Note("Щелкните внутри комнаты чертежа подложки");
+               w.Note(TMainForm::tr("Щелкните внутри комнаты чертежа подложки"));
              } else {
                w.RoomPick1.Deactivate();
              }

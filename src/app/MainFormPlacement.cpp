@@ -143,8 +143,8 @@ void TMainForm::PlacementFinished() {
                   .arg(found->YOffset)
                   .arg(QLocale().toString(found->Cost.Total / 100.0, 'f', 2));
     if (Storage1.Placement().MainsAuto)
-      message += found->Mains == TMainsDirection::mdAlongY ? " Главные направляющие вдоль Y."
-                                                           : " Главные направляющие вдоль X.";
+      message += found->Mains == TMainsDirection::mdAlongY ? tr(" Главные направляющие вдоль Y.")
+                                                           : tr(" Главные направляющие вдоль X.");
     if (Storage1.Placement().MinBorder > 0) message += " " + BorderMessage() + ".";
   }
   // The button stays down for a placement made, like the other snaps.

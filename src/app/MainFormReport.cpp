@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's report command: measure the area, build the pages, show the report window.
 #include <QFileInfo>
-#include <QLocale>
 
 #include "app/RprtForm.h"
 #include "app/MainForm.h"
 #include "report/Estimate.h"
 #include "report/FullReport.h"
+#include "platform/qt/QtTranslations.h"
 #include "report/ReportSheets.h"
 
 void TMainForm::DoReport() {
@@ -22,7 +22,7 @@ void TMainForm::DoReport() {
     if (!PlanPath().isEmpty()) form.ReportBox1.PlanName = CurrentFileName.toStdString();
     const QString folder = DialogFolder();
     form.PdfSuggestion = (folder.isEmpty() ? "" : folder + "/") + BesidePlan("pdf");
-    const std::string sep = QLocale::system().decimalPoint().toStdString();
+    const std::string sep = ProgramDecimalSeparator();
     form.OnBuild = [this, &form, sep](const TReportLayout& layout) {
       const int64_t sheets = DrawingSheets(Storage1, layout);
       if (sheets > MaxDrawingSheets) {

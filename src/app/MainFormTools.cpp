@@ -7,13 +7,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QLocale>
 
 #include "app/MainForm.h"
 #include "app/OptionsForm.h"
 #include "app/ToolBtn.h"
 #include "app/TypedCntrForm.h"
 #include "model/ParamsFile.h"
+#include "platform/qt/QtTranslations.h"
 
 void TMainForm::SetUpComponents() {
   PlanBox1.SetHost(PlanView1);
@@ -70,7 +70,7 @@ void TMainForm::SetUpComponents() {
   SlabGrid1.SetTopMethods(false);
   SlabGrid1.SetSnapCorner(false);
   SlabGrid1.SetSnapSides(false);
-  SlabGrid1.DecimalSeparator = QLocale::system().decimalPoint().toStdString();
+  SlabGrid1.DecimalSeparator = ProgramDecimalSeparator();
   // A layout that cannot get its memory is dropped with the error box, as a file error is.
   SlabGrid1.Engine().OnError = [this](const std::string& message) {
     ShowError(QString::fromStdString(message));

@@ -289,19 +289,19 @@ void TOptionsForm::BuildPricePage() {
   // Below the prices and the kit's button, where the grid page has no room left: how the
   // placement commands place.
   // The controls name themselves, so the page's labels stay the prices'.
-  auto* placing = new QGroupBox(" Размещение плитки ", PriceSheet);
+  auto* placing = new QGroupBox(tr(" Размещение плитки "), PriceSheet);
   placing->setGeometry(4, 184, 261, 76);
   MainsBox = new QComboBox(placing);
-  MainsBox->addItems({"Главные направляющие вдоль X", "Главные направляющие вдоль Y"});
+  MainsBox->addItems({tr("Главные направляющие вдоль X"), tr("Главные направляющие вдоль Y")});
   MainsBox->setGeometry(8, 14, 245, 21);
   MinBorderEdit = new QSpinBox(placing);
   MinBorderEdit->setRange(0, TPlacementSettings::MaxMinBorder);
   MinBorderEdit->setSingleStep(50);
-  MinBorderEdit->setPrefix("Край у стен не уже ");
-  MinBorderEdit->setSuffix(" мм");
-  MinBorderEdit->setSpecialValueText("Край у стен любой ширины");
+  MinBorderEdit->setPrefix(tr("Край у стен не уже "));
+  MinBorderEdit->setSuffix(tr(" мм"));
+  MinBorderEdit->setSpecialValueText(tr("Край у стен любой ширины"));
   MinBorderEdit->setGeometry(8, 36, 245, 21);
-  MainsAutoBox = new QCheckBox("«Оптимально» выбирает направление", placing);
+  MainsAutoBox = new QCheckBox(tr("«Оптимально» выбирает направление"), placing);
   MainsAutoBox->move(8, 58);
   MainsAutoBox->adjustSize();
 }

@@ -15,39 +15,34 @@
 
 namespace {
 
-// Russian plural forms: one, few (2-4), many.
-struct TNoun {
-  const char *One, *Few, *Many;
+// Each noun in its three Russian forms and as the counted text a translation gives.
+const TCountedNoun SkipNouns[DxfSkipKinds] = {
+    {"незамкнутая линия", "незамкнутые линии", "незамкнутых линий",
+     KV_TRANSLATE_N_NOOP("TDxfPlan", "%n незамкнутых линий")},
+    {"самопересекающийся контур", "самопересекающихся контура", "самопересекающихся контуров",
+     KV_TRANSLATE_N_NOOP("TDxfPlan", "%n самопересекающихся контуров")},
+    {"вырожденный контур", "вырожденных контура", "вырожденных контуров",
+     KV_TRANSLATE_N_NOOP("TDxfPlan", "%n вырожденных контуров")},
+    {"текст", "текста", "текстов",
+     KV_TRANSLATE_N_NOOP("TDxfPlan", "%n текстов")},
+    {"штриховка", "штриховки", "штриховок",
+     KV_TRANSLATE_N_NOOP("TDxfPlan", "%n штриховок")},
+    {"размер", "размера", "размеров",
+     KV_TRANSLATE_N_NOOP("TDxfPlan", "%n размеров")},
+    {"прочий объект", "прочих объекта", "прочих объектов",
+     KV_TRANSLATE_N_NOOP("TDxfPlan", "%n прочих объектов")},
+    {"блок, вставленный в самого себя", "блока, вставленных в самих себя", "блоков, вставленных в самих себя",
+     KV_TRANSLATE_N_NOOP("TDxfPlan", "%n блоков, вставленных в самих себя")},
+    {"блок глубже 16 уровней вложения", "блока глубже 16 уровней вложения", "блоков глубже 16 уровней вложения",
+     KV_TRANSLATE_N_NOOP("TDxfPlan", "%n блоков глубже 16 уровней вложения")},
 };
 
-const TNoun SkipNouns[DxfSkipKinds] = {
-    {KV_TRANSLATE_NOOP("TDxfPlan", "незамкнутая линия"), KV_TRANSLATE_NOOP("TDxfPlan", "незамкнутые линии"), KV_TRANSLATE_NOOP("TDxfPlan", "незамкнутых линий")},
-    {KV_TRANSLATE_NOOP("TDxfPlan", "самопересекающийся контур"), KV_TRANSLATE_NOOP("TDxfPlan", "самопересекающихся контура"), KV_TRANSLATE_NOOP("TDxfPlan", "самопересекающихся контуров")},
-    {KV_TRANSLATE_NOOP("TDxfPlan", "вырожденный контур"), KV_TRANSLATE_NOOP("TDxfPlan", "вырожденных контура"), KV_TRANSLATE_NOOP("TDxfPlan", "вырожденных контуров")},
-    {KV_TRANSLATE_NOOP("TDxfPlan", "текст"), KV_TRANSLATE_NOOP("TDxfPlan", "текста"), KV_TRANSLATE_NOOP("TDxfPlan", "текстов")},
-    {KV_TRANSLATE_NOOP("TDxfPlan", "штриховка"), KV_TRANSLATE_NOOP("TDxfPlan", "штриховки"), KV_TRANSLATE_NOOP("TDxfPlan", "штриховок")},
-    {KV_TRANSLATE_NOOP("TDxfPlan", "размер"), KV_TRANSLATE_NOOP("TDxfPlan", "размера"), KV_TRANSLATE_NOOP("TDxfPlan", "размеров")},
-    {KV_TRANSLATE_NOOP("TDxfPlan", "прочий объект"), KV_TRANSLATE_NOOP("TDxfPlan", "прочих объекта"), KV_TRANSLATE_NOOP("TDxfPlan", "прочих объектов")},
-    {KV_TRANSLATE_NOOP("TDxfPlan", "блок, вставленный в самого себя"), KV_TRANSLATE_NOOP("TDxfPlan", "блока, вставленных в самих себя"),
-     KV_TRANSLATE_NOOP("TDxfPlan", "блоков, вставленных в самих себя")},
-    {KV_TRANSLATE_NOOP("TDxfPlan", "блок глубже 16 уровней вложения"), KV_TRANSLATE_NOOP("TDxfPlan", "блока глубже 16 уровней вложения"),
-     KV_TRANSLATE_NOOP("TDxfPlan", "блоков глубже 16 уровней вложения")},
-};
+const TCountedNoun ContourNoun{"контур", "контура", "контуров", KV_TRANSLATE_N_NOOP("TDxfPlan", "%n контуров")};
+const TCountedNoun RoomNoun{"комната", "комнаты", "комнат", KV_TRANSLATE_N_NOOP("TDxfPlan", "%n комнат")};
+const TCountedNoun EntityNoun{"объект", "объекта", "объектов", KV_TRANSLATE_N_NOOP("TDxfPlan", "%n объектов")};
 
-const TNoun ContourNoun{KV_TRANSLATE_NOOP("TDxfPlan", "контур"), KV_TRANSLATE_NOOP("TDxfPlan", "контура"), KV_TRANSLATE_NOOP("TDxfPlan", "контуров")};
-const TNoun RoomNoun{KV_TRANSLATE_NOOP("TDxfPlan", "комната"), KV_TRANSLATE_NOOP("TDxfPlan", "комнаты"), KV_TRANSLATE_NOOP("TDxfPlan", "комнат")};
-const TNoun EntityNoun{KV_TRANSLATE_NOOP("TDxfPlan", "объект"), KV_TRANSLATE_NOOP("TDxfPlan", "объекта"), KV_TRANSLATE_NOOP("TDxfPlan", "объектов")};
-
-std::string Counted(int32_t n, const TNoun& noun) {
-  const int32_t tens = n % 100, units = n % 10;
-  const char* word = noun.Many;
-  if (tens < 11 || tens > 14) {
-    if (units == 1)
-      word = noun.One;
-    else if (units >= 2 && units <= 4)
-      word = noun.Few;
-  }
-  return std::to_string(n) + " " + Tr("TDxfPlan", word);
+std::string Counted(int32_t n, const TCountedNoun& noun) {
+  return TrCount("TDxfPlan", noun, n);
 }
 
 std::string Metres(double mm) {
@@ -57,7 +52,8 @@ std::string Metres(double mm) {
   while (s.back() == '0')
     s.pop_back();
   if (s.back() == '.') s.pop_back();
-  std::replace(s.begin(), s.end(), '.', ',');
+  if (const size_t point = s.find('.'); point != std::string::npos)
+    s.replace(point, 1, LabelDecimalSeparator());
   return s;
 }
 

@@ -568,7 +568,7 @@ std::string Text(const TStorage& s, const TReportTable& t,
           << r.Borders.Bottom << Tr("kavelund-calc", " мм; целых плиток: ") << r.FullSlabs
           << Tr("kavelund-calc", ", резаных плиток: ") << r.CutSlabs << "\n";
     }
-  const std::string sep = QLocale::system().decimalPoint().toStdString();
+  const std::string sep = ProgramDecimalSeparator();
   for (const TReportRow& row : ReportRows(t, sep)) {
     std::vector<std::string> cells{row.Label, row.Quantity, row.Price, row.Amount};
     while (cells.size() > 1 && cells.back().empty())
@@ -603,7 +603,7 @@ bool WriteReport(TPlanSession& session, const std::string& plan, const std::stri
   TReportBox box;
   box.RptOffsetX = box.RptOffsetY = 50;
   box.PlanName = QFileInfo(QString::fromStdString(plan)).fileName().toStdString();
-  session.BuildReport(box, QLocale::system().decimalPoint().toStdString(), layout);
+  session.BuildReport(box, ProgramDecimalSeparator(), layout);
   session.Storage().SetReportBox(nullptr);
   TQtPdfPrinter pdf(QString::fromStdString(fileName));
   box.Printer = &pdf;

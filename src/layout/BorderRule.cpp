@@ -9,6 +9,7 @@
 #include "layout/EdgeIndex.h"
 #include "layout/GridPlacement.h"
 #include "layout/PlacementCost.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -169,10 +170,11 @@ TOffsetsAndBorders RuledCentreOffsets(const TContours& c, int32_t gw, int32_t gh
 
 std::string BorderNote(const TBorderPlan& p, int32_t xOffset, int32_t yOffset) {
   const int32_t narrowest = p.Narrowest(xOffset, yOffset);
-  std::string note = narrowest < 0 ? std::string("Резаных краев у стен нет")
-                                   : "Наименьший край плитки: " + std::to_string(narrowest) + " мм";
+  std::string note = narrowest < 0 ? Tr("TBorderRule", "Резаных краев у стен нет")
+                                   : Tr("TBorderRule", "Наименьший край плитки: ") +
+                                         std::to_string(narrowest) + Tr("TBorderRule", " мм");
   if (p.MinBorder > 0 && !p.Met())
-    note += "; край не менее " + std::to_string(p.MinBorder) +
-            " мм не получается ни при каком смещении";
+    note += Tr("TBorderRule", "; край не менее ") + std::to_string(p.MinBorder) +
+            Tr("TBorderRule", " мм не получается ни при каком смещении");
   return note;
 }

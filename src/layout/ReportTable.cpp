@@ -183,14 +183,14 @@ std::string LineLabel(const TCutPiece& p) {
   return (p.Vertical ? "X " : "Y ") + std::to_string(p.At);
 }
 
-const char* const CuttingTitle = "Раскрой направляющих";
+const char* const CuttingTitle = KV_TRANSLATE_NOOP("TReportTable", "Раскрой направляющих");
 
 std::vector<TCuttingRow> CuttingRows(const std::vector<TCutStock>& cutting) {
   std::vector<TCuttingRow> rows;
   std::map<std::pair<int32_t, std::string>, size_t> uncutRow; // the row of a line's uncut ones
   for (const TCutStock& c : cutting) {
     if (c.Pieces.size() == 1 && c.Pieces[0].Length == c.Stock) {
-      const std::string text = "целая (" + LineLabel(c.Pieces[0]) + ")";
+      const std::string text = Tr("TReportTable", "целая") + " (" + LineLabel(c.Pieces[0]) + ")";
       const auto [at, added] = uncutRow.try_emplace({c.Stock, text}, rows.size());
       if (added)
         rows.push_back({1, c.Stock, text, 0});
@@ -249,15 +249,29 @@ std::vector<TReportRow> ReportRows(const TReportTable& t, const std::string& sep
 
 const char* const PurchaseTitle = KV_TRANSLATE_NOOP("TReportTable", "К закупке");
 
+std::string UnitName(TPurchaseUnit Unit) {
+  switch (Unit) {
+  case TPurchaseUnit::Pieces:
+    return Tr("TReportTable", "шт.");
+  case TPurchaseUnit::Packs:
+    return Tr("TReportTable", "уп.");
+  case TPurchaseUnit::Roubles:
+    return Tr("TReportTable", "руб.");
+  }
+  return {};
+}
+
 std::vector<TPurchaseItem> PurchaseItems(const TReportTable& t) {
   const TPurchase& p = t.Purchase;
+  constexpr TPurchaseUnit pieces = TPurchaseUnit::Pieces, packs = TPurchaseUnit::Packs;
+  const std::string runners = Tr("TReportTable", "Направляющие L-");
   std::vector<TPurchaseItem> items{
-      {"Плитка", "шт.", p.Tiles},
-      {"Направляющие L-" + MetresLabel(t.L1), "шт.", p.Runners[0]},
-      {"Направляющие L-" + MetresLabel(t.L2), "шт.", p.Runners[1]},
-      {"Направляющие L-" + MetresLabel(t.L3), "шт.", p.Runners[2]},
-      {"Уголок L-" + MetresLabel(t.AngleLength), "шт.", p.WallAngle},
-      {"Подвесы", "шт.", p.Hangers},
+      {Tr("TReportTable", "Плитка"), pieces, p.Tiles},
+      {runners + MetresLabel(t.L1), pieces, p.Runners[0]},
+      {runners + MetresLabel(t.L2), pieces, p.Runners[1]},
+      {runners + MetresLabel(t.L3), pieces, p.Runners[2]},
+      {Tr("TReportTable", "Уголок L-") + MetresLabel(t.AngleLength), pieces, p.WallAngle},
+      {Tr("TReportTable", "Подвесы"), pieces, p.Hangers},
   };
   // The hangers are listed as before; their price, and every other kit item, once priced.
   if (p.HangerPrice > 0) {
@@ -265,21 +279,23 @@ std::vector<TPurchaseItem> PurchaseItems(const TReportTable& t) {
     items.back().AmountKopecks = Amount(p.Hangers, p.HangerPrice, 1);
   }
   auto priced = [&](const std::string& item, int64_t count, int32_t price) {
-    if (price > 0) items.push_back({item, "шт.", count, price, Amount(count, price, 1)});
+    if (price > 0) items.push_back({item, pieces, count, price, Amount(count, price, 1)});
   };
-  priced("Тяги подвесов L-" + std::to_string(p.DropHeight) + " мм", p.Rods, p.RodPrice);
-  priced("Анкеры", p.Anchors, p.AnchorPrice);
-  priced("Дюбели уголка", p.Dowels, p.DowelPrice);
+  priced(Tr("TReportTable", "Тяги подвесов L-") + std::to_string(p.DropHeight) + Tr("TReportTable", " мм"), p.Rods, p.RodPrice);
+  priced(Tr("TReportTable", "Анкеры"), p.Anchors, p.AnchorPrice);
+  priced(Tr("TReportTable", "Дюбели уголка"), p.Dowels, p.DowelPrice);
   if (p.TilesPerBox > 0)
-    items.push_back({"Упаковки плитки по " + std::to_string(p.TilesPerBox), "уп.", p.TileBoxes});
+    items.push_back({Tr("TReportTable", "Упаковки плитки по ") + std::to_string(p.TilesPerBox), packs, p.TileBoxes});
   if (p.RunnersPerBox > 0)
     for (int i = 0; i < 3; ++i)
-      items.push_back({"Упаковки направляющих L-" + MetresLabel(i == 0 ? t.L1 : (i == 1 ? t.L2 : t.L3)) +
-                           " по " + std::to_string(p.RunnersPerBox),
-                       "уп.", p.RunnerBoxes[i]});
+      items.push_back({Tr("TReportTable", "Упаковки направляющих L-") +
+                           MetresLabel(i == 0 ? t.L1 : (i == 1 ? t.L2 : t.L3)) + Tr("TReportTable", " по ") +
+                           std::to_string(p.RunnersPerBox),
+                       packs, p.RunnerBoxes[i]});
   if (p.KitKopecks > 0) {
-    items.push_back({"Сумма комплекта", "руб.", 0, -1, p.KitKopecks});
-    items.push_back({"Итого с комплектом", "руб.", 0, -1, SaturatedSum(t.TotalKopecks, p.KitKopecks)});
+    items.push_back({Tr("TReportTable", "Сумма комплекта"), TPurchaseUnit::Roubles, 0, -1, p.KitKopecks});
+    items.push_back({Tr("TReportTable", "Итого с комплектом"), TPurchaseUnit::Roubles, 0, -1,
+                     SaturatedSum(t.TotalKopecks, p.KitKopecks)});
   }
   return items;
 }
@@ -290,8 +306,8 @@ std::vector<TReportRow> PurchaseRows(const TReportTable& t, const std::string& s
   };
   std::vector<TReportRow> rows;
   for (const TPurchaseItem& i : PurchaseItems(t)) {
-    const bool sum = i.Unit == "руб.";
-    rows.push_back({i.Item + " " + i.Unit, sum ? "" : std::to_string(i.Quantity),
+    const bool sum = i.Unit == TPurchaseUnit::Roubles;
+    rows.push_back({i.Item + " " + UnitName(i.Unit), sum ? "" : std::to_string(i.Quantity),
                     money(i.PriceKopecks), money(i.AmountKopecks)});
   }
   return rows;

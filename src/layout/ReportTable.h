@@ -95,9 +95,14 @@ std::vector<TReportRow> ReportRows(const TReportTable& Table, const std::string&
 // price the price and the amount, with the total of the table and the kit after them.
 std::vector<TReportRow> PurchaseRows(const TReportTable& Table,
                                      const std::string& DecimalSeparator = ",");
-// The unit of each purchase row, for the spreadsheets: "шт." or "руб." for the total.
+// The unit of each purchase row, for the spreadsheets: pieces, packs, or roubles for the sums,
+// which have no quantity. A code, so that no translation of its name can change a result.
+enum class TPurchaseUnit { Pieces, Packs, Roubles };
+// "шт.", "уп." or "руб." in the program's language.
+std::string UnitName(TPurchaseUnit Unit);
 struct TPurchaseItem {
-  std::string Item, Unit;
+  std::string Item; // in the program's language
+  TPurchaseUnit Unit = TPurchaseUnit::Pieces;
   int64_t Quantity = 0;
   int64_t PriceKopecks = -1, AmountKopecks = -1; // -1: none
 };
@@ -119,7 +124,7 @@ struct TCuttingRow {
   int32_t Left = 0;
 };
 std::vector<TCuttingRow> CuttingRows(const std::vector<TCutStock>& Cutting);
-// "Раскрой направляющих"
+// "Раскрой направляющих", marked for translation: shown through Tr("TReportTable", ...).
 extern const char* const CuttingTitle;
 
 // Hangers along stretches of these lengths Spacing apart: none where a stretch's ends on the

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/Translate.h"
+
 void TBinds::SortByLength() {
   std::stable_sort(FItems.begin(), FItems.end(),
                    [](const TBind& a, const TBind& b) { return a.Length < b.Length; });
@@ -14,5 +16,5 @@ std::string MetresLabel(int32_t mm) {
   std::string fraction = std::to_string(1000 + mm % 1000).substr(1);
   while (!fraction.empty() && fraction.back() == '0')
     fraction.pop_back();
-  return fraction.empty() ? text : text + "," + fraction;
+  return fraction.empty() ? text : text + LabelDecimalSeparator() + fraction;
 }

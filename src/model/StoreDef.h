@@ -36,7 +36,7 @@ private:
   TMainsDirection FMains = TMainsDirection::mdAlongX;
 };
 
-// A length in metres as labels write it: "3,65", "3,6", "3".
+// A length in metres as labels write it: "3,65", "3,6", "3"; "3.65" in English.
 std::string MetresLabel(int32_t Millimetres);
 
 // A tile rectangle, 1 mm inside its grid lines.

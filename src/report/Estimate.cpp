@@ -12,6 +12,7 @@
 #include "layout/ReportTable.h"
 #include "model/Storage.h"
 #include "platform/BinaryFile.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ using TSheet = std::vector<std::vector<TCell>>;
 // The report table, then the purchase list with units, prices and amounts.
 TSheet EstimateSheet(const TReportTable& t) {
   TSheet s;
-  s.push_back({Text("Наименование"), Text("Ед."), Text("Кол-во"), Text("Цена"), Text("Сумма")});
+  s.push_back({Text(Tr("TEstimate", "Наименование")), Text(Tr("TEstimate", "Ед.")),
+               Text(Tr("TEstimate", "Кол-во")), Text(Tr("TEstimate", "Цена")),
+               Text(Tr("TEstimate", "Сумма"))});
   const std::vector<TReportRow> rows = ReportRows(t, ".");
   const double quantities[] = {t.A, t.R, t.AreaOverrun, t.Lr, t.O, double(t.B1), double(t.B2),
                                double(t.B3), t.La, double(t.K), t.C, t.Rm};
@@ -62,23 +65,25 @@ TSheet EstimateSheet(const TReportTable& t) {
     s.push_back(r);
   }
   s.push_back({});
-  s.push_back({Text(PurchaseTitle)});
+  s.push_back({Text(Tr("TReportTable", PurchaseTitle))});
   for (const TPurchaseItem& i : PurchaseItems(t))
-    s.push_back({Text(i.Item), Text(i.Unit), i.Unit == "руб." ? TCell{} : Count(i.Quantity),
+    s.push_back({Text(i.Item), Text(UnitName(i.Unit)),
+                 i.Unit == TPurchaseUnit::Roubles ? TCell{} : Count(i.Quantity),
                  Money(i.PriceKopecks), Money(i.AmountKopecks)});
   return s;
 }
 
 TSheet CuttingSheet(TStorage& storage, const TReportTable& t) {
   TSheet s;
-  s.push_back({Text("Кол-во"), Text("Длина, мм"), Text("Куски, мм (линия)"), Text("Остаток, мм")});
+  s.push_back({Text(Tr("TEstimate", "Кол-во")), Text(Tr("TEstimate", "Длина, мм")),
+               Text(Tr("TEstimate", "Куски, мм (линия)")), Text(Tr("TEstimate", "Остаток, мм"))});
   for (const TCuttingRow& r : CuttingRows(storage.Cutting()))
     s.push_back({Count(r.Count), Count(r.Stock), Text(r.Pieces), Count(r.Left)});
   s.push_back({});
   const int32_t lengths[] = {t.L1, t.L2, t.L3};
   const int32_t counts[] = {t.B1, t.B2, t.B3};
   for (int i = 0; i < 3; ++i)
-    s.push_back({Count(counts[i]), Count(lengths[i]), Text("Итого")});
+    s.push_back({Count(counts[i]), Count(lengths[i]), Text(Tr("TEstimate", "Итого"))});
   return s;
 }
 
@@ -109,13 +114,17 @@ void ExportEstimateXlsx(TStorage& storage, const std::string& path) {
   format_set_bold(bold);
   lxw_format* money = workbook_add_format(book);
   format_set_num_format(money, "0.00");
-  const std::pair<const char*, TSheet> sheets[] = {{"Смета", EstimateSheet(t)},
-                                                   {"Раскрой", CuttingSheet(storage, t)}};
+  // The estimate first, then the cutting list; their columns sized by which it is, not by the
+  // name, which follows the language.
+  const std::pair<std::string, TSheet> sheets[] = {
+      {Tr("TEstimate", "Смета"), EstimateSheet(t)},
+      {Tr("TEstimate", "Раскрой"), CuttingSheet(storage, t)}};
   for (const auto& [name, rows] : sheets) {
-    lxw_worksheet* ws = workbook_add_worksheet(book, name);
-    worksheet_set_column(ws, 0, 0, name == std::string("Смета") ? 44 : 10, nullptr);
-    worksheet_set_column(ws, 1, 4, name == std::string("Смета") ? 12 : 14, nullptr);
-    if (name != std::string("Смета")) worksheet_set_column(ws, 2, 2, 60, nullptr);
+    const bool estimate = &rows == &sheets[0].second;
+    lxw_worksheet* ws = workbook_add_worksheet(book, name.c_str());
+    worksheet_set_column(ws, 0, 0, estimate ? 44 : 10, nullptr);
+    worksheet_set_column(ws, 1, 4, estimate ? 12 : 14, nullptr);
+    if (!estimate) worksheet_set_column(ws, 2, 2, 60, nullptr);
     for (size_t r = 0; r < rows.size(); ++r)
       for (size_t c = 0; c < rows[r].size(); ++c) {
         const TCell& cell = rows[r][c];
@@ -143,7 +152,7 @@ void ExportEstimateCsv(TStorage& storage, const std::string& path) {
   };
   add(EstimateSheet(t));
   out += "\r\n";
-  out += std::string(CuttingTitle) + "\r\n";
+  out += Tr("TReportTable", CuttingTitle) + "\r\n";
   add(CuttingSheet(storage, t));
   TFileWriter f(path);
   f.WriteBytes(out.data(), out.size());

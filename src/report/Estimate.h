@@ -9,5 +9,7 @@ class TStorage;
 // Both throw EInOutError when the file cannot be written. The document's layout must be current
 // (the report's figures are taken as they are). XLSX holds two sheets, "Смета" and "Раскрой";
 // CSV holds the same one after the other, UTF-8 with ";" between the cells and a decimal comma.
+// Names and headings are in the program's language; the CSV's form stays the same in English,
+// so that what reads it need not know the language.
 void ExportEstimateXlsx(TStorage& Storage, const std::string& Path);
 void ExportEstimateCsv(TStorage& Storage, const std::string& Path);

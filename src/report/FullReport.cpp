@@ -315,7 +315,7 @@ void AddCuttingPages(TStorage& s, TReportBox& box, int32_t firstPage) {
     SetFont(box, 7, fsUnderline);
     box.AddText(130, 100,
                 Tr("TFullReport", "Страница  № ") + std::to_string(page++) + "                                       " +
-                    CuttingTitle);
+                    Tr("TReportTable", CuttingTitle));
     SetFont(box, 4, fsBold);
     box.AddText(200, 260, Tr("TFullReport", "Кол-во"));
     box.AddText(380, 260, Tr("TFullReport", "Длина, мм"));

@@ -11,6 +11,7 @@
 #include "app/ToolBtn.h"
 #include "cad/DxfDrawing.h"
 #include "cad/DxfPlan.h"
+#include "platform/qt/QtTranslations.h"
 
 namespace {
 
@@ -90,6 +91,34 @@ TEST_F(DxfCommands, ImportOpensTheDrawingAsANewPlan) {
   EXPECT_FALSE(w->UndoBtn->isEnabled());
   w->UndoBtn->SetDown(true);
   EXPECT_EQ(w->Storage1.Contours().Points(), imported);
+}
+
+// In English the counts take English plurals, not the Russian forms translated one by one
+// (21 is "one" in Russian), and the sizes a decimal point.
+TEST_F(DxfCommands, ImportSpeaksEnglishPlurals) {
+  struct English {
+    English() { Load("en"); }
+    ~English() { Load("ru"); }
+    static void Load(const QString& language) {
+      LoadProgramTexts(language);
+      InstallProgramTexts(*QCoreApplication::instance());
+    }
+  } english;
+  std::string lines;
+  for (int i = 0; i < 21; ++i)
+    lines += "0\nLINE\n8\nROOMS\n10\n0\n20\n5000\n11\n1000\n21\n5000\n";
+  const std::string drawing =
+      WriteDrawing(dir, "office.dxf",
+                   Rect("ROOMS", 0, 0, 3500, 2000) + lines +
+                       "0\nTEXT\n8\nROOMS\n10\n0\n20\n0\n40\n100\n1\nA\n"
+                       "0\nTEXT\n8\nROOMS\n10\n0\n20\n0\n40\n100\n1\nB\n"
+                       "0\nTEXT\n8\nNOTES\n10\n0\n20\n0\n40\n100\n1\nC\n");
+  auto w = Open();
+  paths = {QString::fromStdString(drawing)};
+  Import(*w);
+  EXPECT_EQ(layerDialogs, QStringList{"millimetres: ROOMS — 1 contour [x]; NOTES — 0 contours [ ]"});
+  EXPECT_EQ(summaries, QStringList{"Taken 1 contour, 3.5 × 2 m. Skipped: 21 open lines, 2 texts "
+                                   "on layer «ROOMS»."});
 }
 
 // A large drawing is shown whole, as an opened plan is; saving and exporting propose its folder

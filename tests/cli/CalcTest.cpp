@@ -427,6 +427,44 @@ TEST(Calc, SpeaksEnglishInAnEnglishLocale) {
             Calc(dir, "--json '" + plan + "'", "ru_RU.UTF-8").out);
 }
 
+// In English the table, the purchase list and the estimate's names are English with decimal
+// points, the labels' stock lengths too; the sums' rows keep no quantity whatever their unit is
+// called, and the CSV stays in the form spreadsheets read.
+TEST(Calc, EnglishPurchaseListAndEstimate) {
+  TempDir dir;
+  const std::string plan = SavePlan(dir, "square.kdf", {{0, 0, 2440, 2440}});
+  const std::string csv = dir / "estimate.csv";
+  const TRun r = Calc(dir, "--hanger-price 12.50 --tiles-per-box 10 --export-csv " + Quoted(csv) +
+                               " " + Quoted(plan),
+                      "en_US.UTF-8");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string table = r.out.substr(r.out.find("Runners L-3.65 pcs"));
+  EXPECT_EQ(table, "Runners L-3.65 pcs\t1\n"
+                   "Runners L-1.22 pcs\t6\n"
+                   "Runners L-0.61 pcs\t7\n"
+                   "Wall angle length  m\t9.7\t10\t97\n"
+                   "Wall angles L-3.05 pcs\t3\n"
+                   "Wall angle cut  m\t0.61\n"
+                   "Wall angle left over m\t2.4\n"
+                   "Amount to pay roubles\t\t\t418.3\n"
+                   "To buy\n"
+                   "Tiles pcs\t16\n"
+                   "Runners L-3.65 pcs\t1\n"
+                   "Runners L-1.22 pcs\t6\n"
+                   "Runners L-0.61 pcs\t7\n"
+                   "Wall angle L-3.05 pcs\t4\n"
+                   "Hangers pcs\t2\t12.5\t25\n"
+                   "Packs of tiles by 10 packs\t2\n"
+                   "Kit amount roubles\t\t\t25\n"
+                   "Total with the kit roubles\t\t\t443.3\n");
+  const std::string estimate = ReadText(csv);
+  for (const char* row : {"Item;Unit;Qty;Price;Amount\r\n", "Hangers;pcs;2;12,5;25\r\n",
+                          "Kit amount;roubles;;;25\r\n", "Total with the kit;roubles;;;443,3\r\n",
+                          "\r\nRunner cutting\r\nQty;Length, mm;Pieces, mm (line);Left, mm\r\n",
+                          "2;1220;whole (X 610);0\r\n", "1;3650;Total\r\n"})
+    EXPECT_NE(estimate.find(row), std::string::npos) << row << "\n" << estimate;
+}
+
 TEST(Calc, FileErrorsExitWithOneAndThePlatformMessage) {
   TempDir dir;
   const std::string missing = dir / "missing.kdf";

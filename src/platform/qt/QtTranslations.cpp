@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "platform/Translate.h"
@@ -31,6 +32,12 @@ std::string TranslateWithQt(const char* Context, const char* Text) {
   return t.isEmpty() ? std::string(Text) : t.toStdString();
 }
 
+// The plural form of the count's message, "%n" replaced by the count; nothing without one.
+std::string TranslateCountWithQt(const char* Context, const char* Text, int64_t Count) {
+  QString t = ProgramTexts().translate(Context, Text, nullptr, static_cast<int>(Count));
+  return t.isEmpty() ? std::string() : t.replace("%n", QString::number(Count)).toStdString();
+}
+
 } // namespace
 
 QString ProgramLanguage(const QString& Setting, const QStringList& UiLanguages) {
@@ -45,7 +52,20 @@ void LoadProgramTexts(const QString& Language) {
   const bool english = Language == "en" && ProgramTexts().load(":/i18n/kavelund_en.qm");
   if (!english) (void)ProgramTexts().load(QString());
   Loaded() = english ? "en" : "ru";
-  SetTranslateFunc(english ? TranslateWithQt : nullptr);
+  SetTranslateFunc(english ? TranslateWithQt : nullptr, english ? TranslateCountWithQt : nullptr);
+  // English numbers have a decimal point whatever the locale, and no digit groups, as the
+  // Russian ones have none; Russian keeps the locale's numbers.
+  if (english) {
+    QLocale numbers(QLocale::English, QLocale::UnitedStates);
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale::setDefault(numbers);
+  } else {
+    QLocale::setDefault(QLocale::system());
+  }
+}
+
+std::string ProgramDecimalSeparator() {
+  return QLocale().decimalPoint().toStdString();
 }
 
 void InstallProgramTexts(QCoreApplication& App) {

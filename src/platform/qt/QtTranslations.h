@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 
 class QCoreApplication;
 
@@ -14,7 +15,11 @@ QString ProgramLanguage(const QString& Setting, const QStringList& UiLanguages);
 
 // Loads the texts of Language ("en" or "ru") and sends the platform-free layers' texts
 // through them; works before an application object exists, as the calculator's help needs.
+// Makes QLocale() the program's numbers: English ones in English, the locale's in Russian.
 void LoadProgramTexts(const QString& Language);
+
+// The decimal separator of the numbers shown: "." in English, the locale's in Russian.
+std::string ProgramDecimalSeparator();
 
 // Installs the loaded texts, and Qt's own in the same language, into the application, so that
 // tr() and Qt's dialogs speak it too.
