@@ -463,6 +463,9 @@ TEST(Calc, EnglishPurchaseListAndEstimate) {
                           "\r\nRunner cutting\r\nQty;Length, mm;Pieces, mm (line);Left, mm\r\n",
                           "2;1220;whole (X 610);0\r\n", "1;3650;Total\r\n"})
     EXPECT_NE(estimate.find(row), std::string::npos) << row << "\n" << estimate;
+  // English texts over Russian regional settings: the point still, not the locale's comma.
+  const TRun mixed = Calc(dir, Quoted(plan), "ru_RU.UTF-8 LANGUAGE=en_US");
+  EXPECT_NE(mixed.out.find("\nPriced area m2\t5.95\t54\t321.3\n"), std::string::npos) << mixed.out;
 }
 
 TEST(Calc, FileErrorsExitWithOneAndThePlatformMessage) {
