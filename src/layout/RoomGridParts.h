@@ -16,6 +16,7 @@ struct TGridPart {
   int32_t Room = 0;              // outer contour of a room with its own grid, 0: the plan's grid
   TOffsets Offsets;
   bool SnapCorner = false, SnapSides = false;
+  TMainsDirection Mains = TMainsDirection::mdAlongX; // of the part's runners, and its cells
 };
 
 // The plan's grid over every room without one of its own, when there is such a room, first;

@@ -60,6 +60,8 @@ TSlabGrid& TPlanSession::Engine() {
 void TPlanSession::ClearPlan() {
   TStorage& s = FStorage;
   TContours& c = s.Contours();
+  // Before the contours: clearing them all empties the undo journal, grids and all.
+  s.SetRoomGrids({});
   c.SelectContour(0);
   c.ClearContour();
   s.FullSlabs().Clear();
@@ -72,7 +74,6 @@ void TPlanSession::ClearPlan() {
   s.SetTileSystem(TTileSystem::ts610); // a new plan is of the default system
   s.Background = {};
   s.SetMains(TMainsDirection::mdAlongX);
-  s.SetRoomGrids({});
 }
 
 TOpenResult TPlanSession::OpenPlan(const std::string& Path) {
