@@ -64,6 +64,7 @@ struct TRoomSummary {
   std::vector<int32_t> Contours; // the outer one first
   bool OwnGrid = false;
   TOffsets Offsets;
+  TMainsDirection Mains = TMainsDirection::mdAlongX; // of its runners
   TBorders Borders;
   int64_t AreaMm2 = 0;
   int32_t Perimeter = 0, FullSlabs = 0, CutSlabs = 0;

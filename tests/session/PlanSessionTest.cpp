@@ -117,4 +117,31 @@ TEST(PlanSession, FindingAPlacementMovesNothing) {
   }
 }
 
+// With "Оптимально" free to turn the mains, each room chooses its own direction: a hall and the
+// same hall turned into a corridor run their mains opposite ways. The rooms then lay out
+// and are summed up with those directions.
+TEST(PlanSession, EachRoomsCheapestGridTurnsItsOwnMains) {
+  TSessionPlan p;
+  AddRectangle(p.S.Contours(), 0, 0, 9000, 1900);
+  AddRectangle(p.S.Contours(), 10000, 0, 11900, 9000);
+  p.S.Placement().MainsAuto = true;
+  // Small cells keep the searches short; the runners are the system's all the same.
+  p.S.SetGridWidth(122);
+  p.S.SetGridHeight(122);
+  const TRoomPlacements found = p.Session.FindRoomPlacements(TRoomRule::Cheapest, nullptr, false);
+  ASSERT_TRUE(found.Grids);
+  EXPECT_EQ(found.Grids->at(1).Mains, TRoomMains::AlongY);
+  EXPECT_EQ(found.Grids->at(2).Mains, TRoomMains::AsPlan);
+  p.S.SetRoomGrids(*found.Grids);
+  p.Grid.SetPlanWidth(30000);
+  p.Session.LayOut();
+  const std::vector<TRoomSummary> rooms = p.Session.RoomSummaries();
+  ASSERT_EQ(rooms.size(), 2u);
+  EXPECT_EQ(rooms[0].Mains, TMainsDirection::mdAlongY);
+  EXPECT_EQ(rooms[1].Mains, TMainsDirection::mdAlongX);
+  // A room keeps its direction when its grid is placed again by another rule.
+  const TRoomPlacements centred = p.Session.FindRoomPlacements(TRoomRule::Centre);
+  EXPECT_EQ(centred.Grids->at(1).Mains, TRoomMains::AlongY);
+}
+
 } // namespace
