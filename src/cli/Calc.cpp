@@ -773,11 +773,15 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The spreadsheets' rooms part where some room has a grid of its own.
+  std::vector<TRoomSummary> sheetRooms;
+  if (!storage.RoomGrids().empty() && (!o.ExportXlsx.empty() || !o.ExportCsv.empty()))
+    sheetRooms = rooms ? *rooms : session.RoomSummaries();
   for (const auto& [path, write] :
        {std::pair{o.ExportXlsx, &ExportEstimateXlsx}, std::pair{o.ExportCsv, &ExportEstimateCsv}}) {
     if (path.empty()) continue;
     try {
-      write(storage, path);
+      write(storage, path, sheetRooms.empty() ? nullptr : &sheetRooms);
     } catch (const EInOutError& e) {
       std::cerr << "kavelund-calc: " << path << ": " << e.what() << "\n";
       return 1;

@@ -3,11 +3,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "layout/RoomGridParts.h"
 
 class TStorage;
 
 // Both throw EInOutError when the file cannot be written. The document's layout must be current
 // (the report's figures are taken as they are). XLSX holds two sheets, "Смета" and "Раскрой";
 // CSV holds the same one after the other, UTF-8 with ";" between the cells and a decimal comma.
-void ExportEstimateXlsx(TStorage& Storage, const std::string& Path);
-void ExportEstimateCsv(TStorage& Storage, const std::string& Path);
+// With Rooms (a plan where some room has a grid of its own) a third part, "Комнаты", lists them.
+void ExportEstimateXlsx(TStorage& Storage, const std::string& Path,
+                        const std::vector<TRoomSummary>* Rooms = nullptr);
+void ExportEstimateCsv(TStorage& Storage, const std::string& Path,
+                       const std::vector<TRoomSummary>* Rooms = nullptr);

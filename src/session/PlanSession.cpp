@@ -350,5 +350,9 @@ void TPlanSession::BuildReport(TReportBox& Box, const std::string& DecimalSepara
                                const TReportLayout& Layout) {
   LayOutIfStale();
   FStorage.SetReportBox(&Box);
-  ::BuildReport(FStorage, Box, DecimalSeparator, Layout);
+  // The rooms' page only where some room has a grid of its own: a plan-wide report stays as it
+  // always was.
+  std::vector<TRoomSummary> rooms;
+  if (!FStorage.RoomGrids().empty()) rooms = RoomSummaries();
+  ::BuildReport(FStorage, Box, DecimalSeparator, Layout, rooms.empty() ? nullptr : &rooms);
 }

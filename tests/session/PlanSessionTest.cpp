@@ -6,6 +6,7 @@
 #include "ContourPoints.h"
 #include "support/PlanGenerator.h"
 #include "TestFiles.h"
+#include "report/ReportBox.h"
 #include "session/PlanSession.h"
 
 namespace {
@@ -142,6 +143,35 @@ TEST(PlanSession, EachRoomsCheapestGridTurnsItsOwnMains) {
   // A room keeps its direction when its grid is placed again by another rule.
   const TRoomPlacements centred = p.Session.FindRoomPlacements(TRoomRule::Centre);
   EXPECT_EQ(centred.Grids->at(1).Mains, TRoomMains::AlongY);
+}
+
+// The rooms' page follows the cutting list only where some room has a grid of its own, one line
+// a room as laid out alone under its grid; the plan-wide report keeps its pages.
+TEST(PlanSession, ReportOfTheRoomsWithGridsOfTheirOwn) {
+  TSessionPlan p;
+  AddRectangle(p.S.Contours(), 1000, 1000, 5300, 4100);
+  AddRectangle(p.S.Contours(), 7300, 1000, 13000, 5900);
+  p.Grid.SetPlanWidth(15000);
+  TReportBox wide;
+  p.Session.BuildReport(wide, ",");
+  p.S.SetRoomGrid(2, {390, 95, TRoomRule::Centre, TRoomMains::AlongY});
+  TReportBox own;
+  p.Session.BuildReport(own, ",");
+  ASSERT_EQ(own.PageCount(), wide.PageCount() + 1);
+  const TPageElements& page = own.Page(own.PageCount())->Elements();
+  std::vector<std::string> texts;
+  for (int32_t i = 0; i < page.Texts.Count(); ++i)
+    texts.push_back(page.Texts.Get(i).Text);
+  const std::vector<TRoomSummary> rooms = p.Session.RoomSummaries();
+  ASSERT_EQ(rooms.size(), 2u);
+  // The title, nine heads, then nine cells a room.
+  ASSERT_EQ(texts.size(), 1 + 9 + 9 * rooms.size());
+  EXPECT_NE(texts[0].find("Комнаты"), std::string::npos);
+  const std::vector<std::string> second(texts.begin() + 19, texts.end());
+  EXPECT_EQ(second, (std::vector<std::string>{"2", "27,93", "21,2", std::to_string(rooms[1].FullSlabs),
+                                              std::to_string(rooms[1].CutSlabs),
+                                              "410 / 410 / 315 / 315", "390, 95", "Y", "своя"}));
+  EXPECT_EQ(texts[10 + 8], "общая");
 }
 
 } // namespace
