@@ -293,15 +293,16 @@ TRoomPlacements TPlanSession::FindRoomPlacements(TRoomRule Rule, TSearchControl*
   if (Rule == TRoomRule::Cheapest && AgainstPlanWide) {
     // Cut pieces and offcuts combine over the whole plan, so the rooms' cheapest grids together
     // need not beat one grid for all of them; the dearer of the two is not offered.
-    const std::optional<TPlacement> wide = TPlacementSearch(FStorage).Run(control);
-    if (!wide) {
+    // Only plan-wide grids no dearer than the rooms' own are worth finishing: most offsets are
+    // given up early.
+    const TOffsets plan{FStorage.XOffset(), FStorage.YOffset()};
+    const int64_t rooms = TotalWith(FStorage, grids, plan, FStorage.Mains());
+    const std::optional<TPlacement> wide = TPlacementSearch(FStorage).Run(control, 0, rooms);
+    if (!wide && (control->Cancel || control->OutOfMemory)) {
       f.OutOfMemory = control->OutOfMemory;
       return f;
     }
-    const TOffsets at{wide->XOffset, wide->YOffset};
-    const TOffsets plan{FStorage.XOffset(), FStorage.YOffset()};
-    if (TotalWith(FStorage, {}, at, wide->Mains) <
-        TotalWith(FStorage, grids, plan, FStorage.Mains())) {
+    if (wide && TotalWith(FStorage, {}, {wide->XOffset, wide->YOffset}, wide->Mains) < rooms) {
       f.PlanWide = *wide;
       grids.clear();
     }
