@@ -88,12 +88,11 @@ void TMainForm::ShowRoomGridMarks() {
   RoomGridsItem->setChecked(all);
   const int32_t room = RoomOfContour(rooms, Storage1.Contours().ActiveContour());
   OwnGridItem->setEnabled(room >= 0);
-  const auto own =
-      room >= 0 ? grids.find(rooms[static_cast<size_t>(room)].Outer()) : grids.end();
+  const auto own = room >= 0 ? grids.find(rooms[static_cast<size_t>(room)].Outer()) : grids.end();
   OwnGridItem->setChecked(own != grids.end());
   RoomMainsItem->setEnabled(own != grids.end());
-  RoomMainsItem->setChecked(own != grids.end() && MainsOf(own->second, Storage1.Mains()) ==
-                                                      TMainsDirection::mdAlongY);
+  RoomMainsItem->setChecked(own != grids.end() &&
+                            MainsOf(own->second, Storage1.Mains()) == TMainsDirection::mdAlongY);
 }
 
 // On: each room its own grid, placed room by room by the current rule; off: one grid again.
@@ -148,7 +147,8 @@ void TMainForm::OwnGridForSelected(bool On) {
 }
 
 // With rooms on grids of their own, "По центру" and "Оптимально" place those grids, room by room
-// (the selected one, or all of them); the plan's grid, under the other rooms, stays. False when no room has a grid of its own.
+// (the selected one, or all of them); the plan's grid, under the other rooms, stays. False when no
+// room has a grid of its own.
 bool TMainForm::PlaceOwnRoomGrids(TRoomRule Rule) {
   if (Storage1.RoomGrids().empty()) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -84,8 +84,7 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
 }
 
 std::optional<TPlacement> TPlacementSearch::RunOne(const TPlanCopy& plan, TSearchControl& c,
-                                                   int32_t threads, int64_t atMost,
-                                                   bool& stopped) {
+                                                   int32_t threads, int64_t atMost, bool& stopped) {
   const int32_t gw = plan.GridWidth, gh = plan.GridHeight;
   const int64_t doneBefore = c.Done.load();
   // A plan too large for the tables ends the search as if cancelled, never the program.

@@ -205,9 +205,8 @@ const TRecordKind<TStorage> PlanRecords[] = {
            s.SetRoomGrids(std::move(grids));
            return true;
          },
-     .Damaged = KV_TRANSLATE_NOOP(
-         "TRecords",
-         "Запись направлений главных направляющих комнат не прочитана; в комнатах они идут как в плане")},
+     .Damaged = KV_TRANSLATE_NOOP("TRecords", "Запись направлений главных направляющих комнат не "
+                                              "прочитана; в комнатах они идут как в плане")},
 };
 
 } // namespace
@@ -290,8 +289,10 @@ void TStorage::SetRoomGrids(TRoomGrids v) {
     };
     for (const auto& [contour, g] : FRoomGrids) {
       const auto now = v.find(contour);
-      if (now == v.end()) announce(contour, &g, nullptr);
-      else if (!(now->second == g)) announce(contour, &g, &now->second);
+      if (now == v.end())
+        announce(contour, &g, nullptr);
+      else if (!(now->second == g))
+        announce(contour, &g, &now->second);
     }
     for (const auto& [contour, g] : v)
       if (!FRoomGrids.count(contour)) announce(contour, nullptr, &g);

@@ -386,12 +386,12 @@ void AddRoomsPages(TReportBox& box, const std::vector<TRoomSummary>& rooms, cons
                 Tr("TFullReport", "Страница  № ") + std::to_string(page++) +
                     "                                       " + Tr("TFullReport", "Комнаты"));
     SetFont(box, 4, fsBold);
-    const std::string heads[] = {Tr("TFullReport", "Контуры"),   Tr("TFullReport", "Площадь, м²"),
-                                 Tr("TFullReport", "Периметр, м"), Tr("TFullReport", "Целых"),
-                                 Tr("TFullReport", "Резаных"),
-                                 Tr("TFullReport", "Края Л / П / В / Н, мм"),
-                                 Tr("TFullReport", "Смещение, мм"), Tr("TFullReport", "Главные"),
-                                 Tr("TFullReport", "Сетка")};
+    const std::string heads[] = {
+        Tr("TFullReport", "Контуры"),      Tr("TFullReport", "Площадь, м²"),
+        Tr("TFullReport", "Периметр, м"),  Tr("TFullReport", "Целых"),
+        Tr("TFullReport", "Резаных"),      Tr("TFullReport", "Края Л / П / В / Н, мм"),
+        Tr("TFullReport", "Смещение, мм"), Tr("TFullReport", "Главные"),
+        Tr("TFullReport", "Сетка")};
     for (size_t i = 0; i < std::size(heads); ++i)
       box.AddText(Columns[i], 260, heads[i]);
     SetFont(box, 4, 0);
@@ -402,16 +402,16 @@ void AddRoomsPages(TReportBox& box, const std::vector<TRoomSummary>& rooms, cons
   newPage();
   for (const TRoomSummary& r : rooms) {
     if (y > Bottom) newPage();
-    const std::string cells[] = {
-        RoomContoursText(r),
-        fixed2(double(r.AreaMm2) / 1e6),
-        fixed2(r.Perimeter / 1000.0),
-        std::to_string(r.FullSlabs),
-        std::to_string(r.CutSlabs),
-        RoomBordersText(r),
-        std::to_string(r.Offsets.X) + ", " + std::to_string(r.Offsets.Y),
-        r.Mains == TMainsDirection::mdAlongY ? "Y" : "X",
-        r.OwnGrid ? Tr("TFullReport", "своя") : Tr("TFullReport", "общая")};
+    const std::string cells[] = {RoomContoursText(r),
+                                 fixed2(double(r.AreaMm2) / 1e6),
+                                 fixed2(r.Perimeter / 1000.0),
+                                 std::to_string(r.FullSlabs),
+                                 std::to_string(r.CutSlabs),
+                                 RoomBordersText(r),
+                                 std::to_string(r.Offsets.X) + ", " + std::to_string(r.Offsets.Y),
+                                 r.Mains == TMainsDirection::mdAlongY ? "Y" : "X",
+                                 r.OwnGrid ? Tr("TFullReport", "своя")
+                                           : Tr("TFullReport", "общая")};
     for (size_t i = 0; i < std::size(cells); ++i)
       box.AddText(Columns[i], y, cells[i]);
     y += Step;

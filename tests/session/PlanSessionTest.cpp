@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ContourPoints.h"
-#include "support/PlanGenerator.h"
 #include "TestFiles.h"
 #include "report/ReportBox.h"
 #include "session/PlanSession.h"
+#include "support/PlanGenerator.h"
 
 namespace {
 
@@ -168,9 +168,10 @@ TEST(PlanSession, ReportOfTheRoomsWithGridsOfTheirOwn) {
   ASSERT_EQ(texts.size(), 1 + 9 + 9 * rooms.size());
   EXPECT_NE(texts[0].find("Комнаты"), std::string::npos);
   const std::vector<std::string> second(texts.begin() + 19, texts.end());
-  EXPECT_EQ(second, (std::vector<std::string>{"2", "27,93", "21,2", std::to_string(rooms[1].FullSlabs),
-                                              std::to_string(rooms[1].CutSlabs),
-                                              "410 / 410 / 315 / 315", "390, 95", "Y", "своя"}));
+  EXPECT_EQ(second,
+            (std::vector<std::string>{"2", "27,93", "21,2", std::to_string(rooms[1].FullSlabs),
+                                      std::to_string(rooms[1].CutSlabs), "410 / 410 / 315 / 315",
+                                      "390, 95", "Y", "своя"}));
   EXPECT_EQ(texts[10 + 8], "общая");
 }
 
