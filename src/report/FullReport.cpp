@@ -369,15 +369,15 @@ std::string RoomContoursText(const TRoomSummary& r) {
 }
 
 std::string RoomBordersText(const TRoomSummary& r) {
-  return std::to_string(r.Borders.Left) + " / " + std::to_string(r.Borders.Right) + " / " +
-         std::to_string(r.Borders.Top) + " / " + std::to_string(r.Borders.Bottom);
+  return std::to_string(r.Borders.Left) + "/" + std::to_string(r.Borders.Right) + "/" +
+         std::to_string(r.Borders.Top) + "/" + std::to_string(r.Borders.Bottom);
 }
 
 void AddRoomsPages(TReportBox& box, const std::vector<TRoomSummary>& rooms, const std::string& sep,
                    int32_t firstPage) {
   constexpr int32_t Top = 350, Bottom = 2820, Step = 60;
   // Column starts, in tenths of a millimetre of paper.
-  constexpr int32_t Columns[] = {130, 420, 640, 840, 1000, 1160, 1520, 1780, 1900};
+  constexpr int32_t Columns[] = {130, 380, 590, 810, 940, 1090, 1420, 1700, 1880};
   int32_t page = firstPage, y = Bottom;
   auto newPage = [&] {
     box.NewPage();
@@ -389,7 +389,7 @@ void AddRoomsPages(TReportBox& box, const std::vector<TRoomSummary>& rooms, cons
     const std::string heads[] = {
         Tr("TFullReport", "Контуры"),      Tr("TFullReport", "Площадь, м²"),
         Tr("TFullReport", "Периметр, м"),  Tr("TFullReport", "Целых"),
-        Tr("TFullReport", "Резаных"),      Tr("TFullReport", "Края Л / П / В / Н, мм"),
+        Tr("TFullReport", "Резаных"),      Tr("TFullReport", "Края Л/П/В/Н, мм"),
         Tr("TFullReport", "Смещение, мм"), Tr("TFullReport", "Главные"),
         Tr("TFullReport", "Сетка")};
     for (size_t i = 0; i < std::size(heads); ++i)

@@ -170,7 +170,7 @@ TEST(PlanSession, ReportOfTheRoomsWithGridsOfTheirOwn) {
   const std::vector<std::string> second(texts.begin() + 19, texts.end());
   EXPECT_EQ(second,
             (std::vector<std::string>{"2", "27,93", "21,2", std::to_string(rooms[1].FullSlabs),
-                                      std::to_string(rooms[1].CutSlabs), "410 / 410 / 315 / 315",
+                                      std::to_string(rooms[1].CutSlabs), "410/410/315/315",
                                       "390, 95", "Y", "своя"}));
   EXPECT_EQ(texts[10 + 8], "общая");
 }
