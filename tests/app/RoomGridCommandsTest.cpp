@@ -119,4 +119,24 @@ TEST_F(RoomGrids, SnapsAndMainsOfTheSelectedRoomOrOfAll) {
   EXPECT_EQ(w->Storage1.RoomGrids().at(2).Rule, TRoomRule::Corner);
 }
 
+// A room deleted takes its grid along in the same step, so that a contour drawn later under
+// its number starts on the plan's grid; undone, both come back.
+TEST_F(RoomGrids, DeletedRoomTakesItsGridAlong) {
+  auto w = Open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  AddRect(w->Storage1, 1, 0, 0, 1220, 1220);
+  AddRect(w->Storage1, 2, 2100, 250, 3320, 1470);
+  w->Storage1.SetRoomGrid(2, {7, 8, TRoomRule::Manual});
+  w->PlanBox1.Redraw();
+  w->Storage1.Contours().SelectContour(2);
+  answers = {wrYes};
+  w->DelCntrBtn->SetDown(true);
+  EXPECT_EQ(w->Storage1.Contours().ContourCount(2), 0);
+  EXPECT_TRUE(w->Storage1.RoomGrids().empty());
+  w->UndoBtn->SetDown(true);
+  EXPECT_EQ(w->Storage1.Contours().ContourCount(2), 5);
+  EXPECT_EQ(w->Storage1.RoomGrids(), (TRoomGrids{{2, {7, 8, TRoomRule::Manual}}}));
+}
+
 } // namespace

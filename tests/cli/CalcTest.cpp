@@ -1019,8 +1019,9 @@ TEST(Calc, PerRoomCentresEveryRoomOnItsOwn) {
   EXPECT_EQ(Calc(dir, "--snap-center --json '" + two + "'").out.find("rooms"), std::string::npos);
   // The spreadsheet lists the rooms after the cutting list, a row each.
   const std::string csv = dir / "rooms.csv";
-  ASSERT_EQ(Calc(dir, "--per-room --snap-center --export-csv " + Quoted(csv) + " '" + two + "'").status,
-            0);
+  ASSERT_EQ(
+      Calc(dir, "--per-room --snap-center --export-csv " + Quoted(csv) + " '" + two + "'").status,
+      0);
   const std::string sheet = ReadText(csv);
   const size_t rooms_at = sheet.find("\r\nКомнаты\r\nКонтуры;");
   ASSERT_NE(rooms_at, std::string::npos) << sheet;
