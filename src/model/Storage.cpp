@@ -88,8 +88,8 @@ const TRecordKind<TStorage> PlanRecords[] = {
            s.SetTileSystem(static_cast<TTileSystem>(v));
            return true;
          },
-     .Damaged = KV_TRANSLATE_NOOP(
-         "TRecords", "Запись системы плитки не прочитана; план открыт с плиткой 610 мм"),
+     .Damaged = KV_TRANSLATE_NOOP("TRecords",
+                                  "Запись системы плитки не прочитана; план открыт с плиткой 610 мм"),
      .FixedSize = 4},
     {.Tag = RecordTag("KVFL"),
      .Wanted = WriteFloor,
