@@ -877,12 +877,12 @@
         <translation>Rooms</translation>
     </message>
     <message>
-        <source>Края Л / П / В / Н, мм</source>
-        <translation>Borders L / R / T / B, mm</translation>
-    </message>
-    <message>
         <source>Смещение, мм</source>
         <translation>Offset, mm</translation>
+    </message>
+    <message>
+        <source>Края Л/П/В/Н, мм</source>
+        <translation>Borders L/R/T/B, mm</translation>
     </message>
 </context>
 <context>
