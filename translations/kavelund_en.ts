@@ -644,6 +644,34 @@
         <source>Итого</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Край слева, мм</source>
+        <translation>Left border, mm</translation>
+    </message>
+    <message>
+        <source>Край справа, мм</source>
+        <translation>Right border, mm</translation>
+    </message>
+    <message>
+        <source>Край сверху, мм</source>
+        <translation>Top border, mm</translation>
+    </message>
+    <message>
+        <source>Край снизу, мм</source>
+        <translation>Bottom border, mm</translation>
+    </message>
+    <message>
+        <source>Смещение X, мм</source>
+        <translation>X offset, mm</translation>
+    </message>
+    <message>
+        <source>Смещение Y, мм</source>
+        <translation>Y offset, mm</translation>
+    </message>
+    <message>
+        <source>Комнаты</source>
+        <translation>Rooms</translation>
+    </message>
 </context>
 <context>
     <name>TFileFailure</name>
@@ -809,6 +837,54 @@
     <message>
         <source>, масштаб 1:</source>
         <translation>, scale 1:</translation>
+    </message>
+    <message>
+        <source>Контуры</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>Площадь, м²</source>
+        <translation>Area, m²</translation>
+    </message>
+    <message>
+        <source>Периметр, м</source>
+        <translation>Perimeter, m</translation>
+    </message>
+    <message>
+        <source>Целых</source>
+        <translation>Whole</translation>
+    </message>
+    <message>
+        <source>Резаных</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Главные</source>
+        <translation>Mains</translation>
+    </message>
+    <message>
+        <source>Сетка</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>своя</source>
+        <translation>own</translation>
+    </message>
+    <message>
+        <source>общая</source>
+        <translation>plan&apos;s</translation>
+    </message>
+    <message>
+        <source>Комнаты</source>
+        <translation>Rooms</translation>
+    </message>
+    <message>
+        <source>Края Л/П/В/Н, мм</source>
+        <translation>Borders L/R/T/B, mm</translation>
+    </message>
+    <message>
+        <source>Смещение, мм</source>
+        <translation>Offset, mm</translation>
     </message>
 </context>
 <context>
@@ -1375,6 +1451,10 @@
         <source> Главные направляющие вдоль X.</source>
         <translation> Main runners along X.</translation>
     </message>
+    <message>
+        <source>Главные направляющие комнаты вдоль Y</source>
+        <translation>Room&apos;s main runners along Y</translation>
+    </message>
 </context>
 <context>
     <name>TNodeStyleForm</name>
@@ -1878,6 +1958,10 @@
     <message>
         <source>Запись сеток комнат не прочитана; план открыт с общей сеткой</source>
         <translation>The room grids record could not be read; the plan is opened with one grid</translation>
+    </message>
+    <message>
+        <source>Запись направлений главных направляющих комнат не прочитана; в комнатах они идут как в плане</source>
+        <translation>The record of the rooms&apos; main runner directions was not read; in the rooms they run as in the plan</translation>
     </message>
 </context>
 <context>

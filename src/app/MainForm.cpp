@@ -349,6 +349,9 @@ void TMainForm::DoDeleteContour() {
   TContours& c = Storage1.Contours();
   if (c.PointCount() == 0) return;
   if (Ask(tr("Удалить выделенный контур ?")) != wrYes) return;
+  // A room's own grid goes with its outer contour, in the same undo step: a contour drawn later
+  // under the free number must not find it.
+  if (Storage1.RoomGrids().count(c.CurrentContour())) Storage1.ClearRoomGrid(c.CurrentContour());
   c.ClearContour();
   ActivateFirstContour();
   c.SelectContour(c.ActiveContour());

@@ -162,6 +162,8 @@ public:
   // "Сетка по комнатам" (a grid of its own for every room) and "Своя сетка" (for the room of the
   // active contour), both placed by the snap that is down.
   QAction *RoomGridsItem = nullptr, *OwnGridItem = nullptr;
+  // "Главные направляющие комнаты вдоль Y": the active contour's room's own mains.
+  QAction* RoomMainsItem = nullptr;
   // Their check marks and whether they apply, from the plan as it is; before the menu shows.
   void ShowRoomGridMarks();
   TFileDialog DxfOpenDialog, DxfSaveDialog;
@@ -219,6 +221,9 @@ private:
   void OwnGridForSelected(bool On);
   TRoomRule CurrentRoomRule() const;
   bool PlaceOwnRoomGrids(TRoomRule Rule);
+  std::vector<int32_t> RoomsToPlace() const;
+  void SnapOwnRoomGrids(TRoomRule Rule, bool On);
+  void OwnMainsForSelected(bool AlongY);
   void PlacementFinished();
   void StopPlacementRun();
   void LayOutAt(int32_t XOffset, int32_t YOffset);

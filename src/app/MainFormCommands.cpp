@@ -243,6 +243,7 @@ const std::vector<TMainForm::TCommand>& TMainForm::Commands() {
            [](W& w, B* b) {
              w.SlabGrid1.SetSnapSides(b->Down());
              w.MenuOf(b)->setChecked(b->Down());
+             w.SnapOwnRoomGrids(TRoomRule::Sides, b->Down());
            }},
       {.Menu = TMenuId::View,
        .Text = QT_TRANSLATE_NOOP("TMainForm", "По центру"),
@@ -277,6 +278,11 @@ const std::vector<TMainForm::TCommand>& TMainForm::Commands() {
        .Item = &W::OwnGridItem,
        .Checkable = true,
        .Run = [](W& w, B*) { w.OwnGridForSelected(w.OwnGridItem->isChecked()); }},
+      {.Menu = TMenuId::View,
+       .Text = QT_TRANSLATE_NOOP("TMainForm", "Главные направляющие комнаты вдоль Y"),
+       .Item = &W::RoomMainsItem,
+       .Checkable = true,
+       .Run = [](W& w, B*) { w.OwnMainsForSelected(w.RoomMainsItem->isChecked()); }},
       // The menu's zoom keeps its steps (twice, half by integer division) about the view's
       // centre.
       {.Menu = TMenuId::View,

@@ -69,11 +69,15 @@ void TMainForm::DoExportEstimate() {
   const QString path = AskPath(dialog, true);
   if (path.isEmpty()) return;
   const std::string name = path.toStdString();
+  // The rooms' part only where some room has a grid of its own.
+  std::vector<TRoomSummary> rooms;
+  if (!Storage1.RoomGrids().empty()) rooms = Session1.RoomSummaries();
+  const std::vector<TRoomSummary>* shown = rooms.empty() ? nullptr : &rooms;
   FileCommand([&] {
     if (path.endsWith(".csv", Qt::CaseInsensitive))
-      ExportEstimateCsv(Storage1, name);
+      ExportEstimateCsv(Storage1, name, shown);
     else
-      ExportEstimateXlsx(Storage1, name);
+      ExportEstimateXlsx(Storage1, name, shown);
   });
   Redraw();
 }

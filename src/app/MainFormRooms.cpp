@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's room grids: every room with a grid of its own, or the active contour's room.
+// The main window's room grids: every room with a grid of its own, or the active contour's room;
+// their snaps, placements and mains.
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -20,6 +21,54 @@ int32_t RoomOfContour(const std::vector<TRoom>& rooms, int32_t contour) {
 
 } // namespace
 
+// The rooms a snap or placement acts on: the active contour's room when it has a grid of its
+// own, otherwise every room that has one.
+std::vector<int32_t> TMainForm::RoomsToPlace() const {
+  const TRoomGrids& grids = Storage1.RoomGrids();
+  const std::vector<TRoom> rooms = FindRooms(Storage1.Contours());
+  const int32_t room = RoomOfContour(rooms, Storage1.Contours().ActiveContour());
+  if (room >= 0 && grids.count(rooms[static_cast<size_t>(room)].Outer()))
+    return {rooms[static_cast<size_t>(room)].Outer()};
+  std::vector<int32_t> all;
+  for (const TRoom& r : rooms)
+    if (grids.count(r.Outer())) all.push_back(r.Outer());
+  return all;
+}
+
+// The corner or sides snap down: the rooms it acts on snap by it at every layout; up: those
+// snapping by it stay where it put them. The plan's own grid follows the button as ever.
+void TMainForm::SnapOwnRoomGrids(TRoomRule Rule, bool On) {
+  TRoomGrids grids = Storage1.RoomGrids();
+  for (int32_t room : RoomsToPlace()) {
+    TRoomGrid& g = grids.at(room);
+    if (On)
+      g.Rule = Rule;
+    else if (g.Rule == Rule)
+      g.Rule = TRoomRule::Manual;
+  }
+  if (grids == Storage1.RoomGrids()) return;
+  Storage1.SetRoomGrids(std::move(grids));
+  Session1.LayOut(TLayoutOrder::RunnersFirst);
+  Redraw();
+}
+
+// The active contour's room's main runners along Y, or along X, as a way of its own.
+void TMainForm::OwnMainsForSelected(bool AlongY) {
+  const std::vector<TRoom> rooms = FindRooms(Storage1.Contours());
+  const int32_t room = RoomOfContour(rooms, Storage1.Contours().ActiveContour());
+  if (room < 0) return;
+  const int32_t outer = rooms[static_cast<size_t>(room)].Outer();
+  const auto g = Storage1.RoomGrids().find(outer);
+  if (g == Storage1.RoomGrids().end()) return;
+  TRoomGrid grid = g->second;
+  grid.Mains = RoomMainsFor(AlongY ? TMainsDirection::mdAlongY : TMainsDirection::mdAlongX,
+                            Storage1.Mains());
+  Storage1.SetRoomGrid(outer, grid);
+  CalcBtn->SetDown(false);
+  Session1.LayOut(TLayoutOrder::RunnersFirst);
+  Redraw();
+}
+
 // The rule of the snap button that is down; none down: the grid stays where it is.
 TRoomRule TMainForm::CurrentRoomRule() const {
   if (SnapCornerBtn->Down()) return TRoomRule::Corner;
@@ -39,7 +88,11 @@ void TMainForm::ShowRoomGridMarks() {
   RoomGridsItem->setChecked(all);
   const int32_t room = RoomOfContour(rooms, Storage1.Contours().ActiveContour());
   OwnGridItem->setEnabled(room >= 0);
-  OwnGridItem->setChecked(room >= 0 && grids.count(rooms[static_cast<size_t>(room)].Outer()));
+  const auto own = room >= 0 ? grids.find(rooms[static_cast<size_t>(room)].Outer()) : grids.end();
+  OwnGridItem->setChecked(own != grids.end());
+  RoomMainsItem->setEnabled(own != grids.end());
+  RoomMainsItem->setChecked(own != grids.end() &&
+                            MainsOf(own->second, Storage1.Mains()) == TMainsDirection::mdAlongY);
 }
 
 // On: each room its own grid, placed room by room by the current rule; off: one grid again.
@@ -93,8 +146,9 @@ void TMainForm::OwnGridForSelected(bool On) {
   Redraw();
 }
 
-// With rooms on grids of their own, "По центру" and "Оптимально" place those grids, room by room;
-// the plan's grid, under the other rooms, stays. False when no room has a grid of its own.
+// With rooms on grids of their own, "По центру" and "Оптимально" place those grids, room by room
+// (the selected one, or all of them); the plan's grid, under the other rooms, stays. False when no
+// room has a grid of its own.
 bool TMainForm::PlaceOwnRoomGrids(TRoomRule Rule) {
   if (Storage1.RoomGrids().empty()) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -107,8 +161,8 @@ bool TMainForm::PlaceOwnRoomGrids(TRoomRule Rule) {
     return true;
   }
   TRoomGrids grids = Storage1.RoomGrids();
-  for (auto& [room, grid] : grids)
-    if (const auto f = found.Grids->find(room); f != found.Grids->end()) grid = f->second;
+  for (int32_t room : RoomsToPlace())
+    if (const auto f = found.Grids->find(room); f != found.Grids->end()) grids[room] = f->second;
   Storage1.SetRoomGrids(std::move(grids));
   CalcBtn->SetDown(false);
   Session1.LayOut(TLayoutOrder::RunnersFirst);

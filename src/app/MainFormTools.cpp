@@ -191,9 +191,11 @@ void TMainForm::SnapCorner(TToolBtn* button) {
   if (button->Down()) {
     CalcBtn->SetDown(false);
     SlabGrid1.SetSnapCorner(true);
+    SnapOwnRoomGrids(TRoomRule::Corner, true);
     CalcBtn->SetDown(true);
   } else {
     SlabGrid1.SetSnapCorner(false);
+    SnapOwnRoomGrids(TRoomRule::Corner, false);
   }
   MenuOf(button)->setChecked(button->Down());
 }

@@ -494,7 +494,7 @@ std::string BorderJson(const TBorderPlan& p, const TStorage& s) {
          ", \"narrowest_border_mm\": " + std::to_string(p.Narrowest(s.XOffset(), s.YOffset()));
 }
 
-std::string RoomsJson(const std::vector<TRoomSummary>& rooms, TMainsDirection mains) {
+std::string RoomsJson(const std::vector<TRoomSummary>& rooms) {
   std::ostringstream out;
   out << "[";
   for (size_t i = 0; i < rooms.size(); ++i) {
@@ -505,7 +505,7 @@ std::string RoomsJson(const std::vector<TRoomSummary>& rooms, TMainsDirection ma
     for (size_t k = 0; k < r.Contours.size(); ++k)
       out << (k ? ", " : "") << r.Contours[k];
     out << "], \"cut_slabs\": " << r.CutSlabs << ", \"full_slabs\": " << r.FullSlabs
-        << ", \"mains\": \"" << (mains == TMainsDirection::mdAlongY ? "y" : "x")
+        << ", \"mains\": \"" << (r.Mains == TMainsDirection::mdAlongY ? "y" : "x")
         << "\", \"own_grid\": " << (r.OwnGrid ? "true" : "false")
         << ", \"perimeter_mm\": " << r.Perimeter << ", \"x_offset\": " << r.Offsets.X
         << ", \"y_offset\": " << r.Offsets.Y << "}";
@@ -541,7 +541,7 @@ std::string Json(const TStorage& s, const TReportTable& t, const std::string& bo
       << "}, \"real_area_mm2\": " << r.RealArea << ", \"runner_pieces\": [" << s.Binds1().Count()
       << ", " << s.Binds2().Count() << ", " << s.Binds3().Count()
       << "], ";
-  if (rooms) out << "\"rooms\": " << RoomsJson(*rooms, s.Mains()) << ", ";
+  if (rooms) out << "\"rooms\": " << RoomsJson(*rooms) << ", ";
   out << "\"slab_count\": " << r.SlabCount << ", \"table\": {\"A\": " << g(t.A)
       << ", \"C\": " << g(t.C) << ", \"K\": " << t.K << ", \"La\": " << g(t.La)
       << ", \"Lr\": " << g(t.Lr) << ", \"O\": " << g(t.O) << ", \"R\": " << g(t.R)
@@ -773,11 +773,15 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The spreadsheets' rooms part where some room has a grid of its own.
+  std::vector<TRoomSummary> sheetRooms;
+  if (!storage.RoomGrids().empty() && (!o.ExportXlsx.empty() || !o.ExportCsv.empty()))
+    sheetRooms = rooms ? *rooms : session.RoomSummaries();
   for (const auto& [path, write] :
        {std::pair{o.ExportXlsx, &ExportEstimateXlsx}, std::pair{o.ExportCsv, &ExportEstimateCsv}}) {
     if (path.empty()) continue;
     try {
-      write(storage, path);
+      write(storage, path, sheetRooms.empty() ? nullptr : &sheetRooms);
     } catch (const EInOutError& e) {
       std::cerr << "kavelund-calc: " << path << ": " << e.what() << "\n";
       return 1;

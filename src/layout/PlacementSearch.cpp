@@ -61,7 +61,8 @@ TBorderPlan BordersOf(const TPlanCopy& plan) {
 
 } // namespace
 
-std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t threads) {
+std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t threads,
+                                                int64_t atMost) {
   if (!FPossible) return std::nullopt;
   TSearchControl own;
   TSearchControl& c = control ? *control : own;
@@ -74,15 +75,16 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
   std::optional<TPlacement> best;
   for (const TPlanCopy& p : plans) {
     bool stopped = false;
-    const std::optional<TPlacement> found = RunOne(p, c, threads, stopped);
+    const std::optional<TPlacement> found = RunOne(p, c, threads, atMost, stopped);
     if (stopped) return std::nullopt;
     if (found && (!best || BetterPlacement(*found, *best))) best = found;
   }
+  if (best && best->Cost.Total > atMost) return std::nullopt;
   return best;
 }
 
 std::optional<TPlacement> TPlacementSearch::RunOne(const TPlanCopy& plan, TSearchControl& c,
-                                                   int32_t threads, bool& stopped) {
+                                                   int32_t threads, int64_t atMost, bool& stopped) {
   const int32_t gw = plan.GridWidth, gh = plan.GridHeight;
   const int64_t doneBefore = c.Done.load();
   // A plan too large for the tables ends the search as if cancelled, never the program.
@@ -106,7 +108,7 @@ std::optional<TPlacement> TPlacementSearch::RunOne(const TPlanCopy& plan, TSearc
   std::mutex mutex;
   std::optional<TPlacement> best;
   // The lowest total found by any thread: offsets that surely cost more are not finished.
-  std::atomic<int64_t> bestTotal{INT64_MAX};
+  std::atomic<int64_t> bestTotal{atMost};
   auto search = [&]() {
     TPlacementEvaluator evaluator(*tables);
     std::optional<TPlacement> mine;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,12 +46,15 @@ public:
   // Threads threads, 0 for every core; nothing when cancelled or when the plan has no layout.
   // Only offsets the border rule allows compete; with MainsAuto, those of both directions of the
   // mains, and the placement names the direction.
-  std::optional<TPlacement> Run(TSearchControl* Control = nullptr, int32_t Threads = 0);
+  // With AtMost, offsets that surely cost more are not finished: the answer is the same where
+  // the cheapest costs no more, nothing otherwise (and then the control tells no stop).
+  std::optional<TPlacement> Run(TSearchControl* Control = nullptr, int32_t Threads = 0,
+                                int64_t AtMost = INT64_MAX);
 
 private:
   // One direction of the mains; Stopped tells a search cut short from one that found nothing.
   std::optional<TPlacement> RunOne(const TPlanCopy& Plan, TSearchControl& Control, int32_t Threads,
-                                   bool& Stopped);
+                                   int64_t AtMost, bool& Stopped);
 
   TPlanCopy FPlan;
   bool FPossible = false;

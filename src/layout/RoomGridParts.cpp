@@ -12,6 +12,7 @@ std::vector<TGridPart> GridParts(const TStorage& s, const std::vector<TRoom>& ro
   plan.Offsets = {s.XOffset(), s.YOffset()};
   plan.SnapCorner = SnapCorner;
   plan.SnapSides = SnapSides;
+  plan.Mains = s.Mains();
   std::vector<TGridPart> own;
   for (const TRoom& room : rooms) {
     const auto g = s.RoomGrids().find(room.Outer());
@@ -26,6 +27,7 @@ std::vector<TGridPart> GridParts(const TStorage& s, const std::vector<TRoom>& ro
     part.Offsets = {g->second.XOffset, g->second.YOffset};
     part.SnapCorner = g->second.Rule == TRoomRule::Corner;
     part.SnapSides = g->second.Rule == TRoomRule::Sides;
+    part.Mains = MainsOf(g->second, s.Mains());
     own.push_back(std::move(part));
   }
   std::vector<TGridPart> parts;
@@ -43,11 +45,8 @@ TGridExtent PlacePart(TStorage& s, const TGridPart& part, const TContours& c) {
   if (part.Room == 0) {
     s.SetXOffset(o.X);
     s.SetYOffset(o.Y);
-  } else if (o != part.Offsets) {
-    TRoomGrid g = s.RoomGrids().at(part.Room);
-    g.XOffset = o.X;
-    g.YOffset = o.Y;
-    s.SetRoomGrid(part.Room, g);
+  } else {
+    s.SnapRoomGrid(part.Room, o.X, o.Y);
   }
   return GridExtentAt(c.Bounds(), gw, gh, o.X, o.Y);
 }

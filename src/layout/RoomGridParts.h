@@ -16,6 +16,7 @@ struct TGridPart {
   int32_t Room = 0;              // outer contour of a room with its own grid, 0: the plan's grid
   TOffsets Offsets;
   bool SnapCorner = false, SnapSides = false;
+  TMainsDirection Mains = TMainsDirection::mdAlongX; // of the part's runners, and its cells
 };
 
 // The plan's grid over every room without one of its own, when there is such a room, first;
@@ -35,3 +36,15 @@ struct TBorders {
 };
 TBorders BordersOf(const TBounds& Bounds, const TGridExtent& Grid, int32_t GridWidth,
                    int32_t GridHeight);
+
+// One room of the last layout as laid out on its own, with its grid: what the rooms' breakdown
+// of the report, the spreadsheet and the calculator shows.
+struct TRoomSummary {
+  std::vector<int32_t> Contours; // the outer one first
+  bool OwnGrid = false;
+  TOffsets Offsets;
+  TMainsDirection Mains = TMainsDirection::mdAlongX; // of its runners
+  TBorders Borders;
+  int64_t AreaMm2 = 0;
+  int32_t Perimeter = 0, FullSlabs = 0, CutSlabs = 0;
+};

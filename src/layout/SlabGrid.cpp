@@ -12,6 +12,25 @@
 #include "layout/TileClassification.h"
 #include "model/Storage.h"
 
+namespace {
+
+// A part's grid laid out with its own mains: the cells and runners turned for the time of it.
+class TPartMains {
+public:
+  TPartMains(TStorage& s, TMainsDirection mains) : FStorage(s), FPlan(s.Mains()) {
+    s.TurnMainsForLayout(mains);
+  }
+  ~TPartMains() { FStorage.TurnMainsForLayout(FPlan); }
+  TPartMains(const TPartMains&) = delete;
+  TPartMains& operator=(const TPartMains&) = delete;
+
+private:
+  TStorage& FStorage;
+  TMainsDirection FPlan;
+};
+
+} // namespace
+
 void TSlabGrid::SetPlanWidth(int32_t v) {
   FPlanWidth = std::clamp(v, 500, MaxPlanSize);
 }
@@ -130,6 +149,7 @@ void TSlabGrid::RunRunners() {
       TContours own;
       CopyContours(c, part.Contours, own);
       if (!LayoutPossible(own)) continue;
+      const TPartMains mains(*s, part.Mains);
       const TGridExtent g = PlacePart(*s, part, own);
       FIndex.Build(own);
       LayRunnerLines(*s, g);
@@ -151,23 +171,28 @@ void TSlabGrid::LayRunnerLines(TStorage& s, const TGridExtent& g) {
 // Every grid classifies the tiles of its own contours alone; the cut tiles of all of them go to
 // one packing, so a piece left over in one room may fill a cut tile of another. The packing
 // fills tiles in the order it meets the pieces, so the rooms' pieces together may take more
-// tiles than packed room by room: the fewer of the two is what is bought.
+// tiles than packed room by room: the fewer of the two is what is bought. Rectangular tiles
+// turned with a room's mains are packed among themselves: their cells are the other way round.
 void TSlabGrid::RoomTiles(TStorage& s) {
   const TContours& c = s.Contours();
   s.Results().SlabCount = 0;
   int32_t whole = 0, apart = 0;
-  TTetris room;
+  TTetris room, turned;
   room.SetIntervals(s.Intervals());
+  turned.SetIntervals(s.Intervals());
+  const TMainsDirection planMains = s.Mains();
+  const bool square = s.GridWidth() == s.GridHeight();
   for (const TGridPart& part : GridParts(s, FindRooms(c), FSnapCorner, FSnapSides)) {
     TContours own;
     CopyContours(c, part.Contours, own);
     if (!LayoutPossible(own)) continue;
+    const TPartMains mains(s, part.Mains);
     const TGridExtent g = PlacePart(s, part, own);
     FIndex.Build(own);
     FindCutTiles(g, s.GridWidth(), s.GridHeight());
     const int32_t from = s.CutSlabs().Count();
     whole += ClassifyCells(
-        s, FTetris, g,
+        s, square || part.Mains == planMains ? FTetris : turned, g,
         [this, &g](int32_t r, int32_t col, const TSlabRect&) {
           return FCut[static_cast<size_t>(r) * g.Columns + col] != 0;
         },
@@ -178,9 +203,15 @@ void TSlabGrid::RoomTiles(TStorage& s) {
     room.Pack();
     apart += room.UsedTiles;
   }
-  FTetris.SetQuarterTurns(s.GridWidth() == s.GridHeight());
+  FTetris.SetQuarterTurns(square);
   FTetris.Pack();
-  s.Results().SlabCount = whole + std::min(FTetris.UsedTiles, apart);
+  int32_t together = FTetris.UsedTiles;
+  if (turned.Input().Count() > 0) {
+    turned.SetQuarterTurns(false);
+    turned.Pack();
+    together += turned.UsedTiles;
+  }
+  s.Results().SlabCount = whole + std::min(together, apart);
 }
 
 void TSlabGrid::LayOut(TLayoutOrder Order) {

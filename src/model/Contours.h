@@ -17,7 +17,10 @@ enum class TChangeKind : uint8_t {
   ckMove = 2,
   ckDelete = 3,
   ckClearPoint = 4,
-  ckClearAll = 5
+  ckClearAll = 5,
+  // Not a point: a room's own grid, set, changed or dropped (model/Rooms.h); Contour is the
+  // room's outer contour, the points are the offsets before and after.
+  ckRoomGrid = 6
 };
 
 struct TContourChange {
@@ -28,6 +31,9 @@ struct TContourChange {
   TPlanPoint NewPoint;
   int32_t Step = 0;
   TChangeKind Kind = TChangeKind::ckAppend;
+  // ckRoomGrid: the rest of the room's grid before and after, packed (RoomGridState); they
+  // fill what the record left unused, so the journal's entries grow no bigger.
+  uint8_t OldGrid = 0, NewGrid = 0;
 };
 
 struct TBounds {

@@ -166,6 +166,47 @@ const TRecordKind<TStorage> PlanRecords[] = {
          },
      .Damaged = KV_TRANSLATE_NOOP("TRecords",
                                   "Запись сеток комнат не прочитана; план открыт с общей сеткой")},
+    // The rooms whose mains run their own way, after their grids: a count, then per room its
+    // outer contour and the direction (1 along X, 2 along Y), ascending by contour. Rooms that
+    // follow the plan's mains are not written, so plans without such rooms stay as they were.
+    {.Tag = RecordTag("KVRM"),
+     .Wanted =
+         [](const TStorage& s) {
+           for (const auto& [contour, g] : KeptRoomGrids(s))
+             if (g.Mains != TRoomMains::AsPlan) return true;
+           return false;
+         },
+     .Write =
+         [](const TStorage& s, TRecordOut& out) {
+           std::vector<std::pair<int32_t, TRoomMains>> own;
+           for (const auto& [contour, g] : KeptRoomGrids(s))
+             if (g.Mains != TRoomMains::AsPlan) own.emplace_back(contour, g.Mains);
+           out.Int32(static_cast<int32_t>(own.size()));
+           for (const auto& [contour, mains] : own) {
+             out.Int32(contour);
+             out.Byte(static_cast<uint8_t>(mains));
+           }
+         },
+     .Read =
+         [](TStorage& s, TRecordIn& in) {
+           const int32_t count = in.Int32();
+           if (count < 0 || count > TContours::MaxContour) return false;
+           TRoomGrids grids = s.RoomGrids();
+           for (int32_t i = 0; i < count; ++i) {
+             const int32_t contour = in.Int32();
+             const uint8_t mains = in.Byte();
+             const auto g = grids.find(contour);
+             if (g == grids.end() || g->second.Mains != TRoomMains::AsPlan ||
+                 (mains != uint8_t(TRoomMains::AlongX) && mains != uint8_t(TRoomMains::AlongY)))
+               return false;
+             g->second.Mains = static_cast<TRoomMains>(mains);
+           }
+           if (in.Left() != 0) return false;
+           s.SetRoomGrids(std::move(grids));
+           return true;
+         },
+     .Damaged = KV_TRANSLATE_NOOP("TRecords", "Запись направлений главных направляющих комнат не "
+                                              "прочитана; в комнатах они идут как в плане")},
 };
 
 } // namespace
@@ -234,6 +275,28 @@ void TStorage::SetMains(TMainsDirection v) {
 
 void TStorage::SetRoomGrids(TRoomGrids v) {
   if (v == FRoomGrids) return;
+  if (OnRoomGridChange) {
+    auto announce = [this](int32_t contour, const TRoomGrid* from, const TRoomGrid* to) {
+      TContourChange r;
+      r.Kind = TChangeKind::ckRoomGrid;
+      r.Contour = contour;
+      r.ActiveContour = FContours.ActiveContour();
+      if (from) r.OldPoint = {from->XOffset, from->YOffset};
+      if (to) r.NewPoint = {to->XOffset, to->YOffset};
+      r.OldGrid = RoomGridState(from);
+      r.NewGrid = RoomGridState(to);
+      OnRoomGridChange(this, r);
+    };
+    for (const auto& [contour, g] : FRoomGrids) {
+      const auto now = v.find(contour);
+      if (now == v.end())
+        announce(contour, &g, nullptr);
+      else if (!(now->second == g))
+        announce(contour, &g, &now->second);
+    }
+    for (const auto& [contour, g] : v)
+      if (!FRoomGrids.count(contour)) announce(contour, nullptr, &g);
+  }
   FRoomGrids = std::move(v);
   ++FRevision;
   Saved = false;
@@ -243,6 +306,22 @@ void TStorage::SetRoomGrid(int32_t OuterContour, const TRoomGrid& Grid) {
   TRoomGrids v = FRoomGrids;
   v[OuterContour] = Grid;
   SetRoomGrids(std::move(v));
+}
+
+void TStorage::SnapRoomGrid(int32_t OuterContour, int32_t XOffset, int32_t YOffset) {
+  const auto g = FRoomGrids.find(OuterContour);
+  if (g == FRoomGrids.end() || (g->second.XOffset == XOffset && g->second.YOffset == YOffset))
+    return;
+  g->second.XOffset = XOffset;
+  g->second.YOffset = YOffset;
+  ++FRevision;
+  Saved = false;
+}
+
+void TStorage::TurnMainsForLayout(TMainsDirection v) {
+  if (v == Mains()) return;
+  FBindsLength.SetMains(v);
+  std::swap(FGridWidth, FGridHeight);
 }
 
 void TStorage::ClearRoomGrid(int32_t OuterContour) {

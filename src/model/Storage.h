@@ -38,10 +38,19 @@ public:
   void SetYOffset(int32_t v);
   // Rooms with a grid of their own; empty: one grid over the whole plan. A change marks the
   // plan modified, as the offsets do.
+  // Every room whose grid a change sets, alters or drops is announced first on
+  // OnRoomGridChange with a ckRoomGrid record, for the undo journal.
   const TRoomGrids& RoomGrids() const { return FRoomGrids; }
   void SetRoomGrids(TRoomGrids v);
   void SetRoomGrid(int32_t OuterContour, const TRoomGrid& Grid);
   void ClearRoomGrid(int32_t OuterContour);
+  // Where a layout's snap puts the room's grid: not an edit of the user's, so unannounced; the
+  // next layout puts it there again.
+  void SnapRoomGrid(int32_t OuterContour, int32_t XOffset, int32_t YOffset);
+  std::function<void(TObject* Sender, const TContourChange& Change)> OnRoomGridChange;
+  // For the layout of one room's grid: the mains and with them the cells turned as that room
+  // has them, the results and the revision left alone. The engine turns them back afterwards.
+  void TurnMainsForLayout(TMainsDirection v);
   // The plan's tile system: its stock lengths, and the tile size it sets. A change drops the
   // layout and marks the plan modified.
   TTileSystem TileSystem() const { return FBindsLength.System(); }

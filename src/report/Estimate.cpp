@@ -13,6 +13,7 @@
 #include "model/Storage.h"
 #include "platform/BinaryFile.h"
 #include "platform/Translate.h"
+#include "report/FullReport.h"
 
 namespace {
 
@@ -87,6 +88,26 @@ TSheet CuttingSheet(TStorage& storage, const TReportTable& t) {
   return s;
 }
 
+// The rooms one a row, as the report's rooms page has them.
+TSheet RoomsSheet(const std::vector<TRoomSummary>& rooms) {
+  TSheet s;
+  s.push_back({Text(Tr("TFullReport", "Контуры")), Text(Tr("TFullReport", "Площадь, м²")),
+               Text(Tr("TFullReport", "Периметр, м")), Text(Tr("TFullReport", "Целых")),
+               Text(Tr("TFullReport", "Резаных")), Text(Tr("TEstimate", "Край слева, мм")),
+               Text(Tr("TEstimate", "Край справа, мм")), Text(Tr("TEstimate", "Край сверху, мм")),
+               Text(Tr("TEstimate", "Край снизу, мм")), Text(Tr("TEstimate", "Смещение X, мм")),
+               Text(Tr("TEstimate", "Смещение Y, мм")), Text(Tr("TFullReport", "Главные")),
+               Text(Tr("TFullReport", "Сетка"))});
+  for (const TRoomSummary& r : rooms)
+    s.push_back({Text(RoomContoursText(r)), Decimal(double(r.AreaMm2) / 1e6),
+                 Decimal(r.Perimeter / 1000.0), Count(r.FullSlabs), Count(r.CutSlabs),
+                 Count(r.Borders.Left), Count(r.Borders.Right), Count(r.Borders.Top),
+                 Count(r.Borders.Bottom), Count(r.Offsets.X), Count(r.Offsets.Y),
+                 Text(r.Mains == TMainsDirection::mdAlongY ? "Y" : "X"),
+                 Text(r.OwnGrid ? Tr("TFullReport", "своя") : Tr("TFullReport", "общая"))});
+  return s;
+}
+
 EInOutError XlsxError(lxw_error e) {
   return EInOutError(lxw_strerror(e), static_cast<int>(e));
 }
@@ -104,7 +125,8 @@ std::string CsvCell(const TCell& c) {
 
 } // namespace
 
-void ExportEstimateXlsx(TStorage& storage, const std::string& path) {
+void ExportEstimateXlsx(TStorage& storage, const std::string& path,
+                        const std::vector<TRoomSummary>* rooms) {
   const TReportTable t = ReportTable(storage);
   lxw_workbook_options options{};
   options.constant_memory = LXW_FALSE;
@@ -114,17 +136,25 @@ void ExportEstimateXlsx(TStorage& storage, const std::string& path) {
   format_set_bold(bold);
   lxw_format* money = workbook_add_format(book);
   format_set_num_format(money, "0.00");
-  // The estimate first, then the cutting list; their columns sized by which it is, not by the
-  // name, which follows the language.
-  const std::pair<std::string, TSheet> sheets[] = {
-      {Tr("TEstimate", "Смета"), EstimateSheet(t)},
-      {Tr("TEstimate", "Раскрой"), CuttingSheet(storage, t)}};
-  for (const auto& [name, rows] : sheets) {
-    const bool estimate = &rows == &sheets[0].second;
+  // The estimate first, then the cutting list and the rooms; their columns sized by which it
+  // is, not by the name, which follows the language.
+  enum class TKind { Estimate, Cutting, Rooms };
+  struct TPart {
+    std::string Name;
+    TKind Kind;
+    TSheet Rows;
+  };
+  std::vector<TPart> sheets;
+  sheets.push_back({Tr("TEstimate", "Смета"), TKind::Estimate, EstimateSheet(t)});
+  sheets.push_back({Tr("TEstimate", "Раскрой"), TKind::Cutting, CuttingSheet(storage, t)});
+  if (rooms && !rooms->empty())
+    sheets.push_back({Tr("TEstimate", "Комнаты"), TKind::Rooms, RoomsSheet(*rooms)});
+  for (const auto& [name, kind, rows] : sheets) {
+    const bool estimate = kind == TKind::Estimate;
     lxw_worksheet* ws = workbook_add_worksheet(book, name.c_str());
     worksheet_set_column(ws, 0, 0, estimate ? 44 : 10, nullptr);
     worksheet_set_column(ws, 1, 4, estimate ? 12 : 14, nullptr);
-    if (!estimate) worksheet_set_column(ws, 2, 2, 60, nullptr);
+    if (kind == TKind::Cutting) worksheet_set_column(ws, 2, 2, 60, nullptr);
     for (size_t r = 0; r < rows.size(); ++r)
       for (size_t c = 0; c < rows[r].size(); ++c) {
         const TCell& cell = rows[r][c];
@@ -139,7 +169,8 @@ void ExportEstimateXlsx(TStorage& storage, const std::string& path) {
   if (const lxw_error e = workbook_close(book); e != LXW_NO_ERROR) throw XlsxError(e);
 }
 
-void ExportEstimateCsv(TStorage& storage, const std::string& path) {
+void ExportEstimateCsv(TStorage& storage, const std::string& path,
+                       const std::vector<TRoomSummary>* rooms) {
   const TReportTable t = ReportTable(storage);
   // A byte-order mark, so that spreadsheet programs take the file for UTF-8 without asking.
   std::string out = "\xEF\xBB\xBF";
@@ -154,6 +185,10 @@ void ExportEstimateCsv(TStorage& storage, const std::string& path) {
   out += "\r\n";
   out += Tr("TReportTable", CuttingTitle) + "\r\n";
   add(CuttingSheet(storage, t));
+  if (rooms && !rooms->empty()) {
+    out += "\r\n" + Tr("TEstimate", "Комнаты") + "\r\n";
+    add(RoomsSheet(*rooms));
+  }
   TFileWriter f(path);
   f.WriteBytes(out.data(), out.size());
   f.Commit();

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "layout/RoomGridParts.h"
 
 class TStorage;
 
@@ -11,5 +14,8 @@ class TStorage;
 // CSV holds the same one after the other, UTF-8 with ";" between the cells and a decimal comma.
 // Names and headings are in the program's language; the CSV's form stays the same in English,
 // so that what reads it need not know the language.
-void ExportEstimateXlsx(TStorage& Storage, const std::string& Path);
-void ExportEstimateCsv(TStorage& Storage, const std::string& Path);
+// With Rooms (a plan where some room has a grid of its own) a third part, "Комнаты", lists them.
+void ExportEstimateXlsx(TStorage& Storage, const std::string& Path,
+                        const std::vector<TRoomSummary>* Rooms = nullptr);
+void ExportEstimateCsv(TStorage& Storage, const std::string& Path,
+                       const std::vector<TRoomSummary>* Rooms = nullptr);

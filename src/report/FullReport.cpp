@@ -361,6 +361,63 @@ void AddCuttingPages(TStorage& s, TReportBox& box, int32_t firstPage) {
                   std::to_string(r.BindCount(3)) + Tr("TFullReport", " шт."));
 }
 
+std::string RoomContoursText(const TRoomSummary& r) {
+  std::string t;
+  for (int32_t n : r.Contours)
+    t += (t.empty() ? "" : ", ") + std::to_string(n);
+  return t;
+}
+
+std::string RoomBordersText(const TRoomSummary& r) {
+  return std::to_string(r.Borders.Left) + "/" + std::to_string(r.Borders.Right) + "/" +
+         std::to_string(r.Borders.Top) + "/" + std::to_string(r.Borders.Bottom);
+}
+
+void AddRoomsPages(TReportBox& box, const std::vector<TRoomSummary>& rooms, const std::string& sep,
+                   int32_t firstPage) {
+  constexpr int32_t Top = 350, Bottom = 2820, Step = 60;
+  // Column starts, in tenths of a millimetre of paper.
+  constexpr int32_t Columns[] = {130, 380, 590, 810, 940, 1090, 1420, 1700, 1880};
+  int32_t page = firstPage, y = Bottom;
+  auto newPage = [&] {
+    box.NewPage();
+    SetFont(box, 7, fsUnderline);
+    box.AddText(130, 100,
+                Tr("TFullReport", "Страница  № ") + std::to_string(page++) +
+                    "                                       " + Tr("TFullReport", "Комнаты"));
+    SetFont(box, 4, fsBold);
+    const std::string heads[] = {
+        Tr("TFullReport", "Контуры"),      Tr("TFullReport", "Площадь, м²"),
+        Tr("TFullReport", "Периметр, м"),  Tr("TFullReport", "Целых"),
+        Tr("TFullReport", "Резаных"),      Tr("TFullReport", "Края Л/П/В/Н, мм"),
+        Tr("TFullReport", "Смещение, мм"), Tr("TFullReport", "Главные"),
+        Tr("TFullReport", "Сетка")};
+    for (size_t i = 0; i < std::size(heads); ++i)
+      box.AddText(Columns[i], 260, heads[i]);
+    SetFont(box, 4, 0);
+    SetZoom(box, 250);
+    y = Top;
+  };
+  auto fixed2 = [&sep](double v) { return FormatGeneral(RoundHalfEven(v * 100) / 100.0, sep); };
+  newPage();
+  for (const TRoomSummary& r : rooms) {
+    if (y > Bottom) newPage();
+    const std::string cells[] = {RoomContoursText(r),
+                                 fixed2(double(r.AreaMm2) / 1e6),
+                                 fixed2(r.Perimeter / 1000.0),
+                                 std::to_string(r.FullSlabs),
+                                 std::to_string(r.CutSlabs),
+                                 RoomBordersText(r),
+                                 std::to_string(r.Offsets.X) + ", " + std::to_string(r.Offsets.Y),
+                                 r.Mains == TMainsDirection::mdAlongY ? "Y" : "X",
+                                 r.OwnGrid ? Tr("TFullReport", "своя")
+                                           : Tr("TFullReport", "общая")};
+    for (size_t i = 0; i < std::size(cells); ++i)
+      box.AddText(Columns[i], y, cells[i]);
+    y += Step;
+  }
+}
+
 int64_t DrawingSheets(TStorage& s, const TReportLayout& layout) {
   return layout.Scale > 0 ? SheetsOf(s, layout).Count() : 1;
 }
@@ -370,7 +427,7 @@ void BuildReport(TStorage& s, const std::string& sep, const TReportLayout& layou
 }
 
 void BuildReport(TStorage& s, TReportBox& report, const std::string& sep,
-                 const TReportLayout& layout) {
+                 const TReportLayout& layout, const std::vector<TRoomSummary>* rooms) {
   TReportBox* box = &report;
   const TPaperSize paper = PaperSize(layout.Paper);
   box->NewPageWidth = paper.Width;
@@ -459,6 +516,7 @@ void BuildReport(TStorage& s, TReportBox& report, const std::string& sep,
   }
 
   AddCuttingPages(s, *box, 7);
+  if (rooms && !rooms->empty()) AddRoomsPages(*box, *rooms, sep, box->PageCount() + 1);
 
   box->SetPageNumber(1);
 }

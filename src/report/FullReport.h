@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
+#include "layout/RoomGridParts.h"
 #include "report/ReportSheets.h"
 
 class TStorage;
@@ -14,8 +17,11 @@ class TReportBox;
 // plan lies on the drawing pages is left in Box.Placement. Numbers use the given decimal
 // separator. At a fixed scale each drawing page is as many sheets as the plan needs (unless
 // that passes MaxDrawingSheets, when the plan is fitted to the page as by default).
+// With Rooms (the rooms of a plan where some room has a grid of its own) a page of the rooms
+// follows the cutting list.
 void BuildReport(TStorage& Storage, TReportBox& Box, const std::string& DecimalSeparator,
-                 const TReportLayout& Layout = {});
+                 const TReportLayout& Layout = {},
+                 const std::vector<TRoomSummary>* Rooms = nullptr);
 // The same into Storage.ReportBox(); nothing without one.
 void BuildReport(TStorage& Storage, const std::string& DecimalSeparator,
                  const TReportLayout& Layout = {});
@@ -29,3 +35,10 @@ void AddRulers(TStorage& Storage, TReportBox& Box);
 void AddContours(TStorage& Storage, TReportBox& Box);
 // The cutting list on pages of its own after the drawings, numbered on from FirstPage.
 void AddCuttingPages(TStorage& Storage, TReportBox& Box, int32_t FirstPage);
+// The rooms one a line on pages of their own, numbered on from FirstPage: contours, area,
+// perimeter, whole and cut tiles, borders, offsets, the mains and whose grid.
+void AddRoomsPages(TReportBox& Box, const std::vector<TRoomSummary>& Rooms,
+                   const std::string& DecimalSeparator, int32_t FirstPage);
+// A room's cells as the rooms' page and the spreadsheet write them.
+std::string RoomContoursText(const TRoomSummary& Room);
+std::string RoomBordersText(const TRoomSummary& Room);

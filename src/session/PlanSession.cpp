@@ -28,9 +28,10 @@ public:
 };
 
 // A document with only the given contours of the plan, renumbered from 1, and the plan's
-// settings and prices; one grid over all of it at Offsets.
+// settings and prices; one grid over all of it at Offsets, the mains running Mains (or, with
+// MainsAuto, either way for the search to choose).
 void RoomAlone(const TStorage& plan, const std::vector<int32_t>& contours, TOffsets offsets,
-               TStorage& room) {
+               TMainsDirection mains, bool mainsAuto, TStorage& room) {
   TPlanCopy copy = TPlanCopy::Of(plan);
   std::vector<std::vector<TPlanPoint>> own(copy.Contours.size());
   for (size_t i = 0; i < contours.size() && i < own.size(); ++i)
@@ -38,8 +39,8 @@ void RoomAlone(const TStorage& plan, const std::vector<int32_t>& contours, TOffs
   copy.Contours = std::move(own);
   copy.XOffset = offsets.X;
   copy.YOffset = offsets.Y;
-  // A room's own grid keeps the plan's direction of the mains.
-  copy.MainsAuto = false;
+  copy.Mains = mains;
+  copy.MainsAuto = mainsAuto;
   copy.Into(room);
 }
 
@@ -60,6 +61,8 @@ TSlabGrid& TPlanSession::Engine() {
 void TPlanSession::ClearPlan() {
   TStorage& s = FStorage;
   TContours& c = s.Contours();
+  // Before the contours: clearing them all empties the undo journal, grids and all.
+  s.SetRoomGrids({});
   c.SelectContour(0);
   c.ClearContour();
   s.FullSlabs().Clear();
@@ -72,7 +75,6 @@ void TPlanSession::ClearPlan() {
   s.SetTileSystem(TTileSystem::ts610); // a new plan is of the default system
   s.Background = {};
   s.SetMains(TMainsDirection::mdAlongX);
-  s.SetRoomGrids({});
 }
 
 TOpenResult TPlanSession::OpenPlan(const std::string& Path) {
@@ -219,16 +221,32 @@ TRoomPlacements TPlanSession::FindRoomPlacements(TRoomRule Rule, TSearchControl*
   TRoomPlacements f;
   f.Problem = PlacementProblem(FStorage);
   if (f.Problem) return f;
-  const int32_t gw = FStorage.GridWidth(), gh = FStorage.GridHeight();
+  const TMainsDirection planMains = FStorage.Mains();
+  const bool mainsAuto = FStorage.Placement().MainsAuto;
+  // The cells of a grid whose mains run this way.
+  auto cells = [this, planMains](TMainsDirection mains) {
+    const int32_t w = FStorage.GridWidth(), h = FStorage.GridHeight();
+    return mains == planMains ? std::pair{w, h} : std::pair{h, w};
+  };
   TSearchControl own;
   TSearchControl* control = Control ? Control : &own;
   TRoomGrids grids;
   // A layout moves with its grid, so rooms of one shape share one search: offices repeat. The
-  // shape is the room's outlines from its corner, the answer the offsets from there.
-  std::map<std::vector<int32_t>, std::optional<TOffsets>> searched;
+  // shape is the room's outlines from its corner, the answer the offsets from there and the
+  // direction of the mains.
+  struct TFound {
+    TOffsets Offsets;
+    TMainsDirection Mains;
+  };
+  std::map<std::vector<int32_t>, std::optional<TFound>> searched;
   for (const TRoom& room : FindRooms(FStorage.Contours())) {
-    TRoomGrid g{FStorage.XOffset(), FStorage.YOffset(), Rule};
+    // A room that has a grid of its own keeps the direction of its mains.
+    const auto had = FStorage.RoomGrids().find(room.Outer());
+    TRoomGrid g{FStorage.XOffset(), FStorage.YOffset(), Rule,
+                had == FStorage.RoomGrids().end() ? TRoomMains::AsPlan : had->second.Mains};
+    const TMainsDirection mains = MainsOf(g, planMains);
     if (Rule == TRoomRule::Centre) {
+      const auto [gw, gh] = cells(mains);
       const TOffsets o = CentreOffsets(room.Bounds, gw, gh);
       g.XOffset = o.X;
       g.YOffset = o.Y;
@@ -237,11 +255,12 @@ TRoomPlacements TPlanSession::FindRoomPlacements(TRoomRule Rule, TSearchControl*
       // plan's offsets.
       const TPlanPoint corner{room.Bounds.MinX, room.Bounds.MinY};
       TStorage alone;
-      RoomAlone(FStorage, room.Contours, {g.XOffset, g.YOffset}, alone);
-      // Per contour its point count, then the points from the room's corner. A room on the
-      // plan's left or top edge measures its area there in its own way: it shares with none.
-      std::vector<int32_t> shape;
-      if (corner.X <= 0 || corner.Y <= 0) shape = {-1, corner.X, corner.Y};
+      RoomAlone(FStorage, room.Contours, {g.XOffset, g.YOffset}, mains, mainsAuto, alone);
+      // The mains, per contour its point count, then the points from the room's corner. A room
+      // on the plan's left or top edge measures its area there in its own way: it shares with
+      // none.
+      std::vector<int32_t> shape{static_cast<int32_t>(mains)};
+      if (corner.X <= 0 || corner.Y <= 0) shape.insert(shape.end(), {-1, corner.X, corner.Y});
       for (int32_t n = 1; n <= int32_t(room.Contours.size()); ++n)
         shape.push_back(alone.Contours().ContourCount(n));
       for (const TPlanPoint& p : alone.Contours().Points()) {
@@ -250,7 +269,7 @@ TRoomPlacements TPlanSession::FindRoomPlacements(TRoomRule Rule, TSearchControl*
       }
       auto known = searched.find(shape);
       if (known == searched.end()) {
-        std::optional<TOffsets> o;
+        std::optional<TFound> o;
         if (!PlacementProblem(alone)) {
           const std::optional<TPlacement> p = TPlacementSearch(alone).Run(control);
           if (!p) {
@@ -258,13 +277,15 @@ TRoomPlacements TPlanSession::FindRoomPlacements(TRoomRule Rule, TSearchControl*
             return f;
           }
           // Kept as from the room's corner.
-          o = TOffsets{p->XOffset - corner.X, p->YOffset - corner.Y};
+          o = TFound{{p->XOffset - corner.X, p->YOffset - corner.Y}, p->Mains};
         }
         known = searched.emplace(std::move(shape), o).first;
       }
       if (known->second) {
-        g.XOffset = ReduceOffset(int64_t(known->second->X) + corner.X, gw);
-        g.YOffset = ReduceOffset(int64_t(known->second->Y) + corner.Y, gh);
+        const auto [gw, gh] = cells(known->second->Mains);
+        g.XOffset = ReduceOffset(int64_t(known->second->Offsets.X) + corner.X, gw);
+        g.YOffset = ReduceOffset(int64_t(known->second->Offsets.Y) + corner.Y, gh);
+        g.Mains = RoomMainsFor(known->second->Mains, planMains);
       }
     }
     grids[room.Outer()] = g;
@@ -272,15 +293,16 @@ TRoomPlacements TPlanSession::FindRoomPlacements(TRoomRule Rule, TSearchControl*
   if (Rule == TRoomRule::Cheapest && AgainstPlanWide) {
     // Cut pieces and offcuts combine over the whole plan, so the rooms' cheapest grids together
     // need not beat one grid for all of them; the dearer of the two is not offered.
-    const std::optional<TPlacement> wide = TPlacementSearch(FStorage).Run(control);
-    if (!wide) {
+    // Only plan-wide grids no dearer than the rooms' own are worth finishing: most offsets are
+    // given up early.
+    const TOffsets plan{FStorage.XOffset(), FStorage.YOffset()};
+    const int64_t rooms = TotalWith(FStorage, grids, plan, FStorage.Mains());
+    const std::optional<TPlacement> wide = TPlacementSearch(FStorage).Run(control, 0, rooms);
+    if (!wide && (control->Cancel || control->OutOfMemory)) {
       f.OutOfMemory = control->OutOfMemory;
       return f;
     }
-    const TOffsets at{wide->XOffset, wide->YOffset};
-    const TOffsets plan{FStorage.XOffset(), FStorage.YOffset()};
-    if (TotalWith(FStorage, {}, at, wide->Mains) <
-        TotalWith(FStorage, grids, plan, FStorage.Mains())) {
+    if (wide && TotalWith(FStorage, {}, {wide->XOffset, wide->YOffset}, wide->Mains) < rooms) {
       f.PlanWide = *wide;
       grids.clear();
     }
@@ -302,7 +324,8 @@ std::vector<TRoomSummary> TPlanSession::RoomSummaries() {
       r.OwnGrid = part.Room != 0;
       r.Offsets = part.Offsets;
       TStorage alone;
-      RoomAlone(FStorage, room.Contours, part.Offsets, alone);
+      r.Mains = part.Mains;
+      RoomAlone(FStorage, room.Contours, part.Offsets, part.Mains, false, alone);
       TSlabGrid grid;
       grid.SetStorage(&alone);
       grid.SetPlanWidth(30000);
@@ -328,5 +351,9 @@ void TPlanSession::BuildReport(TReportBox& Box, const std::string& DecimalSepara
                                const TReportLayout& Layout) {
   LayOutIfStale();
   FStorage.SetReportBox(&Box);
-  ::BuildReport(FStorage, Box, DecimalSeparator, Layout);
+  // The rooms' page only where some room has a grid of its own: a plan-wide report stays as it
+  // always was.
+  std::vector<TRoomSummary> rooms;
+  if (!FStorage.RoomGrids().empty()) rooms = RoomSummaries();
+  ::BuildReport(FStorage, Box, DecimalSeparator, Layout, rooms.empty() ? nullptr : &rooms);
 }

@@ -59,16 +59,6 @@ struct TRoomPlacements {
   std::optional<TPlacement> PlanWide;
 };
 
-// One room of the last layout as laid out on its own, with its grid.
-struct TRoomSummary {
-  std::vector<int32_t> Contours; // the outer one first
-  bool OwnGrid = false;
-  TOffsets Offsets;
-  TBorders Borders;
-  int64_t AreaMm2 = 0;
-  int32_t Perimeter = 0, FullSlabs = 0, CutSlabs = 0;
-};
-
 // Works on the caller's document and layout engine; the engine is asked for before every use,
 // so a window can hand it over with its plan box's width as it is then.
 class TPlanSession {

@@ -30,11 +30,15 @@ void TUndoChanges::Subscribe() {
   TStorage* s = Storage();
   if (!s) return;
   s->Contours().OnPointChange = [this](TObject*, const TContourChange& c) { RecordChange(c); };
+  s->OnRoomGridChange = [this](TObject*, const TContourChange& c) { RecordChange(c); };
   FListenedTo = s;
 }
 
 void TUndoChanges::Unsubscribe() {
-  if (FListenedTo) FListenedTo->Contours().OnPointChange = nullptr;
+  if (FListenedTo) {
+    FListenedTo->Contours().OnPointChange = nullptr;
+    FListenedTo->OnRoomGridChange = nullptr;
+  }
   FListenedTo = nullptr;
 }
 
@@ -109,6 +113,18 @@ void TUndoChanges::RecordChange(const TContourChange& Change) {
     // each time, without moving the rest of the list for every entry.
     while (FJournal.EntryCount() - 1 > FPosition)
       FJournal.DeleteEntry(FJournal.EntryCount() - 1);
+    // A drag moves a room's grid many times in one step: one record from where it started to
+    // where it ends.
+    if (entry.Kind == TChangeKind::ckRoomGrid && FPosition >= 0) {
+      const TContourChange last = FJournal.GetEntry(FPosition);
+      if (last.Kind == TChangeKind::ckRoomGrid && last.Step == entry.Step &&
+          last.Contour == entry.Contour) {
+        entry.OldPoint = last.OldPoint;
+        entry.OldGrid = last.OldGrid;
+        entry.ActiveContour = last.ActiveContour;
+        FJournal.DeleteEntry(FPosition--);
+      }
+    }
     ++FPosition;
     FJournal.AppendEntry(entry);
   }
@@ -136,7 +152,23 @@ void TUndoChanges::Finish(TContours& Contours) {
   FReplaying = false;
 }
 
+// A room's grid as the record had it before (Undo) or after (Redo); the layout of the other
+// grid goes, as with a change of the contours.
+void TUndoChanges::PutRoomGrid(const TContourChange& E, bool Before) {
+  TStorage* s = Storage();
+  const uint8_t state = Before ? E.OldGrid : E.NewGrid;
+  if (state == 0)
+    s->ClearRoomGrid(E.Contour);
+  else
+    s->SetRoomGrid(E.Contour, RoomGridOfState(state, Before ? E.OldPoint : E.NewPoint));
+  s->ClearResults();
+}
+
 void TUndoChanges::UndoEntry(TContours& Contours, const TContourChange& E) {
+  if (E.Kind == TChangeKind::ckRoomGrid) {
+    PutRoomGrid(E, true);
+    return;
+  }
   Contours.SelectContour(E.Contour);
   switch (E.Kind) {
   case TChangeKind::ckAppend:
@@ -164,6 +196,10 @@ void TUndoChanges::UndoEntry(TContours& Contours, const TContourChange& E) {
 }
 
 void TUndoChanges::RedoEntry(TContours& Contours, const TContourChange& E) {
+  if (E.Kind == TChangeKind::ckRoomGrid) {
+    PutRoomGrid(E, false);
+    return;
+  }
   Contours.SelectContour(E.Contour);
   switch (E.Kind) {
   case TChangeKind::ckAppend:

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TUndoChanges: the undo tool, which journals every point change of the plan's contours and
-// replays the journal backwards and forwards a step at a time.
+// every edit of a room's own grid, and replays the journal backwards and forwards a step at a time.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +53,7 @@ private:
   // Replays the inverse of one entry, or the entry itself, through the contour set.
   void UndoEntry(TContours& Contours, const TContourChange& E);
   void RedoEntry(TContours& Contours, const TContourChange& E);
+  void PutRoomGrid(const TContourChange& E, bool Before);
   // Puts back the points of a cleared contour whose records end at Position, as many as the
   // step holds, in one insertion; Position is left before the first of them.
   void UndoClearedPoints(TContours& Contours, const TContourChange& E);

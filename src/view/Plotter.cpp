@@ -2,6 +2,8 @@
 // Drawing the model: whole tiles, cut tiles cell by cell, contours with nodes, runners.
 #include "view/Plotter.h"
 
+#include <cstdlib>
+
 #include "model/TypesDef.h"
 #include "view/PlotDraw.h"
 
@@ -78,9 +80,12 @@ void TPlotter::DrawFullSlabs(TCanvas& Canvas) {
 void TPlotter::DrawCutSlabs(TCanvas& Canvas) {
   const TCutSlabs& slabs = Storage()->CutSlabs();
   const int32_t n = slabs.Intervals();
-  const int32_t cw = Storage()->GridWidth() / n;
-  const int32_t ch = Storage()->GridHeight() / n;
+  const int32_t gw = Storage()->GridWidth(), gh = Storage()->GridHeight();
   auto cells = [&](const TCutSlab& s, bool inside) {
+    // A tile of a room whose mains run the other way lies turned, and its cells with it.
+    const int32_t w = s.Right - s.Left;
+    const bool turned = gw != gh && std::abs(w - gh) < std::abs(w - gw);
+    const int32_t cw = (turned ? gh : gw) / n, ch = (turned ? gw : gh) / n;
     for (int32_t j = 0; j < n; ++j)
       for (int32_t k = 0; k < n; ++k) {
         if ((s.Cells[k][j] != 0) != inside) continue;

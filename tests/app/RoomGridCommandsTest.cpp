@@ -74,4 +74,69 @@ TEST_F(RoomGrids, OwnGridOfTheActiveRoomByTheCornerSnap) {
   EXPECT_FALSE(w->OwnGridItem->isEnabled());
 }
 
+// The corner and sides snaps act on the active contour's room when it has a grid of its own,
+// else on every room that has one; the room's mains turn by the menu; all of it undoable.
+TEST_F(RoomGrids, SnapsAndMainsOfTheSelectedRoomOrOfAll) {
+  auto w = Open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get())); // the undo tool works in the active window
+  AddRect(w->Storage1, 1, 0, 0, 1220, 1220);
+  AddRect(w->Storage1, 2, 2100, 250, 3320, 1470);
+  w->Storage1.SetRoomGrids({{1, {5, 6, TRoomRule::Manual}}, {2, {7, 8, TRoomRule::Manual}}});
+  w->PlanBox1.Redraw();
+  w->Storage1.Contours().SetActiveContour(2);
+  w->SnapCornerBtn->SetDown(true);
+  EXPECT_EQ(w->Storage1.RoomGrids(), (TRoomGrids{{1, {5, 6, TRoomRule::Manual}},
+                                                 {2, {2100 % 610, 250, TRoomRule::Corner}}}));
+  EXPECT_TRUE(w->Storage1.LayoutCurrent());
+  // Let up, the room's grid stays where the snap put it.
+  w->SnapCornerBtn->SetDown(false);
+  EXPECT_EQ(w->Storage1.RoomGrids().at(2), (TRoomGrid{2100 % 610, 250, TRoomRule::Manual}));
+  w->PlanBox1.Redraw();
+  w->Storage1.Contours().SetActiveContour(0);
+  w->SnapSidesBtn->SetDown(true);
+  EXPECT_EQ(w->Storage1.RoomGrids().at(1).Rule, TRoomRule::Sides);
+  EXPECT_EQ(w->Storage1.RoomGrids().at(2).Rule, TRoomRule::Sides);
+  w->PlanBox1.Redraw();
+  // The mains of the active contour's room, shown in the menu.
+  w->Storage1.Contours().SetActiveContour(1);
+  w->ShowRoomGridMarks();
+  ASSERT_TRUE(w->RoomMainsItem->isEnabled());
+  EXPECT_FALSE(w->RoomMainsItem->isChecked());
+  w->RoomMainsItem->trigger();
+  EXPECT_EQ(w->Storage1.RoomGrids().at(1).Mains, TRoomMains::AlongY);
+  EXPECT_EQ(w->Storage1.RoomGrids().at(2).Mains, TRoomMains::AsPlan);
+  w->ShowRoomGridMarks();
+  EXPECT_TRUE(w->RoomMainsItem->isChecked());
+  w->PlanBox1.Redraw();
+  // Taken back a step at a time: the mains, the sides snap, then the corner snap's release.
+  w->UndoBtn->SetDown(true);
+  EXPECT_EQ(w->Storage1.RoomGrids().at(1).Mains, TRoomMains::AsPlan);
+  w->UndoBtn->SetDown(true);
+  EXPECT_EQ(w->Storage1.RoomGrids().at(1).Rule, TRoomRule::Manual);
+  EXPECT_EQ(w->Storage1.RoomGrids().at(2).Rule, TRoomRule::Manual);
+  w->UndoBtn->SetDown(true);
+  EXPECT_EQ(w->Storage1.RoomGrids().at(2).Rule, TRoomRule::Corner);
+}
+
+// A room deleted takes its grid along in the same step, so that a contour drawn later under
+// its number starts on the plan's grid; undone, both come back.
+TEST_F(RoomGrids, DeletedRoomTakesItsGridAlong) {
+  auto w = Open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  AddRect(w->Storage1, 1, 0, 0, 1220, 1220);
+  AddRect(w->Storage1, 2, 2100, 250, 3320, 1470);
+  w->Storage1.SetRoomGrid(2, {7, 8, TRoomRule::Manual});
+  w->PlanBox1.Redraw();
+  w->Storage1.Contours().SelectContour(2);
+  answers = {wrYes};
+  w->DelCntrBtn->SetDown(true);
+  EXPECT_EQ(w->Storage1.Contours().ContourCount(2), 0);
+  EXPECT_TRUE(w->Storage1.RoomGrids().empty());
+  w->UndoBtn->SetDown(true);
+  EXPECT_EQ(w->Storage1.Contours().ContourCount(2), 5);
+  EXPECT_EQ(w->Storage1.RoomGrids(), (TRoomGrids{{2, {7, 8, TRoomRule::Manual}}}));
+}
+
 } // namespace

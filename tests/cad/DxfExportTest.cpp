@@ -136,3 +136,37 @@ TEST(DxfExport, AFailedWriteIsAFileError) {
   TempDir dir;
   EXPECT_THROW(ExportDxf(s, dir / "missing/plan.dxf", TDxfColours{}), EInOutError);
 }
+
+// A room on a grid of its own: its whole tiles are drawn on its grid lines, the other room's on
+// the plan's.
+TEST(DxfExport, TilesOfEachRoomOnItsOwnGrid) {
+  TStorage s;
+  AddContour(s.Contours(), 1, {{0, 0}, {4300, 0}, {4300, 3100}, {0, 3100}, {0, 0}});
+  AddContour(s.Contours(), 2, {{6300, 0}, {12000, 0}, {12000, 4900}, {6300, 4900}, {6300, 0}});
+  s.SetXOffset(100);
+  s.SetRoomGrid(2, {390, 95, TRoomRule::Manual});
+  TSlabGrid grid;
+  grid.SetStorage(&s);
+  grid.SetPlanWidth(15000);
+  grid.LayTiles();
+  const TDxfDrawing d = ReadDxf(DxfOfPlan(s, TDxfColours{}));
+  int32_t tiles = 0, first = 0, second = 0;
+  for (const TDxfOutline& o : d.Outlines) {
+    if (d.Layers[static_cast<size_t>(o.Layer)].Name != DxfFullSlabLayer) continue;
+    ++tiles;
+    double left = o.Points.front().X, top = -o.Points.front().Y;
+    for (const TDxfPoint& p : o.Points) {
+      left = std::min(left, p.X);
+      top = std::min(top, -p.Y);
+    }
+    const int32_t x = static_cast<int32_t>(left), y = static_cast<int32_t>(top);
+    if (x < 5000)
+      first += (x - 100) % 610 == 0 && y % 610 == 0;
+    else
+      second += (x - 390) % 610 == 0 && (y - 95) % 610 == 0;
+  }
+  EXPECT_EQ(tiles, s.FullSlabs().Count());
+  EXPECT_GT(first, 0);
+  EXPECT_GT(second, 0);
+  EXPECT_EQ(first + second, tiles);
+}

@@ -1058,6 +1058,17 @@ TEST(Calc, PerRoomCentresEveryRoomOnItsOwn) {
   EXPECT_EQ(JsonNumber(r.out, "cut_slabs"), cut);
   // Without --per-room the output has no rooms; the text gains a line per room.
   EXPECT_EQ(Calc(dir, "--snap-center --json '" + two + "'").out.find("rooms"), std::string::npos);
+  // The spreadsheet lists the rooms after the cutting list, a row each.
+  const std::string csv = dir / "rooms.csv";
+  ASSERT_EQ(
+      Calc(dir, "--per-room --snap-center --export-csv " + Quoted(csv) + " '" + two + "'").status,
+      0);
+  const std::string sheet = ReadText(csv);
+  const size_t rooms_at = sheet.find("\r\nКомнаты\r\nКонтуры;");
+  ASSERT_NE(rooms_at, std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("\r\n2;27,93;21,2;56;34;410;410;315;315;390;95;X;своя\r\n", rooms_at),
+            std::string::npos)
+      << sheet.substr(rooms_at);
   const TRun text = Calc(dir, "--per-room --snap-center '" + two + "'");
   EXPECT_NE(text.out.find("Комната 2: смещение сетки X 390 мм, Y 95 мм; края 410, 410, 315, 315 "
                           "мм; целых плиток: 56, резаных плиток: 34\n"),

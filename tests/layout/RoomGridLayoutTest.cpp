@@ -55,6 +55,57 @@ TEST(RoomGridLayout, EachRoomAsLaidOutAloneAndOnePacking) {
   EXPECT_TRUE(plan.S.LayoutCurrent());
 }
 
+// A room whose mains run the other way lays its runners, and with rectangular tiles its cells,
+// as that room alone with its mains turned; the other room keeps the plan's.
+TEST(RoomGridLayout, ARoomsOwnMainsTurnItsRunnersAndCells) {
+  for (TTileSystem system : {TTileSystem::ts610, TTileSystem::ts1200x600}) {
+    TLayoutPlan plan;
+    plan.S.SetTileSystem(system);
+    TwoRooms(plan.C());
+    plan.S.SetRoomGrid(1, {125, 40, TRoomRule::Manual});
+    plan.S.SetRoomGrid(2, {300, 505, TRoomRule::Manual, TRoomMains::AlongY});
+    plan.Open();
+    TLayoutPlan a, b;
+    a.S.SetTileSystem(system);
+    b.S.SetTileSystem(system);
+    b.S.SetMains(TMainsDirection::mdAlongY);
+    Alone(plan, {1}, {125, 40}, a);
+    Alone(plan, {2, 3}, {300, 505}, b);
+    std::vector<TSlabRect> full = a.S.FullSlabs().Items();
+    full.insert(full.end(), b.S.FullSlabs().Items().begin(), b.S.FullSlabs().Items().end());
+    EXPECT_EQ(plan.S.FullSlabs().Items(), full) << int(system);
+    // The whole main runners; the cut pieces combine over both rooms.
+    auto whole = [](const TStorage& s) {
+      std::vector<TBind> out;
+      for (const TBind& r : s.Binds1().Items())
+        if (r.Full) out.push_back(r);
+      return out;
+    };
+    std::vector<TBind> mains = whole(a.S), second = whole(b.S);
+    mains.insert(mains.end(), second.begin(), second.end());
+    EXPECT_EQ(whole(plan.S), mains) << int(system);
+    // The plan's own direction and cells are back after the layout.
+    EXPECT_EQ(plan.S.Mains(), TMainsDirection::mdAlongX);
+    EXPECT_EQ(plan.S.GridWidth(), TileSystemRow(system).CellWidth(TMainsDirection::mdAlongX));
+    EXPECT_LE(plan.R().SlabCount, a.R().SlabCount + b.R().SlabCount) << int(system);
+    EXPECT_GE(plan.R().SlabCount, int32_t(full.size())) << int(system);
+    // Long main runner pieces of each room run as that room's alone: along Y in the second.
+    auto lines = [](const TStorage& s, bool second, bool vertical) {
+      int32_t n = 0;
+      for (const TBind& r : s.Binds1().Items())
+        n += r.Length > 1000 && (r.X1 >= 6300) == second && (r.X1 == r.X2) == vertical;
+      return n;
+    };
+    // (With rectangular tiles, cross pieces may be cut from main stock and counted with it.)
+    if (system != TTileSystem::ts610) continue;
+    for (bool vertical : {false, true}) {
+      EXPECT_EQ(lines(plan.S, false, vertical), lines(a.S, false, vertical)) << int(system);
+      EXPECT_EQ(lines(plan.S, true, vertical), lines(b.S, true, vertical)) << int(system);
+    }
+    EXPECT_GT(lines(plan.S, true, true), lines(plan.S, true, false)) << int(system);
+  }
+}
+
 // A room with the plan's own grid for its grid lays out as the plan-wide grid does, and the
 // rooms without a grid of their own still share the plan's.
 TEST(RoomGridLayout, TheSameGridAsThePlanChangesNothing) {

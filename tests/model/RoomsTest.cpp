@@ -133,4 +133,35 @@ TEST(RoomGrids, DamagedRecordOpensWithThePlanWideGrid) {
   }
 }
 
+// The mains of a room of its own go in a record after the grids; a plan whose rooms follow the
+// plan's mains writes none (the file above stays byte for byte).
+TEST(RoomGrids, OwnMainsKeptBesideTheGrids) {
+  TempDir dir;
+  TStorage s;
+  AddRect(s.Contours(), 1, {0, 0, 1000, 1000});
+  AddRect(s.Contours(), 2, {2000, 0, 3000, 1000});
+  s.SetRoomGrid(1, {1, 2, TRoomRule::Manual});
+  s.SaveToFile(dir / "plain.kdf");
+  const size_t plain = ReadAll(dir / "plain.kdf").size();
+  s.SetRoomGrid(2, {3, 4, TRoomRule::Centre, TRoomMains::AlongY});
+  const std::string file = dir / "mains.kdf";
+  s.SaveToFile(file);
+  TStorage back;
+  back.LoadFromFile(file);
+  EXPECT_EQ(back.LoadWarning, "");
+  EXPECT_EQ(back.RoomGrids(), s.RoomGrids());
+  // The grids' record grew by one room, then the mains' record: tag, length, count, one room.
+  const std::vector<uint8_t> bytes = ReadAll(file);
+  EXPECT_EQ(bytes.size(), plain + 13 + 8 + 4 + 5);
+  // A direction that is neither X nor Y: the grids stay, the room's mains follow the plan.
+  std::vector<uint8_t> bad = bytes;
+  bad.back() = 3;
+  WriteBytes(dir / "bad.kdf", bad);
+  back.LoadFromFile(dir / "bad.kdf");
+  EXPECT_EQ(back.LoadWarning, "Запись направлений главных направляющих комнат не прочитана; в "
+                              "комнатах они идут как в плане");
+  EXPECT_EQ(back.RoomGrids().at(2).Mains, TRoomMains::AsPlan);
+  EXPECT_EQ(back.RoomGrids().at(2).XOffset, 3);
+}
+
 } // namespace

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ContourPoints.h"
-#include "support/PlanGenerator.h"
 #include "TestFiles.h"
+#include "report/ReportBox.h"
 #include "session/PlanSession.h"
+#include "support/PlanGenerator.h"
 
 namespace {
 
@@ -115,6 +116,63 @@ TEST(PlanSession, FindingAPlacementMovesNothing) {
       EXPECT_EQ(p.Session.Bill().TotalKopecks, found.Placement->Cost.Total);
     }
   }
+}
+
+// With "Оптимально" free to turn the mains, each room chooses its own direction: a hall and the
+// same hall turned into a corridor run their mains opposite ways. The rooms then lay out
+// and are summed up with those directions.
+TEST(PlanSession, EachRoomsCheapestGridTurnsItsOwnMains) {
+  TSessionPlan p;
+  AddRectangle(p.S.Contours(), 0, 0, 9000, 1900);
+  AddRectangle(p.S.Contours(), 10000, 0, 11900, 9000);
+  p.S.Placement().MainsAuto = true;
+  // Small cells keep the searches short; the runners are the system's all the same.
+  p.S.SetGridWidth(122);
+  p.S.SetGridHeight(122);
+  const TRoomPlacements found = p.Session.FindRoomPlacements(TRoomRule::Cheapest, nullptr, false);
+  ASSERT_TRUE(found.Grids);
+  EXPECT_EQ(found.Grids->at(1).Mains, TRoomMains::AlongY);
+  EXPECT_EQ(found.Grids->at(2).Mains, TRoomMains::AsPlan);
+  p.S.SetRoomGrids(*found.Grids);
+  p.Grid.SetPlanWidth(30000);
+  p.Session.LayOut();
+  const std::vector<TRoomSummary> rooms = p.Session.RoomSummaries();
+  ASSERT_EQ(rooms.size(), 2u);
+  EXPECT_EQ(rooms[0].Mains, TMainsDirection::mdAlongY);
+  EXPECT_EQ(rooms[1].Mains, TMainsDirection::mdAlongX);
+  // A room keeps its direction when its grid is placed again by another rule.
+  const TRoomPlacements centred = p.Session.FindRoomPlacements(TRoomRule::Centre);
+  EXPECT_EQ(centred.Grids->at(1).Mains, TRoomMains::AlongY);
+}
+
+// The rooms' page follows the cutting list only where some room has a grid of its own, one line
+// a room as laid out alone under its grid; the plan-wide report keeps its pages.
+TEST(PlanSession, ReportOfTheRoomsWithGridsOfTheirOwn) {
+  TSessionPlan p;
+  AddRectangle(p.S.Contours(), 1000, 1000, 5300, 4100);
+  AddRectangle(p.S.Contours(), 7300, 1000, 13000, 5900);
+  p.Grid.SetPlanWidth(15000);
+  TReportBox wide;
+  p.Session.BuildReport(wide, ",");
+  p.S.SetRoomGrid(2, {390, 95, TRoomRule::Centre, TRoomMains::AlongY});
+  TReportBox own;
+  p.Session.BuildReport(own, ",");
+  ASSERT_EQ(own.PageCount(), wide.PageCount() + 1);
+  const TPageElements& page = own.Page(own.PageCount())->Elements();
+  std::vector<std::string> texts;
+  for (int32_t i = 0; i < page.Texts.Count(); ++i)
+    texts.push_back(page.Texts.Get(i).Text);
+  const std::vector<TRoomSummary> rooms = p.Session.RoomSummaries();
+  ASSERT_EQ(rooms.size(), 2u);
+  // The title, nine heads, then nine cells a room.
+  ASSERT_EQ(texts.size(), 1 + 9 + 9 * rooms.size());
+  EXPECT_NE(texts[0].find("Комнаты"), std::string::npos);
+  const std::vector<std::string> second(texts.begin() + 19, texts.end());
+  EXPECT_EQ(second,
+            (std::vector<std::string>{"2", "27,93", "21,2", std::to_string(rooms[1].FullSlabs),
+                                      std::to_string(rooms[1].CutSlabs), "410/410/315/315",
+                                      "390, 95", "Y", "своя"}));
+  EXPECT_EQ(texts[10 + 8], "общая");
 }
 
 } // namespace

@@ -148,6 +148,24 @@ TEST_F(PlotterTest, CutTilesCellByCell) {
   KeepIfFailed(shot, "nine");
 }
 
+// A rectangular tile turned with its room's own mains keeps its cells across and along it.
+TEST_F(PlotterTest, CutCellsOfATileTurnedWithItsRoom) {
+  constexpr TColor inside = RGB(0, 128, 0), outside = RGB(128, 128, 255);
+  plotter.Slab2Style().Brush().SetColor(inside);
+  plotter.Slab3Style().Brush().SetColor(outside);
+  storage.SetTileSystem(TTileSystem::ts1200x600);
+  ASSERT_EQ(storage.GridWidth(), 600);
+  TCutSlab slab{1, 1, 1199, 599, {}}; // 1200 across, 600 down
+  slab.Cells[0][0] = 1;
+  storage.CutSlabs().SetIntervals(2);
+  storage.CutSlabs().Add(slab);
+  const QImage shot = Paint(poCutSlabs);
+  EXPECT_EQ(shot.pixel(45, 15), Rgb(inside));
+  EXPECT_EQ(shot.pixel(75, 15), Rgb(outside));
+  EXPECT_EQ(shot.pixel(45, 45), Rgb(outside));
+  KeepIfFailed(shot, "turned");
+}
+
 TEST_F(PlotterTest, StyleChangeRedrawsAtOnce) {
   Paint(poBind2);
   host.canvas.Pen().SetColor(clRed);
