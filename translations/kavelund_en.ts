@@ -1827,6 +1827,14 @@
         <source>Запись сеток комнат не прочитана; план открыт с общей сеткой</source>
         <translation>The room grids record could not be read; the plan is opened with one grid</translation>
     </message>
+    <message>
+        <source>Запись типов светильников не прочитана; взяты типы по умолчанию</source>
+        <translation>The fixture types record was not read; the default types are used</translation>
+    </message>
+    <message>
+        <source>Запись светильников не прочитана; план открыт без светильников</source>
+        <translation>The fixtures record was not read; the plan is opened without fixtures</translation>
+    </message>
 </context>
 <context>
     <name>TReportBox</name>
@@ -2899,6 +2907,26 @@ each room separately, one bill; lines per room in the output</translation>
     <message>
         <source>одна сетка на весь план дешевле сеток комнат; она и оставлена</source>
         <translation>one grid for the whole plan is cheaper than the room grids; it is kept</translation>
+    </message>
+    <message>
+        <source>R × C светильников в каждой комнате: по центру, на равных расстояниях
+в целых плитках, вместо светильников плана; TYPE — название типа
+или его номер (по умолчанию первый тип, «Светильник 600×600»)</source>
+        <translation>R × C fixtures in every room: centred, evenly spaced in whole tiles,
+in place of the plan's fixtures; TYPE is a type's name
+or its number (by default the first type, «Светильник 600×600»)</translation>
+    </message>
+    <message>
+        <source>после --fixtures-even нужно R,C[,TYPE]</source>
+        <translation>--fixtures-even needs R,C[,TYPE]</translation>
+    </message>
+    <message>
+        <source>неверная раскладка светильников: </source>
+        <translation>invalid fixture layout: </translation>
+    </message>
+    <message>
+        <source>нет такого типа светильника: </source>
+        <translation>no such fixture type: </translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,10 @@ enum class TChangeKind : uint8_t {
   ckMove = 2,
   ckDelete = 3,
   ckClearPoint = 4,
-  ckClearAll = 5
+  ckClearAll = 5,
+  // No point change: the undo journal's record of a change of the plan's fixtures, whose lists
+  // the undo tool keeps; PointIndex names them there.
+  ckFixtures = 6
 };
 
 struct TContourChange {

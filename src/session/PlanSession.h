@@ -118,6 +118,9 @@ public:
   // that the bill never comes out dearer than with one grid.
   TRoomPlacements FindRoomPlacements(TRoomRule Rule, TSearchControl* Control = nullptr,
                                      bool AgainstPlanWide = true);
+  // Rows × Columns fixtures of Type in place of the fixtures of Room, or of every room when Room
+  // is 0, on the last layout (EvenFixtures); returns how many were placed.
+  int32_t PlaceEvenFixtures(int32_t Room, int32_t Rows, int32_t Columns, const std::string& Type);
   // Every room of the plan as the last layout placed its grid, laid out on its own.
   std::vector<TRoomSummary> RoomSummaries();
 

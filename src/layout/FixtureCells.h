@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fixtures on the laid-out grid: their cells, which of them are in place, their tally for the bill
+// and the even layout of a room.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "layout/GridPlacement.h"
+#include "model/Fixtures.h"
+#include "model/Rooms.h"
+
+class TStorage;
+
+// The offsets of the grid a room is laid with: its own, or the plan's.
+TOffsets FixtureGridOf(const TStorage& Storage, int32_t Room);
+// The tiles a fixture takes, 1 mm inside their grid lines as the layout keeps tiles.
+std::vector<TSlabRect> FixtureTiles(const TStorage& Storage, const TFixture& Fixture);
+// The cell of Room's grid that holds the point.
+void FixtureCellAt(const TStorage& Storage, int32_t Room, TPlanPoint P, int32_t& Column,
+                   int32_t& Row);
+
+// Per fixture of the document, whether the last layout holds it: every tile it takes is a whole
+// tile of its room and no earlier fixture takes it. Any other is a conflict, kept and listed.
+std::vector<bool> FixturesPlaced(const TStorage& Storage);
+
+// The fixtures in place of one type, as the bill counts them.
+struct TFixtureCount {
+  std::string Name;
+  int32_t Count = 0;
+  int32_t Cells = 1;
+  int32_t Price = 0;        // kopecks a piece
+  int32_t ExtraHangers = 0; // a piece
+  friend bool operator==(const TFixtureCount&, const TFixtureCount&) = default;
+};
+// In the order of the types, names the types do not know after them; types with none are left
+// out. Conflicts counts the fixtures not in place.
+std::vector<TFixtureCount> FixtureCounts(const TStorage& Storage, int32_t* Conflicts = nullptr);
+
+// Rows × Columns fixtures of Type in Room on the last layout: the group centred on the room's
+// whole tiles, its fixtures an equal whole number of cells apart. A place that is no whole tile
+// of the room takes the nearest one still free; when none is, fewer come out.
+TFixtures EvenFixtures(const TStorage& Storage, int32_t Room, int32_t Rows, int32_t Columns,
+                       const std::string& Type);
+// The document's fixtures with those of Room replaced.
+TFixtures ReplaceRoomFixtures(const TFixtures& All, int32_t Room, const TFixtures& Added);
