@@ -724,6 +724,37 @@
     </message>
 </context>
 <context>
+    <name>TFixtureTool</name>
+    <message>
+        <source>Светильник ставится только внутри комнаты</source>
+        <translation>A fixture goes inside a room only</translation>
+    </message>
+    <message>
+        <source>Убран: </source>
+        <translation>Removed: </translation>
+    </message>
+    <message>
+        <source>Выберите тип светильника в параметрах</source>
+        <translation>Choose a fixture type in the options</translation>
+    </message>
+    <message>
+        <source>Поставлен: </source>
+        <translation>Placed: </translation>
+    </message>
+    <message>
+        <source>Светильник не помещается в комнате</source>
+        <translation>The fixture does not fit in the room</translation>
+    </message>
+    <message>
+        <source>Клетка занята другим светильником</source>
+        <translation>The cell holds another fixture</translation>
+    </message>
+    <message>
+        <source>Плитка здесь не целая: светильник ставится только на целую плитку</source>
+        <translation>The tile here is cut: a fixture goes on a whole tile only</translation>
+    </message>
+</context>
+<context>
     <name>TFullReport</name>
     <message>
         <source>Страница  № </source>
@@ -2913,7 +2944,7 @@ each room separately, one bill; lines per room in the output</translation>
 в целых плитках, вместо светильников плана; TYPE — название типа
 или его номер (по умолчанию первый тип, «Светильник 600×600»)</source>
         <translation>R × C fixtures in every room: centred, evenly spaced in whole tiles,
-in place of the plan's fixtures; TYPE is a type's name
+in place of the plan&apos;s fixtures; TYPE is a type&apos;s name
 or its number (by default the first type, «Светильник 600×600»)</translation>
     </message>
     <message>

@@ -80,6 +80,37 @@ std::vector<bool> FixturesPlaced(const TStorage& s) {
   return placed;
 }
 
+TFixtureFit FixtureFit(const TStorage& s, const TFixture& f) {
+  const std::vector<TRoom> rooms = FindRooms(s.Contours());
+  const std::vector<TSlabRect> tiles = FixtureTiles(s, f);
+  const std::set<TCell> whole = WholeTiles(s);
+  std::set<TCell> taken;
+  const std::vector<bool> placed = FixturesPlaced(s);
+  for (size_t i = 0; i < placed.size(); ++i)
+    if (placed[i])
+      for (const TSlabRect& t : FixtureTiles(s, s.Fixtures()[i]))
+        taken.insert({t.Left, t.Top});
+  for (const TSlabRect& t : tiles)
+    if (!whole.count({t.Left, t.Top})) return TFixtureFit::NotWhole;
+  for (const TSlabRect& t : tiles) {
+    const int32_t at = RoomAt(rooms, s.Contours(), Centre(t));
+    if (at < 0 || rooms[static_cast<size_t>(at)].Outer() != f.Room) return TFixtureFit::NoRoom;
+  }
+  for (const TSlabRect& t : tiles)
+    if (taken.count({t.Left, t.Top})) return TFixtureFit::Taken;
+  return TFixtureFit::Fits;
+}
+
+int32_t FixtureAt(const TStorage& s, int32_t room, TPlanPoint p) {
+  for (size_t i = 0; i < s.Fixtures().size(); ++i) {
+    if (s.Fixtures()[i].Room != room) continue;
+    for (const TSlabRect& t : FixtureTiles(s, s.Fixtures()[i]))
+      if (p.X >= t.Left - 1 && p.X <= t.Right + 1 && p.Y >= t.Top - 1 && p.Y <= t.Bottom + 1)
+        return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
 std::vector<TFixtureCount> FixtureCounts(const TStorage& s, int32_t* conflicts) {
   const std::vector<bool> placed = FixturesPlaced(s);
   std::vector<TFixtureCount> counts;

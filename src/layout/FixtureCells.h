@@ -25,6 +25,13 @@ void FixtureCellAt(const TStorage& Storage, int32_t Room, TPlanPoint P, int32_t&
 // tile of its room and no earlier fixture takes it. Any other is a conflict, kept and listed.
 std::vector<bool> FixturesPlaced(const TStorage& Storage);
 
+// Whether a new fixture would be in place among the fixtures in place now, and why not: a tile
+// that is not whole first, then one of another room, then one taken.
+enum class TFixtureFit { Fits, NoRoom, NotWhole, Taken };
+TFixtureFit FixtureFit(const TStorage& Storage, const TFixture& Fixture);
+// The fixture of Room whose tiles hold the point, -1 when none does.
+int32_t FixtureAt(const TStorage& Storage, int32_t Room, TPlanPoint P);
+
 // The fixtures in place of one type, as the bill counts them.
 struct TFixtureCount {
   std::string Name;
