@@ -641,6 +641,25 @@
     </message>
 </context>
 <context>
+    <name>TEvenFixturesForm</name>
+    <message>
+        <source>Светильники равномерно</source>
+        <translation>Fixtures evenly</translation>
+    </message>
+    <message>
+        <source>Тип:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Рядов:</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>В ряду:</source>
+        <translation>In a row:</translation>
+    </message>
+</context>
+<context>
     <name>TFileFailure</name>
     <message>
         <source>Не удалось открыть план</source>
@@ -835,6 +854,10 @@
     <message>
         <source>, масштаб 1:</source>
         <translation>, scale 1:</translation>
+    </message>
+    <message>
+        <source>Светильники не на целых плитках, не в счете: </source>
+        <translation>Fixtures not on whole tiles, not counted: </translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1404,26 @@
     <message>
         <source>Для поиска сеток комнат не хватило памяти: сетки не изменены.</source>
         <translation>Not enough memory to search for the room grids: grids unchanged.</translation>
+    </message>
+    <message>
+        <source>Светильники</source>
+        <translation>Fixtures</translation>
+    </message>
+    <message>
+        <source>Равномерно…</source>
+        <translation>Evenly…</translation>
+    </message>
+    <message>
+        <source>Щелкните по целой плитке, чтобы поставить «%1», по светильнику — чтобы убрать</source>
+        <translation>Click a whole tile to place «%1», a fixture to remove it</translation>
+    </message>
+    <message>
+        <source>Выделите контур комнаты, в которой расставить светильники</source>
+        <translation>Select a contour of the room to place the fixtures in</translation>
+    </message>
+    <message>
+        <source>Поставлено светильников: %1 из %2</source>
+        <translation>Fixtures placed: %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 class TDxfLayersForm;
 class TDxfRoomsForm;
 class TRoomOptionsForm;
+class TEvenFixturesForm;
 class TRprtForm;
 
 // Handed to the dialogs that ask the user something; each member that is set is asked instead
@@ -26,6 +27,8 @@ struct TDialogHooks {
   // settings.
   std::function<void(TDxfRoomsForm& Form)> DxfRooms;
   std::function<void(TRoomOptionsForm& Form)> RoomOptions;
+  // The same for "Равномерно…": rows, columns and type of the fixtures.
+  std::function<void(TEvenFixturesForm& Form)> EvenFixtures;
   // The import's summary (assumed units, what was left out) instead of a message box.
   std::function<void(const QString& Message)> DxfSummary;
   // Called with the built report window instead of showing it modally.

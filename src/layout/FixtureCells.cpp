@@ -58,6 +58,13 @@ std::vector<TSlabRect> FixtureTiles(const TStorage& s, const TFixture& f) {
   return tiles;
 }
 
+TSlabRect FixtureBox(const TStorage& s, const TFixture& f) {
+  const std::vector<TSlabRect> tiles = FixtureTiles(s, f);
+  TSlabRect box{tiles.front().Left - 1, tiles.front().Top - 1, tiles.back().Right + 1,
+                tiles.back().Bottom + 1};
+  return box;
+}
+
 void FixtureCellAt(const TStorage& s, int32_t room, TPlanPoint p, int32_t& column, int32_t& row) {
   const TOffsets o = FixtureGridOf(s, room);
   column = static_cast<int32_t>(FloorDiv(int64_t(p.X) - o.X, s.GridWidth()));

@@ -17,6 +17,8 @@ class TStorage;
 TOffsets FixtureGridOf(const TStorage& Storage, int32_t Room);
 // The tiles a fixture takes, 1 mm inside their grid lines as the layout keeps tiles.
 std::vector<TSlabRect> FixtureTiles(const TStorage& Storage, const TFixture& Fixture);
+// The grid-line rectangle around all the tiles of a fixture, as drawings show it.
+TSlabRect FixtureBox(const TStorage& Storage, const TFixture& Fixture);
 // The cell of Room's grid that holds the point.
 void FixtureCellAt(const TStorage& Storage, int32_t Room, TPlanPoint P, int32_t& Column,
                    int32_t& Row);
