@@ -82,6 +82,24 @@ TSheet CuttingSheet(TStorage& storage, const TReportTable& t) {
   return s;
 }
 
+// Every fixture of the plan where it is: its type, room, cell, corner in mm and whether it is
+// on whole tiles and so in the bill.
+TSheet FixturesSheet(const TStorage& storage) {
+  TSheet s;
+  s.push_back({Text("Тип"), Text("Комната"), Text("Столбец"), Text("Ряд"), Text("X, мм"),
+               Text("Y, мм"), Text("В счете")});
+  const std::vector<bool> placed = FixturesPlaced(storage);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const TFixture& f = storage.Fixtures()[i];
+    const TSlabRect box = FixtureBox(storage, f);
+    s.push_back({Text(f.Type), Count(f.Room), Count(f.Column), Count(f.Row), Count(box.Left),
+                 Count(box.Top), Text(placed[i] ? "да" : "нет: плитка не целая")});
+  }
+  return s;
+}
+
+const char* const FixturesTitle = "Светильники";
+
 EInOutError XlsxError(lxw_error e) {
   return EInOutError(lxw_strerror(e), static_cast<int>(e));
 }
@@ -109,8 +127,9 @@ void ExportEstimateXlsx(TStorage& storage, const std::string& path) {
   format_set_bold(bold);
   lxw_format* money = workbook_add_format(book);
   format_set_num_format(money, "0.00");
-  const std::pair<const char*, TSheet> sheets[] = {{"Смета", EstimateSheet(t)},
-                                                   {"Раскрой", CuttingSheet(storage, t)}};
+  std::vector<std::pair<const char*, TSheet>> sheets = {{"Смета", EstimateSheet(t)},
+                                                        {"Раскрой", CuttingSheet(storage, t)}};
+  if (!storage.Fixtures().empty()) sheets.emplace_back(FixturesTitle, FixturesSheet(storage));
   for (const auto& [name, rows] : sheets) {
     lxw_worksheet* ws = workbook_add_worksheet(book, name);
     worksheet_set_column(ws, 0, 0, name == std::string("Смета") ? 44 : 10, nullptr);
@@ -145,6 +164,11 @@ void ExportEstimateCsv(TStorage& storage, const std::string& path) {
   out += "\r\n";
   out += std::string(CuttingTitle) + "\r\n";
   add(CuttingSheet(storage, t));
+  if (!storage.Fixtures().empty()) {
+    out += "\r\n";
+    out += std::string(FixturesTitle) + "\r\n";
+    add(FixturesSheet(storage));
+  }
   TFileWriter f(path);
   f.WriteBytes(out.data(), out.size());
   f.Commit();

@@ -74,6 +74,29 @@ TEST(CalcFixtures, EvenLayoutTakesItsCellsOutOfTheTiles) {
   EXPECT_NE(two.out.find("\"fixtures\": {\"Люк\": 6}"), std::string::npos) << two.out;
 }
 
+// The estimate lists the fixtures: in the purchase list by type, and each where it stands.
+TEST(CalcFixtures, EstimateListsThem) {
+  TempDir dir;
+  const std::string room = TwoRooms(dir);
+  const std::string csv = dir / "e.csv";
+  const TRun r = Calc(dir, "--tiles 600 --snap-corner --fixtures-even 1,2 --export-csv '" + csv +
+                               "' '" + room + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string text = ReadText(csv);
+  EXPECT_NE(text.find("\r\nСветильник 600×600;шт.;2;;\r\n"), std::string::npos) << text;
+  const size_t list = text.find("\r\nСветильники\r\nТип;Комната;Столбец;Ряд;X, мм;Y, мм;В счете\r\n");
+  ASSERT_NE(list, std::string::npos) << text;
+  // 16 × 8 whole tiles from (300, 200): two in row 3 of the 8, 8 columns apart, three whole
+  // tiles before the first and four after the second.
+  EXPECT_NE(text.find("Светильник 600×600;1;3;3;2100;2000;да\r\n", list), std::string::npos)
+      << text.substr(list);
+  EXPECT_NE(text.find("Светильник 600×600;1;11;3;6900;2000;да\r\n", list), std::string::npos);
+  // Without fixtures the file ends with the cutting list, as before.
+  const TRun plain = Calc(dir, "--tiles 600 --export-csv '" + csv + "' '" + room + "'");
+  ASSERT_EQ(plain.status, 0);
+  EXPECT_EQ(ReadText(csv).find("Светильники"), std::string::npos);
+}
+
 TEST(CalcFixtures, WrongArgumentsAreRefused) {
   TempDir dir;
   const std::string room = TwoRooms(dir);
