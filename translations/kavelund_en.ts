@@ -774,6 +774,49 @@
     </message>
 </context>
 <context>
+    <name>TFixtureTypesSheet</name>
+    <message>
+        <source>Светильники и вставки</source>
+        <translation>Fixtures and inserts</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Клеток</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>Цена, руб.</source>
+        <translation>Price, rub.</translation>
+    </message>
+    <message>
+        <source>Доп. подвесов</source>
+        <translation>Extra hangers</translation>
+    </message>
+    <message>
+        <source>Экран</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Новый тип</source>
+        <translation>New type</translation>
+    </message>
+</context>
+<context>
     <name>TFullReport</name>
     <message>
         <source>Страница  № </source>
@@ -1654,6 +1697,10 @@
     <message>
         <source>Направляющих в упаковке ...</source>
         <translation>Runners per pack ...</translation>
+    </message>
+    <message>
+        <source>Светильники и вставки…</source>
+        <translation>Fixtures and inserts…</translation>
     </message>
 </context>
 <context>
