@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "layout/EdgeIndex.h"
 #include "model/Storage.h"
 
 namespace {
@@ -210,6 +211,60 @@ TFixtures EvenFixtures(const TStorage& s, int32_t room, int32_t rows, int32_t co
         if (take({room, c.first, c.second, type, false})) break;
     }
   return out;
+}
+
+std::vector<uint8_t> FixtureOffsets(const TStorage& s, int32_t gw, int32_t gh,
+                                    const std::function<bool()>& stop) {
+  // The fixtures of each room on the plan's grid, with that room's own edges: a tile is whole in
+  // its room when none of them cuts it and its centre lies inside them, as the layout finds it.
+  struct TRoomFixtures {
+    TEdgeIndex Index;
+    std::vector<std::pair<int64_t, int64_t>> Cells; // column, row of every tile of its fixtures
+  };
+  std::vector<TRoomFixtures> rooms;
+  for (const TRoom& room : FindRooms(s.Contours())) {
+    if (s.RoomGrids().count(room.Outer())) continue;
+    TRoomFixtures r;
+    for (const TFixture& f : s.Fixtures()) {
+      if (f.Room != room.Outer()) continue;
+      for (int32_t i = 0; i < FixtureCells(s.FixtureTypes(), f.Type); ++i)
+        r.Cells.push_back({int64_t(f.Column) + (f.Across ? 0 : i), int64_t(f.Row) + (f.Across ? i : 0)});
+    }
+    if (r.Cells.empty()) continue;
+    TContours own;
+    CopyContours(s.Contours(), room.Contours, own);
+    r.Index.Build(own);
+    rooms.push_back(std::move(r));
+  }
+  // A fixture of a room that is gone is in conflict wherever the grid goes: it holds no offset
+  // back.
+  if (rooms.empty()) return {};
+  std::vector<uint8_t> mask(static_cast<size_t>(gw) * static_cast<size_t>(gh), 1);
+  for (int32_t y = 0; y < gh; ++y) {
+    if (stop && stop()) return {};
+    for (TRoomFixtures& r : rooms)
+      for (auto [column, row] : r.Cells) {
+        const int64_t top = y + row * gh;
+        for (int32_t x = 0; x < gw; ++x) {
+          uint8_t& m = mask[static_cast<size_t>(y) * gw + x];
+          if (!m) continue;
+          const int64_t left = x + column * gw;
+          const TSlabRect t{Saturate(left + 1), Saturate(top + 1), Saturate(left + gw - 1),
+                            Saturate(top + gh - 1)};
+          const int32_t mid = MiddleLine(t);
+          bool whole = true;
+          for (const TEdge& e : r.Index.Edges())
+            if (EdgeCutsTile(t, mid, e.X1, e.Y1, e.X2, e.Y2)) {
+              whole = false;
+              break;
+            }
+          const TPlanPoint c = TileCentre(t);
+          if (whole) whole = r.Index.Inside(c.X, c.Y);
+          if (!whole) m = 0;
+        }
+      }
+  }
+  return mask;
 }
 
 TFixtures ReplaceRoomFixtures(const TFixtures& all, int32_t room, const TFixtures& added) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,5 +53,12 @@ std::vector<TFixtureCount> FixtureCounts(const TStorage& Storage, int32_t* Confl
 // of the room takes the nearest one still free; when none is, fewer come out.
 TFixtures EvenFixtures(const TStorage& Storage, int32_t Room, int32_t Rows, int32_t Columns,
                        const std::string& Type);
+// Which offsets 0 .. GridWidth - 1, 0 .. GridHeight - 1 of the plan's grid, with cells of that
+// size, keep every fixture of the rooms on that grid on whole tiles of its room, moved with the
+// grid: one byte per offset, row by row, 1 where they all stay. Empty when no fixture is on the
+// plan's grid; Stop, asked once a row, ends the work early with an empty mask.
+std::vector<uint8_t> FixtureOffsets(const TStorage& Storage, int32_t GridWidth, int32_t GridHeight,
+                                    const std::function<bool()>& Stop = {});
+
 // The document's fixtures with those of Room replaced.
 TFixtures ReplaceRoomFixtures(const TFixtures& All, int32_t Room, const TFixtures& Added);

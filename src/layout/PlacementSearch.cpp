@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "layout/BorderRule.h"
+#include "layout/FixtureCells.h"
 #include "layout/GridPlacement.h"
 #include "model/Storage.h"
 #include "platform/Translate.h"
@@ -39,6 +40,10 @@ int32_t SearchThreads() {
 TPlacementSearch::TPlacementSearch(TStorage& s) : FPlan(TPlanCopy::Of(s)) {
   TKeepCurrentContour keep(s.Contours());
   FPossible = LayoutPossible(s.Contours()) && !PlacementProblem(s);
+  if (FPossible && !s.Fixtures().empty()) {
+    FFixtureMask = FixtureOffsets(s, FPlan.GridWidth, FPlan.GridHeight);
+    if (FPlan.MainsAuto) FTurnedFixtureMask = FixtureOffsets(s, FPlan.GridHeight, FPlan.GridWidth);
+  }
 }
 
 namespace {
@@ -72,17 +77,21 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
     total += int64_t(p.GridWidth) * p.GridHeight;
   c.Total = total;
   std::optional<TPlacement> best;
-  for (const TPlanCopy& p : plans) {
+  for (size_t i = 0; i < plans.size(); ++i) {
+    const TPlanCopy& p = plans[i];
     bool stopped = false;
-    const std::optional<TPlacement> found = RunOne(p, c, threads, stopped);
+    const std::optional<TPlacement> found =
+        RunOne(p, i == 0 ? FFixtureMask : FTurnedFixtureMask, c, threads, stopped);
     if (stopped) return std::nullopt;
     if (found && (!best || BetterPlacement(*found, *best))) best = found;
   }
   return best;
 }
 
-std::optional<TPlacement> TPlacementSearch::RunOne(const TPlanCopy& plan, TSearchControl& c,
-                                                   int32_t threads, bool& stopped) {
+std::optional<TPlacement> TPlacementSearch::RunOne(const TPlanCopy& plan,
+                                                   const std::vector<uint8_t>& fixtures,
+                                                   TSearchControl& c, int32_t threads,
+                                                   bool& stopped) {
   const int32_t gw = plan.GridWidth, gh = plan.GridHeight;
   const int64_t doneBefore = c.Done.load();
   // A plan too large for the tables ends the search as if cancelled, never the program.
@@ -122,6 +131,8 @@ std::optional<TPlacement> TPlacementSearch::RunOne(const TPlanCopy& plan, TSearc
         }
         // Offsets the border rule forbids are not laid out at all.
         if (borders && !borders->Allows(x, y)) continue;
+        // And those that would put a fixture off its whole tiles.
+        if (!fixtures.empty() && !fixtures[static_cast<size_t>(y) * gw + x]) continue;
         if (!evaluator.Totals(x, y, bestTotal.load(std::memory_order_relaxed), totals)) continue;
         const TPlacement p{x, y, evaluator.CostOf(totals), plan.Mains};
         if (mine && !BetterPlacement(p, *mine)) continue;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "layout/PlacementCost.h"
 #include "layout/PlacementEvaluator.h"
@@ -44,16 +45,20 @@ public:
   // The cheapest of all GridWidth x GridHeight offsets (ties as BetterPlacement breaks them), on
   // Threads threads, 0 for every core; nothing when cancelled or when the plan has no layout.
   // Only offsets the border rule allows compete; with MainsAuto, those of both directions of the
-  // mains, and the placement names the direction.
+  // mains, and the placement names the direction. Fixtures move with the grid, and offsets that
+  // would put one of those on the plan's grid off whole tiles do not compete either.
   std::optional<TPlacement> Run(TSearchControl* Control = nullptr, int32_t Threads = 0);
 
 private:
   // One direction of the mains; Stopped tells a search cut short from one that found nothing.
-  std::optional<TPlacement> RunOne(const TPlanCopy& Plan, TSearchControl& Control, int32_t Threads,
-                                   bool& Stopped);
+  std::optional<TPlacement> RunOne(const TPlanCopy& Plan, const std::vector<uint8_t>& Fixtures,
+                                   TSearchControl& Control, int32_t Threads, bool& Stopped);
 
   TPlanCopy FPlan;
   bool FPossible = false;
+  // The offsets that keep the fixtures of the plan's grid on whole tiles, for the cells of each
+  // direction of the mains (model/FixtureCells); empty: no fixture to keep.
+  std::vector<uint8_t> FFixtureMask, FTurnedFixtureMask;
 };
 
 // The threads a search with Threads = 0 runs on.

@@ -7,6 +7,7 @@
 
 #include "LayoutFixture.h"
 #include "layout/FixtureCells.h"
+#include "layout/PlacementSearch.h"
 #include "layout/ReportTable.h"
 
 namespace {
@@ -165,6 +166,62 @@ TEST(Fixtures, BillCountsTheirCellsOutAndListsThem) {
   EXPECT_EQ(panel->PriceKopecks, -1); // no price yet
   // Without fixtures the list is the same as before.
   EXPECT_EQ(PurchaseItems(without).size() + 2, items.size());
+}
+
+} // namespace
+
+namespace {
+
+// A room of 2900 × 1830 from X 300 on 610 tiles with a fixture in column 0: its tile stays whole
+// while the grid's offset keeps it off the left wall, X from 300. The cheapest grid alone lies
+// against the right wall, at 150.
+struct SearchPlan : TLayoutPlan {
+  SearchPlan() {
+    AddRect(C(), 1, 300, 0, 3200, 1830);
+    S.SetFixtures({{1, 0, 1, Light, false}});
+    Open();
+  }
+};
+
+TEST(FixturesSearch, OffsetsThatKeepThemWhole) {
+  SearchPlan p;
+  const std::vector<uint8_t> mask = FixtureOffsets(p.S, 610, 610);
+  ASSERT_EQ(mask.size(), 610u * 610u);
+  struct Case {
+    int32_t x, y;
+    bool allowed;
+  };
+  for (const Case& c : {Case{0, 0, false}, Case{299, 0, false}, Case{300, 0, true},
+                        Case{609, 300, true}, Case{100, 609, false}})
+    EXPECT_EQ(mask[static_cast<size_t>(c.y) * 610 + c.x] != 0, c.allowed) << c.x << "," << c.y;
+  // The layout agrees at the ends of the range.
+  for (const Case& c : {Case{300, 0, true}, Case{299, 0, false}}) {
+    p.S.SetXOffset(c.x);
+    p.S.SetYOffset(c.y);
+    p.Open();
+    EXPECT_EQ(FixturesPlaced(p.S)[0], c.allowed) << c.x;
+  }
+  // No fixture on the plan's grid: no mask.
+  p.S.SetRoomGrid(1, {});
+  EXPECT_TRUE(FixtureOffsets(p.S, 610, 610).empty());
+}
+
+// "Оптимально" moves the fixtures with the grid and takes only offsets that keep them whole.
+TEST(FixturesSearch, CheapestOffsetKeepsThemOnWholeTiles) {
+  SearchPlan p;
+  TSearchControl control;
+  TPlanCopy plain = TPlanCopy::Of(p.S);
+  TStorage without;
+  plain.Into(without);
+  const auto free = TPlacementSearch(without).Run(nullptr, 2);
+  const auto kept = TPlacementSearch(p.S).Run(&control, 2);
+  ASSERT_TRUE(free && kept);
+  EXPECT_LT(free->XOffset, 300) << "the plan shows nothing unless the cheapest grid moves it off";
+  EXPECT_GE(kept->XOffset, 300);
+  p.S.SetXOffset(kept->XOffset);
+  p.S.SetYOffset(kept->YOffset);
+  p.Open();
+  EXPECT_EQ(FixturesPlaced(p.S), std::vector<bool>{true});
 }
 
 } // namespace
