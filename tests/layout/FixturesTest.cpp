@@ -6,6 +6,7 @@
 #include <set>
 
 #include "LayoutFixture.h"
+#include "TestFiles.h"
 #include "layout/FixtureCells.h"
 #include "layout/PlacementSearch.h"
 #include "layout/ReportTable.h"
@@ -222,6 +223,36 @@ TEST(FixturesSearch, CheapestOffsetKeepsThemOnWholeTiles) {
   p.S.SetYOffset(kept->YOffset);
   p.Open();
   EXPECT_EQ(FixturesPlaced(p.S), std::vector<bool>{true});
+}
+
+} // namespace
+
+namespace {
+
+// A reader without the fixtures' record skips it with a warning naming it and lays the plan's
+// tiles out as the plan without fixtures.
+TEST(FixturesFile, OlderReaderLaysTheSameTiles) {
+  TempDir dir;
+  RoomPlan p;
+  p.S.SaveToFile(dir / "plain.kdf");
+  p.S.SetFixtures(EvenFixtures(p.S, 1, 2, 4, Light));
+  p.S.SaveToFile(dir / "fixtures.kdf");
+  auto bytes = ReadAll(dir / "fixtures.kdf");
+  const std::string tag = "KVFI";
+  const auto at = std::search(bytes.begin(), bytes.end(), tag.begin(), tag.end());
+  ASSERT_NE(at, bytes.end());
+  at[3] = 'Q'; // a tag this reader has no row for, as the fixtures' is to an older one
+  std::ofstream(dir / "older.kdf", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  TLayoutPlan plain, older;
+  plain.S.LoadFromFile(dir / "plain.kdf");
+  older.S.LoadFromFile(dir / "older.kdf");
+  EXPECT_NE(older.S.LoadWarning.find("KVFQ"), std::string::npos) << older.S.LoadWarning;
+  plain.Open();
+  older.Open();
+  EXPECT_EQ(older.S.FullSlabs().Items(), plain.S.FullSlabs().Items());
+  EXPECT_EQ(older.R().SlabCount, plain.R().SlabCount);
+  EXPECT_EQ(ReportTable(older.S).Purchase.Tiles, ReportTable(plain.S).Purchase.Tiles);
 }
 
 } // namespace
