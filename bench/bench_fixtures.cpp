@@ -53,7 +53,12 @@ void BM_CheapestSearch(benchmark::State& state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(o.Session.FindPlacement(TPlacementRule::Cheapest));
 }
-BENCHMARK(BM_CheapestSearch)->Arg(0)->Arg(1)->ArgName("fixtures")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CheapestSearch)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("fixtures")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

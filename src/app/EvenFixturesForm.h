@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TEvenFixturesForm: the dialog "Равномерно…": how many fixtures of which type, in rows and columns.
+// TEvenFixturesForm: the dialog "Равномерно…": how many fixtures of which type, in rows and
+// columns.
 #pragma once
 
 #include <QDialog>

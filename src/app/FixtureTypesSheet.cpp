@@ -106,7 +106,8 @@ TFixtureTypes TFixtureTypesSheet::Types() const {
     t.Price = static_cast<int32_t>(
         std::lround(qobject_cast<QDoubleSpinBox*>(Table->cellWidget(row, cPrice))->value() * 100));
     t.ExtraHangers = qobject_cast<QSpinBox*>(Table->cellWidget(row, cHangers))->value();
-    t.Screen.Fill = static_cast<TColor>(Table->cellWidget(row, cScreen)->property("colour").toUInt());
+    t.Screen.Fill =
+        static_cast<TColor>(Table->cellWidget(row, cScreen)->property("colour").toUInt());
     t.Print.Fill = static_cast<TColor>(Table->cellWidget(row, cPrint)->property("colour").toUInt());
     types.push_back(std::move(t));
     if (types.size() == MaxFixtureTypes) break;

@@ -23,8 +23,7 @@ void TMainForm::FixtureToolToggled() {
   }
   ToolsOff();
   if (RoomPickItem->isChecked()) RoomPickItem->setChecked(false);
-  if (!FixtureTypeNamed(Storage1.FixtureTypes(), Fixture1.Type) &&
-      !Storage1.FixtureTypes().empty())
+  if (!FixtureTypeNamed(Storage1.FixtureTypes(), Fixture1.Type) && !Storage1.FixtureTypes().empty())
     Fixture1.Type = Storage1.FixtureTypes().front().Name;
   Fixture1.Activate();
   Session1.LayOutIfStale();
@@ -56,7 +55,8 @@ void TMainForm::DoEvenFixtures() {
   FEvenFixtures = values;
   Fixture1.Type = types[static_cast<size_t>(values.Type)].Name;
   Session1.LayOutIfStale();
-  const int32_t placed = Session1.PlaceEvenFixtures(room, values.Rows, values.Columns, Fixture1.Type);
+  const int32_t placed =
+      Session1.PlaceEvenFixtures(room, values.Rows, values.Columns, Fixture1.Type);
   Redraw();
   Note(tr("Поставлено светильников: %1 из %2").arg(placed).arg(values.Rows * values.Columns));
 }

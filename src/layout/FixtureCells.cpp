@@ -53,8 +53,8 @@ std::vector<TSlabRect> FixtureTiles(const TStorage& s, const TFixture& f) {
   for (int32_t i = 0; i < cells; ++i) {
     const int64_t x0 = o.X + (int64_t(f.Column) + (f.Across ? 0 : i)) * gw;
     const int64_t y0 = o.Y + (int64_t(f.Row) + (f.Across ? i : 0)) * gh;
-    tiles.push_back({Saturate(x0 + 1), Saturate(y0 + 1), Saturate(x0 + gw - 1),
-                     Saturate(y0 + gh - 1)});
+    tiles.push_back(
+        {Saturate(x0 + 1), Saturate(y0 + 1), Saturate(x0 + gw - 1), Saturate(y0 + gh - 1)});
   }
   return tiles;
 }
@@ -205,7 +205,8 @@ TFixtures EvenFixtures(const TStorage& s, int32_t room, int32_t rows, int32_t co
         auto d = [&](const TCell& p) {
           return int64_t(p.first - x) * (p.first - x) + int64_t(p.second - y) * (p.second - y);
         };
-        return d(a) != d(b) ? d(a) < d(b) : std::pair(a.second, a.first) < std::pair(b.second, b.first);
+        return d(a) != d(b) ? d(a) < d(b)
+                            : std::pair(a.second, a.first) < std::pair(b.second, b.first);
       });
       for (const TCell& c : near)
         if (take({room, c.first, c.second, type, false})) break;
@@ -228,7 +229,8 @@ std::vector<uint8_t> FixtureOffsets(const TStorage& s, int32_t gw, int32_t gh,
     for (const TFixture& f : s.Fixtures()) {
       if (f.Room != room.Outer()) continue;
       for (int32_t i = 0; i < FixtureCells(s.FixtureTypes(), f.Type); ++i)
-        r.Cells.push_back({int64_t(f.Column) + (f.Across ? 0 : i), int64_t(f.Row) + (f.Across ? i : 0)});
+        r.Cells.push_back(
+            {int64_t(f.Column) + (f.Across ? 0 : i), int64_t(f.Row) + (f.Across ? i : 0)});
     }
     if (r.Cells.empty()) continue;
     TContours own;

@@ -20,9 +20,9 @@ struct TFixtureStyle {
 // side by side; a cell it takes holds no tile.
 struct TFixtureType {
   std::string Name;
-  int32_t Cells = 1;         // 1 or 2
-  int32_t Price = 0;         // kopecks a piece
-  int32_t ExtraHangers = 0;  // hanger sets beyond the grid's, a piece
+  int32_t Cells = 1;        // 1 or 2
+  int32_t Price = 0;        // kopecks a piece
+  int32_t ExtraHangers = 0; // hanger sets beyond the grid's, a piece
   TFixtureStyle Screen, Print;
   static constexpr int32_t MaxPrice = 100000000, MaxExtraHangers = 20, MaxNameBytes = 200;
   static bool CellsValid(int64_t v) { return v == 1 || v == 2; }

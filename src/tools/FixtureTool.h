@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TFixtureTool: the tool "Светильники": a click on a whole tile places a fixture, on one removes it.
+// TFixtureTool: the tool "Светильники": a click on a whole tile places a fixture, on one removes
+// it.
 #pragma once
 
 #include <functional>

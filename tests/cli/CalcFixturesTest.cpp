@@ -37,7 +37,8 @@ std::string TwoRooms(const TempDir& dir) {
     s.Contours().AddPoint(p);
   s.SaveToFile(dir / "room.kdf");
   s.Contours().SelectContour(2);
-  for (TPlanPoint p : {TPlanPoint{300, 6000}, {10300, 6000}, {10300, 11000}, {300, 11000}, {300, 6000}})
+  for (TPlanPoint p :
+       {TPlanPoint{300, 6000}, {10300, 6000}, {10300, 11000}, {300, 11000}, {300, 6000}})
     s.Contours().AddPoint(p);
   s.SaveToFile(dir / "two.kdf");
   return dir / "room.kdf";
@@ -84,7 +85,8 @@ TEST(CalcFixtures, EstimateListsThem) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string text = ReadText(csv);
   EXPECT_NE(text.find("\r\nСветильник 600×600;шт.;2;;\r\n"), std::string::npos) << text;
-  const size_t list = text.find("\r\nСветильники\r\nТип;Комната;Столбец;Ряд;X, мм;Y, мм;В счете\r\n");
+  const size_t list =
+      text.find("\r\nСветильники\r\nТип;Комната;Столбец;Ряд;X, мм;Y, мм;В счете\r\n");
   ASSERT_NE(list, std::string::npos) << text;
   // 16 × 8 whole tiles from (300, 200): two in row 3 of the 8, 8 columns apart, three whole
   // tiles before the first and four after the second.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fixtures on the layout: in place or in conflict, moving with their grid, the even layout, the bill.
+// Fixtures on the layout: in place or in conflict, moving with their grid, the even layout, the
+// bill.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,15 +38,15 @@ const char* const Panel = "Светильник 1200×600";
 TEST(Fixtures, InPlaceOnlyOnFreeWholeTilesOfTheirRoom) {
   RoomPlan p;
   p.S.SetFixtures({
-      {1, 0, 0, Light, false},    // the corner tile: whole
-      {1, 15, 7, Light, false},   // the last whole tile
-      {1, 16, 0, Light, false},   // the cut column
-      {1, 0, 0, "Люк", false},    // the same tile again
-      {1, 14, 3, Panel, false},   // two whole tiles, 14 and 15
-      {1, 15, 4, Panel, false},   // 15 whole, 16 cut
-      {1, 3, 3, Panel, true},     // rows 3 and 4
-      {2, 5, 5, Light, false},    // a room the plan does not have
-      {1, -1, 2, Light, false},   // outside the room
+      {1, 0, 0, Light, false},  // the corner tile: whole
+      {1, 15, 7, Light, false}, // the last whole tile
+      {1, 16, 0, Light, false}, // the cut column
+      {1, 0, 0, "Люк", false},  // the same tile again
+      {1, 14, 3, Panel, false}, // two whole tiles, 14 and 15
+      {1, 15, 4, Panel, false}, // 15 whole, 16 cut
+      {1, 3, 3, Panel, true},   // rows 3 and 4
+      {2, 5, 5, Light, false},  // a room the plan does not have
+      {1, -1, 2, Light, false}, // outside the room
   });
   EXPECT_EQ(FixturesPlaced(p.S),
             (std::vector<bool>{true, true, false, false, true, false, true, false, false}));
@@ -121,8 +122,8 @@ TEST(Fixtures, EvenLayoutOnAnOutlineTakesTheNearestWholeTiles) {
   TLayoutPlan p;
   p.S.SetTileSystem(TTileSystem::ts600);
   p.C().SelectContour(1);
-  for (TPlanPoint q : {TPlanPoint{0, 0}, {6000, 0}, {6000, 2400}, {2400, 2400}, {2400, 6000},
-                       {0, 6000}, {0, 0}})
+  for (TPlanPoint q :
+       {TPlanPoint{0, 0}, {6000, 0}, {6000, 2400}, {2400, 2400}, {2400, 6000}, {0, 6000}, {0, 0}})
     p.C().AddPoint(q);
   p.Open();
   p.S.SetFixtures(EvenFixtures(p.S, 1, 2, 2, Light));
@@ -156,12 +157,14 @@ TEST(Fixtures, BillCountsTheirCellsOutAndListsThem) {
   EXPECT_EQ(with.A, without.A); // the ceiling's area stays the area laid out
   EXPECT_EQ(with.Purchase.KitKopecks, without.Purchase.KitKopecks + 2 * 100 + 2 * 250000);
   const auto items = PurchaseItems(with);
-  const auto light = std::find_if(items.begin(), items.end(), [](auto& i) { return i.Item == Light; });
+  const auto light =
+      std::find_if(items.begin(), items.end(), [](auto& i) { return i.Item == Light; });
   ASSERT_NE(light, items.end());
   EXPECT_EQ(light->Quantity, 2);
   EXPECT_EQ(light->PriceKopecks, 250000);
   EXPECT_EQ(light->AmountKopecks, 500000);
-  const auto panel = std::find_if(items.begin(), items.end(), [](auto& i) { return i.Item == Panel; });
+  const auto panel =
+      std::find_if(items.begin(), items.end(), [](auto& i) { return i.Item == Panel; });
   ASSERT_NE(panel, items.end());
   EXPECT_EQ(panel->Quantity, 1);
   EXPECT_EQ(panel->PriceKopecks, -1); // no price yet
@@ -243,7 +246,8 @@ TEST(FixturesFile, OlderReaderLaysTheSameTiles) {
   ASSERT_NE(at, bytes.end());
   at[3] = 'Q'; // a tag this reader has no row for, as the fixtures' is to an older one
   std::ofstream(dir / "older.kdf", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   TLayoutPlan plain, older;
   plain.S.LoadFromFile(dir / "plain.kdf");
   older.S.LoadFromFile(dir / "older.kdf");

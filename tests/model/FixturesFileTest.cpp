@@ -18,7 +18,8 @@ void AddRect(TStorage& s, int32_t n, int32_t l, int32_t t, int32_t r, int32_t b)
 
 void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
   std::ofstream out(name, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 // Where the record after the contour blocks starts in a plan of one room of 610 mm tiles.
@@ -78,10 +79,10 @@ TEST(FixturesFile, DamagedRecordLoadsThePlanWithoutFixtures) {
   const auto bytes = ReadAll(dir / "f.kdf");
   const size_t payload = Blocks + 8 + 8; // after the system record and the fixtures' frame
   const std::function<void(std::vector<uint8_t>&)> damages[] = {
-      [&](auto& b) { b[payload + 3] = 0x7F; },     // a count of two thousand million
-      [&](auto& b) { b[payload + 4] = 0; },        // room 0
-      [&](auto& b) { b[payload + 17] = 0; },       // a name of no bytes
-      [&](auto& b) { b.resize(b.size() - 2); },    // cut short
+      [&](auto& b) { b[payload + 3] = 0x7F; },  // a count of two thousand million
+      [&](auto& b) { b[payload + 4] = 0; },     // room 0
+      [&](auto& b) { b[payload + 17] = 0; },    // a name of no bytes
+      [&](auto& b) { b.resize(b.size() - 2); }, // cut short
   };
   for (size_t i = 0; i < std::size(damages); ++i) {
     auto d = bytes;
@@ -105,7 +106,8 @@ TEST(FixturesFile, ParamsKeepChangedTypesOnly) {
   TParamsSet written;
   written.FixtureTypes[0].Price = 250000;
   written.FixtureTypes[1].ExtraHangers = 4;
-  written.FixtureTypes.push_back({"Динамик", 1, 9900, 1, {}, {0x123456, 0x654321, TBrushStyle::bsCross}});
+  written.FixtureTypes.push_back(
+      {"Динамик", 1, 9900, 1, {}, {0x123456, 0x654321, TBrushStyle::bsCross}});
   WriteParamsFile(dir / "f.kpm", written.Targets());
   const auto good = ReadAll(dir / "f.kpm");
   EXPECT_EQ(std::string(good.begin() + 803, good.begin() + 807), "KVFT");

@@ -22,8 +22,8 @@ TEST(FixturePlot, FilledFramedAndConflictsCrossedOut) {
   storage.Contours().SelectContour(1);
   for (TPlanPoint p : {TPlanPoint{0, 0}, {2440, 0}, {2440, 1830}, {0, 1830}, {0, 0}})
     storage.Contours().AddPoint(p);
-  storage.FullSlabs().Add({611, 1, 1219, 609}); // the one whole tile the test needs
-  storage.SetFixtures({{1, 1, 0, "Светильник 600×600", false},   // on its whole tile
+  storage.FullSlabs().Add({611, 1, 1219, 609});                // the one whole tile the test needs
+  storage.SetFixtures({{1, 1, 0, "Светильник 600×600", false}, // on its whole tile
                        {1, 3, 2, "Светильник 600×600", false}}); // on no whole tile
   const TColor fill = DefaultFixtureTypes()[0].Screen.Fill;
   plotter.SetObjects(0); // no tiles, no contours: the fixtures all the same
