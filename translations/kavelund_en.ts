@@ -1468,6 +1468,10 @@
         <source>Поставлено светильников: %1 из %2</source>
         <translation>Fixtures placed: %1 of %2</translation>
     </message>
+    <message>
+        <source>Ни одно смещение не оставляет светильники на целых плитках: плитка не сдвинута.</source>
+        <translation>No offset keeps the fixtures on whole tiles: the tiles were not moved.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeStyleForm</name>
@@ -3048,6 +3052,10 @@ or its number (by default the first type, «Светильник 600×600»)</tr
     <message>
         <source>нет такого типа светильника: </source>
         <translation>no such fixture type: </translation>
+    </message>
+    <message>
+        <source>смещение сетки не изменено: ни одно смещение не оставляет светильники на целых плитках</source>
+        <translation>grid offset unchanged: no offset keeps the fixtures on whole tiles</translation>
     </message>
 </context>
 </TS>

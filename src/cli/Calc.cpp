@@ -783,6 +783,11 @@ int main(int argc, char** argv) {
                 << Tr("TPlacementSearch", found.Problem) << "\n";
     else if (found.Placement)
       session.Place(*found.Placement);
+    else if (found.FixturesBlock)
+      std::cerr << "kavelund-calc: "
+                << Tr("kavelund-calc", "смещение сетки не изменено: ни одно смещение не оставляет "
+                                       "светильники на целых плитках")
+                << "\n";
     else if (found.OutOfMemory)
       std::cerr << "kavelund-calc: "
                 << Tr("kavelund-calc", "смещение сетки не изменено: не хватило памяти") << "\n";

@@ -3,6 +3,7 @@
 // evaluator on the shared tables of the plan.
 #include "layout/PlacementSearch.h"
 
+#include <algorithm>
 #include <climits>
 #include <mutex>
 #include <new>
@@ -40,10 +41,9 @@ int32_t SearchThreads() {
 TPlacementSearch::TPlacementSearch(TStorage& s) : FPlan(TPlanCopy::Of(s)) {
   TKeepCurrentContour keep(s.Contours());
   FPossible = LayoutPossible(s.Contours()) && !PlacementProblem(s);
-  if (FPossible && !s.Fixtures().empty()) {
-    FFixtureMask = FixtureOffsets(s, FPlan.GridWidth, FPlan.GridHeight);
-    if (FPlan.MainsAuto) FTurnedFixtureMask = FixtureOffsets(s, FPlan.GridHeight, FPlan.GridWidth);
-  }
+  FFixtures = s.Fixtures();
+  FFixtureTypes = s.FixtureTypes();
+  FRoomGrids = s.RoomGrids();
 }
 
 namespace {
@@ -76,12 +76,36 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
   for (const TPlanCopy& p : plans)
     total += int64_t(p.GridWidth) * p.GridHeight;
   c.Total = total;
+  // The offsets each direction leaves the fixtures whole at, with the cells of that direction.
+  std::vector<std::vector<uint8_t>> masks(plans.size());
+  FFixturesBlock = false;
+  if (!FFixtures.empty()) {
+    TStorage s;
+    FPlan.Into(s);
+    s.SetRoomGrids(FRoomGrids);
+    s.FixtureTypes() = FFixtureTypes;
+    s.SetFixtures(FFixtures);
+    try {
+      bool any = false;
+      for (size_t i = 0; i < plans.size(); ++i) {
+        masks[i] = FixtureOffsets(s, plans[i].GridWidth, plans[i].GridHeight,
+                                  [&c] { return c.StopBefore(0, 0); });
+        if (c.StopBefore(0, 0)) return std::nullopt;
+        any = any || masks[i].empty() ||
+              std::find(masks[i].begin(), masks[i].end(), 1) != masks[i].end();
+      }
+      FFixturesBlock = !any;
+    } catch (const std::bad_alloc&) {
+      c.OutOfMemory = true;
+      return std::nullopt;
+    }
+    if (FFixturesBlock) return std::nullopt;
+  }
   std::optional<TPlacement> best;
   for (size_t i = 0; i < plans.size(); ++i) {
     const TPlanCopy& p = plans[i];
     bool stopped = false;
-    const std::optional<TPlacement> found =
-        RunOne(p, i == 0 ? FFixtureMask : FTurnedFixtureMask, c, threads, stopped);
+    const std::optional<TPlacement> found = RunOne(p, masks[i], c, threads, stopped);
     if (stopped) return std::nullopt;
     if (found && (!best || BetterPlacement(*found, *best))) best = found;
   }

@@ -11,6 +11,8 @@
 
 #include "layout/PlacementCost.h"
 #include "layout/PlacementEvaluator.h"
+#include "model/Fixtures.h"
+#include "model/Rooms.h"
 
 class TStorage;
 
@@ -48,6 +50,8 @@ public:
   // mains, and the placement names the direction. Fixtures move with the grid, and offsets that
   // would put one of those on the plan's grid off whole tiles do not compete either.
   std::optional<TPlacement> Run(TSearchControl* Control = nullptr, int32_t Threads = 0);
+  // After a Run that found nothing: no offset would have kept the fixtures on whole tiles.
+  bool FixturesBlock() const { return FFixturesBlock; }
 
 private:
   // One direction of the mains; Stopped tells a search cut short from one that found nothing.
@@ -56,9 +60,12 @@ private:
 
   TPlanCopy FPlan;
   bool FPossible = false;
-  // The offsets that keep the fixtures of the plan's grid on whole tiles, for the cells of each
-  // direction of the mains (model/FixtureCells); empty: no fixture to keep.
-  std::vector<uint8_t> FFixtureMask, FTurnedFixtureMask;
+  // The fixtures as the plan had them, for the offsets that keep them whole, which the search
+  // works out on its own thread (layout/FixtureCells).
+  TFixtures FFixtures;
+  TFixtureTypes FFixtureTypes;
+  TRoomGrids FRoomGrids;
+  bool FFixturesBlock = false;
 };
 
 // The threads a search with Threads = 0 runs on.

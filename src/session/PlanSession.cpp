@@ -190,8 +190,10 @@ TPlacementFound TPlanSession::FindPlacement(TPlacementRule Rule, TSearchControl*
   }
   TSearchControl own;
   TSearchControl* control = Control ? Control : &own;
-  f.Placement = TPlacementSearch(FStorage).Run(control);
+  TPlacementSearch search(FStorage);
+  f.Placement = search.Run(control);
   f.OutOfMemory = !f.Placement && control->OutOfMemory;
+  f.FixturesBlock = !f.Placement && search.FixturesBlock();
   return f;
 }
 

@@ -45,6 +45,7 @@ enum class TPlacementRule { Centre, Cheapest };
 struct TPlacementFound {
   const char* Problem = nullptr; // why the plan cannot be placed, as PlacementProblem says
   bool OutOfMemory = false;
+  bool FixturesBlock = false; // no offset keeps the plan's fixtures on whole tiles
   std::optional<TPlacement> Placement; // none for a problem, a cancelled search or no memory
 };
 

@@ -226,6 +226,12 @@ TEST(FixturesSearch, CheapestOffsetKeepsThemOnWholeTiles) {
   p.S.SetYOffset(kept->YOffset);
   p.Open();
   EXPECT_EQ(FixturesPlaced(p.S), std::vector<bool>{true});
+
+  // A second fixture in column 4 wants X up to 150: no offset keeps both, and the search says so.
+  p.S.SetFixtures({{1, 0, 1, Light, false}, {1, 4, 1, Light, false}});
+  TPlacementSearch blocked(p.S);
+  EXPECT_FALSE(blocked.Run(nullptr, 2));
+  EXPECT_TRUE(blocked.FixturesBlock());
 }
 
 } // namespace
