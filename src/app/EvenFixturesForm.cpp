@@ -12,7 +12,7 @@
 TEvenFixturesForm::TEvenFixturesForm(const QStringList& types, const TEvenFixtures& v,
                                      QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(tr("Светильники равномерно"));
+  SetUpDialog(*this, 0, 0, tr("Светильники равномерно"));
   auto* layout = new QFormLayout(this);
   TypeBox = new QComboBox(this);
   TypeBox->addItems(types);
