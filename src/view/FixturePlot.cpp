@@ -7,7 +7,10 @@
 
 void DrawFixtures(TCanvas& Canvas, const TStorage& s, int32_t ppm) {
   if (s.Fixtures().empty()) return;
-  const std::vector<bool> placed = FixturesPlaced(s);
+  // Until the plan is laid out again after a change, no tile is known whole: the fixtures are
+  // shown where they are, and crossed out only by a layout that finds them off whole tiles.
+  std::vector<bool> placed = FixturesPlaced(s);
+  if (!s.LayoutCurrent()) placed.assign(placed.size(), true);
   const TRect clip = Canvas.ClipRect();
   for (size_t i = 0; i < placed.size(); ++i) {
     const TFixture& f = s.Fixtures()[i];

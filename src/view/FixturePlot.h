@@ -8,6 +8,6 @@
 
 class TStorage;
 
-// A fixture fills its tiles and carries a frame inside them; one whose tiles are not whole
-// tiles of its room is crossed out in red, so that it is seen and moved, never lost.
+// A fixture fills its tiles and carries a frame inside them; one whose tiles the last layout did
+// not find whole tiles of its room is crossed out in red, so that it is seen and moved, never lost.
 void DrawFixtures(TCanvas& Canvas, const TStorage& Storage, int32_t PixPerMetre);

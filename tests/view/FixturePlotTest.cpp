@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewFakes.h"
+#include "layout/SlabGrid.h"
 #include "model/Storage.h"
 #include "view/PlanBox.h"
 #include "view/Plotter.h"
@@ -20,14 +21,19 @@ TEST(FixturePlot, FilledFramedAndConflictsCrossedOut) {
   plotter.SetStorage(&storage);
   plotter.Activate();
   storage.Contours().SelectContour(1);
-  for (TPlanPoint p : {TPlanPoint{0, 0}, {2440, 0}, {2440, 1830}, {0, 1830}, {0, 0}})
+  for (TPlanPoint p : {TPlanPoint{0, 0}, {2440, 0}, {2440, 1700}, {0, 1700}, {0, 0}})
     storage.Contours().AddPoint(p);
-  storage.FullSlabs().Add({611, 1, 1219, 609});                // the one whole tile the test needs
-  storage.SetFixtures({{1, 1, 0, "Светильник 600×600", false}, // on its whole tile
-                       {1, 3, 2, "Светильник 600×600", false}}); // on no whole tile
-  const TColor fill = DefaultFixtureTypes()[0].Screen.Fill;
-  plotter.SetObjects(0); // no tiles, no contours: the fixtures all the same
+  storage.SetFixtures({{1, 1, 0, "Светильник 600×600", false},   // on its whole tile
+                       {1, 3, 2, "Светильник 600×600", false}}); // on a cut one
+  // Before the plan is laid out nothing is crossed out; the layout finds the second off.
+  plotter.SetObjects(0);
   box.Redraw();
+  EXPECT_EQ(CountOf(host.Snapshot(), Rgb(clRed)), 0);
+  TSlabGrid grid;
+  grid.SetStorage(&storage);
+  grid.LayOut();
+  const TColor fill = DefaultFixtureTypes()[0].Screen.Fill;
+  box.Redraw(); // no tiles, no contours: the fixtures all the same
   const QImage shot = host.Snapshot();
   // 100 pixels a metre: the tile from 61 to 122 across, 0 to 61 down, its frame 10 inside.
   EXPECT_EQ(shot.pixel(64, 30), Rgb(fill));
