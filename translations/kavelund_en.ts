@@ -1472,6 +1472,22 @@
         <source>Ни одно смещение не оставляет светильники на целых плитках: плитка не сдвинута.</source>
         <translation>No offset keeps the fixtures on whole tiles: the tiles were not moved.</translation>
     </message>
+    <message>
+        <source>Тип светильника…</source>
+        <translation>Fixture type…</translation>
+    </message>
+    <message>
+        <source>Тип светильника</source>
+        <translation>Fixture type</translation>
+    </message>
+    <message>
+        <source>Инструмент ставит:</source>
+        <translation>The tool places:</translation>
+    </message>
+    <message>
+        <source>Инструмент светильников ставит «%1»</source>
+        <translation>The fixture tool places «%1»</translation>
+    </message>
 </context>
 <context>
     <name>TNodeStyleForm</name>

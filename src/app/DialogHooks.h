@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -29,6 +30,9 @@ struct TDialogHooks {
   std::function<void(TRoomOptionsForm& Form)> RoomOptions;
   // The same for "Равномерно…": rows, columns and type of the fixtures.
   std::function<void(TEvenFixturesForm& Form)> EvenFixtures;
+  // The choice of the fixture tool's type: gets the names and the current one, may change it;
+  // whether the user confirmed.
+  std::function<bool(const QStringList& Types, QString& Type)> FixtureType;
   // The import's summary (assumed units, what was left out) instead of a message box.
   std::function<void(const QString& Message)> DxfSummary;
   // Called with the built report window instead of showing it modally.

@@ -171,6 +171,7 @@ public:
   // "Светильники" (the fixture tool, in the second group) and "Равномерно…" (fixtures evenly
   // in the room of the active contour).
   QAction *FixtureItem = nullptr, *EvenFixturesItem = nullptr;
+  QAction* FixtureTypeItem = nullptr; // "Тип светильника…": what the fixture tool places
   TFileDialog DxfOpenDialog, DxfSaveDialog;
 
   // The help window, once it has been asked for.
@@ -273,6 +274,7 @@ private:
   void SetUpFixtures();
   void FixtureToolToggled();
   void DoEvenFixtures();
+  void DoFixtureType();
   TEvenFixtures FEvenFixtures; // what "Равномерно…" was last given
 
   TMainFormHooks FHooks;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's fixture commands: the fixture tool and "Равномерно…".
 #include <QAction>
+#include <QInputDialog>
 #include <algorithm>
 
 #include "app/EvenFixturesForm.h"
@@ -30,6 +31,27 @@ void TMainForm::FixtureToolToggled() {
   Redraw();
   Note(tr("Щелкните по целой плитке, чтобы поставить «%1», по светильнику — чтобы убрать")
            .arg(QString::fromStdString(Fixture1.Type)));
+}
+
+void TMainForm::DoFixtureType() {
+  QStringList names;
+  for (const TFixtureType& t : Storage1.FixtureTypes())
+    names << QString::fromStdString(t.Name);
+  if (names.isEmpty()) return;
+  QString type = QString::fromStdString(Fixture1.Type);
+  if (!names.contains(type)) type = names.front();
+  bool ok = false;
+  if (FHooks.FixtureType) {
+    ok = FHooks.FixtureType(names, type);
+  } else {
+    AsDialog([&] {
+      type = QInputDialog::getItem(this, tr("Тип светильника"), tr("Инструмент ставит:"), names,
+                                   static_cast<int>(names.indexOf(type)), false, &ok);
+    });
+  }
+  if (!ok || !names.contains(type)) return;
+  Fixture1.Type = type.toStdString();
+  Note(tr("Инструмент светильников ставит «%1»").arg(type));
 }
 
 void TMainForm::DoEvenFixtures() {

@@ -54,6 +54,17 @@ TEST_F(FixtureCommands, PlaceMoveTheGridUndoRedoAndNoFixtureIsLost) {
   EXPECT_EQ(w->Storage1.Fixtures().size(), 2u);
   EXPECT_EQ(w->StatusBar1->Note(),
             "Плитка здесь не целая: светильник ставится только на целую плитку");
+  // Another type for the tool, from its menu item.
+  w->Hooks().FixtureType = [](const QStringList& types, QString& type) {
+    EXPECT_EQ(types.size(), 4);
+    EXPECT_EQ(type, "Светильник 600×600");
+    type = "Люк";
+    return true;
+  };
+  w->FixtureTypeItem->trigger();
+  Click(*w, 3355, 2745);
+  ASSERT_EQ(w->Storage1.Fixtures().size(), 3u);
+  EXPECT_EQ(w->Storage1.Fixtures()[2].Type, "Люк");
   const TFixtures placed = w->Storage1.Fixtures();
   const TSlabRect before = FixtureTiles(w->Storage1, placed[0])[0];
 
@@ -68,11 +79,12 @@ TEST_F(FixtureCommands, PlaceMoveTheGridUndoRedoAndNoFixtureIsLost) {
   w->RectCntrBtn->SetDown(false);
 
   w->MenuOf(w->UndoBtn)->trigger();
-  EXPECT_EQ(w->Storage1.Fixtures(), TFixtures(placed.begin(), placed.begin() + 1));
+  EXPECT_EQ(w->Storage1.Fixtures(), TFixtures(placed.begin(), placed.begin() + 2));
+  w->MenuOf(w->UndoBtn)->trigger();
   w->MenuOf(w->UndoBtn)->trigger();
   EXPECT_TRUE(w->Storage1.Fixtures().empty());
-  w->MenuOf(w->RedoBtn)->trigger();
-  w->MenuOf(w->RedoBtn)->trigger();
+  for (int i = 0; i < 3; ++i)
+    w->MenuOf(w->RedoBtn)->trigger();
   EXPECT_EQ(w->Storage1.Fixtures(), placed);
   EXPECT_FALSE(w->RedoBtn->isEnabled());
 
