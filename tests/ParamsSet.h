@@ -30,9 +30,10 @@ struct TParamsSet {
   TPrices Prices;
   TPurchaseSettings Purchase;
   TPlacementSettings Placement;
+  TFixtureTypes FixtureTypes = DefaultFixtureTypes();
   TParamsTargets Targets() {
     return {Contour[0], Contour[1], Slab[0], Slab[1],  Slab[2],   Slab[3],
             Slab[4],    Bind[0],    Bind[1], Bind[2],  Bind[3],   Bind[4],
-            Bind[5],    Grid,       Prices,  Purchase, &Placement};
+            Bind[5],    Grid,       Prices,  Purchase, &Placement, &FixtureTypes};
   }
 };

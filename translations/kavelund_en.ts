@@ -672,6 +672,29 @@
         <source>Комнаты</source>
         <translation>Rooms</translation>
     </message>
+    <message>
+        <source>Светильники</source>
+        <translation>Fixtures</translation>
+    </message>
+</context>
+<context>
+    <name>TEvenFixturesForm</name>
+    <message>
+        <source>Светильники равномерно</source>
+        <translation>Fixtures evenly</translation>
+    </message>
+    <message>
+        <source>Тип:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Рядов:</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>В ряду:</source>
+        <translation>In a row:</translation>
+    </message>
 </context>
 <context>
     <name>TFileFailure</name>
@@ -754,6 +777,80 @@
     <message>
         <source>ошибка записи</source>
         <translation>write error</translation>
+    </message>
+</context>
+<context>
+    <name>TFixtureTool</name>
+    <message>
+        <source>Светильник ставится только внутри комнаты</source>
+        <translation>A fixture goes inside a room only</translation>
+    </message>
+    <message>
+        <source>Убран: </source>
+        <translation>Removed: </translation>
+    </message>
+    <message>
+        <source>Выберите тип светильника в параметрах</source>
+        <translation>Choose a fixture type in the options</translation>
+    </message>
+    <message>
+        <source>Поставлен: </source>
+        <translation>Placed: </translation>
+    </message>
+    <message>
+        <source>Светильник не помещается в комнате</source>
+        <translation>The fixture does not fit in the room</translation>
+    </message>
+    <message>
+        <source>Клетка занята другим светильником</source>
+        <translation>The cell holds another fixture</translation>
+    </message>
+    <message>
+        <source>Плитка здесь не целая: светильник ставится только на целую плитку</source>
+        <translation>The tile here is cut: a fixture goes on a whole tile only</translation>
+    </message>
+</context>
+<context>
+    <name>TFixtureTypesSheet</name>
+    <message>
+        <source>Светильники и вставки</source>
+        <translation>Fixtures and inserts</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Клеток</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>Цена, руб.</source>
+        <translation>Price, rub.</translation>
+    </message>
+    <message>
+        <source>Доп. подвесов</source>
+        <translation>Extra hangers</translation>
+    </message>
+    <message>
+        <source>Экран</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Новый тип</source>
+        <translation>New type</translation>
     </message>
 </context>
 <context>
@@ -885,6 +982,10 @@
     <message>
         <source>Смещение, мм</source>
         <translation>Offset, mm</translation>
+    </message>
+    <message>
+        <source>Светильники не на целых плитках, не в счете: </source>
+        <translation>Fixtures not on whole tiles, not counted: </translation>
     </message>
 </context>
 <context>
@@ -1455,6 +1556,46 @@
         <source>Главные направляющие комнаты вдоль Y</source>
         <translation>Room&apos;s main runners along Y</translation>
     </message>
+    <message>
+        <source>Светильники</source>
+        <translation>Fixtures</translation>
+    </message>
+    <message>
+        <source>Тип светильника…</source>
+        <translation>Fixture type…</translation>
+    </message>
+    <message>
+        <source>Равномерно…</source>
+        <translation>Evenly…</translation>
+    </message>
+    <message>
+        <source>Щелкните по целой плитке, чтобы поставить «%1», по светильнику — чтобы убрать</source>
+        <translation>Click a whole tile to place «%1», a fixture to remove it</translation>
+    </message>
+    <message>
+        <source>Тип светильника</source>
+        <translation>Fixture type</translation>
+    </message>
+    <message>
+        <source>Инструмент ставит:</source>
+        <translation>The tool places:</translation>
+    </message>
+    <message>
+        <source>Инструмент светильников ставит «%1»</source>
+        <translation>The fixture tool places «%1»</translation>
+    </message>
+    <message>
+        <source>Выделите контур комнаты, в которой расставить светильники</source>
+        <translation>Select a contour of the room to place the fixtures in</translation>
+    </message>
+    <message>
+        <source>Поставлено светильников: %1 из %2</source>
+        <translation>Fixtures placed: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Ни одно смещение не оставляет светильники на целых плитках: плитка не сдвинута.</source>
+        <translation>No offset keeps the fixtures on whole tiles: the tiles were not moved.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeStyleForm</name>
@@ -1713,6 +1854,10 @@
         <source>«Оптимально» выбирает направление</source>
         <translation>“Best” chooses the direction</translation>
     </message>
+    <message>
+        <source>Светильники и вставки…</source>
+        <translation>Fixtures and inserts…</translation>
+    </message>
 </context>
 <context>
     <name>TPageBox</name>
@@ -1962,6 +2107,14 @@
     <message>
         <source>Запись направлений главных направляющих комнат не прочитана; в комнатах они идут как в плане</source>
         <translation>The record of the rooms&apos; main runner directions was not read; in the rooms they run as in the plan</translation>
+    </message>
+    <message>
+        <source>Запись типов светильников не прочитана; взяты типы по умолчанию</source>
+        <translation>The fixture types record was not read; the default types are used</translation>
+    </message>
+    <message>
+        <source>Запись светильников не прочитана; план открыт без светильников</source>
+        <translation>The fixtures record was not read; the plan is opened without fixtures</translation>
     </message>
 </context>
 <context>
@@ -3107,6 +3260,30 @@ each room separately, one bill; lines per room in the output</translation>
     <message>
         <source>одна сетка на весь план дешевле сеток комнат; она и оставлена</source>
         <translation>one grid for the whole plan is cheaper than the room grids; it is kept</translation>
+    </message>
+    <message>
+        <source>R × C светильников в каждой комнате: по центру, на равных расстояниях
+в целых плитках, вместо светильников плана; TYPE — название типа
+или его номер (по умолчанию первый тип, «Светильник 600×600»)</source>
+        <translation>R × C fixtures in every room: centred, evenly spaced in whole tiles,
+in place of the plan&apos;s fixtures; TYPE is a type&apos;s name
+or its number (by default the first type, «Светильник 600×600»)</translation>
+    </message>
+    <message>
+        <source>после --fixtures-even нужно R,C[,TYPE]</source>
+        <translation>--fixtures-even needs R,C[,TYPE]</translation>
+    </message>
+    <message>
+        <source>неверная раскладка светильников: </source>
+        <translation>invalid fixture layout: </translation>
+    </message>
+    <message>
+        <source>смещение сетки не изменено: ни одно смещение не оставляет светильники на целых плитках</source>
+        <translation>grid offset unchanged: no offset keeps the fixtures on whole tiles</translation>
+    </message>
+    <message>
+        <source>нет такого типа светильника: </source>
+        <translation>no such fixture type: </translation>
     </message>
 </context>
 </TS>

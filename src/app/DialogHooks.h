@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -11,6 +12,7 @@
 class TDxfLayersForm;
 class TDxfRoomsForm;
 class TRoomOptionsForm;
+class TEvenFixturesForm;
 class TRprtForm;
 
 // Handed to the dialogs that ask the user something; each member that is set is asked instead
@@ -26,6 +28,11 @@ struct TDialogHooks {
   // settings.
   std::function<void(TDxfRoomsForm& Form)> DxfRooms;
   std::function<void(TRoomOptionsForm& Form)> RoomOptions;
+  // The same for "Равномерно…": rows, columns and type of the fixtures.
+  std::function<void(TEvenFixturesForm& Form)> EvenFixtures;
+  // The choice of the fixture tool's type: gets the names and the current one, may change it;
+  // whether the user confirmed.
+  std::function<bool(const QStringList& Types, QString& Type)> FixtureType;
   // The import's summary (assumed units, what was left out) instead of a message box.
   std::function<void(const QString& Message)> DxfSummary;
   // Called with the built report window instead of showing it modally.

@@ -97,6 +97,7 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
   BuildMenus();
   SetUpComponents();
   SetUpBackground();
+  SetUpFixtures();
   WireCommands();
 
   // Key preview: the window sees every key before the focused control does.

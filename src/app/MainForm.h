@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/DialogHooks.h"
+#include "app/EvenFixturesForm.h"
 #include "app/PlacementRun.h"
 #include "cad/DxfRooms.h"
 #include "app/TypedCntrForm.h"
@@ -24,6 +25,7 @@
 #include "tools/MoveCntr.h"
 #include "tools/PolyCntr.h"
 #include "tools/RectCntr.h"
+#include "tools/FixtureTool.h"
 #include "tools/RoomPick.h"
 #include "tools/RottCntr.h"
 #include "tools/SlabGridTool.h"
@@ -111,6 +113,8 @@ public:
   // The background drawing under the plan, and the tool that finds its rooms.
   TBackdrop Backdrop1;
   TRoomPick RoomPick1;
+  // The tool that places and removes fixtures in grid cells.
+  TFixtureTool Fixture1;
   TDxfRoomOptions RoomOptions;
   QString CurrentFileName;
   TFileDialog OpenDialog1, SaveDialog1, OpenDialog2, SaveDialog2;
@@ -166,6 +170,10 @@ public:
   QAction* RoomMainsItem = nullptr;
   // Their check marks and whether they apply, from the plan as it is; before the menu shows.
   void ShowRoomGridMarks();
+  // "Светильники" (the fixture tool, in the second group) and "Равномерно…" (fixtures evenly
+  // in the room of the active contour).
+  QAction *FixtureItem = nullptr, *EvenFixturesItem = nullptr;
+  QAction* FixtureTypeItem = nullptr; // "Тип светильника…": what the fixture tool places
   TFileDialog DxfOpenDialog, DxfSaveDialog;
 
   // The help window, once it has been asked for.
@@ -267,6 +275,12 @@ private:
   // Adds the room and its columns as contours; false, with a note, when it cannot.
   bool AddRoom(const TDxfRoom& Room);
   void DoExportEstimate();
+  // Fixtures (MainFormFixtures.cpp).
+  void SetUpFixtures();
+  void FixtureToolToggled();
+  void DoEvenFixtures();
+  void DoFixtureType();
+  TEvenFixtures FEvenFixtures; // what "Равномерно…" was last given
 
   TMainFormHooks FHooks;
   QString FProgramDir;

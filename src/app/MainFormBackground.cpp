@@ -47,6 +47,8 @@ void TMainForm::SetUpBackground() {
 void TMainForm::BackgroundToolChanged(TToolBtn* button) {
   if (button->GroupIndex() == 2 && button->Down() && RoomPickItem->isChecked())
     RoomPickItem->setChecked(false);
+  if (button->GroupIndex() == 2 && button->Down() && FixtureItem->isChecked())
+    FixtureItem->setChecked(false);
   Backdrop1.Snapping = PolyCntrBtn->Down() || RectCntrBtn->Down() || ElpsCntrBtn->Down() ||
                        AddPntBtn->Down() || ChngPntsBtn->Down();
 }

@@ -578,6 +578,22 @@ const std::vector<TMainForm::TCommand>& TMainForm::Commands() {
              if (changed) w.FRoomsFound = false; // found anew with the new settings
            }},
 
+      {.Menu = TMenuId::Tools,
+       .Text = QT_TRANSLATE_NOOP("TMainForm", "Светильники"),
+       .Separated = true,
+       .Item = &W::FixtureItem,
+       .Checkable = true,
+       .Toggled = true,
+       .Run = [](W& w, B*) { w.FixtureToolToggled(); }},
+      {.Menu = TMenuId::Tools,
+       .Text = QT_TRANSLATE_NOOP("TMainForm", "Тип светильника…"),
+       .Item = &W::FixtureTypeItem,
+       .Run = [](W& w, B*) { w.DoFixtureType(); }},
+      {.Menu = TMenuId::Tools,
+       .Text = QT_TRANSLATE_NOOP("TMainForm", "Равномерно…"),
+       .Item = &W::EvenFixturesItem,
+       .Run = [](W& w, B*) { w.DoEvenFixtures(); }},
+
       // Параметры
       {.Menu = TMenuId::Params,
        .Text = QT_TRANSLATE_NOOP("TMainForm", "Изменить параметры"),

@@ -123,12 +123,15 @@ void TMainForm::StopPlacementRun() {
 void TMainForm::PlacementFinished() {
   const std::optional<TPlacement> found = FPlacementRun->Result();
   const bool outOfMemory = FPlacementRun->OutOfMemory();
+  const bool fixturesBlock = FPlacementRun->FixturesBlock();
   // Compared before the run goes: a plan edited meanwhile gets no placement of the old one.
   const bool samePlan = FPlacementRun->Plan() == TPlanCopy::Of(Storage1);
   StopPlacementRun();
   QString message;
   if (!found && outOfMemory) {
     message = tr("Для поиска оптимального смещения не хватило памяти: плитка не сдвинута.");
+  } else if (!found && fixturesBlock) {
+    message = tr("Ни одно смещение не оставляет светильники на целых плитках: плитка не сдвинута.");
   } else if (!found) {
     message = tr("Поиск оптимального смещения отменен: плитка не сдвинута.");
   } else if (!samePlan) {

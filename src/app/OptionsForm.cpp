@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog's pages, its working copies and OptionsDlg.
+#include "app/FixtureTypesSheet.h"
 #include "app/OptionsForm.h"
 
 #include <QCheckBox>
@@ -98,6 +99,7 @@ TOptionsForm::TOptionsForm(const TParamsTargets& Targets, TStorage* Plan, QWidge
   BuildGridPage();
   BuildPricePage();
   BuildKitPage();
+  BuildFixturesPage();
 
   Button1 = new QPushButton("Ok", this);
   Button1->setGeometry(122, 296, 75, 25);
@@ -306,6 +308,19 @@ void TOptionsForm::BuildPricePage() {
   MainsAutoBox->adjustSize();
 }
 
+// The fixture types in a dialog of their own, from the tile page, as the kit's from the price
+// page: its "Ok" keeps the list for the options dialog's "Ok".
+void TOptionsForm::BuildFixturesPage() {
+  FixturesButton = new QPushButton(tr("Светильники и вставки…"), SlabSheet);
+  FixturesButton->setGeometry(6, 170, 257, 25);
+  FixturesSheet = new TFixtureTypesSheet(this);
+  connect(FixturesButton, &QPushButton::clicked, this, [this] {
+    FixturesSheet->ColorDialog.Hooks = Hooks;
+    FixturesSheet->SetTypes(FixtureTypes);
+    if (FixturesSheet->exec() == QDialog::Accepted) FixtureTypes = FixturesSheet->Types();
+  });
+}
+
 // The kit's settings in a dialog of their own, which the price page's button opens: the five
 // pages leave no room for them. Its "Отмена" puts back what it showed; the options dialog's "Ok"
 // writes them with everything else.
@@ -445,6 +460,9 @@ void TOptionsForm::Load() {
   MinBorderEdit->setValue(t.Placement ? t.Placement->MinBorder : 0);
   MainsAutoBox->setChecked(t.Placement && t.Placement->MainsAuto);
 
+  FixturesButton->setEnabled(t.FixtureTypes != nullptr);
+  FixtureTypes = t.FixtureTypes ? *t.FixtureTypes : DefaultFixtureTypes();
+
   ShowAmount(CeilRub, CeilKop, t.Prices.CeilingCost, 100);
   ShowAmount(BindRub, BindKop, t.Prices.BindCost(), 100);
   ShowAmount(CornRub, CornKop, t.Prices.CornerCost, 100);
@@ -480,6 +498,8 @@ void TOptionsForm::Apply() {
     t.Placement->MinBorder = MinBorderEdit->value();
     t.Placement->MainsAuto = MainsAutoBox->isChecked();
   }
+
+  if (t.FixtureTypes) *t.FixtureTypes = FixtureTypes;
 
   t.Prices.CeilingCost = Amount(CeilRub, CeilKop, 100);
   t.Prices.SetBindCost(Amount(BindRub, BindKop, 100));

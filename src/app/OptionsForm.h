@@ -39,6 +39,10 @@ public:
   QWidget *ContourSheet, *SlabSheet, *BindSheet, *GridSheet, *PriceSheet;
   QPushButton* KitButton; // on the price page, opens KitSheet
   QDialog* KitSheet;
+  QPushButton* FixturesButton; // on the tile page, opens FixturesSheet
+  class TFixtureTypesSheet* FixturesSheet;
+  // The working copy of the fixture types; written back only with a place to keep them.
+  TFixtureTypes FixtureTypes;
   QTreeWidget *ContourTree, *SlabTree, *BindTree;
   TSLabel* SLabel2; // the grid size as text
   QSlider* TrackBar1;
@@ -78,6 +82,7 @@ private:
     std::function<void(const QString& Caption)> Open;
   };
   QTreeWidget* NewTree(QWidget* Sheet, const std::vector<TTreeEntry>& Entries);
+  void BuildFixturesPage();
   void BuildStylePages();
   void BuildGridPage();
   void BuildPricePage();

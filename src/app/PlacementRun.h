@@ -26,6 +26,8 @@ public:
   void Cancel() { FShared->Control.Cancel = true; }
   bool Cancelled() const { return FShared->Control.Cancel.load(); }
   bool OutOfMemory() const { return FShared->Control.OutOfMemory.load(); }
+  // Read once finished: no offset kept the plan's fixtures on whole tiles.
+  bool FixturesBlock() const { return FShared->Done.load() && FShared->Search.FixturesBlock(); }
   // Percent of the offsets settled.
   int Progress() const;
   // Once Finished has been sent: the placement found, nothing when cancelled.

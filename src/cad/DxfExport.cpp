@@ -5,6 +5,7 @@
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "layout/FixtureCells.h"
 #include "platform/BinaryFile.h"
 
 namespace {
@@ -123,6 +125,41 @@ std::string WithOwners(const std::string& text) {
   return out;
 }
 
+// One block for every fixture type the plan uses, two for a panel laid both ways: its outline
+// and a frame inside, drawn from its top-left corner downward, on layer 0 so that it takes the
+// layer and colour of its insert.
+struct TFixtureBlock {
+  std::string Name;
+  int32_t Width = 0, Height = 0;
+  bool Long = false; // two cells: the frame stands closer to the long sides' ends
+};
+
+std::string FixtureBlockName(const TStorage& s, const TFixture& f) {
+  const TFixtureTypes& types = s.FixtureTypes();
+  size_t index = 0;
+  for (size_t i = 0; i < types.size(); ++i)
+    if (types[i].Name == f.Type) index = i + 1;
+  const bool two = FixtureCells(types, f.Type) == 2;
+  return "FIXTURE_" + std::to_string(index) + (two && f.Across ? "_Y" : "");
+}
+
+std::vector<TFixtureBlock> FixtureBlocks(const TStorage& s) {
+  std::vector<TFixtureBlock> blocks;
+  for (const TFixture& f : s.Fixtures()) {
+    const std::string name = FixtureBlockName(s, f);
+    bool known = false;
+    for (const TFixtureBlock& b : blocks)
+      known = known || b.Name == name;
+    if (known) continue;
+    const TSlabRect box = FixtureBox(s, f);
+    blocks.push_back({name, box.Right - box.Left, box.Bottom - box.Top,
+                      FixtureCells(s.FixtureTypes(), f.Type) == 2});
+  }
+  std::sort(blocks.begin(), blocks.end(),
+            [](const TFixtureBlock& a, const TFixtureBlock& b) { return a.Name < b.Name; });
+  return blocks;
+}
+
 } // namespace
 
 std::string DxfRunnerLayer(int32_t length) {
@@ -137,6 +174,13 @@ std::string DxfOfPlan(TStorage& s, const TDxfColours& colours) {
                                          {DxfRunnerLayer(lengths.Bind1()), colours.Binds[0]},
                                          {DxfRunnerLayer(lengths.Bind2()), colours.Binds[1]},
                                          {DxfRunnerLayer(lengths.Bind3()), colours.Binds[2]}};
+  // Fixtures only in plans that have them: the drawings of every other plan stay as they were.
+  const std::vector<TFixtureBlock> blocks = FixtureBlocks(s);
+  const std::vector<bool> placed = FixturesPlaced(s);
+  const bool conflicts = std::find(placed.begin(), placed.end(), false) != placed.end();
+  std::vector<TExportLayer> fixtureLayers;
+  if (!blocks.empty()) fixtureLayers.push_back({DxfFixtureLayer, clBlack});
+  if (conflicts) fixtureLayers.push_back({DxfFixtureConflictLayer, clRed});
   DL_Dxf dxf;
   TDxfTextWriter w;
   dxf.writeHeader(w);
@@ -151,9 +195,11 @@ std::string DxfOfPlan(TStorage& s, const TDxfColours& colours) {
   dxf.writeLinetype(w, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
   dxf.writeLinetype(w, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
   w.tableEnd();
-  w.tableLayers(static_cast<int>(layers.size()) + 1);
+  w.tableLayers(static_cast<int>(layers.size() + fixtureLayers.size()) + 1);
   dxf.writeLayer(w, DL_LayerData("0", 0), DL_Attributes("", 7, -1, 100, "CONTINUOUS"));
-  for (const TExportLayer& l : layers)
+  std::vector<TExportLayer> all = layers;
+  all.insert(all.end(), fixtureLayers.begin(), fixtureLayers.end());
+  for (const TExportLayer& l : all)
     dxf.writeLayer(
         w, DL_LayerData(l.Name, 0),
         DL_Attributes("", NearestAci(l.Colour), TrueColour(l.Colour), 100, "CONTINUOUS"));
@@ -168,6 +214,8 @@ std::string DxfOfPlan(TStorage& s, const TDxfColours& colours) {
   w.tableEnd();
   dxf.writeDimStyle(w, 1, 1, 1, 1, 1);
   dxf.writeBlockRecord(w);
+  for (const TFixtureBlock& b : blocks)
+    dxf.writeBlockRecord(w, b.Name);
   w.tableEnd();
   w.sectionEnd();
 
@@ -175,6 +223,24 @@ std::string DxfOfPlan(TStorage& s, const TDxfColours& colours) {
   for (const char* name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
     dxf.writeBlock(w, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
     dxf.writeEndBlock(w, name);
+  }
+  const DL_Attributes byBlock("0", 0, -1, -1, "BYBLOCK");
+  auto blockRectangle = [&](double left, double top, double right, double bottom) {
+    dxf.writePolyline(w, DL_PolylineData(4, 0, 0, 1), byBlock);
+    dxf.writeVertex(w, DL_VertexData(left, -top));
+    dxf.writeVertex(w, DL_VertexData(right, -top));
+    dxf.writeVertex(w, DL_VertexData(right, -bottom));
+    dxf.writeVertex(w, DL_VertexData(left, -bottom));
+    dxf.writePolylineEnd(w);
+  };
+  for (const TFixtureBlock& b : blocks) {
+    dxf.writeBlock(w, DL_BlockData(b.Name, 0, 0.0, 0.0, 0.0));
+    blockRectangle(0, 0, b.Width, b.Height);
+    const bool wide = b.Width > b.Height;
+    const double dx = b.Width / (b.Long && wide ? 12.0 : 6.0);
+    const double dy = b.Height / (b.Long && !wide ? 12.0 : 6.0);
+    blockRectangle(dx, dy, b.Width - dx, b.Height - dy);
+    dxf.writeEndBlock(w, b.Name);
   }
   w.sectionEnd();
 
@@ -232,6 +298,16 @@ std::string DxfOfPlan(TStorage& s, const TDxfColours& colours) {
           w, DL_LineData(b.X1, -static_cast<double>(b.Y1), 0, b.X2, -static_cast<double>(b.Y2), 0),
           byLayer(layers[static_cast<size_t>(3 + k)].Name));
     }
+  // Each fixture as an insert of its type's block at its top-left corner; the ones not on whole
+  // tiles apart, on a layer of their own.
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const TFixture& f = s.Fixtures()[i];
+    const TSlabRect box = FixtureBox(s, f);
+    dxf.writeInsert(w,
+                    DL_InsertData(FixtureBlockName(s, f), box.Left, -static_cast<double>(box.Top),
+                                  0, 1, 1, 1, 0, 1, 1, 0, 0),
+                    byLayer(placed[i] ? DxfFixtureLayer : DxfFixtureConflictLayer));
+  }
   w.sectionEnd();
 
   dxf.writeObjects(w);

@@ -19,6 +19,9 @@ struct TDxfColours {
 // The layer names; the runner layers carry their nominal lengths, "RUNNERS_3650" and so on.
 inline constexpr const char* DxfContourLayer = "CONTOURS";
 inline constexpr const char* DxfFullSlabLayer = "TILES_WHOLE";
+// Fixtures as inserts of a block per type; those not on whole tiles on a layer of their own.
+inline constexpr const char* DxfFixtureLayer = "FIXTURES";
+inline constexpr const char* DxfFixtureConflictLayer = "FIXTURES_CONFLICTS";
 inline constexpr const char* DxfCutSlabLayer = "TILES_CUT";
 std::string DxfRunnerLayer(int32_t Length);
 

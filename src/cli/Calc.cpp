@@ -50,6 +50,9 @@ struct TOptions {
   std::vector<std::string> DxfLayers;
   bool ShowHelp = false, ShowVersion = false;
   bool DxfRooms = false, DxfListLayers = false;
+  // --fixtures-even: rows and columns in every room, and the type (empty: the first one).
+  int32_t FixtureRows = 0, FixtureColumns = 0;
+  std::string FixtureType;
 };
 
 bool IsDxf(const std::string& path) {
@@ -150,6 +153,25 @@ const TOption Options[] = {
                        "к каждой комнате отдельно, счет общий; в выводе строки по комнатам"),
      TOptionGroup::Plan, nullptr, nullptr,
      [](TOptions& o, const std::string&) { return o.PerRoom = true; }},
+    {"--fixtures-even", "R,C[,TYPE]",
+     KV_TRANSLATE_NOOP("kavelund-calc",
+                       "R × C светильников в каждой комнате: по центру, на равных расстояниях\n"
+                       "в целых плитках, вместо светильников плана; TYPE — название типа\n"
+                       "или его номер (по умолчанию первый тип, «Светильник 600×600»)"),
+     TOptionGroup::Plan, KV_TRANSLATE_NOOP("kavelund-calc", "после --fixtures-even нужно R,C[,TYPE]"),
+     KV_TRANSLATE_NOOP("kavelund-calc", "неверная раскладка светильников: "),
+     [](TOptions& o, const std::string& a) {
+       const size_t comma = a.find(',');
+       if (comma == std::string::npos) return false;
+       const size_t second = a.find(',', comma + 1);
+       const std::string columns =
+           a.substr(comma + 1, second == std::string::npos ? std::string::npos : second - comma - 1);
+       o.FixtureType = second == std::string::npos ? "" : a.substr(second + 1);
+       return ParseMillimetres(a.substr(0, comma), o.FixtureRows) &&
+              ParseMillimetres(columns, o.FixtureColumns) && o.FixtureRows >= 1 &&
+              o.FixtureRows <= 100 && o.FixtureColumns >= 1 && o.FixtureColumns <= 100 &&
+              (second == std::string::npos || !o.FixtureType.empty());
+     }},
     {"--plan-size", KV_TRANSLATE_NOOP("kavelund-calc", "ММ"),
      KV_TRANSLATE_NOOP("kavelund-calc",
                        "ширина плана (500..2000000 мм); по умолчанию наименьшая из 5000,\n"
@@ -514,6 +536,32 @@ std::string RoomsJson(const std::vector<TRoomSummary>& rooms) {
   return out.str();
 }
 
+// The fixtures in place by type, and how many are not, for a plan that has any; nothing else.
+std::string FixturesJson(const TStorage& s, const TReportTable& t) {
+  if (s.Fixtures().empty()) return {};
+  std::ostringstream out;
+  const std::vector<bool> placed = FixturesPlaced(s);
+  out << ", \"fixture_conflicts\": " << std::count(placed.begin(), placed.end(), false)
+      << ", \"fixtures\": {";
+  for (size_t i = 0; i < t.Purchase.Fixtures.size(); ++i) {
+    // A name is the user's text: quotes, backslashes and controls escaped.
+    std::string name;
+    for (const char c : t.Purchase.Fixtures[i].Name) {
+      if (c == '"' || c == '\\') name += '\\';
+      if (static_cast<unsigned char>(c) < 0x20) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\u%04x", static_cast<unsigned>(c));
+        name += hex;
+      } else {
+        name += c;
+      }
+    }
+    out << (i ? ", " : "") << "\"" << name << "\": " << t.Purchase.Fixtures[i].Count;
+  }
+  out << "}";
+  return out.str();
+}
+
 // Borders holds the border rule's keys, put after "bind_counts", or nothing. The rooms are
 // listed only when asked for: without them the object stays as it was.
 std::string Json(const TStorage& s, const TReportTable& t, const std::string& borders,
@@ -527,7 +575,8 @@ std::string Json(const TStorage& s, const TReportTable& t, const std::string& bo
                                                : "\"" + std::string(row.Name) + "\"";
   out << "{\"bind_counts\": [" << r.BindCount(1) << ", " << r.BindCount(2) << ", " << r.BindCount(3)
       << "]" << borders << ", \"cut_slabs\": " << s.CutSlabs().Count()
-      << ", \"cutting\": " << CuttingJson(s) << ", \"full_slabs\": " << s.FullSlabs().Count()
+      << ", \"cutting\": " << CuttingJson(s) << FixturesJson(s, t)
+      << ", \"full_slabs\": " << s.FullSlabs().Count()
       // Along X, as every plan before the direction came, it is left out.
       << (s.Mains() == TMainsDirection::mdAlongY ? ", \"mains\": \"y\"" : "")
       << ", \"perimeter_mm\": " << r.PerimeterLength
@@ -734,6 +783,11 @@ int main(int argc, char** argv) {
                 << Tr("TPlacementSearch", found.Problem) << "\n";
     else if (found.Placement)
       session.Place(*found.Placement);
+    else if (found.FixturesBlock)
+      std::cerr << "kavelund-calc: "
+                << Tr("kavelund-calc", "смещение сетки не изменено: ни одно смещение не оставляет "
+                                       "светильники на целых плитках")
+                << "\n";
     else if (found.OutOfMemory)
       std::cerr << "kavelund-calc: "
                 << Tr("kavelund-calc", "смещение сетки не изменено: не хватило памяти") << "\n";
@@ -750,6 +804,20 @@ int main(int argc, char** argv) {
     Fail(Tr("kavelund-calc", "Не удалось разложить план «") + o.Plan +
          Tr("kavelund-calc", "»: не хватило памяти (") + failure + ").");
     return 1;
+  }
+  if (o.FixtureRows > 0) {
+    const TFixtureTypes& types = storage.FixtureTypes();
+    std::string type = o.FixtureType;
+    int32_t number = 0;
+    if (type.empty() && !types.empty()) type = types.front().Name;
+    else if (!FixtureTypeNamed(types, type) && ParseMillimetres(type, number) && number >= 1 &&
+             static_cast<size_t>(number) <= types.size())
+      type = types[static_cast<size_t>(number - 1)].Name;
+    if (!FixtureTypeNamed(types, type)) {
+      Fail(Tr("kavelund-calc", "нет такого типа светильника: ") + o.FixtureType);
+      return 2;
+    }
+    session.PlaceEvenFixtures(0, o.FixtureRows, o.FixtureColumns, type);
   }
   const TReportTable table = session.Bill();
   std::string borders;

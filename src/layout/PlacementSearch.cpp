@@ -3,6 +3,7 @@
 // evaluator on the shared tables of the plan.
 #include "layout/PlacementSearch.h"
 
+#include <algorithm>
 #include <climits>
 #include <mutex>
 #include <new>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "layout/BorderRule.h"
+#include "layout/FixtureCells.h"
 #include "layout/GridPlacement.h"
 #include "model/Storage.h"
 #include "platform/Translate.h"
@@ -39,6 +41,9 @@ int32_t SearchThreads() {
 TPlacementSearch::TPlacementSearch(TStorage& s) : FPlan(TPlanCopy::Of(s)) {
   TKeepCurrentContour keep(s.Contours());
   FPossible = LayoutPossible(s.Contours()) && !PlacementProblem(s);
+  FFixtures = s.Fixtures();
+  FFixtureTypes = s.FixtureTypes();
+  FRoomGrids = s.RoomGrids();
 }
 
 namespace {
@@ -72,10 +77,36 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
   for (const TPlanCopy& p : plans)
     total += int64_t(p.GridWidth) * p.GridHeight;
   c.Total = total;
+  // The offsets each direction leaves the fixtures whole at, with the cells of that direction.
+  std::vector<std::vector<uint8_t>> masks(plans.size());
+  FFixturesBlock = false;
+  if (!FFixtures.empty()) {
+    TStorage s;
+    FPlan.Into(s);
+    s.SetRoomGrids(FRoomGrids);
+    s.FixtureTypes() = FFixtureTypes;
+    s.SetFixtures(FFixtures);
+    try {
+      bool any = false;
+      for (size_t i = 0; i < plans.size(); ++i) {
+        masks[i] = FixtureOffsets(s, plans[i].GridWidth, plans[i].GridHeight,
+                                  [&c] { return c.StopBefore(0, 0); });
+        if (c.StopBefore(0, 0)) return std::nullopt;
+        any = any || masks[i].empty() ||
+              std::find(masks[i].begin(), masks[i].end(), 1) != masks[i].end();
+      }
+      FFixturesBlock = !any;
+    } catch (const std::bad_alloc&) {
+      c.OutOfMemory = true;
+      return std::nullopt;
+    }
+    if (FFixturesBlock) return std::nullopt;
+  }
   std::optional<TPlacement> best;
-  for (const TPlanCopy& p : plans) {
+  for (size_t i = 0; i < plans.size(); ++i) {
+    const TPlanCopy& p = plans[i];
     bool stopped = false;
-    const std::optional<TPlacement> found = RunOne(p, c, threads, atMost, stopped);
+    const std::optional<TPlacement> found = RunOne(p, masks[i], c, threads, atMost, stopped);
     if (stopped) return std::nullopt;
     if (found && (!best || BetterPlacement(*found, *best))) best = found;
   }
@@ -83,8 +114,10 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
   return best;
 }
 
-std::optional<TPlacement> TPlacementSearch::RunOne(const TPlanCopy& plan, TSearchControl& c,
-                                                   int32_t threads, int64_t atMost, bool& stopped) {
+std::optional<TPlacement> TPlacementSearch::RunOne(const TPlanCopy& plan,
+                                                   const std::vector<uint8_t>& fixtures,
+                                                   TSearchControl& c, int32_t threads,
+                                                   int64_t atMost, bool& stopped) {
   const int32_t gw = plan.GridWidth, gh = plan.GridHeight;
   const int64_t doneBefore = c.Done.load();
   // A plan too large for the tables ends the search as if cancelled, never the program.
@@ -124,6 +157,8 @@ std::optional<TPlacement> TPlacementSearch::RunOne(const TPlanCopy& plan, TSearc
         }
         // Offsets the border rule forbids are not laid out at all.
         if (borders && !borders->Allows(x, y)) continue;
+        // And those that would put a fixture off its whole tiles.
+        if (!fixtures.empty() && !fixtures[static_cast<size_t>(y) * gw + x]) continue;
         if (!evaluator.Totals(x, y, bestTotal.load(std::memory_order_relaxed), totals)) continue;
         const TPlacement p{x, y, evaluator.CostOf(totals), plan.Mains};
         if (mine && !BetterPlacement(p, *mine)) continue;

@@ -8,9 +8,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "layout/PlacementCost.h"
 #include "layout/PlacementEvaluator.h"
+#include "model/Fixtures.h"
+#include "model/Rooms.h"
 
 class TStorage;
 
@@ -45,19 +48,29 @@ public:
   // The cheapest of all GridWidth x GridHeight offsets (ties as BetterPlacement breaks them), on
   // Threads threads, 0 for every core; nothing when cancelled or when the plan has no layout.
   // Only offsets the border rule allows compete; with MainsAuto, those of both directions of the
-  // mains, and the placement names the direction.
+  // mains, and the placement names the direction. Fixtures move with the grid, and offsets that
+  // would put one of those on the plan's grid off whole tiles do not compete either.
   // With AtMost, offsets that surely cost more are not finished: the answer is the same where
   // the cheapest costs no more, nothing otherwise (and then the control tells no stop).
   std::optional<TPlacement> Run(TSearchControl* Control = nullptr, int32_t Threads = 0,
                                 int64_t AtMost = INT64_MAX);
+  // After a Run that found nothing: no offset would have kept the fixtures on whole tiles.
+  bool FixturesBlock() const { return FFixturesBlock; }
 
 private:
   // One direction of the mains; Stopped tells a search cut short from one that found nothing.
-  std::optional<TPlacement> RunOne(const TPlanCopy& Plan, TSearchControl& Control, int32_t Threads,
-                                   int64_t AtMost, bool& Stopped);
+  std::optional<TPlacement> RunOne(const TPlanCopy& Plan, const std::vector<uint8_t>& Fixtures,
+                                   TSearchControl& Control, int32_t Threads, int64_t AtMost,
+                                   bool& Stopped);
 
   TPlanCopy FPlan;
   bool FPossible = false;
+  // The fixtures as the plan had them, for the offsets that keep them whole, which the search
+  // works out on its own thread (layout/FixtureCells).
+  TFixtures FFixtures;
+  TFixtureTypes FFixtureTypes;
+  TRoomGrids FRoomGrids;
+  bool FFixturesBlock = false;
 };
 
 // The threads a search with Threads = 0 runs on.

@@ -2,6 +2,7 @@
 // Report table arithmetic: truncations to the hundredth or tenth as the report prints them.
 #include "layout/ReportTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <map>
@@ -74,6 +75,8 @@ void Kit(const TLayoutFigures& f, const TPricing& ps, TReportTable& t) {
   for (auto [count, price] : {std::pair{p.Hangers, p.HangerPrice}, std::pair{p.Rods, p.RodPrice},
                               std::pair{p.Anchors, p.AnchorPrice}, std::pair{p.Dowels, p.DowelPrice}})
     kit = SaturatedSum(kit, Amount(count, price, 1));
+  for (const TFixtureCount& c : p.Fixtures)
+    kit = SaturatedSum(kit, Amount(c.Count, TFixtureType::PriceValid(c.Price) ? c.Price : 0, 1));
   p.KitKopecks = kit;
 }
 
@@ -88,6 +91,7 @@ TLayoutFigures LayoutFiguresOf(const TStorage& s) {
   for (int32_t i = 0; i < 3; ++i)
     f.BindCounts[i] = r.BindCount(i + 1);
   f.MainStretches = s.MainStretches();
+  if (!s.Fixtures().empty()) f.Fixtures = FixtureCounts(s, &f.FixtureConflicts);
   ForEachContourEdge(s.Contours(), [&f](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     f.Walls.push_back(Distance(x1, y1, x2, y2));
   });
@@ -169,12 +173,21 @@ TReportTable ReportTable(const TLayoutFigures& res, const TPricing& pr) {
   t.Sc = static_cast<double>(t.ScKopecks) / 100;
   t.Total = static_cast<double>(t.TotalKopecks) / 100;
   const int64_t margin = TPurchaseSettings::MarginValid(pr.Margin) ? pr.Margin : 0;
-  t.Purchase.Tiles = (int64_t(res.SlabCount) * (100 + margin) + 99) / 100;
+  // A cell with a fixture in it takes no tile; the spare margin is of the tiles bought.
+  for (const TFixtureCount& c : res.Fixtures) {
+    t.Purchase.FixtureCells += int64_t(c.Count) * c.Cells;
+    t.Purchase.FixtureHangers +=
+        int64_t(c.Count) * (TFixtureType::ExtraHangersValid(c.ExtraHangers) ? c.ExtraHangers : 0);
+  }
+  t.Purchase.Fixtures = res.Fixtures;
+  const int64_t tiles = std::max<int64_t>(0, res.SlabCount - t.Purchase.FixtureCells);
+  t.Purchase.Tiles = (tiles * (100 + margin) + 99) / 100;
   t.Purchase.Runners[0] = t.B1;
   t.Purchase.Runners[1] = t.B2;
   t.Purchase.Runners[2] = t.B3;
   t.Purchase.WallAngle = static_cast<int32_t>((int64_t(p) + l - 1) / l);
   t.Purchase.Hangers = HangerCount(res.MainStretches, pr.HangerSpacing);
+  t.Purchase.Hangers += t.Purchase.FixtureHangers;
   Kit(res, pr, t);
   return t;
 }
@@ -281,6 +294,15 @@ std::vector<TPurchaseItem> PurchaseItems(const TReportTable& t) {
   auto priced = [&](const std::string& item, int64_t count, int32_t price) {
     if (price > 0) items.push_back({item, pieces, count, price, Amount(count, price, 1)});
   };
+  // Every fixture type in place is listed, with its price once it has one. The names are the
+  // user's own, so they stay as given.
+  for (const TFixtureCount& c : p.Fixtures) {
+    items.push_back({c.Name, pieces, c.Count});
+    if (c.Price > 0 && TFixtureType::PriceValid(c.Price)) {
+      items.back().PriceKopecks = c.Price;
+      items.back().AmountKopecks = Amount(c.Count, c.Price, 1);
+    }
+  }
   priced(Tr("TReportTable", "Тяги подвесов L-") + std::to_string(p.DropHeight) + Tr("TReportTable", " мм"), p.Rods, p.RodPrice);
   priced(Tr("TReportTable", "Анкеры"), p.Anchors, p.AnchorPrice);
   priced(Tr("TReportTable", "Дюбели уголка"), p.Dowels, p.DowelPrice);

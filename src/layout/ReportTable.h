@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/FixtureCells.h"
 #include "model/StoreDef.h"
 
 class TStorage;
@@ -19,6 +20,9 @@ struct TLayoutFigures {
   std::array<int32_t, 3> BindCounts{};
   std::vector<int32_t> MainStretches; // for the hangers
   std::vector<int32_t> Walls;         // the length of every contour edge, for the dowels
+  // The fixtures in place by type; their cells hold no tile to buy. Conflicts are not counted.
+  std::vector<TFixtureCount> Fixtures;
+  int32_t FixtureConflicts = 0;
 };
 
 // What the bill prices those figures with: the plan's tile system and tile size, the prices and
@@ -55,7 +59,10 @@ struct TPurchase {
   int64_t TileBoxes = 0, RunnerBoxes[3] = {0, 0, 0};
   int32_t HangerPrice = 0, RodPrice = 0, AnchorPrice = 0, DowelPrice = 0; // kopecks a piece
   int32_t DropHeight = 0, TilesPerBox = 0, RunnersPerBox = 0;
-  int64_t KitKopecks = 0; // the amounts of the kit items with a price
+  int64_t KitKopecks = 0; // the amounts of the kit items with a price, fixtures included
+  // The fixtures by type, and the cells they take out of the tiles.
+  std::vector<TFixtureCount> Fixtures;
+  int64_t FixtureCells = 0, FixtureHangers = 0;
 };
 
 // Areas in square metres, lengths in metres, money in roubles; counts in pieces.

@@ -20,7 +20,10 @@ enum class TChangeKind : uint8_t {
   ckClearAll = 5,
   // Not a point: a room's own grid, set, changed or dropped (model/Rooms.h); Contour is the
   // room's outer contour, the points are the offsets before and after.
-  ckRoomGrid = 6
+  ckRoomGrid = 6,
+  // No point change: the undo journal's record of a change of the plan's fixtures, whose lists
+  // the undo tool keeps; PointIndex names them there.
+  ckFixtures = 7
 };
 
 struct TContourChange {

@@ -193,6 +193,62 @@ void SetKitDefaults(TPurchaseSettings& k) {
   k.TilesPerBox = k.RunnersPerBox = 0;
 }
 
+void WriteFixtureStyle(const TFixtureStyle& st, TRecordOut& out) {
+  out.Int32(static_cast<int32_t>(st.Line));
+  out.Int32(static_cast<int32_t>(st.Fill));
+  out.Byte(static_cast<uint8_t>(st.Hatch));
+}
+
+bool ReadFixtureStyle(TFixtureStyle& st, TRecordIn& in) {
+  const uint32_t line = static_cast<uint32_t>(in.Int32());
+  const uint32_t fill = static_cast<uint32_t>(in.Int32());
+  const uint8_t hatch = in.Byte();
+  if (line > 0xFFFFFF || fill > 0xFFFFFF || hatch > uint8_t(TBrushStyle::bsDiagCross)) return false;
+  st = {line, fill, static_cast<TBrushStyle>(hatch)};
+  return true;
+}
+
+// A count, then per type its name (a length and UTF-8 bytes), cells, price, extra hangers, and
+// the screen and print styles.
+void WriteFixtureTypes(const TParamsTargets& t, TRecordOut& out) {
+  out.Int32(static_cast<int32_t>(t.FixtureTypes->size()));
+  for (const TFixtureType& f : *t.FixtureTypes) {
+    out.Int32(static_cast<int32_t>(f.Name.size()));
+    out.Bytes(f.Name.data(), f.Name.size());
+    out.Int32(f.Cells);
+    out.Int32(f.Price);
+    out.Int32(f.ExtraHangers);
+    WriteFixtureStyle(f.Screen, out);
+    WriteFixtureStyle(f.Print, out);
+  }
+}
+
+bool ReadFixtureTypes(TParamsTargets& t, TRecordIn& in) {
+  const int32_t count = in.Int32();
+  if (count < 0 || static_cast<size_t>(count) > MaxFixtureTypes) return false;
+  TFixtureTypes types;
+  for (int32_t i = 0; i < count; ++i) {
+    TFixtureType f;
+    const int32_t length = in.Int32();
+    if (length < 1 || length > TFixtureType::MaxNameBytes || static_cast<size_t>(length) > in.Left())
+      return false;
+    f.Name.resize(static_cast<size_t>(length));
+    in.Bytes(f.Name.data(), f.Name.size());
+    f.Cells = in.Int32();
+    f.Price = in.Int32();
+    f.ExtraHangers = in.Int32();
+    // Names are what a plan's fixtures are kept by: two of one name would be one.
+    if (!TFixtureType::CellsValid(f.Cells) || !TFixtureType::PriceValid(f.Price) ||
+        !TFixtureType::ExtraHangersValid(f.ExtraHangers) || !ReadFixtureStyle(f.Screen, in) ||
+        !ReadFixtureStyle(f.Print, in) || FixtureTypeNamed(types, f.Name))
+      return false;
+    types.push_back(std::move(f));
+  }
+  if (in.Left() != 0) return false;
+  if (t.FixtureTypes) *t.FixtureTypes = std::move(types);
+  return true;
+}
+
 // The records after the 791 bytes; the purchase settings come first, as they always have.
 const TRecordKind<TParamsTargets> ParamsRecords[] = {
     {.Tag = ParamsTailTag,
@@ -266,6 +322,15 @@ const TRecordKind<TParamsTargets> ParamsRecords[] = {
            }
            return true;
          }},
+    {.Tag = RecordTag("KVFT"),
+     .Wanted =
+         [](const TParamsTargets& t) {
+           return t.FixtureTypes && *t.FixtureTypes != DefaultFixtureTypes();
+         },
+     .Write = WriteFixtureTypes,
+     .Read = ReadFixtureTypes,
+     .Damaged = KV_TRANSLATE_NOOP(
+         "TRecords", "Запись типов светильников не прочитана; взяты типы по умолчанию")},
 };
 
 } // namespace
@@ -322,6 +387,7 @@ std::string ReadParamsFile(const std::string& Path, const TParamsTargets& Target
     Targets.Placement->MinBorder = TPlacementSettings::DefaultMinBorder;
     Targets.Placement->MainsAuto = false;
   }
+  if (Targets.FixtureTypes) *Targets.FixtureTypes = DefaultFixtureTypes();
   TParamsTargets targets = Targets;
   // The fields above are applied already: a record is skipped with a warning, never refused.
   const std::string records = ReadRecords<TParamsTargets>(f, ParamsRecords, targets, false);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Fixtures.h"
 #include "model/PlotDef.h"
 #include "model/StoreDef.h"
 
@@ -45,6 +46,8 @@ struct TParamsTargets {
   TPurchaseSettings& Purchase; // kept after the 791 bytes
   // Kept after the purchase settings when not at their defaults; nullptr leaves them out.
   TPlacementSettings* Placement = nullptr;
+  // Kept, «KVFT», only when they differ from the default four; nullptr leaves them out.
+  TFixtureTypes* FixtureTypes = nullptr;
 };
 
 constexpr int32_t ParamsFileSize = 791;

@@ -75,6 +75,45 @@ TRoomGrids KeptRoomGrids(const TStorage& s) {
   return kept;
 }
 
+void WriteFixtures(const TStorage& s, TRecordOut& out) {
+  out.Int32(static_cast<int32_t>(s.Fixtures().size()));
+  for (const TFixture& f : s.Fixtures()) {
+    out.Int32(f.Room);
+    out.Int32(f.Column);
+    out.Int32(f.Row);
+    out.Byte(f.Across ? 1 : 0);
+    out.Int32(static_cast<int32_t>(f.Type.size()));
+    out.Bytes(f.Type.data(), f.Type.size());
+  }
+}
+
+bool ReadFixtures(TStorage& s, TRecordIn& in) {
+  const int32_t count = in.Int32();
+  // Each fixture takes at least 17 bytes: the count is checked before anything is reserved.
+  if (count < 0 || static_cast<size_t>(count) > MaxFixtures ||
+      static_cast<size_t>(count) > in.Left() / 17)
+    return false;
+  TFixtures fixtures(static_cast<size_t>(count));
+  for (TFixture& f : fixtures) {
+    f.Room = in.Int32();
+    f.Column = in.Int32();
+    f.Row = in.Int32();
+    const uint8_t across = in.Byte();
+    const int32_t length = in.Int32();
+    if (f.Room < 1 || f.Room > TContours::MaxContour || across > 1 ||
+        std::abs(int64_t(f.Column)) > CoordinateRange ||
+        std::abs(int64_t(f.Row)) > CoordinateRange || length < 1 ||
+        length > TFixtureType::MaxNameBytes || static_cast<size_t>(length) > in.Left())
+      return false;
+    f.Across = across == 1;
+    f.Type.resize(static_cast<size_t>(length));
+    in.Bytes(f.Type.data(), f.Type.size());
+  }
+  if (in.Left() != 0) return false;
+  s.SetFixtures(std::move(fixtures));
+  return true;
+}
+
 // The records after the contour blocks. The tile system comes first, as it always has: readers
 // from before the table read it and stop there.
 const TRecordKind<TStorage> PlanRecords[] = {
@@ -207,6 +246,14 @@ const TRecordKind<TStorage> PlanRecords[] = {
          },
      .Damaged = KV_TRANSLATE_NOOP("TRecords", "Запись направлений главных направляющих комнат не "
                                               "прочитана; в комнатах они идут как в плане")},
+    // The fixtures: a count, then per fixture its room, column, row, whether it lies across, and
+    // the name of its type (a length and UTF-8 bytes).
+    {.Tag = RecordTag("KVFI"),
+     .Wanted = [](const TStorage& s) { return !s.Fixtures().empty(); },
+     .Write = WriteFixtures,
+     .Read = ReadFixtures,
+     .Damaged = KV_TRANSLATE_NOOP("TRecords",
+                                  "Запись светильников не прочитана; план открыт без светильников")},
 };
 
 } // namespace
@@ -330,6 +377,13 @@ void TStorage::ClearRoomGrid(int32_t OuterContour) {
   SetRoomGrids(std::move(v));
 }
 
+void TStorage::SetFixtures(TFixtures v) {
+  if (v == FFixtures) return;
+  if (OnFixturesChange) OnFixturesChange(FFixtures, v);
+  FFixtures = std::move(v);
+  Saved = false;
+}
+
 void TStorage::SetIntervals(int32_t v) {
   if (v < 2 || v > 10 || v == FIntervals) return;
   FIntervals = v;
@@ -403,6 +457,7 @@ void TStorage::LoadFromFile(const std::string& FileName) {
   SetMains(TMainsDirection::mdAlongX);
   Background = {};
   FRoomGrids.clear();
+  FFixtures.clear();
   LoadWarning = ReadRecords<TStorage>(r, PlanRecords, *this);
   Saved = true;
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/Contours.h"
+#include "model/Fixtures.h"
 #include "model/PlanBackground.h"
 #include "model/PlotDef.h"
 #include "model/Rooms.h"
@@ -51,6 +53,16 @@ public:
   // For the layout of one room's grid: the mains and with them the cells turned as that room
   // has them, the results and the revision left alone. The engine turns them back afterwards.
   void TurnMainsForLayout(TMainsDirection v);
+  // The fixtures the plan puts in grid cells. A change marks the plan modified; the layout stays,
+  // as a fixture only takes a cell the layout has already found whole.
+  const TFixtures& Fixtures() const { return FFixtures; }
+  void SetFixtures(TFixtures v);
+  // Fired by SetFixtures before a change, with the fixtures as they are and as they become; the
+  // undo journal keeps both.
+  std::function<void(const TFixtures& Before, const TFixtures& After)> OnFixturesChange;
+  // The kinds of fixture the options offer, kept in the parameters file.
+  TFixtureTypes& FixtureTypes() { return FFixtureTypes; }
+  const TFixtureTypes& FixtureTypes() const { return FFixtureTypes; }
   // The plan's tile system: its stock lengths, and the tile size it sets. A change drops the
   // layout and marks the plan modified.
   TTileSystem TileSystem() const { return FBindsLength.System(); }
@@ -159,6 +171,8 @@ private:
   // Derived from the plan.
   TLayoutResults FLayout;
   TRoomGrids FRoomGrids;
+  TFixtures FFixtures;
+  TFixtureTypes FFixtureTypes = DefaultFixtureTypes();
   // Counts the plan's changes; the layout notes the count it was made at.
   int64_t FRevision = 0;
   int64_t FTilesAt = -1, FRunnersAt = -1;

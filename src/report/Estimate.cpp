@@ -108,6 +108,24 @@ TSheet RoomsSheet(const std::vector<TRoomSummary>& rooms) {
   return s;
 }
 
+// Every fixture of the plan where it is: its type, room, cell, corner in mm and whether it is
+// on whole tiles and so in the bill.
+TSheet FixturesSheet(const TStorage& storage) {
+  TSheet s;
+  s.push_back({Text("Тип"), Text("Комната"), Text("Столбец"), Text("Ряд"), Text("X, мм"),
+               Text("Y, мм"), Text("В счете")});
+  const std::vector<bool> placed = FixturesPlaced(storage);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const TFixture& f = storage.Fixtures()[i];
+    const TSlabRect box = FixtureBox(storage, f);
+    s.push_back({Text(f.Type), Count(f.Room), Count(f.Column), Count(f.Row), Count(box.Left),
+                 Count(box.Top), Text(placed[i] ? "да" : "нет: плитка не целая")});
+  }
+  return s;
+}
+
+const char* const FixturesTitle = KV_TRANSLATE_NOOP("TEstimate", "Светильники");
+
 EInOutError XlsxError(lxw_error e) {
   return EInOutError(lxw_strerror(e), static_cast<int>(e));
 }
@@ -138,7 +156,7 @@ void ExportEstimateXlsx(TStorage& storage, const std::string& path,
   format_set_num_format(money, "0.00");
   // The estimate first, then the cutting list and the rooms; their columns sized by which it
   // is, not by the name, which follows the language.
-  enum class TKind { Estimate, Cutting, Rooms };
+  enum class TKind { Estimate, Cutting, Fixtures, Rooms };
   struct TPart {
     std::string Name;
     TKind Kind;
@@ -147,6 +165,8 @@ void ExportEstimateXlsx(TStorage& storage, const std::string& path,
   std::vector<TPart> sheets;
   sheets.push_back({Tr("TEstimate", "Смета"), TKind::Estimate, EstimateSheet(t)});
   sheets.push_back({Tr("TEstimate", "Раскрой"), TKind::Cutting, CuttingSheet(storage, t)});
+  if (!storage.Fixtures().empty())
+    sheets.push_back({Tr("TEstimate", FixturesTitle), TKind::Fixtures, FixturesSheet(storage)});
   if (rooms && !rooms->empty())
     sheets.push_back({Tr("TEstimate", "Комнаты"), TKind::Rooms, RoomsSheet(*rooms)});
   for (const auto& [name, kind, rows] : sheets) {
@@ -154,7 +174,7 @@ void ExportEstimateXlsx(TStorage& storage, const std::string& path,
     lxw_worksheet* ws = workbook_add_worksheet(book, name.c_str());
     worksheet_set_column(ws, 0, 0, estimate ? 44 : 10, nullptr);
     worksheet_set_column(ws, 1, 4, estimate ? 12 : 14, nullptr);
-    if (kind == TKind::Cutting) worksheet_set_column(ws, 2, 2, 60, nullptr);
+    if (kind == TKind::Cutting || kind == TKind::Fixtures) worksheet_set_column(ws, 2, 2, 60, nullptr);
     for (size_t r = 0; r < rows.size(); ++r)
       for (size_t c = 0; c < rows[r].size(); ++c) {
         const TCell& cell = rows[r][c];
@@ -185,6 +205,10 @@ void ExportEstimateCsv(TStorage& storage, const std::string& path,
   out += "\r\n";
   out += Tr("TReportTable", CuttingTitle) + "\r\n";
   add(CuttingSheet(storage, t));
+  if (!storage.Fixtures().empty()) {
+    out += "\r\n" + Tr("TEstimate", FixturesTitle) + "\r\n";
+    add(FixturesSheet(storage));
+  }
   if (rooms && !rooms->empty()) {
     out += "\r\n" + Tr("TEstimate", "Комнаты") + "\r\n";
     add(RoomsSheet(*rooms));

@@ -97,12 +97,44 @@ void AddRunners(TFigures& out, const TExtent& e, TBinds& list, TBindStyle& style
   }
 }
 
+// Each fixture over its tiles in its type's print style, with a frame inside; one not on whole
+// tiles crossed out.
+void AddFixtures(TStorage& s, TFigures& out, const TExtent& e) {
+  if (s.Fixtures().empty()) return;
+  TReportBox& box = out.Box;
+  const std::vector<bool> placed = FixturesPlaced(s);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const TFixture& f = s.Fixtures()[i];
+    const TSlabRect b = FixtureBox(s, f);
+    const TFixtureType* type = FixtureTypeNamed(s.FixtureTypes(), f.Type);
+    const TFixtureStyle style = type ? type->Print : TFixtureStyle{};
+    TPen pen;
+    pen.SetColor(style.Line);
+    CopyPen(pen, box.Pen());
+    box.Brush().SetColor(style.Fill);
+    box.Brush().SetStyle(style.Hatch);
+    const int32_t x1 = Tx(box, e, b.Left), y1 = Ty(box, e, b.Top);
+    const int32_t x2 = Tx(box, e, b.Right), y2 = Ty(box, e, b.Bottom);
+    out.Rect(x1, y1, x2, y2);
+    const int32_t dx = (x2 - x1) / (type && type->Cells == 2 && !f.Across ? 12 : 6);
+    const int32_t dy = (y2 - y1) / (type && type->Cells == 2 && f.Across ? 12 : 6);
+    box.Brush().SetStyle(TBrushStyle::bsClear);
+    out.Rect(x1 + dx, y1 + dy, x2 - dx, y2 - dy);
+    if (placed[i]) continue;
+    pen.SetColor(clRed);
+    CopyPen(pen, box.Pen());
+    out.Line(x1, y1, x2, y2);
+    out.Line(x2, y1, x1, y2);
+  }
+}
+
 void AddTilesTo(TStorage& s, TFigures& out) {
   const TExtent e = PlanExtent(s);
   SetPenAndBrush(out.Box, s.Slab1Style().Pen(), s.Slab1Style().Brush());
   AddSlabs(out, e, s.CutSlabs());
   SetPenAndBrush(out.Box, s.Slab2Style().Pen(), s.Slab2Style().Brush());
   AddSlabs(out, e, s.FullSlabs());
+  AddFixtures(s, out, e);
 }
 
 void AddContoursTo(TStorage& s, TFigures& out) {
@@ -277,6 +309,16 @@ void AddTablePage(TStorage& s, TReportBox& box, const std::string& sep) {
     if (!row.Price.empty()) box.AddText(1345, y, row.Price);
     if (!row.Amount.empty()) box.AddText(1565, y, row.Amount);
     y += step;
+  }
+  // Fixtures not on whole tiles are in no count; the list says how many wait to be moved.
+  if (!s.Fixtures().empty()) {
+    const std::vector<bool> placed = FixturesPlaced(s);
+    if (const auto off = std::count(placed.begin(), placed.end(), false); off > 0) {
+      box.AddText(250, y + 50,
+                  Tr("TFullReport", "Светильники не на целых плитках, не в счете: ") +
+                      std::to_string(off));
+      y += 100;
+    }
   }
   // With the border rule on, the narrowest border of the layout under the list.
   if (s.Placement().MinBorder > 0) {

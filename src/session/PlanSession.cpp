@@ -6,6 +6,7 @@
 #include <map>
 
 #include "layout/BorderRule.h"
+#include "layout/FixtureCells.h"
 #include "layout/PlacementEvaluator.h"
 #include "report/FullReport.h"
 #include "report/ReportBox.h"
@@ -60,6 +61,9 @@ TSlabGrid& TPlanSession::Engine() {
 
 void TPlanSession::ClearPlan() {
   TStorage& s = FStorage;
+  // Before the contours: clearing them starts a new undo journal, which must not take the old
+  // plan's fixtures back into the new one.
+  s.SetFixtures({});
   TContours& c = s.Contours();
   // Before the contours: clearing them all empties the undo journal, grids and all.
   s.SetRoomGrids({});
@@ -103,6 +107,7 @@ void TPlanSession::TakePlan(TStorage& Loaded) {
   FStorage.SetXOffset(Loaded.XOffset());
   FStorage.SetYOffset(Loaded.YOffset());
   FStorage.SetRoomGrids(Loaded.RoomGrids());
+  FStorage.SetFixtures(Loaded.Fixtures());
   TContours& from = Loaded.Contours();
   TContours& to = FStorage.Contours();
   // Up to contour 255 at least, which is left current, as the file reader leaves it.
@@ -130,12 +135,27 @@ TDxfPlan TPlanSession::OpenDrawing(const std::string& Path, const TDxfReadOption
   return plan;
 }
 
+int32_t TPlanSession::PlaceEvenFixtures(int32_t Room, int32_t Rows, int32_t Columns,
+                                        const std::string& Type) {
+  TStorage& s = FStorage;
+  TFixtures all = s.Fixtures();
+  int32_t placed = 0;
+  for (const TRoom& room : FindRooms(s.Contours())) {
+    if (Room != 0 && room.Outer() != Room) continue;
+    const TFixtures even = EvenFixtures(s, room.Outer(), Rows, Columns, Type);
+    placed += static_cast<int32_t>(even.size());
+    all = ReplaceRoomFixtures(all, room.Outer(), even);
+  }
+  s.SetFixtures(std::move(all));
+  return placed;
+}
+
 TParamsTargets TPlanSession::ParamsTargets(const TScreenParams& p) {
   TStorage& s = FStorage;
   return {p.Contour,      s.ContourStyle(), p.Slab1,        p.Slab2, p.Slab3,
           s.Slab1Style(), s.Slab2Style(),   p.Bind1,        p.Bind2, p.Bind3,
           s.Bind1Style(), s.Bind2Style(),   s.Bind3Style(), p.Grid,  s.Prices(),
-          s.Purchase(),   &s.Placement()};
+          s.Purchase(),   &s.Placement(),   &s.FixtureTypes()};
 }
 
 std::string TPlanSession::ReadParams(const std::string& Path, const TScreenParams* Screen) {
@@ -172,8 +192,10 @@ TPlacementFound TPlanSession::FindPlacement(TPlacementRule Rule, TSearchControl*
   }
   TSearchControl own;
   TSearchControl* control = Control ? Control : &own;
-  f.Placement = TPlacementSearch(FStorage).Run(control);
+  TPlacementSearch search(FStorage);
+  f.Placement = search.Run(control);
   f.OutOfMemory = !f.Placement && control->OutOfMemory;
+  f.FixturesBlock = !f.Placement && search.FixturesBlock();
   return f;
 }
 

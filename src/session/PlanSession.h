@@ -45,6 +45,7 @@ enum class TPlacementRule { Centre, Cheapest };
 struct TPlacementFound {
   const char* Problem = nullptr; // why the plan cannot be placed, as PlacementProblem says
   bool OutOfMemory = false;
+  bool FixturesBlock = false; // no offset keeps the plan's fixtures on whole tiles
   std::optional<TPlacement> Placement; // none for a problem, a cancelled search or no memory
 };
 
@@ -108,6 +109,9 @@ public:
   // that the bill never comes out dearer than with one grid.
   TRoomPlacements FindRoomPlacements(TRoomRule Rule, TSearchControl* Control = nullptr,
                                      bool AgainstPlanWide = true);
+  // Rows × Columns fixtures of Type in place of the fixtures of Room, or of every room when Room
+  // is 0, on the last layout (EvenFixtures); returns how many were placed.
+  int32_t PlaceEvenFixtures(int32_t Room, int32_t Rows, int32_t Columns, const std::string& Type);
   // Every room of the plan as the last layout placed its grid, laid out on its own.
   std::vector<TRoomSummary> RoomSummaries();
 

@@ -31,6 +31,9 @@ void TUndoChanges::Subscribe() {
   if (!s) return;
   s->Contours().OnPointChange = [this](TObject*, const TContourChange& c) { RecordChange(c); };
   s->OnRoomGridChange = [this](TObject*, const TContourChange& c) { RecordChange(c); };
+  s->OnFixturesChange = [this](const TFixtures& before, const TFixtures& after) {
+    RecordFixtures(before, after);
+  };
   FListenedTo = s;
 }
 
@@ -38,6 +41,7 @@ void TUndoChanges::Unsubscribe() {
   if (FListenedTo) {
     FListenedTo->Contours().OnPointChange = nullptr;
     FListenedTo->OnRoomGridChange = nullptr;
+    FListenedTo->OnFixturesChange = nullptr;
   }
   FListenedTo = nullptr;
 }
@@ -48,6 +52,7 @@ void TUndoChanges::Activate() {
   FCurrentStep = 0;
   FPosition = -1;
   FJournal.ClearEntries();
+  FFixtureLists.clear();
   ForgetDrawing();
   Subscribe();
 }
@@ -78,12 +83,14 @@ bool TUndoChanges::DrawnNow(const TContours& Contours, const TContourChange& Ent
 void TUndoChanges::Deactivate() {
   TToolItem::Deactivate();
   FJournal.ClearEntries();
+  FFixtureLists.clear();
   FPosition = -1;
   ForgetDrawing();
 }
 
 void TUndoChanges::ClearJournal() {
   FJournal.ClearEntries();
+  FFixtureLists.clear();
   FCurrentStep = 0;
   FPosition = -1;
   ForgetDrawing();
@@ -102,6 +109,7 @@ void TUndoChanges::RecordChange(const TContourChange& Change) {
   if (entry.Kind == TChangeKind::ckClearAll) {
     // A new or loaded plan: what was before cannot be replayed onto it.
     FJournal.ClearEntries();
+    FFixtureLists.clear();
     FCurrentStep = 0;
     FPosition = -1;
     ForgetDrawing();
@@ -129,6 +137,22 @@ void TUndoChanges::RecordChange(const TContourChange& Change) {
     FJournal.AppendEntry(entry);
   }
   Fire(OnChange, this);
+}
+
+void TUndoChanges::RecordFixtures(const TFixtures& Before, const TFixtures& After) {
+  if (FReplaying || !Storage()) return;
+  // A list no entry of the journal names any longer is dropped with it.
+  size_t kept = 0;
+  for (int32_t i = 0; i <= FPosition && i < FJournal.EntryCount(); ++i)
+    if (const TContourChange e = FJournal.GetEntry(i); e.Kind == TChangeKind::ckFixtures)
+      kept = static_cast<size_t>(e.PointIndex) + 1;
+  FFixtureLists.resize(kept);
+  FFixtureLists.emplace_back(Before, After);
+  TContourChange e;
+  e.Kind = TChangeKind::ckFixtures;
+  e.Contour = e.ActiveContour = Storage()->Contours().ActiveContour();
+  e.PointIndex = static_cast<int32_t>(FFixtureLists.size() - 1);
+  RecordChange(e);
 }
 
 // The lowest contour with points; contour 255 on an empty plan.
@@ -190,6 +214,10 @@ void TUndoChanges::UndoEntry(TContours& Contours, const TContourChange& E) {
     Contours.InsertPoint(0, E.OldPoint);
     Contours.SetActiveContour(E.Contour);
     break;
+  case TChangeKind::ckFixtures:
+    if (static_cast<size_t>(E.PointIndex) < FFixtureLists.size())
+      Storage()->SetFixtures(FFixtureLists[static_cast<size_t>(E.PointIndex)].first);
+    break;
   default:
     break;
   }
@@ -222,6 +250,10 @@ void TUndoChanges::RedoEntry(TContours& Contours, const TContourChange& E) {
     // The whole contour at once; the step's further records of it then find it empty.
     Contours.ClearContour();
     ActivateFirstFilled(Contours);
+    break;
+  case TChangeKind::ckFixtures:
+    if (static_cast<size_t>(E.PointIndex) < FFixtureLists.size())
+      Storage()->SetFixtures(FFixtureLists[static_cast<size_t>(E.PointIndex)].second);
     break;
   default:
     break;

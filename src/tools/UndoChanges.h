@@ -4,6 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "model/Fixtures.h"
 
 #include "model/Contours.h"
 #include "platform/Component.h"
@@ -46,6 +50,7 @@ protected:
 
 private:
   void RecordChange(const TContourChange& Change);
+  void RecordFixtures(const TFixtures& Before, const TFixtures& After);
   void ForgetDrawing();
   void FollowDrawing(const TContours& Contours);
   // Whether Entry is a point of the polygon being drawn right now.
@@ -70,6 +75,8 @@ private:
   void Finish(TContours& Contours);
 
   TUndoChngs FJournal;
+  // The fixtures before and after each ckFixtures record of the journal.
+  std::vector<std::pair<TFixtures, TFixtures>> FFixtureLists;
   bool FReplaying = false;
   int32_t FCurrentStep = 0;
   int32_t FPosition = -1; // the last entry in effect; -1 when none

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the model: whole tiles, cut tiles cell by cell, contours with nodes, runners.
+#include "view/FixturePlot.h"
 #include "view/Plotter.h"
 
 #include <cstdlib>
@@ -55,6 +56,7 @@ void TPlotter::Paint(TObject* Sender, TCanvas& Canvas) {
   TKeepCurrentContour keep(contours);
   if (FObjects & poFullSlabs) DrawFullSlabs(Canvas);
   if (FObjects & poCutSlabs) DrawCutSlabs(Canvas);
+  DrawFixtures(Canvas, *Storage(), PlanBox()->PixPerMetre());
   if (FObjects & poContours) DrawContours(Canvas);
   if (FObjects & poBind1) DrawBinds(Canvas, Storage()->Binds1(), FBind1Style);
   if (FObjects & poBind2) DrawBinds(Canvas, Storage()->Binds2(), FBind2Style);

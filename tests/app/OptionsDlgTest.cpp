@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -20,6 +21,7 @@
 #include "DialogScript.h"
 #include "ParamsSet.h"
 #include "app/EditBox.h"
+#include "app/FixtureTypesSheet.h"
 #include "app/LineStyleForm.h"
 #include "app/NodeStyleForm.h"
 #include "app/OptionsForm.h"
@@ -481,6 +483,55 @@ TEST_F(OptionsDialog, KitSettingsEditThePricesAndSizes) {
   EXPECT_EQ(t.Purchase.RodPrice, 720);
   EXPECT_EQ(t.Purchase.DowelSpacing, 400);
   EXPECT_EQ(t.Purchase.RunnersPerBox, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The tile page's button opens the fixture types; a row added, a price and cells changed and a
+// row of a name already listed come back as the types, written only by the dialog's "Ok".
+TEST_F(OptionsDialog, FixtureTypesAreEditedInTheirList) {
+  Run(2, [](TOptionsForm& f) {
+    {
+      WhenShown<TFixtureTypesSheet> sheet([](TFixtureTypesSheet& d) {
+        ASSERT_EQ(d.Table->rowCount(), 4);
+        EXPECT_EQ(d.Table->item(1, 0)->text(), "Светильник 1200×600");
+        qobject_cast<QDoubleSpinBox*>(d.Table->cellWidget(0, 2))->setValue(2500.5);
+        d.AddButton->click();
+        d.Table->item(4, 0)->setText("Динамик");
+        qobject_cast<QSpinBox*>(d.Table->cellWidget(4, 3))->setValue(1);
+        d.AddButton->click();
+        d.Table->item(5, 0)->setText("Люк"); // a second «Люк»: left out
+        qobject_cast<QComboBox*>(d.Table->cellWidget(5, 1))->setCurrentIndex(1);
+        d.Table->setCurrentCell(2, 0);
+        d.DeleteButton->click(); // «Решётка вентиляции»
+        d.OkButton->click();
+      });
+      f.FixturesButton->click();
+    }
+    f.Button1->click();
+  });
+  ASSERT_EQ(t.FixtureTypes.size(), 4u);
+  EXPECT_EQ(t.FixtureTypes[0].Price, 250050);
+  EXPECT_EQ(t.FixtureTypes[0].Screen, DefaultFixtureTypes()[0].Screen); // styles kept
+  EXPECT_EQ(t.FixtureTypes[2].Name, "Люк");
+  EXPECT_EQ(t.FixtureTypes[2].Cells, 1);
+  EXPECT_EQ(t.FixtureTypes[3], (TFixtureType{"Динамик", 1, 0, 1, {}, {}}));
+
+  // "Отмена" of the options dialog writes nothing.
+  Run(2, [](TOptionsForm& f) {
+    {
+      WhenShown<TFixtureTypesSheet> sheet([](TFixtureTypesSheet& d) {
+        d.Table->setCurrentCell(0, 0);
+        d.DeleteButton->click();
+        d.OkButton->click();
+      });
+      f.FixturesButton->click();
+    }
+    f.Button2->click();
+  });
+  EXPECT_EQ(t.FixtureTypes.size(), 4u);
 }
 
 } // namespace

@@ -170,3 +170,35 @@ TEST(DxfExport, TilesOfEachRoomOnItsOwnGrid) {
   EXPECT_GT(second, 0);
   EXPECT_EQ(first + second, tiles);
 }
+
+// Fixtures are inserts of one block per type on their own layer, those off whole tiles apart; a
+// plan without any draws neither layer nor block.
+TEST(DxfExport, FixturesAreBlocksOnTheirLayer) {
+  TStorage s;
+  MakePlan(s);
+  TempDir dir;
+  ExportDxf(s, dir / "plain.dxf", TDxfColours{});
+  const std::string plain = ReadText(dir / "plain.dxf");
+  EXPECT_EQ(plain.find("FIXTURE"), std::string::npos);
+
+  // Room 1 is (1000, 1000)-(5000, 4000) on the 610 grid at 0: whole tiles from 1220 to 4880.
+  s.SetFixtures({{1, 2, 2, "Светильник 600×600", false},
+                 {1, 4, 2, "Светильник 600×600", false},
+                 {1, 2, 4, "Светильник 1200×600", false},
+                 {1, 6, 4, "Светильник 1200×600", true},
+                 {1, 8, 2, "Люк", false}}); // 4880..5490: cut
+  ExportDxf(s, dir / "fixtures.dxf", TDxfColours{});
+  auto v = ReadWithEzdxf(dir / "fixtures.dxf");
+  EXPECT_EQ(v["audit-errors"], "0");
+  EXPECT_EQ(v["audit-fixes"], "0");
+  EXPECT_EQ(v["FIXTURES INSERT"], "4");
+  EXPECT_EQ(v["FIXTURES_CONFLICTS INSERT"], "1");
+  EXPECT_EQ(v["insert FIXTURE_1"], "2");
+  EXPECT_EQ(v["block FIXTURE_1"], "610x610");
+  EXPECT_EQ(v["block FIXTURE_2"], "1220x610");
+  EXPECT_EQ(v["block FIXTURE_2_Y"], "610x1220");
+  EXPECT_EQ(v["block FIXTURE_4"], "610x610");
+  EXPECT_EQ(v["colour FIXTURES_CONFLICTS"], "ff0000");
+  // The rest of the drawing is as without them.
+  EXPECT_EQ(v["TILES_WHOLE LWPOLYLINE"], std::to_string(s.FullSlabs().Count()));
+}

@@ -4,7 +4,8 @@
 
 Usage: check_export.py FILE.dxf
 Prints "audit-errors N", "audit-fixes N", "insunits N", then "LAYER TYPE COUNT" per layer and entity type,
-and "closed LAYER N" for the closed polylines of each layer.
+"closed LAYER N" for the closed polylines of each layer, and for each block inserted
+"insert NAME N" and "block NAME WxH", the extent of its outlines.
 """
 import collections
 import sys
@@ -29,3 +30,12 @@ for layer, n in sorted(closed.items()):
 for layer in doc.layers:
     if layer.has_dxf_attrib("true_color"):
         print("colour", layer.dxf.name, "%02x%02x%02x" % layer.rgb)
+inserts = collections.Counter(e.dxf.name for e in doc.modelspace().query("INSERT"))
+for name, n in sorted(inserts.items()):
+    print("insert", name, n)
+    xs, ys = [], []
+    for e in doc.blocks.get(name).query("LWPOLYLINE"):
+        for x, y in e.get_points("xy"):
+            xs.append(x)
+            ys.append(y)
+    print("block", name, "%gx%g" % (max(xs) - min(xs), max(ys) - min(ys)))
