@@ -48,7 +48,7 @@ TPlanCopy Turned(const TPlanCopy& plan) {
   TPlanCopy p = plan;
   p.Mains = plan.Mains == TMainsDirection::mdAlongX ? TMainsDirection::mdAlongY
                                                     : TMainsDirection::mdAlongX;
-  std::swap(p.GridWidth, p.GridHeight);
+  std::swap(p.Pricing.GridWidth, p.Pricing.GridHeight);
   return p;
 }
 
@@ -56,7 +56,7 @@ TPlanCopy Turned(const TPlanCopy& plan) {
 TBorderPlan BordersOf(const TPlanCopy& plan) {
   TStorage s;
   plan.Into(s);
-  return BorderPlanOf(s.Contours(), plan.GridWidth, plan.GridHeight, plan.MinBorder);
+  return BorderPlanOf(s.Contours(), plan.Pricing.GridWidth, plan.Pricing.GridHeight, plan.MinBorder);
 }
 
 } // namespace
@@ -69,7 +69,7 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
   if (FPlan.MainsAuto) plans.push_back(Turned(FPlan));
   int64_t total = 0;
   for (const TPlanCopy& p : plans)
-    total += int64_t(p.GridWidth) * p.GridHeight;
+    total += int64_t(p.Pricing.GridWidth) * p.Pricing.GridHeight;
   c.Total = total;
   std::optional<TPlacement> best;
   for (const TPlanCopy& p : plans) {
@@ -83,7 +83,7 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
 
 std::optional<TPlacement> TPlacementSearch::RunOne(const TPlanCopy& plan, TSearchControl& c,
                                                    int32_t threads, bool& stopped) {
-  const int32_t gw = plan.GridWidth, gh = plan.GridHeight;
+  const int32_t gw = plan.Pricing.GridWidth, gh = plan.Pricing.GridHeight;
   const int64_t doneBefore = c.Done.load();
   // A plan too large for the tables ends the search as if cancelled, never the program.
   std::optional<TPlacementTables> tables;
