@@ -162,8 +162,8 @@ void SortByOrder(std::vector<TDxfPiece>& pieces) {
 class TEndIndex {
 public:
   TEndIndex(const std::vector<TDxfPiece>& pieces, double tolerance)
-      : FPieces(pieces), FTolerance(tolerance), FCell(2 * tolerance),
-        FEnds(pieces.size() * 2), FNext(FEnds.size(), -1) {
+      : FPieces(pieces), FTolerance(tolerance), FCell(2 * tolerance), FEnds(pieces.size() * 2),
+        FNext(FEnds.size(), -1) {
     for (size_t p = 0; p < pieces.size(); ++p) {
       FEnds[2 * p] = pieces[p].Points.front();
       FEnds[2 * p + 1] = pieces[p].Points.back();

@@ -186,8 +186,9 @@ std::vector<TPlanPoint> Contour(const std::vector<TDxfPoint>& outline, const TDx
 // they were there but under a millimetre in a drawing whose units were guessed.
 [[noreturn]] void NoContours(const std::string& where, bool tooSmall) {
   if (tooSmall)
-    throw DxfError(Tr("TDxfPlan", "замкнутые контуры ") + where + Tr("TDxfPlan", " меньше 1 мм: единицы в чертеже не указаны, "
-                   "и он взят в миллиметрах; укажите его единицы"));
+    throw DxfError(Tr("TDxfPlan", "замкнутые контуры ") + where +
+                   Tr("TDxfPlan", " меньше 1 мм: единицы в чертеже не указаны, "
+                                  "и он взят в миллиметрах; укажите его единицы"));
   throw DxfError(where + Tr("TDxfPlan", " нет замкнутых контуров"));
 }
 
@@ -200,8 +201,9 @@ TExtent ExtentOf(const std::vector<const std::vector<TDxfPoint>*>& outlines) {
 }
 
 // The outlines as plan contours, those that rounding leaves nothing of left out.
-std::vector<std::vector<TPlanPoint>> PlacedContours(
-    const std::vector<const std::vector<TDxfPoint>*>& outlines, const TDxfPlacement& at) {
+std::vector<std::vector<TPlanPoint>>
+PlacedContours(const std::vector<const std::vector<TDxfPoint>*>& outlines,
+               const TDxfPlacement& at) {
   std::vector<std::vector<TPlanPoint>> contours;
   for (const auto* o : outlines)
     if (auto points = Contour(*o, at); !points.empty()) contours.push_back(std::move(points));
@@ -227,7 +229,8 @@ TDxfPlan Place(const TDxfDrawing& d, const std::vector<const std::vector<TDxfPoi
   plan.Placement = {margin - e.MinX, e.MaxY + margin};
   plan.Contours = PlacedContours(outlines, plan.Placement);
   if (plan.Contours.empty()) NoContours(where, d.UnitsAssumed);
-  if (!FitsContourSet(plan)) throw DxfError(Tr("TDxfPlan", "координаты чертежа вне допустимых пределов"));
+  if (!FitsContourSet(plan))
+    throw DxfError(Tr("TDxfPlan", "координаты чертежа вне допустимых пределов"));
   plan.Imported = Tr("TDxfPlan", "Взято ") + Counted(static_cast<int32_t>(plan.Contours.size()), ContourNoun) +
                   ", " + Size(width, height) + ".";
   plan.Summary = Notes(d, chosen, std::max(width, height));
@@ -342,7 +345,8 @@ bool DegenerateOn(const TDxfDrawing& d, const std::vector<bool>& chosen) {
 
 TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers, int32_t margin) {
   const std::vector<bool> chosen = OutlineLayers(d, layers);
-  const std::string where = layers.empty() ? Tr("TDxfPlan", "в чертеже") : Tr("TDxfPlan", "на выбранных слоях");
+  const std::string where =
+      layers.empty() ? Tr("TDxfPlan", "в чертеже") : Tr("TDxfPlan", "на выбранных слоях");
   const std::vector<const std::vector<TDxfPoint>*> outlines = OutlinesOn(d, chosen);
   if (outlines.empty()) NoContours(where, d.UnitsAssumed && DegenerateOn(d, chosen));
   // With no layer named, the notes tell of every layer shown but a drawing of ours.

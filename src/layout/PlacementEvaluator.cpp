@@ -361,7 +361,8 @@ void TPlacementEvaluator::PrepareRows(const TGridExtent& g) {
 // the next edge goes on the same way across X from there (then one of the two crosses a vertical
 // line there, before as after). Two millimetres around each for the rounding.
 void TPlacementEvaluator::SlantedFeatures(const TGridExtent& g, int32_t r, int32_t i) {
-  const int32_t gw = T.FPlan.Pricing.GridWidth, gh = T.FPlan.Pricing.GridHeight, n = T.FPlan.Intervals;
+  const int32_t gw = T.FPlan.Pricing.GridWidth, gh = T.FPlan.Pricing.GridHeight,
+                n = T.FPlan.Intervals;
   const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / n);
   const TPlacementTables::TEdgeBox& b = T.FEdges[i];
   const TEdge& e = b.E;
@@ -451,7 +452,8 @@ bool TPlacementEvaluator::NegativeInside(int32_t y, int32_t x) const {
 // crossings of each line once across the row.
 void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
                                           const std::vector<int32_t>& columns, TRowState& state) {
-  const int32_t gw = T.FPlan.Pricing.GridWidth, gh = T.FPlan.Pricing.GridHeight, n = T.FPlan.Intervals;
+  const int32_t gw = T.FPlan.Pricing.GridWidth, gh = T.FPlan.Pricing.GridHeight,
+                n = T.FPlan.Intervals;
   const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / n);
   const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / n);
   const uint8_t* cut = FCut.data() + static_cast<size_t>(r) * g.Columns;
@@ -585,7 +587,8 @@ TLayoutTotals TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset) {
 bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst,
                                  TLayoutTotals& totals) {
   const TPlanCopy& plan = T.FPlan;
-  const TGridExtent g = GridExtentAt(T.FBounds, plan.Pricing.GridWidth, plan.Pricing.GridHeight, xOffset, yOffset);
+  const TGridExtent g =
+      GridExtentAt(T.FBounds, plan.Pricing.GridWidth, plan.Pricing.GridHeight, xOffset, yOffset);
   totals = TLayoutTotals{};
   FPieces.clear();
   int64_t allCells = 0;

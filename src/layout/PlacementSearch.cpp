@@ -56,7 +56,8 @@ TPlanCopy Turned(const TPlanCopy& plan) {
 TBorderPlan BordersOf(const TPlanCopy& plan) {
   TStorage s;
   plan.Into(s);
-  return BorderPlanOf(s.Contours(), plan.Pricing.GridWidth, plan.Pricing.GridHeight, plan.MinBorder);
+  return BorderPlanOf(s.Contours(), plan.Pricing.GridWidth, plan.Pricing.GridHeight,
+                      plan.MinBorder);
 }
 
 } // namespace
