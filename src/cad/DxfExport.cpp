@@ -230,7 +230,7 @@ std::string DxfOfPlan(TStorage& s, const TDxfColours& colours) {
       binds[k]->Get(i, b);
       dxf.writeLine(
           w, DL_LineData(b.X1, -static_cast<double>(b.Y1), 0, b.X2, -static_cast<double>(b.Y2), 0),
-          byLayer(layers[static_cast<size_t>(3 + k)].Name));
+          byLayer(layers[3 + static_cast<size_t>(k)].Name));
     }
   w.sectionEnd();
 

@@ -277,7 +277,7 @@ bool FollowChain(const std::vector<TDxfPiece>& pieces, const std::vector<int32_t
 
 // Marks the pieces of an open chain that lie behind its start, so that the chain counts once.
 void MarkBehind(const std::vector<int32_t>& partner, int32_t start, std::vector<bool>& used) {
-  for (int32_t e = partner[2 * start]; e >= 0;) {
+  for (int32_t e = partner[2 * static_cast<size_t>(start)]; e >= 0;) {
     const int32_t q = e / 2;
     if (used[q]) break;
     used[q] = true;
