@@ -15,7 +15,7 @@
 #include "model/Storage.h"
 #include "platform/Translate.h"
 
-const char* PlacementProblem(TStorage& s) {
+const char* PlacementProblem(const TStorage& s) {
   const std::vector<TPlanPoint>& points = s.Contours().Points();
   if (points.empty()) return KV_TRANSLATE_NOOP("TPlacementSearch", "план пуст");
   const TPlanPoint a = points.front();
@@ -54,10 +54,9 @@ TPlanCopy Turned(const TPlanCopy& plan) {
 
 // The offsets the border rule allows, every one without a rule.
 TBorderPlan BordersOf(const TPlanCopy& plan) {
-  TStorage s;
-  plan.Into(s);
-  return BorderPlanOf(s.Contours(), plan.Pricing.GridWidth, plan.Pricing.GridHeight,
-                      plan.MinBorder);
+  TContours c;
+  plan.ContoursInto(c);
+  return BorderPlanOf(c, plan.Pricing.GridWidth, plan.Pricing.GridHeight, plan.MinBorder);
 }
 
 } // namespace
