@@ -327,6 +327,5 @@ std::vector<TRoomSummary> TPlanSession::RoomSummaries() {
 void TPlanSession::BuildReport(TReportBox& Box, const std::string& DecimalSeparator,
                                const TReportLayout& Layout) {
   LayOutIfStale();
-  FStorage.SetReportBox(&Box);
   ::BuildReport(FStorage, Box, DecimalSeparator, Layout);
 }
