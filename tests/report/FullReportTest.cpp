@@ -29,9 +29,7 @@ std::vector<std::string> Texts(const TPageBox& page) {
 struct Built {
   TStorage Storage;
   TReportBox Box;
-  Built() {
-    Box.RptOffsetX = Box.RptOffsetY = 50;
-  }
+  Built() { Box.RptOffsetX = Box.RptOffsetY = 50; }
 };
 
 } // namespace
