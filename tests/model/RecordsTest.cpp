@@ -52,8 +52,11 @@ TEST(Records, FrozenPlansLoadAndSaveByteForByte) {
   } cases[] = {{"plan-610.kdf", TTileSystem::ts610},
                {"plan-600.kdf", TTileSystem::ts600},
                // Every record a plan of the same contours may have today.
-               {"plan-records.kdf", TTileSystem::ts1200x600, TMainsDirection::mdAlongY,
-                {{1, {100, 250, TRoomRule::Cheapest}}}, "/plans/этаж.dxf"}};
+               {"plan-records.kdf",
+                TTileSystem::ts1200x600,
+                TMainsDirection::mdAlongY,
+                {{1, {100, 250, TRoomRule::Cheapest}}},
+                "/plans/этаж.dxf"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     TempDir dir;
@@ -82,8 +85,7 @@ TEST(Records, FrozenParametersLoadAndSaveByteForByte) {
     int32_t HangerPrice = 0, MinBorder = 0; // the kit and placement records
   } cases[] = {{"params-purchase.kpm", now, 7, 900},
                {"params-791.kpm",
-                old + std::vector<uint8_t>{'K', 'V', 'P', 'S', 0, 0, 0, 0, 0xB0, 4, 0, 0}, 0,
-                1200},
+                old + std::vector<uint8_t>{'K', 'V', 'P', 'S', 0, 0, 0, 0, 0xB0, 4, 0, 0}, 0, 1200},
                {"params-records.kpm", ReadAll(Files + "/params-records.kpm"), 7, 900, 4500, 150}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
