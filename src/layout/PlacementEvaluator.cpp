@@ -72,33 +72,16 @@ void TPlanCopy::ContoursInto(TContours& c) const {
 
 void TPlanCopy::Into(TStorage& s) const {
   ContoursInto(s.Contours());
-  // The system first: it sets the tile size, which may differ from the system's own.
-  s.SetTileSystem(Pricing.TileSystem);
+  // The mains before the tile size: they turn the cells.
   s.SetMains(Mains);
+  PutPricing(Pricing, s);
   s.Placement().MinBorder = MinBorder;
   s.Placement().MainsAuto = MainsAuto;
-  s.SetGridWidth(Pricing.GridWidth);
-  s.SetGridHeight(Pricing.GridHeight);
   s.SetIntervals(Intervals);
   s.ScrapLength = ScrapLength;
   s.SetXOffset(XOffset);
   s.SetYOffset(YOffset);
-  for (int32_t i = 0; i < TPrices::PriceCount; ++i)
-    s.Prices().SetPrice(i, Pricing.Prices[i]);
-  s.Prices().CornerCost = Pricing.CornerCost;
   s.Prices().CornerFactor = CornerFactor;
-  s.Prices().CeilingCost = Pricing.CeilingCost;
-  TPurchaseSettings& k = s.Purchase();
-  k.Margin = Pricing.Margin;
-  k.HangerSpacing = Pricing.HangerSpacing;
-  k.HangerPrice = Pricing.HangerPrice;
-  k.RodPrice = Pricing.RodPrice;
-  k.AnchorPrice = Pricing.AnchorPrice;
-  k.DowelPrice = Pricing.DowelPrice;
-  k.DropHeight = Pricing.DropHeight;
-  k.DowelSpacing = Pricing.DowelSpacing;
-  k.TilesPerBox = Pricing.TilesPerBox;
-  k.RunnersPerBox = Pricing.RunnersPerBox;
   s.Saved = true;
 }
 

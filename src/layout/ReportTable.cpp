@@ -117,6 +117,28 @@ TPricing PricingOf(const TStorage& s) {
   return p;
 }
 
+void PutPricing(const TPricing& p, TStorage& s) {
+  // The system first: it sets the tile size, which may differ from the system's own.
+  s.SetTileSystem(p.TileSystem);
+  s.SetGridWidth(p.GridWidth);
+  s.SetGridHeight(p.GridHeight);
+  for (int32_t i = 0; i < TPrices::PriceCount; ++i)
+    s.Prices().SetPrice(i, p.Prices[i]);
+  s.Prices().CornerCost = p.CornerCost;
+  s.Prices().CeilingCost = p.CeilingCost;
+  TPurchaseSettings& k = s.Purchase();
+  k.Margin = p.Margin;
+  k.HangerSpacing = p.HangerSpacing;
+  k.HangerPrice = p.HangerPrice;
+  k.RodPrice = p.RodPrice;
+  k.AnchorPrice = p.AnchorPrice;
+  k.DowelPrice = p.DowelPrice;
+  k.DropHeight = p.DropHeight;
+  k.DowelSpacing = p.DowelSpacing;
+  k.TilesPerBox = p.TilesPerBox;
+  k.RunnersPerBox = p.RunnersPerBox;
+}
+
 TReportTable ReportTable(const TStorage& s) {
   return ReportTable(LayoutFiguresOf(s), PricingOf(s));
 }
