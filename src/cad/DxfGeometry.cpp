@@ -182,7 +182,6 @@ public:
   }
 
   int32_t Count() const { return static_cast<int32_t>(FEnds.size()); }
-  TDxfPoint Point(int32_t e) const { return FEnds[e]; }
 
   // Calls visit(o, d) for every end o of the piece's layer within the tolerance of end e, d
   // its distance, e itself left out.

@@ -182,7 +182,7 @@ std::vector<TPlanPoint> Contour(const std::vector<TDxfPoint>& outline, const TDx
   return points;
 }
 
-// Thrown when no closed contour is left where the outlines were looked for; TooSmall when
+// Thrown when no closed contour is left where the outlines were looked for; tooSmall when
 // they were there but under a millimetre in a drawing whose units were guessed.
 [[noreturn]] void NoContours(const std::string& where, bool tooSmall) {
   if (tooSmall)
