@@ -184,17 +184,21 @@ public:
   int32_t Count() const { return static_cast<int32_t>(FEnds.size()); }
 
   // Calls visit(o, d) for every end o of the piece's layer within the tolerance of end e, d
-  // its distance, e itself left out.
-  template <class TVisit> void ForEachNear(int32_t e, TVisit&& visit) const {
+  // its distance, e itself and the ends of piece skip left out.
+  template <class TVisit> void ForEachNear(int32_t e, int32_t skip, TVisit&& visit) const {
     const TDxfPoint q = FEnds[e];
     const int32_t layer = FPieces[e / 2].Layer;
-    for (int64_t cx = Index(q.X - FTolerance); cx <= Index(q.X + FTolerance); ++cx)
-      for (int64_t cy = Index(q.Y - FTolerance); cy <= Index(q.Y + FTolerance); ++cy)
+    // In locals: visit may write doubles the compiler cannot tell from the members.
+    const double tolerance = FTolerance;
+    const int64_t left = Index(q.X - tolerance), right = Index(q.X + tolerance);
+    const int64_t top = Index(q.Y - tolerance), bottom = Index(q.Y + tolerance);
+    for (int64_t cx = left; cx <= right; ++cx)
+      for (int64_t cy = top; cy <= bottom; ++cy)
         for (int32_t o = SlotOf({cx, cy, layer}).Head; o >= 0; o = FNext[o]) {
-          if (o == e) continue;
+          if (o == e || o / 2 == skip) continue;
           const TDxfPoint r = FEnds[o];
           const double d = std::hypot(q.X - r.X, q.Y - r.Y);
-          if (d <= FTolerance) visit(o, d);
+          if (d <= tolerance) visit(o, d);
         }
   }
 
@@ -234,8 +238,7 @@ std::vector<int32_t> MutualNearest(const std::vector<TDxfPiece>& pieces, const T
     const bool segment = pieces[e / 2].Points.size() <= 2;
     double best = HUGE_VAL, second = HUGE_VAL;
     int32_t bestEnd = -1;
-    ends.ForEachNear(e, [&](int32_t o, double d) {
-      if (segment && o / 2 == e / 2) return;
+    ends.ForEachNear(e, segment ? e / 2 : -1, [&](int32_t o, double d) {
       if (d < best) {
         second = best;
         best = d;
