@@ -96,9 +96,7 @@ void BM_FloorReport(benchmark::State& state) {
   int32_t pages = 0;
   for (auto _ : state) {
     TReportBox box;
-    s.Storage.SetReportBox(&box);
-    BuildReport(s.Storage, ",", {int32_t(state.range(2)), TPaper::A4});
-    s.Storage.SetReportBox(nullptr);
+    BuildReport(s.Storage, box, ",", {int32_t(state.range(2)), TPaper::A4});
     pages = box.PageCount();
   }
   state.counters["pages"] = pages;

@@ -45,9 +45,7 @@ Laid& Office() {
 
 void Build(TReportBox& box, Laid& plan = Plan()) {
   box.RptOffsetX = box.RptOffsetY = 50;
-  plan.storage.SetReportBox(&box);
-  BuildReport(plan.storage, ",");
-  plan.storage.SetReportBox(nullptr);
+  BuildReport(plan.storage, box, ",");
 }
 
 void BM_BuildReport(benchmark::State& state) {

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of src/, lowest first, and the build step that keeps every include pointing down.
 # A file may include headers of its own layer and of the layers before it in this list; an
-# include of a later layer fails the build, naming both files.
-set(KAVELUND_LAYERS platform platform/qt model layout view tools report cad session app cli)
+# include of a later layer fails the build, naming both files. The Qt side of the toolkit seam
+# lies just below the two front ends that use it, so no layer under them reaches Qt through it.
+set(KAVELUND_LAYERS platform model layout view tools report cad session platform/qt app cli)
 
 function(kavelund_layer_check)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp)

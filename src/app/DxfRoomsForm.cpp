@@ -68,6 +68,7 @@ TDxfRoomsForm::TDxfRoomsForm(const std::vector<TDxfRoom>& rooms, QWidget* parent
 
 std::vector<bool> TDxfRoomsForm::Ticked() const {
   std::vector<bool> ticked;
+  ticked.reserve(static_cast<size_t>(RoomList->count()));
   for (int i = 0; i < RoomList->count(); ++i)
     ticked.push_back(RoomList->item(i)->checkState() == Qt::Checked);
   return ticked;

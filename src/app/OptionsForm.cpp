@@ -513,10 +513,11 @@ void TOptionsForm::TreeDblClick(QTreeWidget* Tree) {
   size_t index = 0;
   for (QTreeWidgetItemIterator it(Tree); *it && *it != selected; ++it)
     ++index;
-  for (const auto& [tree, entries] : FTrees) {
-    if (tree != Tree || index >= entries.size() || !entries[index].Open) continue;
+  for (const auto& tree : FTrees) {
+    if (tree.first != Tree || index >= tree.second.size() || !tree.second[index].Open) continue;
+    const TTreeEntry& entry = tree.second[index];
     const QString caption = selected->text(0);
-    WhileHidden(*this, [&] { entries[index].Open(caption); });
+    WhileHidden(*this, [&] { entry.Open(caption); });
   }
 }
 

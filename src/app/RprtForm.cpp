@@ -286,7 +286,7 @@ void TRprtForm::ZoomButtonsFromPage() {
 
 void TRprtForm::WireButtons() {
   // A one-shot button acts on the way down and puts itself up again.
-  auto oneShot = [](TToolBtn* b, std::function<void()> work) {
+  auto oneShot = [](TToolBtn* b, const std::function<void()>& work) {
     b->OnChange = [work](TToolBtn* s) {
       if (!s->Down()) return;
       work();

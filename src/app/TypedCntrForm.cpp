@@ -180,6 +180,7 @@ namespace {
 
 std::vector<std::pair<QString, QString>> Rows(const QTableWidget* t) {
   std::vector<std::pair<QString, QString>> rows;
+  rows.reserve(static_cast<size_t>(t->rowCount()));
   for (int r = 0; r < t->rowCount(); ++r)
     rows.emplace_back(Cell(t, r, 0), Cell(t, r, 1));
   return rows;

@@ -296,7 +296,7 @@ std::string DxfOfPlan(TStorage& s, const TDxfColours& colours) {
       binds[k]->Get(i, b);
       dxf.writeLine(
           w, DL_LineData(b.X1, -static_cast<double>(b.Y1), 0, b.X2, -static_cast<double>(b.Y2), 0),
-          byLayer(layers[static_cast<size_t>(3 + k)].Name));
+          byLayer(layers[3 + static_cast<size_t>(k)].Name));
     }
   // Each fixture as an insert of its type's block at its top-left corner; the ones not on whole
   // tiles apart, on a layer of their own.

@@ -146,119 +146,168 @@ std::vector<TDxfPoint> ClosedEllipse(const TDxfArc& e) {
   return points;
 }
 
-void JoinPieces(std::vector<TDxfPiece>& pieces, double tolerance, std::vector<TDxfLoop>& loops,
-                std::vector<int32_t>& openChains) {
-  const auto count = static_cast<int32_t>(pieces.size());
-  if (count == 0) return;
+namespace {
+
+// The pieces in the drawing's order; they come so from the reader, only others need sorting.
+void SortByOrder(std::vector<TDxfPiece>& pieces) {
   auto byOrder = [](const TDxfPiece& a, const TDxfPiece& b) { return a.Order < b.Order; };
-  // They come in the drawing's order from the reader; only others need sorting.
   if (!std::is_sorted(pieces.begin(), pieces.end(), byOrder))
     std::stable_sort(pieces.begin(), pieces.end(), byOrder);
-  // End e of piece p is 2p (its first point) or 2p + 1 (its last), kept side by side.
-  const size_t ends = static_cast<size_t>(count) * 2;
-  std::vector<TDxfPoint> endPoints(ends);
-  for (int32_t p = 0; p < count; ++p) {
-    endPoints[2 * p] = pieces[p].Points.front();
-    endPoints[2 * p + 1] = pieces[p].Points.back();
+}
+
+// The ends of the pieces by where they lie. End e of piece p is 2p (its first point) or 2p + 1
+// (its last), kept side by side. Cells are twice the tolerance wide: the ends near a point lie
+// in the two by two cells around it. The table holds each cell's head of a list of its ends
+// through Next, open-addressed.
+class TEndIndex {
+public:
+  TEndIndex(const std::vector<TDxfPiece>& pieces, double tolerance)
+      : FPieces(pieces), FTolerance(tolerance), FCell(2 * tolerance), FEnds(pieces.size() * 2),
+        FNext(FEnds.size(), -1) {
+    for (size_t p = 0; p < pieces.size(); ++p) {
+      FEnds[2 * p] = pieces[p].Points.front();
+      FEnds[2 * p + 1] = pieces[p].Points.back();
+    }
+    while (FSlots < 2 * FEnds.size())
+      FSlots *= 2;
+    FTable.resize(FSlots);
+    for (int32_t e = 0; e < Count(); ++e) {
+      const TDxfPoint q = FEnds[e];
+      const TCellKey key{Index(q.X), Index(q.Y), pieces[e / 2].Layer};
+      TSlot& slot = SlotOf(key);
+      slot.Key = key;
+      FNext[e] = slot.Head;
+      slot.Head = e;
+    }
   }
-  // Cells twice the tolerance wide: the ends near a point lie in the two by two cells around
-  // it. The table holds each cell's head of a list of its ends through `next`, open-addressed.
-  const double cell = 2 * tolerance;
-  auto index = [&](double v) { return static_cast<int64_t>(std::floor(v / cell)); };
+
+  int32_t Count() const { return static_cast<int32_t>(FEnds.size()); }
+
+  // Calls visit(o, d) for every end o of the piece's layer within the tolerance of end e, d
+  // its distance, e itself and the ends of piece skip left out.
+  template <class TVisit> void ForEachNear(int32_t e, int32_t skip, TVisit&& visit) const {
+    const TDxfPoint q = FEnds[e];
+    const int32_t layer = FPieces[e / 2].Layer;
+    // In locals: visit may write doubles the compiler cannot tell from the members.
+    const double tolerance = FTolerance;
+    const int64_t left = Index(q.X - tolerance), right = Index(q.X + tolerance);
+    const int64_t top = Index(q.Y - tolerance), bottom = Index(q.Y + tolerance);
+    for (int64_t cx = left; cx <= right; ++cx)
+      for (int64_t cy = top; cy <= bottom; ++cy)
+        for (int32_t o = SlotOf({cx, cy, layer}).Head; o >= 0; o = FNext[o]) {
+          if (o == e || o / 2 == skip) continue;
+          const TDxfPoint r = FEnds[o];
+          const double d = std::hypot(q.X - r.X, q.Y - r.Y);
+          if (d <= tolerance) visit(o, d);
+        }
+  }
+
+private:
   struct TSlot {
     TCellKey Key{0, 0, 0};
     int32_t Head = -1;
   };
-  size_t slots = 16;
-  while (slots < 2 * ends)
-    slots *= 2;
-  std::vector<TSlot> table(slots);
-  std::vector<int32_t> next(ends, -1);
-  const TCellHash hash;
-  auto slotOf = [&](const TCellKey& k) -> TSlot& {
-    size_t i = hash(k) & (slots - 1);
-    while (table[i].Head >= 0 && !(table[i].Key == k))
-      i = (i + 1) & (slots - 1);
-    return table[i];
-  };
-  for (int32_t e = 0; e < 2 * count; ++e) {
-    const TDxfPoint q = endPoints[e];
-    TSlot& slot = slotOf({index(q.X), index(q.Y), pieces[e / 2].Layer});
-    slot.Key = {index(q.X), index(q.Y), pieces[e / 2].Layer};
-    next[e] = slot.Head;
-    slot.Head = e;
+
+  int64_t Index(double v) const { return static_cast<int64_t>(std::floor(v / FCell)); }
+  TSlot& SlotOf(const TCellKey& k) { return FTable[Find(k)]; }
+  const TSlot& SlotOf(const TCellKey& k) const { return FTable[Find(k)]; }
+  size_t Find(const TCellKey& k) const {
+    size_t i = TCellHash{}(k) & (FSlots - 1);
+    while (FTable[i].Head >= 0 && !(FTable[i].Key == k))
+      i = (i + 1) & (FSlots - 1);
+    return i;
   }
-  // Each end goes to the nearest end of another piece within the tolerance, when that one is
-  // nearer than any other and takes it back. Ends are never lumped together by a chain of
-  // near neighbours: lines shorter than the tolerance still join end to end, and where three
-  // ends meet at one point no loop closes. A segment's own other end is no partner.
-  std::vector<int32_t> nearest(ends, -1);
-  for (int32_t e = 0; e < 2 * count; ++e) {
-    const TDxfPoint q = endPoints[e];
-    const int32_t layer = pieces[e / 2].Layer;
+
+  const std::vector<TDxfPiece>& FPieces;
+  double FTolerance, FCell;
+  std::vector<TDxfPoint> FEnds;
+  std::vector<int32_t> FNext;
+  size_t FSlots = 16;
+  std::vector<TSlot> FTable;
+};
+
+// Each end's partner, or -1. An end goes to the nearest end of another piece within the
+// tolerance, when that one is nearer than any other and takes it back. Ends are never lumped
+// together by a chain of near neighbours: lines shorter than the tolerance still join end to
+// end, and where three ends meet at one point no loop closes. A segment's own other end is no
+// partner.
+std::vector<int32_t> MutualNearest(const std::vector<TDxfPiece>& pieces, const TEndIndex& ends) {
+  const size_t count = static_cast<size_t>(ends.Count());
+  std::vector<int32_t> nearest(count, -1);
+  for (int32_t e = 0; e < ends.Count(); ++e) {
     const bool segment = pieces[e / 2].Points.size() <= 2;
     double best = HUGE_VAL, second = HUGE_VAL;
     int32_t bestEnd = -1;
-    for (int64_t cx = index(q.X - tolerance); cx <= index(q.X + tolerance); ++cx)
-      for (int64_t cy = index(q.Y - tolerance); cy <= index(q.Y + tolerance); ++cy)
-        for (int32_t o = slotOf({cx, cy, layer}).Head; o >= 0; o = next[o]) {
-          if (o == e || (segment && o / 2 == e / 2)) continue;
-          const TDxfPoint r = endPoints[o];
-          const double d = std::hypot(q.X - r.X, q.Y - r.Y);
-          if (d > tolerance) continue;
-          if (d < best) {
-            second = best;
-            best = d;
-            bestEnd = o;
-          } else if (d < second) {
-            second = d;
-          }
-        }
+    ends.ForEachNear(e, segment ? e / 2 : -1, [&](int32_t o, double d) {
+      if (d < best) {
+        second = best;
+        best = d;
+        bestEnd = o;
+      } else if (d < second) {
+        second = d;
+      }
+    });
     if (bestEnd >= 0 && best < second) nearest[e] = bestEnd;
   }
-  std::vector<int32_t> partner(ends, -1);
-  for (int32_t e = 0; e < 2 * count; ++e)
+  std::vector<int32_t> partner(count, -1);
+  for (int32_t e = 0; e < ends.Count(); ++e)
     if (nearest[e] >= 0 && nearest[nearest[e]] == e) partner[e] = nearest[e];
-  std::vector<bool> used(static_cast<size_t>(count), false);
+  return partner;
+}
+
+// Follows the chain forward from the first point of piece start, marking its pieces used; the
+// points go into points. True when the chain comes back to that first point.
+bool FollowChain(const std::vector<TDxfPiece>& pieces, const std::vector<int32_t>& partner,
+                 int32_t start, std::vector<bool>& used, std::vector<TDxfPoint>& points) {
+  int32_t p = start, entered = 2 * start;
+  for (;;) {
+    used[p] = true;
+    const auto& ps = pieces[p].Points;
+    const size_t skip = points.empty() ? 0 : 1;
+    if (entered % 2 == 0)
+      points.insert(points.end(), ps.begin() + static_cast<std::ptrdiff_t>(skip), ps.end());
+    else
+      points.insert(points.end(), ps.rbegin() + static_cast<std::ptrdiff_t>(skip), ps.rend());
+    const int32_t next = partner[entered ^ 1];
+    if (next < 0) return false;
+    if (next / 2 == start) return next == 2 * start;
+    if (used[next / 2]) return false;
+    p = next / 2;
+    entered = next;
+  }
+}
+
+// Marks the pieces of an open chain that lie behind its start, so that the chain counts once.
+void MarkBehind(const std::vector<int32_t>& partner, int32_t start, std::vector<bool>& used) {
+  for (int32_t e = partner[2 * static_cast<size_t>(start)]; e >= 0;) {
+    const int32_t q = e / 2;
+    if (used[q]) break;
+    used[q] = true;
+    e = partner[e ^ 1];
+  }
+}
+
+} // namespace
+
+void JoinPieces(std::vector<TDxfPiece>& pieces, double tolerance, std::vector<TDxfLoop>& loops,
+                std::vector<int32_t>& openChains) {
+  if (pieces.empty()) return;
+  SortByOrder(pieces);
+  const std::vector<int32_t> partner = MutualNearest(pieces, TEndIndex(pieces, tolerance));
+  const auto count = static_cast<int32_t>(pieces.size());
+  std::vector<bool> used(pieces.size(), false);
   for (int32_t start = 0; start < count; ++start) {
     if (used[start]) continue;
-    // Follow the chain forward from the piece's first point.
     std::vector<TDxfPoint> points;
-    int32_t p = start, entered = 2 * start;
-    bool closed = false;
-    for (;;) {
-      used[p] = true;
-      const auto& ps = pieces[p].Points;
-      const size_t skip = points.empty() ? 0 : 1;
-      if (entered % 2 == 0)
-        points.insert(points.end(), ps.begin() + static_cast<std::ptrdiff_t>(skip), ps.end());
-      else
-        points.insert(points.end(), ps.rbegin() + static_cast<std::ptrdiff_t>(skip), ps.rend());
-      const int32_t exit = entered ^ 1, next = partner[exit];
-      if (next < 0) break;
-      if (next / 2 == start) {
-        closed = next == 2 * start;
-        break;
-      }
-      if (used[next / 2]) break;
-      p = next / 2;
-      entered = next;
-    }
-    if (closed) {
+    if (FollowChain(pieces, partner, start, used, points)) {
       points.pop_back(); // it stands within the tolerance of the first point
       loops.push_back({pieces[start].Layer, pieces[start].Order, std::move(points)});
       continue;
     }
-    // Not a loop: mark the rest of the chain behind the start, count the chain once.
-    for (int32_t e = partner[2 * start]; e >= 0;) {
-      const int32_t q = e / 2;
-      if (used[q]) break;
-      used[q] = true;
-      e = partner[e ^ 1];
-    }
-    if (static_cast<size_t>(pieces[start].Layer) >= openChains.size())
-      openChains.resize(static_cast<size_t>(pieces[start].Layer) + 1, 0);
-    ++openChains[pieces[start].Layer];
+    MarkBehind(partner, start, used);
+    const auto layer = static_cast<size_t>(pieces[start].Layer);
+    if (layer >= openChains.size()) openChains.resize(layer + 1, 0);
+    ++openChains[layer];
   }
 }
 

@@ -178,32 +178,55 @@ std::vector<TPlanPoint> Contour(const std::vector<TDxfPoint>& outline, const TDx
   return points;
 }
 
-// The outlines placed one margin from the plan's top left, checked against the plan's limits.
-TDxfPlan Place(const TDxfDrawing& d, const std::vector<const std::vector<TDxfPoint>*>& outlines,
-               int32_t margin, const std::string& where, const std::vector<bool>& chosen) {
+// Thrown when no closed contour is left where the outlines were looked for; tooSmall when
+// they were there but under a millimetre in a drawing whose units were guessed.
+[[noreturn]] void NoContours(const std::string& where, bool tooSmall) {
+  if (tooSmall)
+    throw DxfError(Tr("TDxfPlan", "замкнутые контуры ") + where +
+                   Tr("TDxfPlan", " меньше 1 мм: единицы в чертеже не указаны, "
+                                  "и он взят в миллиметрах; укажите его единицы"));
+  throw DxfError(where + Tr("TDxfPlan", " нет замкнутых контуров"));
+}
+
+TExtent ExtentOf(const std::vector<const std::vector<TDxfPoint>*>& outlines) {
   TExtent e;
   for (const auto* o : outlines)
     for (const TDxfPoint& p : *o)
       e.Add(p);
-  if (const std::string fault =
-          PlanLimitFault(outlines.size(), e.MaxX - e.MinX, e.MaxY - e.MinY, margin, where, d);
+  return e;
+}
+
+// The outlines as plan contours, those that rounding leaves nothing of left out.
+std::vector<std::vector<TPlanPoint>>
+PlacedContours(const std::vector<const std::vector<TDxfPoint>*>& outlines,
+               const TDxfPlacement& at) {
+  std::vector<std::vector<TPlanPoint>> contours;
+  for (const auto* o : outlines)
+    if (auto points = Contour(*o, at); !points.empty()) contours.push_back(std::move(points));
+  return contours;
+}
+
+// Whether the plan's contour set takes the contours' coordinates.
+bool FitsContourSet(const TDxfPlan& plan) {
+  TContours check;
+  PutContours(plan, check);
+  return CoordinatesInRange(check);
+}
+
+// The outlines placed one margin from the plan's top left, checked against the plan's limits.
+TDxfPlan Place(const TDxfDrawing& d, const std::vector<const std::vector<TDxfPoint>*>& outlines,
+               int32_t margin, const std::string& where, const std::vector<bool>& chosen) {
+  const TExtent e = ExtentOf(outlines);
+  const double width = e.MaxX - e.MinX, height = e.MaxY - e.MinY;
+  if (const std::string fault = PlanLimitFault(outlines.size(), width, height, margin, where, d);
       !fault.empty())
     throw DxfError(fault);
   TDxfPlan plan;
   plan.Placement = {margin - e.MinX, e.MaxY + margin};
-  for (const auto* o : outlines)
-    if (auto points = Contour(*o, plan.Placement); !points.empty())
-      plan.Contours.push_back(std::move(points));
-  if (plan.Contours.empty()) {
-    if (d.UnitsAssumed)
-      throw DxfError(Tr("TDxfPlan", "замкнутые контуры ") + where + Tr("TDxfPlan", " меньше 1 мм: единицы в чертеже не указаны, "
-                     "и он взят в миллиметрах; укажите его единицы"));
-    throw DxfError(where + Tr("TDxfPlan", " нет замкнутых контуров"));
-  }
-  TContours check;
-  PutContours(plan, check);
-  if (!CoordinatesInRange(check)) throw DxfError(Tr("TDxfPlan", "координаты чертежа вне допустимых пределов"));
-  const double width = e.MaxX - e.MinX, height = e.MaxY - e.MinY;
+  plan.Contours = PlacedContours(outlines, plan.Placement);
+  if (plan.Contours.empty()) NoContours(where, d.UnitsAssumed);
+  if (!FitsContourSet(plan))
+    throw DxfError(Tr("TDxfPlan", "координаты чертежа вне допустимых пределов"));
   plan.Imported = Tr("TDxfPlan", "Взято ") + Counted(static_cast<int32_t>(plan.Contours.size()), ContourNoun) +
                   ", " + Size(width, height) + ".";
   plan.Summary = Notes(d, chosen, std::max(width, height));
@@ -287,24 +310,41 @@ std::vector<bool> ChosenLayers(const TDxfDrawing& d, const std::vector<std::stri
   return chosen;
 }
 
-TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers, int32_t margin) {
-  std::vector<std::string> names = layers.empty() ? LayersWithOutlines(d) : layers;
-  std::vector<bool> chosen = ChosenLayers(d, names);
-  if (names.empty()) chosen.assign(d.Layers.size(), true);
-  const std::string where = layers.empty() ? Tr("TDxfPlan", "в чертеже") : Tr("TDxfPlan", "на выбранных слоях");
+namespace {
+
+// The layers whose outlines are placed: the named ones; with none named, every layer shown
+// that has outlines, or the contour layer of a drawing of ours; every layer when that leaves
+// none.
+std::vector<bool> OutlineLayers(const TDxfDrawing& d, const std::vector<std::string>& layers) {
+  const std::vector<std::string> names = layers.empty() ? LayersWithOutlines(d) : layers;
+  if (names.empty()) return std::vector<bool>(d.Layers.size(), true);
+  return ChosenLayers(d, names);
+}
+
+std::vector<const std::vector<TDxfPoint>*> OutlinesOn(const TDxfDrawing& d,
+                                                      const std::vector<bool>& chosen) {
   std::vector<const std::vector<TDxfPoint>*> outlines;
   for (const TDxfOutline& o : d.Outlines)
     if (chosen[static_cast<size_t>(o.Layer)]) outlines.push_back(&o.Points);
-  if (outlines.empty()) {
-    const bool tiny = std::any_of(d.Layers.begin(), d.Layers.end(), [&](const TDxfLayer& l) {
-      return chosen[static_cast<size_t>(&l - d.Layers.data())] &&
-             l.Skipped[static_cast<size_t>(TDxfSkip::Degenerate)] > 0;
-    });
-    if (tiny && d.UnitsAssumed)
-      throw DxfError(Tr("TDxfPlan", "замкнутые контуры ") + where + Tr("TDxfPlan", " меньше 1 мм: единицы в чертеже не указаны, "
-                     "и он взят в миллиметрах; укажите его единицы"));
-    throw DxfError(where + Tr("TDxfPlan", " нет замкнутых контуров"));
-  }
+  return outlines;
+}
+
+// Whether a chosen layer had outlines left out for having no area.
+bool DegenerateOn(const TDxfDrawing& d, const std::vector<bool>& chosen) {
+  for (size_t l = 0; l < d.Layers.size(); ++l)
+    if (chosen[l] && d.Layers[l].Skipped[static_cast<size_t>(TDxfSkip::Degenerate)] > 0)
+      return true;
+  return false;
+}
+
+} // namespace
+
+TDxfPlan PlaceDxf(const TDxfDrawing& d, const std::vector<std::string>& layers, int32_t margin) {
+  const std::vector<bool> chosen = OutlineLayers(d, layers);
+  const std::string where =
+      layers.empty() ? Tr("TDxfPlan", "в чертеже") : Tr("TDxfPlan", "на выбранных слоях");
+  const std::vector<const std::vector<TDxfPoint>*> outlines = OutlinesOn(d, chosen);
+  if (outlines.empty()) NoContours(where, d.UnitsAssumed && DegenerateOn(d, chosen));
   // With no layer named, the notes tell of every layer shown but a drawing of ours.
   const std::vector<bool> noted =
       layers.empty() && !d.FromKavelund ? ChosenLayers(d, VisibleLayers(d)) : chosen;

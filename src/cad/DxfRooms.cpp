@@ -298,6 +298,7 @@ std::vector<TDxfRoom> FindRooms(const TDxfDrawing& d, const std::vector<bool>& l
         (hullArea >= CompactShare * longest * longest || longest < o.DoorGap / 2))
       continue;
     std::vector<TGeos::TGeom> parts;
+    parts.reserve(group.size());
     for (size_t i : group)
       parts.push_back(geos.Own(GEOSGeom_clone_r(*geos, lines[i].get())));
     const TGeos::TGeom wall = geos.Collection(GEOS_MULTILINESTRING, parts);

@@ -653,7 +653,6 @@ bool WriteReport(TPlanSession& session, const std::string& plan, const std::stri
   box.RptOffsetX = box.RptOffsetY = 50;
   box.PlanName = QFileInfo(QString::fromStdString(plan)).fileName().toStdString();
   session.BuildReport(box, ProgramDecimalSeparator(), layout);
-  session.Storage().SetReportBox(nullptr);
   TQtPdfPrinter pdf(QString::fromStdString(fileName));
   box.Printer = &pdf;
   box.PrintSelected();

@@ -18,6 +18,7 @@ struct TPlacementCost {
   int64_t Tiles = 0;    // tiles to buy, the spare margin included
   int32_t Runners = 0;  // stock runners of every length
   int32_t CutTiles = 0; // tiles to cut
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 sees the ordering's 0 as a pointer
   friend auto operator<=>(const TPlacementCost&, const TPlacementCost&) = default;
 };
 

@@ -48,23 +48,15 @@ TPlanCopy TPlanCopy::Of(const TStorage& s) {
                              points.begin() + static_cast<std::ptrdiff_t>(start + count));
     start += count;
   }
-  p.TileSystem = s.TileSystem();
+  p.Pricing = PricingOf(s);
   p.Mains = s.Mains();
   p.MinBorder = s.Placement().MinBorder;
   p.MainsAuto = s.Placement().MainsAuto;
-  p.Margin = s.Purchase().Margin;
-  p.HangerSpacing = s.Purchase().HangerSpacing;
-  p.GridWidth = s.GridWidth();
-  p.GridHeight = s.GridHeight();
   p.Intervals = s.Intervals();
   p.ScrapLength = s.ScrapLength;
   p.XOffset = s.XOffset();
   p.YOffset = s.YOffset();
-  for (int32_t i = 0; i < TPrices::PriceCount; ++i)
-    p.Prices[i] = s.Prices().Price(i);
-  p.CornerCost = s.Prices().CornerCost;
   p.CornerFactor = s.Prices().CornerFactor;
-  p.CeilingCost = s.Prices().CeilingCost;
   return p;
 }
 
@@ -78,39 +70,18 @@ void TPlanCopy::ContoursInto(TContours& c) const {
   c.SelectContour(0);
 }
 
-TPricing TPlanCopy::Pricing() const {
-  TPricing p;
-  p.TileSystem = TileSystem;
-  p.GridWidth = GridWidth;
-  p.GridHeight = GridHeight;
-  p.Prices = Prices;
-  p.CornerCost = CornerCost;
-  p.CeilingCost = CeilingCost;
-  p.Margin = Margin;
-  p.HangerSpacing = HangerSpacing;
-  return p;
-}
-
 void TPlanCopy::Into(TStorage& s) const {
   ContoursInto(s.Contours());
-  // The system first: it sets the tile size, which may differ from the system's own.
-  s.SetTileSystem(TileSystem);
+  // The mains before the tile size: they turn the cells.
   s.SetMains(Mains);
+  PutPricing(Pricing, s);
   s.Placement().MinBorder = MinBorder;
   s.Placement().MainsAuto = MainsAuto;
-  s.Purchase().Margin = Margin;
-  s.Purchase().HangerSpacing = HangerSpacing;
-  s.SetGridWidth(GridWidth);
-  s.SetGridHeight(GridHeight);
   s.SetIntervals(Intervals);
   s.ScrapLength = ScrapLength;
   s.SetXOffset(XOffset);
   s.SetYOffset(YOffset);
-  for (int32_t i = 0; i < TPrices::PriceCount; ++i)
-    s.Prices().SetPrice(i, Prices[i]);
-  s.Prices().CornerCost = CornerCost;
   s.Prices().CornerFactor = CornerFactor;
-  s.Prices().CeilingCost = CeilingCost;
   s.Saved = true;
 }
 
@@ -221,23 +192,23 @@ bool TPlacementTables::Inside(int32_t X, int32_t Y) const {
 namespace {
 
 TOffcutCount OffcutsOf(const TPlanCopy& plan) {
-  const TTileSystemRow& row = TileSystemRow(plan.TileSystem);
+  const TTileSystemRow& row = TileSystemRow(plan.Pricing.TileSystem);
   return TOffcutCount(row.Stock[0], row.Stock[1], row.DowngradeStock(), plan.ScrapLength);
 }
 
 } // namespace
 
 TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
-    : T(t), FTetris(t.Plan().Intervals, t.Plan().GridWidth == t.Plan().GridHeight),
+    : T(t), FTetris(t.Plan().Intervals, t.Plan().Pricing.GridWidth == t.Plan().Pricing.GridHeight),
       FOffcuts(OffcutsOf(t.Plan())) {
-  FPricing = t.Plan().Pricing();
-  FLengths.SetSystem(t.Plan().TileSystem);
+  FPricing = t.Plan().Pricing;
+  FLengths.SetSystem(t.Plan().Pricing.TileSystem);
   FLengths.SetMains(t.Plan().Mains);
   // Relative to a tile's left grid line X0, for either parity of X0: the abscissas a test
   // passes over or onto when the grid moves from X0 - 1 to X0 (the sides move by one, a cell
   // centre rounded to even by none or two). Cells rounded up may reach past the tile's right
   // grid line, into the next tile's span.
-  const int32_t gw = t.Plan().GridWidth, n = t.Plan().Intervals;
+  const int32_t gw = t.Plan().Pricing.GridWidth, n = t.Plan().Intervals;
   const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / n);
   std::array<std::vector<std::pair<int32_t, int32_t>>, 2> moves;
   int32_t reach = gw;
@@ -284,7 +255,7 @@ TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
 // row band, widened by a millimetre, hold every tile it cuts.
 void TPlacementEvaluator::MarkCutColumns(const TGridExtent& g, int32_t r,
                                          const std::vector<int32_t>& columns) {
-  const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight;
+  const int32_t gw = T.FPlan.Pricing.GridWidth, gh = T.FPlan.Pricing.GridHeight;
   uint8_t* marks = FCut.data() + static_cast<size_t>(r) * g.Columns;
   const TRowBand& band = FBands[r];
   auto cuts = [&](const TSlabRect& t, int32_t mid, const TBandEdge& be) {
@@ -311,7 +282,7 @@ void TPlacementEvaluator::MarkCutColumns(const TGridExtent& g, int32_t r,
 // the abscissas where a tile's side or cell centre meeting them may change the row when the grid
 // moves a millimetre.
 void TPlacementEvaluator::PrepareRows(const TGridExtent& g) {
-  const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight;
+  const int32_t gw = T.FPlan.Pricing.GridWidth, gh = T.FPlan.Pricing.GridHeight;
   FBands.resize(static_cast<size_t>(g.Rows));
   for (TRowBand& band : FBands) {
     band.Short.clear();
@@ -373,7 +344,8 @@ void TPlacementEvaluator::PrepareRows(const TGridExtent& g) {
 // the next edge goes on the same way across X from there (then one of the two crosses a vertical
 // line there, before as after). Two millimetres around each for the rounding.
 void TPlacementEvaluator::SlantedFeatures(const TGridExtent& g, int32_t r, int32_t i) {
-  const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight, n = T.FPlan.Intervals;
+  const int32_t gw = T.FPlan.Pricing.GridWidth, gh = T.FPlan.Pricing.GridHeight,
+                n = T.FPlan.Intervals;
   const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / n);
   const TPlacementTables::TEdgeBox& b = T.FEdges[i];
   const TEdge& e = b.E;
@@ -405,7 +377,7 @@ void TPlacementEvaluator::SlantedFeatures(const TGridExtent& g, int32_t r, int32
 void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
                                      std::vector<int32_t>& out) {
   out.clear();
-  const int32_t gw = T.FPlan.GridWidth;
+  const int32_t gw = T.FPlan.Pricing.GridWidth;
   const TRowBand& band = FBands[r];
   for (int32_t f : band.Features) {
     const int64_t rel = int64_t(f) - left;
@@ -463,7 +435,8 @@ bool TPlacementEvaluator::NegativeInside(int32_t y, int32_t x) const {
 // crossings of each line once across the row.
 void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
                                           const std::vector<int32_t>& columns, TRowState& state) {
-  const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight, n = T.FPlan.Intervals;
+  const int32_t gw = T.FPlan.Pricing.GridWidth, gh = T.FPlan.Pricing.GridHeight,
+                n = T.FPlan.Intervals;
   const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / n);
   const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / n);
   const uint8_t* cut = FCut.data() + static_cast<size_t>(r) * g.Columns;
@@ -597,7 +570,8 @@ TLayoutTotals TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset) {
 bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst,
                                  TLayoutTotals& totals) {
   const TPlanCopy& plan = T.FPlan;
-  const TGridExtent g = GridExtentAt(T.FBounds, plan.GridWidth, plan.GridHeight, xOffset, yOffset);
+  const TGridExtent g =
+      GridExtentAt(T.FBounds, plan.Pricing.GridWidth, plan.Pricing.GridHeight, xOffset, yOffset);
   totals = TLayoutTotals{};
   FPieces.clear();
   int64_t allCells = 0;

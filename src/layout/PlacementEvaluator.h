@@ -22,23 +22,20 @@
 // while the document goes on changing.
 struct TPlanCopy {
   std::vector<std::vector<TPlanPoint>> Contours; // contours 1, 2, ... at 0, 1, ...
-  int32_t GridWidth = 610, GridHeight = 610, Intervals = 10, ScrapLength = 10;
+  // The tile system and tile size with what the bill prices the layouts with.
+  TPricing Pricing;
+  int32_t Intervals = 10, ScrapLength = 10;
   int32_t XOffset = 0, YOffset = 0;
-  TTileSystem TileSystem = TTileSystem::ts610;
   TMainsDirection Mains = TMainsDirection::mdAlongX;
   int32_t MinBorder = 0;
   bool MainsAuto = false;
-  int32_t Margin = 0, HangerSpacing = 0;
-  std::array<int32_t, TPrices::PriceCount> Prices{};
-  int32_t CornerCost = 0, CornerFactor = 0, CeilingCost = 0;
+  int32_t CornerFactor = 0;
 
   static TPlanCopy Of(const TStorage& Storage);
   // Fills a new document with the plan.
   void Into(TStorage& Storage) const;
   // Fills an empty contour set with the plan's contours; contour 0 is left selected.
   void ContoursInto(TContours& Contours) const;
-  // What the bill prices the plan's layouts with.
-  TPricing Pricing() const;
   friend bool operator==(const TPlanCopy&, const TPlanCopy&) = default;
 };
 

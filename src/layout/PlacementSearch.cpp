@@ -17,7 +17,7 @@
 #include "model/Storage.h"
 #include "platform/Translate.h"
 
-const char* PlacementProblem(TStorage& s) {
+const char* PlacementProblem(const TStorage& s) {
   const std::vector<TPlanPoint>& points = s.Contours().Points();
   if (points.empty()) return KV_TRANSLATE_NOOP("TPlacementSearch", "план пуст");
   const TPlanPoint a = points.front();
@@ -53,15 +53,15 @@ TPlanCopy Turned(const TPlanCopy& plan) {
   TPlanCopy p = plan;
   p.Mains = plan.Mains == TMainsDirection::mdAlongX ? TMainsDirection::mdAlongY
                                                     : TMainsDirection::mdAlongX;
-  std::swap(p.GridWidth, p.GridHeight);
+  std::swap(p.Pricing.GridWidth, p.Pricing.GridHeight);
   return p;
 }
 
 // The offsets the border rule allows, every one without a rule.
 TBorderPlan BordersOf(const TPlanCopy& plan) {
-  TStorage s;
-  plan.Into(s);
-  return BorderPlanOf(s.Contours(), plan.GridWidth, plan.GridHeight, plan.MinBorder);
+  TContours c;
+  plan.ContoursInto(c);
+  return BorderPlanOf(c, plan.Pricing.GridWidth, plan.Pricing.GridHeight, plan.MinBorder);
 }
 
 } // namespace
@@ -75,7 +75,7 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
   if (FPlan.MainsAuto) plans.push_back(Turned(FPlan));
   int64_t total = 0;
   for (const TPlanCopy& p : plans)
-    total += int64_t(p.GridWidth) * p.GridHeight;
+    total += int64_t(p.Pricing.GridWidth) * p.Pricing.GridHeight;
   c.Total = total;
   // The offsets each direction leaves the fixtures whole at, with the cells of that direction.
   std::vector<std::vector<uint8_t>> masks(plans.size());
@@ -89,7 +89,7 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
     try {
       bool any = false;
       for (size_t i = 0; i < plans.size(); ++i) {
-        masks[i] = FixtureOffsets(s, plans[i].GridWidth, plans[i].GridHeight,
+        masks[i] = FixtureOffsets(s, plans[i].Pricing.GridWidth, plans[i].Pricing.GridHeight,
                                   [&c] { return c.StopBefore(0, 0); });
         if (c.StopBefore(0, 0)) return std::nullopt;
         any = any || masks[i].empty() ||
@@ -118,7 +118,7 @@ std::optional<TPlacement> TPlacementSearch::RunOne(const TPlanCopy& plan,
                                                    const std::vector<uint8_t>& fixtures,
                                                    TSearchControl& c, int32_t threads,
                                                    int64_t atMost, bool& stopped) {
-  const int32_t gw = plan.GridWidth, gh = plan.GridHeight;
+  const int32_t gw = plan.Pricing.GridWidth, gh = plan.Pricing.GridHeight;
   const int64_t doneBefore = c.Done.load();
   // A plan too large for the tables ends the search as if cancelled, never the program.
   std::optional<TPlacementTables> tables;

@@ -18,7 +18,7 @@
 class TStorage;
 
 // Why a plan has no grid placement worth finding, or nullptr when it has one.
-const char* PlacementProblem(TStorage& Storage);
+const char* PlacementProblem(const TStorage& Storage);
 
 // Shared with whoever waits for a search: its progress, and the request to stop.
 struct TSearchControl {

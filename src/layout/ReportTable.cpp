@@ -98,6 +98,28 @@ TLayoutFigures LayoutFiguresOf(const TStorage& s) {
   return f;
 }
 
+namespace {
+
+// The purchase settings the pricing carries, field for field.
+struct TPurchaseField {
+  int32_t TPricing::*Pricing;
+  int32_t TPurchaseSettings::*Settings;
+};
+constexpr TPurchaseField PurchaseFields[] = {
+    {&TPricing::Margin, &TPurchaseSettings::Margin},
+    {&TPricing::HangerSpacing, &TPurchaseSettings::HangerSpacing},
+    {&TPricing::HangerPrice, &TPurchaseSettings::HangerPrice},
+    {&TPricing::RodPrice, &TPurchaseSettings::RodPrice},
+    {&TPricing::AnchorPrice, &TPurchaseSettings::AnchorPrice},
+    {&TPricing::DowelPrice, &TPurchaseSettings::DowelPrice},
+    {&TPricing::DropHeight, &TPurchaseSettings::DropHeight},
+    {&TPricing::DowelSpacing, &TPurchaseSettings::DowelSpacing},
+    {&TPricing::TilesPerBox, &TPurchaseSettings::TilesPerBox},
+    {&TPricing::RunnersPerBox, &TPurchaseSettings::RunnersPerBox},
+};
+
+} // namespace
+
 TPricing PricingOf(const TStorage& s) {
   TPricing p;
   p.TileSystem = s.TileSystem();
@@ -107,18 +129,22 @@ TPricing PricingOf(const TStorage& s) {
     p.Prices[i] = s.Prices().Price(i);
   p.CornerCost = s.Prices().CornerCost;
   p.CeilingCost = s.Prices().CeilingCost;
-  p.Margin = s.Purchase().Margin;
-  p.HangerSpacing = s.Purchase().HangerSpacing;
-  const TPurchaseSettings& k = s.Purchase();
-  p.HangerPrice = k.HangerPrice;
-  p.RodPrice = k.RodPrice;
-  p.AnchorPrice = k.AnchorPrice;
-  p.DowelPrice = k.DowelPrice;
-  p.DropHeight = k.DropHeight;
-  p.DowelSpacing = k.DowelSpacing;
-  p.TilesPerBox = k.TilesPerBox;
-  p.RunnersPerBox = k.RunnersPerBox;
+  for (const TPurchaseField& f : PurchaseFields)
+    p.*f.Pricing = s.Purchase().*f.Settings;
   return p;
+}
+
+void PutPricing(const TPricing& p, TStorage& s) {
+  // The system first: it sets the tile size, which may differ from the system's own.
+  s.SetTileSystem(p.TileSystem);
+  s.SetGridWidth(p.GridWidth);
+  s.SetGridHeight(p.GridHeight);
+  for (int32_t i = 0; i < TPrices::PriceCount; ++i)
+    s.Prices().SetPrice(i, p.Prices[i]);
+  s.Prices().CornerCost = p.CornerCost;
+  s.Prices().CeilingCost = p.CeilingCost;
+  for (const TPurchaseField& f : PurchaseFields)
+    s.Purchase().*f.Settings = p.*f.Pricing;
 }
 
 TReportTable ReportTable(const TStorage& s) {

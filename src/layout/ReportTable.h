@@ -45,6 +45,8 @@ struct TPricing {
 // The document's last layout and its pricing, as values.
 TLayoutFigures LayoutFiguresOf(const TStorage& Storage);
 TPricing PricingOf(const TStorage& Storage);
+// The pricing written into a document: its tile system, tile size, prices and purchase settings.
+void PutPricing(const TPricing& Pricing, TStorage& Storage);
 
 // What to buy, in pieces: tiles with the spare margin, stock runners of each length, wall
 // angle and hangers.

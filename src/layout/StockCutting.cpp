@@ -16,15 +16,16 @@ void TStockCutter::Begin(size_t pieces) {
 int32_t TStockCutter::FirstFit(int32_t length, bool joins) const {
   const std::vector<int32_t>& t = joins ? FJoinRoom : FFreeRoom;
   if (t[1] < length) return -1;
-  int32_t node = 1;
-  while (node < FLeaves)
+  const auto leaves = static_cast<size_t>(FLeaves);
+  size_t node = 1;
+  while (node < leaves)
     node = t[2 * node] >= length ? 2 * node : 2 * node + 1;
-  return node - FLeaves;
+  return static_cast<int32_t>(node - leaves);
 }
 
 void TStockCutter::Update(int32_t bin) {
   const TStockBin& b = FBins[static_cast<size_t>(bin)];
-  int32_t node = bin + FLeaves;
+  size_t node = static_cast<size_t>(bin) + static_cast<size_t>(FLeaves);
   FJoinRoom[node] = b.Ends < 2 ? b.Left : -1;
   FFreeRoom[node] = b.Left;
   for (node /= 2; node >= 1; node /= 2) {

@@ -268,11 +268,6 @@ TStorage::TStorage() {
 
 TStorage::~TStorage() {
   FContours.OnChange = nullptr;
-  SetReportBox(nullptr);
-}
-
-void TStorage::Notification(TComponent* AComponent, TOperation Operation) {
-  if (Operation == TOperation::opRemove && AComponent == FReportBox) FReportBox = nullptr;
 }
 
 static int32_t ClampGrid(int32_t v) {

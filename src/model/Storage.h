@@ -20,10 +20,6 @@ public:
   TStorage();
   ~TStorage() override;
 
-  // The report view the report builder draws into; cleared when that view dies.
-  TComponent* ReportBox() const { return FReportBox; }
-  void SetReportBox(TComponent* v) { SetReference(this, FReportBox, v); }
-
   TPrices& Prices() { return FPrices; }
   const TPrices& Prices() const { return FPrices; }
   TPurchaseSettings& Purchase() { return FPurchase; }
@@ -146,11 +142,7 @@ public:
   void LoadFromFile(const std::string& FileName);
   std::string LoadWarning;
 
-protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
 private:
-  TComponent* FReportBox = nullptr;
   // The plan as the plan file keeps it: contours, offsets and tile system; the settings it is
   // laid out and priced with.
   TContours FContours;

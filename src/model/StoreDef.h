@@ -118,7 +118,8 @@ public:
   int32_t BindCount(int32_t Index) const { return FBindCounts[Index - 1]; }
   void SetBindCount(int32_t Index, int32_t Value) { FBindCounts[Index - 1] = Value; }
   void Clear() {
-    SlabCount = RealArea = PerimeterLength = 0;
+    SlabCount = PerimeterLength = 0;
+    RealArea = 0;
     FBindCounts = {};
   }
 

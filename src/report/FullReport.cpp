@@ -464,10 +464,6 @@ int64_t DrawingSheets(TStorage& s, const TReportLayout& layout) {
   return layout.Scale > 0 ? SheetsOf(s, layout).Count() : 1;
 }
 
-void BuildReport(TStorage& s, const std::string& sep, const TReportLayout& layout) {
-  if (auto* box = dynamic_cast<TReportBox*>(s.ReportBox())) BuildReport(s, *box, sep, layout);
-}
-
 void BuildReport(TStorage& s, TReportBox& report, const std::string& sep,
                  const TReportLayout& layout, const std::vector<TRoomSummary>* rooms) {
   TReportBox* box = &report;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The report builder: the six pages of a plan's report written into the document's report box.
+// The report builder: the six pages of a plan's report written into a report box.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +22,6 @@ class TReportBox;
 void BuildReport(TStorage& Storage, TReportBox& Box, const std::string& DecimalSeparator,
                  const TReportLayout& Layout = {},
                  const std::vector<TRoomSummary>* Rooms = nullptr);
-// The same into Storage.ReportBox(); nothing without one.
-void BuildReport(TStorage& Storage, const std::string& DecimalSeparator,
-                 const TReportLayout& Layout = {});
 // The sheets each drawing page takes with Layout: 1 when fitted to the page.
 int64_t DrawingSheets(TStorage& Storage, const TReportLayout& Layout);
 

@@ -372,7 +372,6 @@ std::vector<TRoomSummary> TPlanSession::RoomSummaries() {
 void TPlanSession::BuildReport(TReportBox& Box, const std::string& DecimalSeparator,
                                const TReportLayout& Layout) {
   LayOutIfStale();
-  FStorage.SetReportBox(&Box);
   // The rooms' page only where some room has a grid of its own: a plan-wide report stays as it
   // always was.
   std::vector<TRoomSummary> rooms;

@@ -15,7 +15,7 @@ TScaleBar Bar(int32_t mm, int32_t ppm) {
 } // namespace
 
 TScaleBar ScaleBarFor(int32_t PixPerMetre, int32_t MaxPixels) {
-  const TScaleBar metre = Bar(1000, PixPerMetre);
+  TScaleBar metre = Bar(1000, PixPerMetre);
   if (metre.Pixels >= 40 && metre.Pixels <= MaxPixels) return metre;
   TScaleBar best = Bar(100, PixPerMetre);
   for (int32_t mm : {200, 500, 1000, 2000, 5000, 10000, 20000}) {

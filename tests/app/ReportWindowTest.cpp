@@ -29,8 +29,7 @@ struct BuiltForm {
   FakePrinter Printer;
   BuiltForm() {
     AddRect(Storage, 1, 0, 0, 4000, 3000);
-    Storage.SetReportBox(&Form.ReportBox1);
-    BuildReport(Storage, ",");
+    BuildReport(Storage, Form.ReportBox1, ",");
     Form.ReportBox1.ShowCurrentPage();
     Form.Printer = &Printer;
     Form.Activated();
@@ -48,7 +47,6 @@ TEST_F(Report, CommandBuildsTheReportAndRestoresTheContour) {
   w->Hooks().ReportForm = [&](TRprtForm& f) {
     ++shown;
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Отчет"));
-    EXPECT_EQ(w->Storage1.ReportBox(), &f.ReportBox1);
     EXPECT_EQ(f.ReportBox1.PageCount(), 7);
     EXPECT_EQ(f.ReportBox1.PageNumber(), 1);
     EXPECT_TRUE(f.ReportBox1.Page(1)->Visible());
@@ -66,7 +64,6 @@ TEST_F(Report, CommandBuildsTheReportAndRestoresTheContour) {
   EXPECT_EQ(shown, 1);
   EXPECT_FALSE(w->RprtBtn->Down());
   EXPECT_EQ(w->Storage1.Contours().CurrentContour(), 7);
-  EXPECT_EQ(w->Storage1.ReportBox(), nullptr); // the window is gone
 
   w->Storage1.Contours().SelectContour(3);
   w->Storage1.Contours().ClearContour();

@@ -286,6 +286,29 @@ TEST(Calc, TileSystemOfThePlanOrTheOption) {
   EXPECT_NE(c.err.find("610"), std::string::npos) << c.err;
 }
 
+// A row added to the table of tile systems reaches the calculator: --tiles takes its name, with
+// x for the sign of multiplication, and --help names it.
+TEST(Calc, EveryTileSystemOfTheTable) {
+  TempDir dir;
+  const std::string plan = SavePlan(dir, "room.kdf", {{0, 0, 3000, 2400}});
+  const std::string help = Calc(dir, "--help").out;
+  const size_t at = help.find("  --tiles ");
+  ASSERT_NE(at, std::string::npos) << help;
+  const std::string tilesLine = help.substr(at, help.find('\n', at) - at);
+  for (const TTileSystemRow& row : TileSystems()) {
+    std::string typed = row.Name;
+    if (const size_t sign = typed.find("×"); sign != std::string::npos)
+      typed.replace(sign, std::string("×").size(), "x");
+    SCOPED_TRACE(typed);
+    EXPECT_NE(tilesLine.find(typed), std::string::npos) << tilesLine;
+    const TRun r = Calc(dir, "--tiles " + typed + " --json '" + plan + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string system = row.SquareCells() ? std::to_string(int32_t(row.System))
+                                                 : "\"" + std::string(row.Name) + "\"";
+    EXPECT_NE(r.out.find("\"tile_system\": " + system + ","), std::string::npos) << r.out;
+  }
+}
+
 TEST(Calc, PanelsAndTheMainsDirection) {
   TempDir dir;
   const std::string wide = SavePlan(dir, "wide.kdf", {{0, 0, 4800, 3600}});

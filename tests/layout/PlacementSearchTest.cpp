@@ -289,6 +289,47 @@ TEST(PlacementEvaluatorTest, TotalsEqualTheLayoutsOnTheBenchmarkPlans) {
 
 // ---- The whole search ----
 
+// The plan copy the search and the room grids work on carries every setting of the plan into
+// a document of its own and back: none is left at its default on the way.
+TEST(PlanCopyTest, CarriesEverySettingIntoADocument) {
+  TStorage s;
+  s.Contours().SelectContour(2);
+  for (TPlanPoint p : {TPlanPoint{0, 0}, {5000, 0}, {5000, 3000}, {0, 3000}, {0, 0}})
+    s.Contours().AddPoint(p);
+  s.SetTileSystem(TTileSystem::ts1200x600);
+  s.SetMains(TMainsDirection::mdAlongY);
+  s.SetGridWidth(1190);
+  s.SetIntervals(6);
+  s.ScrapLength = 25;
+  s.SetXOffset(17);
+  s.SetYOffset(-40);
+  s.Placement().MinBorder = 150;
+  s.Placement().MainsAuto = true;
+  for (int32_t i = 0; i < TPrices::PriceCount; ++i)
+    s.Prices().SetPrice(i, 1000 + i);
+  s.Prices().CornerCost = 77;
+  s.Prices().CornerFactor = 650;
+  s.Prices().CeilingCost = 88;
+  TPurchaseSettings& k = s.Purchase();
+  k.Margin = 12;
+  k.HangerSpacing = 900;
+  k.HangerPrice = 1;
+  k.RodPrice = 2;
+  k.AnchorPrice = 3;
+  k.DowelPrice = 4;
+  k.DropHeight = 700;
+  k.DowelSpacing = 300;
+  k.TilesPerBox = 8;
+  k.RunnersPerBox = 9;
+  const TPlanCopy copy = TPlanCopy::Of(s);
+  TStorage again;
+  copy.Into(again);
+  EXPECT_EQ(TPlanCopy::Of(again), copy);
+  EXPECT_EQ(PricingOf(again), PricingOf(s));
+  EXPECT_EQ(again.GridWidth(), 1190);
+  EXPECT_EQ(again.Prices().CornerFactor, 650);
+}
+
 // Small plans with small tiles, so that every offset is cheap: rectangles, slanted edges,
 // columns, an ellipse, rooms that touch.
 struct SmallPlan {

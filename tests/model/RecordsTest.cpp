@@ -46,7 +46,17 @@ TEST(Records, FrozenPlansLoadAndSaveByteForByte) {
   const struct {
     const char* Name;
     TTileSystem System;
-  } cases[] = {{"plan-610.kdf", TTileSystem::ts610}, {"plan-600.kdf", TTileSystem::ts600}};
+    TMainsDirection Mains = TMainsDirection::mdAlongX;
+    TRoomGrids Grids = {};
+    std::string Background = {};
+  } cases[] = {{"plan-610.kdf", TTileSystem::ts610},
+               {"plan-600.kdf", TTileSystem::ts600},
+               // Every record a plan of the same contours may have today.
+               {"plan-records.kdf",
+                TTileSystem::ts1200x600,
+                TMainsDirection::mdAlongY,
+                {{1, {100, 250, TRoomRule::Cheapest}}},
+                "/plans/этаж.dxf"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     TempDir dir;
@@ -54,6 +64,9 @@ TEST(Records, FrozenPlansLoadAndSaveByteForByte) {
     s.LoadFromFile(Files + "/" + c.Name);
     EXPECT_EQ(s.LoadWarning, "");
     EXPECT_EQ(s.TileSystem(), c.System);
+    EXPECT_EQ(s.Mains(), c.Mains);
+    EXPECT_EQ(s.RoomGrids(), c.Grids);
+    EXPECT_EQ(s.Background.Path, c.Background);
     ExpectFixturePlan(s);
     s.SaveToFile(dir / "again.kdf");
     EXPECT_EQ(ReadAll(dir / "again.kdf"), ReadAll(Files + "/" + c.Name));
@@ -61,7 +74,7 @@ TEST(Records, FrozenPlansLoadAndSaveByteForByte) {
 }
 
 // The parameters file before the purchase settings gains them, with their defaults, and
-// nothing else changes.
+// nothing else changes; files with today's records keep them.
 TEST(Records, FrozenParametersLoadAndSaveByteForByte) {
   const auto old = ReadAll(Files + "/params-791.kpm");
   const auto now = ReadAll(Files + "/params-purchase.kpm");
@@ -69,10 +82,11 @@ TEST(Records, FrozenParametersLoadAndSaveByteForByte) {
     const char* Name;
     std::vector<uint8_t> Saved;
     int32_t Margin, Spacing;
+    int32_t HangerPrice = 0, MinBorder = 0; // the kit and placement records
   } cases[] = {{"params-purchase.kpm", now, 7, 900},
                {"params-791.kpm",
-                old + std::vector<uint8_t>{'K', 'V', 'P', 'S', 0, 0, 0, 0, 0xB0, 4, 0, 0}, 0,
-                1200}};
+                old + std::vector<uint8_t>{'K', 'V', 'P', 'S', 0, 0, 0, 0, 0xB0, 4, 0, 0}, 0, 1200},
+               {"params-records.kpm", ReadAll(Files + "/params-records.kpm"), 7, 900, 4500, 150}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     TempDir dir;
@@ -81,6 +95,8 @@ TEST(Records, FrozenParametersLoadAndSaveByteForByte) {
     EXPECT_EQ(ReadParamsFile(Files + "/" + c.Name, p.Targets()), "");
     EXPECT_EQ(p.Purchase.Margin, c.Margin);
     EXPECT_EQ(p.Purchase.HangerSpacing, c.Spacing);
+    EXPECT_EQ(p.Purchase.HangerPrice, c.HangerPrice);
+    EXPECT_EQ(p.Placement.MinBorder, c.MinBorder);
     EXPECT_EQ(p.Prices.Price(4), 3071);
     WriteParamsFile(dir / "again.kpm", p.Targets());
     EXPECT_EQ(ReadAll(dir / "again.kpm"), c.Saved);

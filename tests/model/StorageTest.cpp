@@ -484,14 +484,4 @@ TEST(TileSystems, EveryRowIsNamedAndConsistent) {
   EXPECT_FALSE(TileSystemValid(605));
 }
 
-TEST(Storage, ReportBoxIsClearedWhenItDies) {
-  TStorage s;
-  {
-    TComponent box;
-    s.SetReportBox(&box);
-    EXPECT_EQ(s.ReportBox(), &box);
-  }
-  EXPECT_EQ(s.ReportBox(), nullptr);
-}
-
 } // namespace

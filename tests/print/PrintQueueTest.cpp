@@ -150,8 +150,7 @@ TEST(PrintQueue, TheWindowsPrintJobComesOutOfTheQueueAsVectorPages) {
     storage.Contours().AddPoint(p);
   TRprtForm form;
   form.ReportBox1.PlanName = "Зал.kdf";
-  storage.SetReportBox(&form.ReportBox1);
-  BuildReport(storage, ",");
+  BuildReport(storage, form.ReportBox1, ",");
   form.ReportBox1.ShowCurrentPage();
   form.Activated();
   form.PrnSelectBtn->SetDown(true); // the window's own printing: its printer is the default one

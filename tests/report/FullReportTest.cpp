@@ -29,26 +29,15 @@ std::vector<std::string> Texts(const TPageBox& page) {
 struct Built {
   TStorage Storage;
   TReportBox Box;
-  Built() {
-    Box.RptOffsetX = Box.RptOffsetY = 50;
-    Storage.SetReportBox(&Box);
-  }
+  Built() { Box.RptOffsetX = Box.RptOffsetY = 50; }
 };
 
 } // namespace
 
-TEST(FullReport, NothingWithoutAReportBox) {
-  TStorage s;
-  Room(s);
-  s.Contours().SelectContour(7);
-  BuildReport(s, ","); // drawing the contours would have left another one current
-  EXPECT_EQ(s.Contours().CurrentContour(), 7);
-}
-
 TEST(FullReport, ScalesTheRoomOntoThePageAndPlacesTheRulers) {
   Built b;
   Room(b.Storage);
-  BuildReport(b.Storage, ",");
+  BuildReport(b.Storage, b.Box, ",");
   EXPECT_DOUBLE_EQ(b.Box.Placement.Scale, 0.0165);
   EXPECT_EQ(b.Box.Placement.OriginX, 162);
   EXPECT_EQ(b.Box.Placement.OriginY, 545);
@@ -94,7 +83,7 @@ TEST(FullReport, ContourNodesUseTheirOwnStyles) {
   b.Storage.ContourStyle().LastNode().Brush().SetColor(clBlue);
   AddContour(b.Storage, 3, {{0, 0}, {1000, 0}, {1000, 1000}});
   AddContour(b.Storage, 7, {{5000, 5000}});
-  BuildReport(b.Storage, ",");
+  BuildReport(b.Storage, b.Box, ",");
   const TPageElements& e = b.Box.Page(2)->Elements();
   ASSERT_EQ(e.Rectangles.Count(), 4); // no tiles: only the node marks
   const TColor colours[] = {clRed, clGreen, clBlue, clRed};
@@ -123,7 +112,7 @@ TEST(FullReport, TilesAndRunnersAreDrawnOnTheirPages) {
   b.Storage.Binds1().Add(runner);
   b.Storage.Binds3().Add(runner);
   b.Storage.Bind1Style().LineStyle().SetColor(clPurple);
-  BuildReport(b.Storage, ",");
+  BuildReport(b.Storage, b.Box, ",");
   const TPageElements& tiles = b.Box.Page(2)->Elements();
   // Cut tiles first, then whole ones, each on its grid lines.
   ASSERT_GE(tiles.Rectangles.Count(), 2);
@@ -156,7 +145,7 @@ TEST(FullReport, TablePageTexts) {
   b.Storage.Results().SetBindCount(2, 20);
   b.Storage.Results().SetBindCount(3, 5);
   b.Storage.Results().PerimeterLength = 24500;
-  BuildReport(b.Storage, ",");
+  BuildReport(b.Storage, b.Box, ",");
   const TPageBox& page = *b.Box.Page(1);
   const std::vector<std::string> t = Texts(page);
   ASSERT_GE(t.size(), 5u);
@@ -200,7 +189,7 @@ TEST(FullReport, NarrowestBorderUnderThePurchaseList) {
     Built b;
     Room(b.Storage);
     b.Storage.Placement().MinBorder = minBorder;
-    BuildReport(b.Storage, ",");
+    BuildReport(b.Storage, b.Box, ",");
     const TPageBox& page = *b.Box.Page(1);
     const TTextRec last = page.Elements().Texts.Get(page.Elements().Texts.Count() - 1);
     if (minBorder == 0) {
@@ -218,7 +207,7 @@ TEST(FullReport, RunnerPageTitlesFollowTheTileSystem) {
     Built b;
     Room(b.Storage);
     b.Storage.SetTileSystem(system);
-    BuildReport(b.Storage, ",");
+    BuildReport(b.Storage, b.Box, ",");
     const bool metric = system == TTileSystem::ts600;
     const std::string gap = "                                       ";
     EXPECT_EQ(Texts(*b.Box.Page(3))[0],
@@ -233,7 +222,7 @@ TEST(FullReport, RunnerPageTitlesFollowTheTileSystem) {
 TEST(FullReport, FlatPlanUsesTheLeastExtent) {
   Built b;
   AddContour(b.Storage, 1, {{0, 500}, {4000, 500}});
-  BuildReport(b.Storage, ",");
+  BuildReport(b.Storage, b.Box, ",");
   EXPECT_DOUBLE_EQ(b.Box.Placement.Scale, 0.04125); // 1650 / 40000 beats 2500 / 10
   const TRulerRec v = b.Box.Page(2)->Elements().Rulers.Get(1);
   EXPECT_EQ(v.Length, 100);
@@ -257,7 +246,7 @@ TEST(FullReport, TallPlansKeepTheirRulerBelowThePageTitle) {
     SCOPED_TRACE(c.W);
     Built b;
     AddContour(b.Storage, 1, {{0, 0}, {c.W, 0}, {c.W, c.H}, {0, c.H}, {0, 0}});
-    BuildReport(b.Storage, ",");
+    BuildReport(b.Storage, b.Box, ",");
     EXPECT_DOUBLE_EQ(b.Box.Placement.Scale, c.Scale);
     EXPECT_EQ(b.Box.Placement.OriginX, c.OriginX);
     EXPECT_EQ(b.Box.Placement.OriginY, c.OriginY);
@@ -288,7 +277,7 @@ TEST(FullReport, CuttingListPagesFollowTheDrawings) {
     cutting.push_back({610, {{300, true, 610 * (i + 1)}}, 310});
   b.Storage.Results().SetBindCount(1, 4);
   b.Storage.Results().SetBindCount(3, 50);
-  BuildReport(b.Storage, ",");
+  BuildReport(b.Storage, b.Box, ",");
   ASSERT_EQ(b.Box.PageCount(), 8);
   const std::vector<std::string> first = Texts(*b.Box.Page(7));
   EXPECT_EQ(first[0], "Страница  № 7                                       Раскрой направляющих");

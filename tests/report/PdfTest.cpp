@@ -37,9 +37,7 @@ struct Report {
     grid.LayRunners();
     grid.MeasureArea();
     Box.RptOffsetX = Box.RptOffsetY = 50;
-    Storage.SetReportBox(&Box);
-    BuildReport(Storage, ",");
-    Storage.SetReportBox(nullptr);
+    BuildReport(Storage, Box, ",");
   }
 };
 

@@ -79,7 +79,6 @@ struct Floor {
   static constexpr int32_t Columns = 45, Rows = 32; // 610 mm tiles over 27,45 x 19,52 m
   Floor() {
     Box.RptOffsetX = Box.RptOffsetY = 50;
-    Storage.SetReportBox(&Box);
     TContours& c = Storage.Contours();
     c.SelectContour(1);
     for (TPlanPoint p : {TPlanPoint{0, 0}, {28000, 0}, {28000, 20000}, {0, 20000}, {0, 0}})
@@ -111,7 +110,7 @@ std::vector<std::string> Texts(const TPageBox& page) {
 // cut where the sheets meet, and nothing of the drawing leaves a sheet's window.
 TEST(ReportSheets, EachDrawingOverItsSheetsWithNumbersAndAKeyPlan) {
   Floor f;
-  BuildReport(f.Storage, ",", {100, TPaper::A4});
+  BuildReport(f.Storage, f.Box, ",", {100, TPaper::A4});
   ASSERT_EQ(DrawingSheets(f.Storage, {100, TPaper::A4}), 2);
   ASSERT_GE(f.Box.PageCount(), 11);
   const TPageWindow d = SheetFrame(PaperSize(TPaper::A4)).Drawing;
@@ -141,7 +140,7 @@ TEST(ReportSheets, EachDrawingOverItsSheetsWithNumbersAndAKeyPlan) {
 
 TEST(ReportSheets, A3PagesAndTheFittedPlanOnThem) {
   Floor f;
-  BuildReport(f.Storage, ",", {0, TPaper::A3});
+  BuildReport(f.Storage, f.Box, ",", {0, TPaper::A3});
   ASSERT_EQ(f.Box.PageCount(), 7);
   for (int32_t n = 1; n <= f.Box.PageCount(); ++n) {
     EXPECT_EQ(f.Box.Page(n)->PageWidth(), 2970) << n;
@@ -162,14 +161,13 @@ TEST(ReportSheets, TooManySheetsFitThePageAndManySheetsAreKept) {
   c.SelectContour(2);
   c.AddPoint({400000, 200000}); // the extent becomes 400 x 200 m
   ASSERT_GT(DrawingSheets(f.Storage, {50, TPaper::A4}), MaxDrawingSheets);
-  BuildReport(f.Storage, ",", {50, TPaper::A4});
+  BuildReport(f.Storage, f.Box, ",", {50, TPaper::A4});
   EXPECT_EQ(f.Box.PageCount(), 7);
 
   TReportBox box;
-  f.Storage.SetReportBox(&box);
   const int64_t sheets = DrawingSheets(f.Storage, {200, TPaper::A4});
   ASSERT_GT(1 + 5 * sheets, TReportBox::MaxPages);
-  BuildReport(f.Storage, ",", {200, TPaper::A4});
+  BuildReport(f.Storage, box, ",", {200, TPaper::A4});
   EXPECT_GE(box.PageCount(), 1 + 5 * sheets);
   box.SetPrintMark(300, false);
   EXPECT_FALSE(box.PrintMark(300));
