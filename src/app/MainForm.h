@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/DialogHooks.h"
-#include "app/PlacementRun.h"
+#include "app/PlanRun.h"
 #include "cad/DxfRooms.h"
 #include "app/TypedCntrForm.h"
 #include "model/ParamsFile.h"
@@ -60,6 +60,10 @@ struct TFileDialog {
 struct TMainFormHooks : TDialogHooks {
   std::function<QString(const TFileDialog& Dialog, bool Save)> FileDialog;
   std::function<void(const QString& Message)> ErrorBox;
+  // How long a command waits for the layout it started before it goes on and lets the layout
+  // come in when it is done, in milliseconds; negative waits for it (tests that read the layout
+  // straight after the command).
+  int LayoutWait = 100;
 };
 
 class TMainForm : public QMainWindow {
@@ -130,9 +134,16 @@ public:
   TToolBtn* FitPlanBtn = nullptr;
   // Balanced borders and the cheapest placement, beside the snaps and in their group.
   TToolBtn *SnapCenterBtn = nullptr, *BestBtn = nullptr;
-  // The cheapest-placement search while it runs, and its progress in the status bar.
-  TPlacementRun* PlacementRun() const { return FPlacementRun; }
-  QProgressBar* PlacementProgress() const { return FPlacementProgress; }
+  // The cheapest-placement search (of the plan's grid or the rooms' own) while it runs, the
+  // layout while it runs, and their progress in the status bar.
+  TPlanRun* PlacementRun() const { return FRunKind == TRunKind::Layout ? nullptr : FRun; }
+  TPlanRun* LayoutRun() const { return FRunKind == TRunKind::Layout ? FRun : nullptr; }
+  QProgressBar* PlacementProgress() const { return FRunProgress; }
+  // Lays the plan out on a thread of its own; Then runs once the layout is in. A layout or search
+  // running before is dropped. The window waits for it Hooks().LayoutWait milliseconds at most.
+  void StartLayout(TLayoutOrder Order, std::function<void()> Then = {});
+  // Waits for a running layout and takes it in: for the commands that read the layout.
+  void FinishLayout();
 
   // The menu twin of each button, and the items without one.
   QAction* MenuOf(TToolBtn* Button) const;
@@ -219,8 +230,16 @@ private:
   void OwnGridForSelected(bool On);
   TRoomRule CurrentRoomRule() const;
   bool PlaceOwnRoomGrids(TRoomRule Rule);
-  void PlacementFinished();
-  void StopPlacementRun();
+  enum class TRunKind { None, Layout, Search };
+  // The run's progress bar in the status bar and Esc to cancel it; a search also says what it
+  // does beside the panels.
+  void ShowRun(const QString& Format, const QString& Note);
+  void BeginRun(TRunKind Kind, std::unique_ptr<TPlanJob> Job);
+  void LayoutFinished();
+  void PlacementFinished(const TPlacementFound& Found);
+  // Finds the rooms' grids by the rule, on a thread of its own for the cheapest; Apply gets them.
+  void FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlacements&)> Apply);
+  void StopRun();
   void LayOutAt(int32_t XOffset, int32_t YOffset);
   void PlotterActive(bool on);
   void CancelGestures();
@@ -285,7 +304,9 @@ private:
   QString DialogFolder() const;
   // "офис.pdf", "офис.dxf": the plan's name with another extension, in DialogFolder.
   QString BesidePlan(const QString& Extension) const;
-  TPlacementRun* FPlacementRun = nullptr;
-  QProgressBar* FPlacementProgress = nullptr;
-  QObject* FPlacementCancel = nullptr; // Esc stops the search
+  TPlanRun* FRun = nullptr;
+  TRunKind FRunKind = TRunKind::None;
+  std::function<void()> FAfterLayout; // what the command that started the layout does then
+  QProgressBar* FRunProgress = nullptr;
+  QObject* FRunCancel = nullptr; // Esc stops the run
 };

@@ -75,6 +75,7 @@ void TMainForm::SetUpComponents() {
   SlabGrid1.Engine().OnError = [this](const std::string& message) {
     ShowError(QString::fromStdString(message));
   };
+  SlabGrid1.OnLayOut = [this](TLayoutOrder order) { StartLayout(order); };
 
   for (TDrawingTool* tool :
        std::initializer_list<TDrawingTool*>{&PolyCntr1, &RectCntr1, &ElpsCntr1}) {
@@ -177,8 +178,7 @@ void TMainForm::Calculate(TToolBtn* button) {
   if (button->Down()) {
     SlabGrid1.Activate();
     if (SlabGrid1.SnapCorner()) {
-      Session1.LayOut(TLayoutOrder::RunnersFirst);
-      Redraw();
+      StartLayout(TLayoutOrder::RunnersFirst);
       button->SetDown(false);
     }
   } else {
@@ -291,7 +291,7 @@ void TMainForm::FitPlanSize() {
 }
 
 void TMainForm::LayOut() {
-  Session1.LayOut(TLayoutOrder::TilesFirst);
+  StartLayout(TLayoutOrder::TilesFirst);
 }
 
 void TMainForm::Note(const QString& Why) {

@@ -12,13 +12,6 @@ namespace {
 
 using Placement = MainWindow;
 
-// Waits for the search to end, the window's events running meanwhile.
-void WaitForSearch(TMainForm& w) {
-  for (int i = 0; i < 6000 && w.PlacementRun(); ++i)
-    QTest::qWait(10);
-  ASSERT_EQ(w.PlacementRun(), nullptr);
-}
-
 TEST_F(Placement, CentreLaysOutWithBalancedBordersAndReleasesTheCornerSnap) {
   auto w = Open();
   AddRect(w->Storage1, 1, 0, 0, 10000, 5000);
