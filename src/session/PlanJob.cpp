@@ -81,10 +81,10 @@ struct TPlanJob::TShared {
   TSlabGrid Engine;
   TPlanSession Session{Storage, Engine};
   TSearchControl Control;
-  TPlanCopy Plan;            // what was copied, to tell whether the document still holds it
+  TPlanCopy Plan; // what was copied, to tell whether the document still holds it
   TRoomGrids Grids;
-  int64_t Revision = 0;      // of the document, once the job had started
-  std::string Error;         // the engine's, when a layout failed
+  int64_t Revision = 0; // of the document, once the job had started
+  std::string Error;    // the engine's, when a layout failed
   std::atomic<bool> Finished{false};
   std::mutex Mutex;
   std::condition_variable Ended;
