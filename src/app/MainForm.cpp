@@ -262,6 +262,7 @@ void TMainForm::ClearStorage() {
 
 void TMainForm::StartNewPlan() {
   ClearStorage();
+  PlanBox1.SetPlanOrigin({0, 0});
   CurrentFileName = "Plan.kdf";
   FPlanPath.clear();
   FDrawingPath.clear();

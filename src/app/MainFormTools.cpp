@@ -280,6 +280,11 @@ void TMainForm::ReadParamsFile(const QString& Path) {
 // which stops at the plan's width: take the smallest plan size that holds every point.
 void TMainForm::FitPlanSize() {
   const TBounds& b = Storage1.Contours().Bounds();
+  // Points left of or above the origin: the plan box reaches out to them, in whole metres.
+  auto below = [](int32_t v) {
+    return v >= 0 ? 0 : -static_cast<int32_t>((-int64_t{v} + 999) / 1000 * 1000);
+  };
+  PlanBox1.SetPlanOrigin({below(b.MinX), below(b.MinY)});
   const int32_t extent = std::max(b.MaxX, b.MaxY); // both 0 for an empty plan
   if (extent <= PlanBox1.PlanWidth() && extent <= PlanBox1.PlanHeight()) return;
   const int32_t size = SmallestPlanSize(extent);

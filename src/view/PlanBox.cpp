@@ -90,21 +90,35 @@ void TPlanBox::SetStatusBar(TStatusBar* Bar) {
 }
 
 int32_t TPlanBox::SurfaceWidth() const {
-  return MmToPixels(FPlanWidth, FPixPerMetre);
+  return MmToPixels(FPlanWidth, FPixPerMetre) - OriginPixels().X;
 }
 int32_t TPlanBox::SurfaceHeight() const {
-  return MmToPixels(FPlanHeight, FPixPerMetre);
+  return MmToPixels(FPlanHeight, FPixPerMetre) - OriginPixels().Y;
+}
+
+TPoint TPlanBox::OriginPixels() const {
+  return {MmToPixels(FOrigin.X, FPixPerMetre), MmToPixels(FOrigin.Y, FPixPerMetre)};
+}
+
+void TPlanBox::SetPlanOrigin(TPlanPoint Value) {
+  Value = {std::clamp(Value.X, -MaxPlanSize, 0), std::clamp(Value.Y, -MaxPlanSize, 0)};
+  if (Value.X == FOrigin.X && Value.Y == FOrigin.Y) return;
+  FOrigin = Value;
+  if (FPixPerMetre < MinPixPerMetre()) FPixPerMetre = MinPixPerMetre();
+  PlaceSurface();
 }
 
 // Resizing or moving the surface makes the window paint it again.
 void TPlanBox::PlaceSurface() {
   if (!FHost) return;
   FHost->SetSurfaceBounds(FPlanLeft, FPlanTop, SurfaceWidth(), SurfaceHeight());
+  FHost->SetModelOrigin(OriginPixels());
   FHost->Invalidate();
 }
 
 int32_t TPlanBox::MinPixPerMetre() const {
-  return std::clamp(300000 / std::max(FPlanWidth, FPlanHeight), 1, 10);
+  const int64_t span = std::max(int64_t{FPlanWidth} - FOrigin.X, int64_t{FPlanHeight} - FOrigin.Y);
+  return static_cast<int32_t>(std::clamp<int64_t>(300000 / span, 1, 10));
 }
 
 void TPlanBox::SetPixPerMetre(int32_t Value) {
@@ -185,14 +199,16 @@ void TPlanBox::Redraw() {
   c.Pen().SetWidth(1);
   c.Brush().SetColor(clWhite);
   c.Brush().SetStyle(TBrushStyle::bsSolid);
-  c.Rectangle(0, 0, SurfaceWidth(), SurfaceHeight());
+  const TPoint o = OriginPixels();
+  c.Rectangle(o.X, o.Y, o.X + SurfaceWidth(), o.Y + SurfaceHeight());
   Dispatch(FPaintHandlers, &FPaintBox, c);
 }
 
 void TPlanBox::DispatchMouse(std::vector<TMouseRecord*>& List, TMouseButton Button,
                              TShiftState Shift, int32_t X, int32_t Y) {
-  int32_t mx = PixelsToMm(X, FPixPerMetre);
-  int32_t my = PixelsToMm(Y, FPixPerMetre);
+  const TPoint o = OriginPixels();
+  int32_t mx = PixelsToMm(X + o.X, FPixPerMetre);
+  int32_t my = PixelsToMm(Y + o.Y, FPixPerMetre);
   Dispatch(List, &FPaintBox, Button, Shift, mx, my);
 }
 
@@ -205,8 +221,9 @@ void TPlanBox::HostMouseUp(TMouseButton Button, TShiftState Shift, int32_t X, in
 }
 
 void TPlanBox::HostMouseMove(TShiftState Shift, int32_t X, int32_t Y) {
-  int32_t mx = PixelsToMm(X, FPixPerMetre);
-  int32_t my = PixelsToMm(Y, FPixPerMetre);
+  const TPoint o = OriginPixels();
+  int32_t mx = PixelsToMm(X + o.X, FPixPerMetre);
+  int32_t my = PixelsToMm(Y + o.Y, FPixPerMetre);
   // Written before any handler runs, so it shows the position before snapping.
   if (FStatusBar) FStatusBar->SetPanelText(FStatusPanelIndex, PositionText(mx, my));
   Dispatch(FMouseMoveHandlers, &FPaintBox, Shift, mx, my);
@@ -239,7 +256,8 @@ void TPlanBox::HostWheel(TShiftState Shift, int32_t DeltaX, int32_t DeltaY, int3
     FWheelScale *= std::pow(2.0, turn / (120.0 * WheelNotchesPerDoubling));
     FWheelScale = std::clamp(FWheelScale, double(MinPixPerMetre()), double(MaxPixPerMetre));
     const TPoint client{X + FPaintBox.Left(), Y + FPaintBox.Top()};
-    ZoomPlanBox(*this, FWheelScale, TPoint{X, Y}, client);
+    const TPoint o = OriginPixels();
+    ZoomPlanBox(*this, FWheelScale, TPoint{X + o.X, Y + o.Y}, client);
     return;
   }
   const bool sideways = (Shift & ssShift) || DeltaY == 0;
@@ -301,6 +319,7 @@ void ZoomPlanBox(TPlanBox& Box, double NewScale, TPoint Anchor, TPoint Client) {
   const int32_t old = Box.PixPerMetre();
   Box.SetPixPerMetre(RoundHalfEven(NewScale));
   const double ratio = static_cast<double>(Box.PixPerMetre()) / old;
-  Box.SetHorzScrollPos(RoundHalfEven(Anchor.X * ratio + Box.PlanLeft() - Client.X));
-  Box.SetVertScrollPos(RoundHalfEven(Anchor.Y * ratio + Box.PlanTop() - Client.Y));
+  const TPoint o = Box.OriginPixels();
+  Box.SetHorzScrollPos(RoundHalfEven(Anchor.X * ratio - o.X + Box.PlanLeft() - Client.X));
+  Box.SetVertScrollPos(RoundHalfEven(Anchor.Y * ratio - o.Y + Box.PlanTop() - Client.Y));
 }

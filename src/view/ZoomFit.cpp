@@ -34,15 +34,18 @@ void ShowArea(TPlanBox& Box, int32_t Left, int32_t Top, int32_t Right, int32_t B
   const TRect view = Box.ClientRect();
   const int32_t ppm = Box.PixPerMetre();
   const int64_t cx = (int64_t{Left} + Right) / 2, cy = (int64_t{Top} + Bottom) / 2;
-  Box.SetHorzScrollPos(Box.PlanLeft() + MmToPixels(static_cast<int32_t>(cx), ppm) -
+  const TPoint o = Box.OriginPixels();
+  Box.SetHorzScrollPos(Box.PlanLeft() + MmToPixels(static_cast<int32_t>(cx), ppm) - o.X -
                        view.Width() / 2);
-  Box.SetVertScrollPos(Box.PlanTop() + MmToPixels(static_cast<int32_t>(cy), ppm) -
+  Box.SetVertScrollPos(Box.PlanTop() + MmToPixels(static_cast<int32_t>(cy), ppm) - o.Y -
                        view.Height() / 2);
 }
 
 void ZoomAtCentre(TPlanBox& Box, double NewScale) {
   const TRect view = Box.ClientRect();
   const TPoint centre{view.Width() / 2, view.Height() / 2};
-  const TPoint onSurface{centre.X - Box.PaintBox().Left(), centre.Y - Box.PaintBox().Top()};
-  ZoomPlanBox(Box, NewScale, onSurface, centre);
+  const TPoint o = Box.OriginPixels();
+  const TPoint atCentre{centre.X - Box.PaintBox().Left() + o.X,
+                        centre.Y - Box.PaintBox().Top() + o.Y};
+  ZoomPlanBox(Box, NewScale, atCentre, centre);
 }

@@ -74,6 +74,12 @@ void TQtPlanBoxView::SetSurfaceBounds(int32_t Left, int32_t Top, int32_t Width, 
   Layout();
 }
 
+void TQtPlanBoxView::SetModelOrigin(TPoint Pixel) {
+  if (QPoint(Pixel.X, Pixel.Y) == FModelOrigin) return;
+  FModelOrigin = {Pixel.X, Pixel.Y};
+  Layout();
+}
+
 void TQtPlanBoxView::Invalidate() {
   FStale = true;
   viewport()->update();
@@ -94,8 +100,9 @@ void TQtPlanBoxView::Layout() {
   verticalScrollBar()->setPageStep(std::max(1, view.height()));
   verticalScrollBar()->setSingleStep(16);
   FOwnScroll = false;
-  FCanvas.SetOrigin(SurfaceOrigin());
-  FCanvas.SetClip({0, 0, FSurfaceWidth, FSurfaceHeight});
+  FCanvas.SetOrigin(SurfaceOrigin() - FModelOrigin);
+  FCanvas.SetClip({FModelOrigin.x(), FModelOrigin.y(), FModelOrigin.x() + FSurfaceWidth,
+                   FModelOrigin.y() + FSurfaceHeight});
   Invalidate();
 }
 
@@ -112,7 +119,7 @@ void TQtPlanBoxView::SetScrollPos(TScrollBarKind Kind, int32_t Pos) {
 }
 
 void TQtPlanBoxView::scrollContentsBy(int Dx, int Dy) {
-  FCanvas.SetOrigin(SurfaceOrigin());
+  FCanvas.SetOrigin(SurfaceOrigin() - FModelOrigin);
   Invalidate();
   if (FOwnScroll || !FClient) return;
   if (Dx != 0) FClient->HostScrolled(TScrollBarKind::sbHorizontal);

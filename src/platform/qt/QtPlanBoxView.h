@@ -22,6 +22,7 @@ public:
   void SetClient(TPlanBoxClient* Client) override;
   TCanvas& SurfaceCanvas() override { return FCanvas; }
   void SetSurfaceBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height) override;
+  void SetModelOrigin(TPoint Pixel) override;
   void Invalidate() override;
   int32_t ScrollPos(TScrollBarKind Kind) const override;
   void SetScrollPos(TScrollBarKind Kind, int32_t Pos) override;
@@ -65,6 +66,7 @@ private:
   QImage FImage; // before the canvas, which must let go of it first
   TQtCanvas FCanvas;
   int32_t FLeft = 0, FTop = 0, FSurfaceWidth = 0, FSurfaceHeight = 0;
+  QPoint FModelOrigin; // the model's pixel at the surface's top-left
   bool FStale = true;        // the image must be painted again
   bool FUpdateAsked = false; // an update of the viewport is on its way
   bool FOwnScroll = false;   // the scroll position changes by our own hand, not the user's
