@@ -1272,10 +1272,6 @@
         <translation> (layout).dxf</translation>
     </message>
     <message>
-        <source>Оптимально: 100%</source>
-        <translation>Best: 100%</translation>
-    </message>
-    <message>
         <source>Отчет не построен: на плане нет ни одного контура</source>
         <translation>No report: the plan has no contour</translation>
     </message>
@@ -1350,6 +1346,30 @@
     <message>
         <source>Для поиска сеток комнат не хватило памяти: сетки не изменены.</source>
         <translation>Not enough memory to search for the room grids: grids unchanged.</translation>
+    </message>
+    <message>
+        <source>Сетки комнат: %p%</source>
+        <translation>Room grids: %p%</translation>
+    </message>
+    <message>
+        <source>Поиск сеток комнат… (Esc — отмена)</source>
+        <translation>Searching for the room grids… (Esc to cancel)</translation>
+    </message>
+    <message>
+        <source>Поиск сеток комнат отменен: сетки не изменены.</source>
+        <translation>Room grid search cancelled: the grids are unchanged.</translation>
+    </message>
+    <message>
+        <source>План изменился во время поиска: сетки не изменены.</source>
+        <translation>The plan changed during the search: the grids are unchanged.</translation>
+    </message>
+    <message>
+        <source>Раскладка…</source>
+        <translation>Laying out…</translation>
+    </message>
+    <message>
+        <source>Раскладка отменена.</source>
+        <translation>Layout cancelled.</translation>
     </message>
 </context>
 <context>
