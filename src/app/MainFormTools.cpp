@@ -330,5 +330,6 @@ void TMainForm::TurnQuarter(double Angle) {
     Note(tr("Поворачивать нечего: выделите контур"));
     return;
   }
-  if (!RottCntr1.TurnContour(Angle)) Note(tr("Поворот не выполнен: контур вышел бы за пределы плана"));
+  if (!RottCntr1.TurnContour(Angle))
+    Note(tr("Поворот не выполнен: контур вышел бы за пределы плана"));
 }

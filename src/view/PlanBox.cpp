@@ -36,7 +36,8 @@ template <class R, class... A> void Dispatch(const std::vector<R*>& list, A&&...
 
 std::string PositionText(int32_t X, int32_t Y) {
   // Whole centimetres, the fraction cut off toward zero.
-  return "X: " + std::to_string(X / 10) + Tr("TPlanBox", " см., Y: ") + std::to_string(Y / 10) + Tr("TPlanBox", " см.");
+  return "X: " + std::to_string(X / 10) + Tr("TPlanBox", " см., Y: ") + std::to_string(Y / 10) +
+         Tr("TPlanBox", " см.");
 }
 
 } // namespace

@@ -28,8 +28,8 @@ int32_t FitScale(int32_t Width, int32_t Height, int32_t ViewWidth, int32_t ViewH
 
 void ShowArea(TPlanBox& Box, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
   const TRect client = Box.ClientRect();
-  Box.SetPixPerMetre(FitScale(Right - Left, Bottom - Top, client.Width(), client.Height(),
-                              Box.MinPixPerMetre()));
+  Box.SetPixPerMetre(
+      FitScale(Right - Left, Bottom - Top, client.Width(), client.Height(), Box.MinPixPerMetre()));
   // The scroll bars may have come or gone with the new size of the surface.
   const TRect view = Box.ClientRect();
   const int32_t ppm = Box.PixPerMetre();
