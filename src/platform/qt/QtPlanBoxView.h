@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <functional>
 
 #include "platform/PlanBoxHost.h"
@@ -58,6 +59,9 @@ protected:
 private:
   void Layout();
   void PaintNow();
+  // Moves the picture with the plan and paints what came into view.
+  void ScrollImage(int Dx, int Dy);
+  void PaintStrip(const QRect& Strip);
   QPoint SurfaceOrigin() const;
   bool OverSurface(QPoint ViewportPos) const;
   void Press(QMouseEvent* Event, TShiftState Extra);
@@ -66,7 +70,7 @@ private:
   QImage FImage; // before the canvas, which must let go of it first
   TQtCanvas FCanvas;
   int32_t FLeft = 0, FTop = 0, FSurfaceWidth = 0, FSurfaceHeight = 0;
-  QPoint FModelOrigin; // the model's pixel at the surface's top-left
+  QPoint FModelOrigin;       // the model's pixel at the surface's top-left
   bool FStale = true;        // the image must be painted again
   bool FUpdateAsked = false; // an update of the viewport is on its way
   bool FOwnScroll = false;   // the scroll position changes by our own hand, not the user's
