@@ -240,6 +240,8 @@ private:
   // Finds the rooms' grids by the rule, on a thread of its own for the cheapest; Apply gets them.
   void FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlacements&)> Apply);
   void StopRun();
+  // After a search that moved nothing: the layout it stopped, again.
+  void ResumeLayout();
   void LayOutAt(int32_t XOffset, int32_t YOffset);
   void PlotterActive(bool on);
   void CancelGestures();
@@ -307,6 +309,8 @@ private:
   TPlanRun* FRun = nullptr;
   TRunKind FRunKind = TRunKind::None;
   std::function<void()> FAfterLayout; // what the command that started the layout does then
+  TLayoutOrder FLayoutOrder = TLayoutOrder::TilesFirst; // of the last layout started
+  bool FRelayout = false; // a search stopped a layout: lay out again unless it places the grid
   QProgressBar* FRunProgress = nullptr;
   QObject* FRunCancel = nullptr; // Esc stops the run
 };

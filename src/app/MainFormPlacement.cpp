@@ -102,5 +102,6 @@ void TMainForm::PlacementFinished(const TPlacementFound& Found) {
   }
   // The button stays down for a placement made, like the other snaps.
   if (!found || cancelled || !samePlan) BestBtn->SetDown(false);
+  ResumeLayout();
   Note(message);
 }

@@ -65,6 +65,7 @@ void TMainForm::FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlac
       Note(tr("План изменился во время поиска: сетки не изменены."));
     else
       apply(*found);
+    ResumeLayout();
   });
 }
 

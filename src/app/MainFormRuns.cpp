@@ -32,6 +32,7 @@ private:
 } // namespace
 
 void TMainForm::BeginRun(TRunKind Kind, std::unique_ptr<TPlanJob> Job) {
+  if (Kind == TRunKind::Search && FRunKind == TRunKind::Layout) FRelayout = true;
   StopRun();
   FRunKind = Kind;
   FRun = new TPlanRun(std::move(Job), this);
@@ -79,6 +80,8 @@ void TMainForm::StopRun() {
 }
 
 void TMainForm::StartLayout(TLayoutOrder Order, std::function<void()> Then) {
+  FRelayout = false;
+  FLayoutOrder = Order;
   BeginRun(TRunKind::Layout, TPlanJob::LayOut(Session1, Order));
   FAfterLayout = std::move(Then);
   connect(FRun, &TPlanRun::Finished, this, &TMainForm::LayoutFinished);
@@ -87,6 +90,12 @@ void TMainForm::StartLayout(TLayoutOrder Order, std::function<void()> Then) {
   ShowRun(tr("Раскладка…"), {});
   // Meanwhile the plan shows without its old layout.
   Redraw();
+}
+
+void TMainForm::ResumeLayout() {
+  if (!FRelayout) return;
+  FRelayout = false;
+  if (!Storage1.LayoutCurrent()) StartLayout(FLayoutOrder);
 }
 
 void TMainForm::FinishLayout() {

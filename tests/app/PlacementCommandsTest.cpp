@@ -193,6 +193,17 @@ TEST_F(LayoutRun, ComesInWholeUnlessThePlanChangedOrEscStoppedIt) {
   WaitForLayout(*w);
   EXPECT_EQ(w->Storage1.FullSlabs().Count(), 0);
   EXPECT_EQ(w->StatusBar1->Note(), "Раскладка отменена.");
+
+  // A search started over a layout stops it; stopped in turn, it lets the layout run again.
+  w->CalcBtn->SetDown(true);
+  ASSERT_NE(w->LayoutRun(), nullptr);
+  w->BestBtn->SetDown(true);
+  ASSERT_NE(w->PlacementRun(), nullptr);
+  QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+  WaitForSearch(*w);
+  WaitForLayout(*w);
+  EXPECT_TRUE(w->Storage1.LayoutCurrent());
+  EXPECT_GT(w->Storage1.FullSlabs().Count(), 0);
 }
 
 } // namespace
