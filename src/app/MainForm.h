@@ -139,9 +139,9 @@ public:
   TPlanRun* PlacementRun() const { return FRunKind == TRunKind::Layout ? nullptr : FRun; }
   TPlanRun* LayoutRun() const { return FRunKind == TRunKind::Layout ? FRun : nullptr; }
   QProgressBar* PlacementProgress() const { return FRunProgress; }
-  // Lays the plan out on a thread of its own; Then runs once the layout is in. A layout or search
-  // running before is dropped. The window waits for it Hooks().LayoutWait milliseconds at most.
-  void StartLayout(TLayoutOrder Order, std::function<void()> Then = {});
+  // Lays the plan out on a thread of its own; a layout or search running before is dropped. The
+  // window waits for it Hooks().LayoutWait milliseconds at most, then takes it in when it is done.
+  void StartLayout(TLayoutOrder Order);
   // Waits for a running layout and takes it in: for the commands that read the layout.
   void FinishLayout();
 
@@ -308,7 +308,6 @@ private:
   QString BesidePlan(const QString& Extension) const;
   TPlanRun* FRun = nullptr;
   TRunKind FRunKind = TRunKind::None;
-  std::function<void()> FAfterLayout; // what the command that started the layout does then
   TLayoutOrder FLayoutOrder = TLayoutOrder::TilesFirst; // of the last layout started
   bool FRelayout = false; // a search stopped a layout: lay out again unless it places the grid
   QProgressBar* FRunProgress = nullptr;

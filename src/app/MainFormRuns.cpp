@@ -71,7 +71,6 @@ void TMainForm::StopRun() {
   FRun->deleteLater();
   FRun = nullptr;
   FRunKind = TRunKind::None;
-  FAfterLayout = nullptr;
   delete FRunProgress;
   FRunProgress = nullptr;
   delete FRunCancel;
@@ -79,11 +78,10 @@ void TMainForm::StopRun() {
   if (search) StatusBar1->ShowNote("", 0);
 }
 
-void TMainForm::StartLayout(TLayoutOrder Order, std::function<void()> Then) {
+void TMainForm::StartLayout(TLayoutOrder Order) {
   FRelayout = false;
   FLayoutOrder = Order;
   BeginRun(TRunKind::Layout, TPlanJob::LayOut(Session1, Order));
-  FAfterLayout = std::move(Then);
   connect(FRun, &TPlanRun::Finished, this, &TMainForm::LayoutFinished);
   // A small plan is laid out before the window draws again, as if on its own thread.
   if (FRun->FinishWithin(FHooks.LayoutWait)) return;
@@ -107,11 +105,9 @@ void TMainForm::LayoutFinished() {
   std::string error;
   // A plan changed meanwhile keeps no layout, as after any other change.
   const bool taken = !cancelled && FRun->Job().TakeLayout(Session1, error);
-  const std::function<void()> then = std::move(FAfterLayout);
   StopRun();
   if (cancelled) Note(tr("Раскладка отменена."));
   if (!error.empty()) ShowError(QString::fromStdString(error));
   if (taken && CalcBtn->Down()) SlabGrid1.WriteTotalPanels();
   Redraw();
-  if (taken && then) then();
 }
