@@ -83,9 +83,15 @@ public:
     top = t;
     surfaceWidth = w;
     surfaceHeight = h;
-    canvas.SetClip({0, 0, w, h});
+    canvas.SetClip({origin.X, origin.Y, origin.X + w, origin.Y + h});
     for (auto k : {TScrollBarKind::sbHorizontal, TScrollBarKind::sbVertical})
       SetScrollPos(k, ScrollPos(k));
+  }
+  // The image starts at the surface's top-left, whatever model pixel that is.
+  void SetModelOrigin(TPoint p) override {
+    origin = p;
+    canvas.SetOrigin(QPoint(-p.X, -p.Y));
+    canvas.SetClip({p.X, p.Y, p.X + surfaceWidth, p.Y + surfaceHeight});
   }
   void Invalidate() override { ++invalidations; }
   int32_t ScrollPos(TScrollBarKind k) const override {
@@ -128,6 +134,7 @@ public:
   TQtCanvas canvas;
   TPlanBoxClient* client = nullptr;
   int32_t left = 0, top = 0, surfaceWidth = 0, surfaceHeight = 0;
+  TPoint origin{0, 0}; // the model pixel at the surface's top-left
   int32_t hpos = 0, vpos = 0;
   int invalidations = 0;
   int32_t width = 700, height = 400;
