@@ -108,8 +108,9 @@ TPlanJob::TPlanJob(TPlanSession& From, TWork Work) : FShared(std::make_shared<TS
   j.Engine.OnError = [&j](const std::string& message) { j.Error = message; };
   j.Revision = s.Revision();
   j.Control.OnThreadStart = LowerThisThreadsPriority;
+  // Only the search's threads lower their priority, each as it starts: threads started from a
+  // lowered one would be lowered twice.
   j.Thread = std::thread([shared = FShared, work = std::move(Work)] {
-    LowerThisThreadsPriority();
     work(shared->Session, shared->Control);
     {
       std::lock_guard<std::mutex> lock(shared->Mutex);
