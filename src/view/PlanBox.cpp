@@ -43,10 +43,10 @@ std::string PositionText(int32_t X, int32_t Y) {
 } // namespace
 
 int32_t TPaintBox::Left() const {
-  return FOwner.PlanLeft() - FOwner.HorzScrollPos();
+  return FOwner.SurfaceLeft() - FOwner.HorzScrollPos();
 }
 int32_t TPaintBox::Top() const {
-  return FOwner.PlanTop() - FOwner.VertScrollPos();
+  return FOwner.SurfaceTop() - FOwner.VertScrollPos();
 }
 int32_t TPaintBox::Width() const {
   return FOwner.SurfaceWidth();
@@ -101,10 +101,19 @@ TPoint TPlanBox::OriginPixels() const {
   return {MmToPixels(FOrigin.X, FPixPerMetre), MmToPixels(FOrigin.Y, FPixPerMetre)};
 }
 
+void TPlanBox::SetRoom(TRect Value) {
+  Value = {std::max(Value.Left, 0), std::max(Value.Top, 0), std::max(Value.Right, 0),
+           std::max(Value.Bottom, 0)};
+  if (Value == FRoom) return;
+  FRoom = Value;
+  PlaceSurface();
+}
+
 void TPlanBox::SetPlanOrigin(TPlanPoint Value) {
   Value = {std::clamp(Value.X, -MaxPlanSize, 0), std::clamp(Value.Y, -MaxPlanSize, 0)};
   if (Value.X == FOrigin.X && Value.Y == FOrigin.Y) return;
   FOrigin = Value;
+  FRoom = {};
   if (FPixPerMetre < MinPixPerMetre()) FPixPerMetre = MinPixPerMetre();
   PlaceSurface();
 }
@@ -112,7 +121,8 @@ void TPlanBox::SetPlanOrigin(TPlanPoint Value) {
 // Resizing or moving the surface makes the window paint it again.
 void TPlanBox::PlaceSurface() {
   if (!FHost) return;
-  FHost->SetSurfaceBounds(FPlanLeft, FPlanTop, SurfaceWidth(), SurfaceHeight());
+  FHost->SetRoomAfter(FRoom.Right, FRoom.Bottom);
+  FHost->SetSurfaceBounds(SurfaceLeft(), SurfaceTop(), SurfaceWidth(), SurfaceHeight());
   FHost->SetModelOrigin(OriginPixels());
   FHost->Invalidate();
 }
@@ -126,6 +136,7 @@ void TPlanBox::SetPixPerMetre(int32_t Value) {
   Value = std::clamp(Value, MinPixPerMetre(), MaxPixPerMetre);
   if (Value == FPixPerMetre) return;
   FPixPerMetre = Value;
+  FRoom = {};
   PlaceSurface();
 }
 
@@ -133,6 +144,7 @@ void TPlanBox::SetPlanWidth(int32_t Value) {
   Value = std::clamp(Value, 500, MaxPlanSize);
   if (Value == FPlanWidth) return;
   FPlanWidth = Value;
+  FRoom = {};
   // A smaller plan box may have raised the smallest scale above the one on view.
   if (FPixPerMetre < MinPixPerMetre()) FPixPerMetre = MinPixPerMetre();
   PlaceSurface();
@@ -142,6 +154,7 @@ void TPlanBox::SetPlanHeight(int32_t Value) {
   Value = std::clamp(Value, 500, MaxPlanSize);
   if (Value == FPlanHeight) return;
   FPlanHeight = Value;
+  FRoom = {};
   if (FPixPerMetre < MinPixPerMetre()) FPixPerMetre = MinPixPerMetre();
   PlaceSurface();
 }
@@ -321,6 +334,8 @@ void ZoomPlanBox(TPlanBox& Box, double NewScale, TPoint Anchor, TPoint Client) {
   Box.SetPixPerMetre(RoundHalfEven(NewScale));
   const double ratio = static_cast<double>(Box.PixPerMetre()) / old;
   const TPoint o = Box.OriginPixels();
-  Box.SetHorzScrollPos(RoundHalfEven(Anchor.X * ratio - o.X + Box.PlanLeft() - Client.X));
-  Box.SetVertScrollPos(RoundHalfEven(Anchor.Y * ratio - o.Y + Box.PlanTop() - Client.Y));
+  // The fit's room goes with any zoom; the anchor stays put as far as the scroll range allows.
+  Box.SetRoom({});
+  Box.SetHorzScrollPos(RoundHalfEven(Anchor.X * ratio - o.X + Box.SurfaceLeft() - Client.X));
+  Box.SetVertScrollPos(RoundHalfEven(Anchor.Y * ratio - o.Y + Box.SurfaceTop() - Client.Y));
 }

@@ -84,6 +84,14 @@ public:
   // The model pixel of the surface's top-left at the current scale: what the surface's pixels
   // are offset by from the model's.
   TPoint OriginPixels() const;
+  // Blank pixels around the surface, beyond PlanLeft and PlanTop before it and after its right
+  // and bottom edge, that the fit leaves so that a plan near an edge of the plan box can stand in
+  // the middle of the view; any change of the scale or of the plan box drops them.
+  TRect Room() const { return FRoom; }
+  void SetRoom(TRect Value); // each side at least 0
+  // Where the surface begins in the scrolled area: the margin and the room before it.
+  int32_t SurfaceLeft() const { return FPlanLeft + FRoom.Left; }
+  int32_t SurfaceTop() const { return FPlanTop + FRoom.Top; }
 
   TCanvas& Canvas() { return FHost ? FHost->SurfaceCanvas() : FNoCanvas; }
   TPaintBox& PaintBox() { return FPaintBox; }
@@ -166,6 +174,7 @@ private:
   int32_t FPlanWidth = 5000;
   int32_t FPlanHeight = 5000;
   TPlanPoint FOrigin{0, 0};
+  TRect FRoom;
   double FWheelScale = 100; // the scale the wheel with Ctrl aims at
   std::vector<TMouseRecord*> FMouseDownHandlers;
   std::vector<TMouseRecord*> FMouseUpHandlers;

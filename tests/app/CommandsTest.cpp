@@ -199,8 +199,12 @@ TEST_F(Commands, PlansLeftOfAndAboveTheOriginOpenInView) {
     EXPECT_EQ(shot.pixel((a.X + z.X) / 2, a.Y),
               qRgb(int(GetRValue(line)), int(GetGValue(line)), int(GetBValue(line))))
         << shift;
-    // The position panel names the point under the mouse: the plan's middle.
+    // In the middle of the view, though the plan box ends close beside it.
     const TPoint middle = ClientOf(*w, shift, shift);
+    const TRect view = w->PlanBox1.ClientRect();
+    EXPECT_NEAR(middle.X, view.Width() / 2, 1) << shift;
+    EXPECT_NEAR(middle.Y, view.Height() / 2, 1) << shift;
+    // The position panel names the point under the mouse: the plan's middle.
     QTest::mouseMove(w->PlanView1->viewport(), QPoint(middle.X + 1, middle.Y + 1));
     QTest::mouseMove(w->PlanView1->viewport(), QPoint(middle.X, middle.Y));
     const int32_t cm = shift / 10;

@@ -95,10 +95,12 @@ QPoint TQtPlanBoxView::SurfaceOrigin() const {
 void TQtPlanBoxView::Layout() {
   const QSize view = viewport()->size();
   FOwnScroll = true;
-  horizontalScrollBar()->setRange(0, std::max(0, FLeft + FSurfaceWidth - view.width()));
+  horizontalScrollBar()->setRange(0,
+                                  std::max(0, FLeft + FSurfaceWidth + FRoomRight - view.width()));
   horizontalScrollBar()->setPageStep(std::max(1, view.width()));
   horizontalScrollBar()->setSingleStep(16);
-  verticalScrollBar()->setRange(0, std::max(0, FTop + FSurfaceHeight - view.height()));
+  verticalScrollBar()->setRange(0,
+                                std::max(0, FTop + FSurfaceHeight + FRoomBottom - view.height()));
   verticalScrollBar()->setPageStep(std::max(1, view.height()));
   verticalScrollBar()->setSingleStep(16);
   FOwnScroll = false;
