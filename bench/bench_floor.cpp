@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole floor: 120 x 60 m of 400 offices and 200 columns, and 30 x 30 m of the same density
-// for the growth: layout, bill, open and save.
+// for the growth: layout, bill, open and save, and opening as the window does.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "cad/DxfExport.h"
+#include "cad/DxfPlan.h"
 #include "layout/ReportTable.h"
 #include "layout/SlabGrid.h"
 #include "model/Storage.h"
+#include "session/PlanSession.h"
 #include "support/PlanGenerator.h"
 
 namespace {
@@ -70,6 +73,45 @@ void BM_FloorOpen(benchmark::State& state) {
   std::remove(name.c_str());
 }
 
+// As the window opens it: read into a document of its own, then taken point by point into the
+// window's plan, and laid out.
+void BM_FloorOpenAndLayOut(benchmark::State& state) {
+  const std::string name = FloorFile(state);
+  TFloor(state).S.SaveToFile(name);
+  TStorage s;
+  TSlabGrid grid;
+  grid.SetPlanWidth(SmallestPlanSize(int32_t(state.range(0)) * 1000));
+  TPlanSession session(s, grid);
+  for (auto _ : state) {
+    session.OpenPlan(name);
+    session.LayOut();
+  }
+  state.counters["whole"] = s.FullSlabs().Count();
+  std::remove(name.c_str());
+}
+
+// The laid-out floor as a drawing, and its outlines read back from the drawing's contour layer.
+void BM_FloorDxfExport(benchmark::State& state) {
+  TFloor f(state);
+  f.LayOut();
+  const std::string name = FloorFile(state) + ".dxf";
+  for (auto _ : state)
+    ExportDxf(f.S, name, {});
+  std::remove(name.c_str());
+}
+
+void BM_FloorDxfImport(benchmark::State& state) {
+  TFloor f(state);
+  f.LayOut();
+  const std::string name = FloorFile(state) + ".dxf";
+  ExportDxf(f.S, name, {});
+  size_t outlines = 0;
+  for (auto _ : state)
+    outlines = ImportDxfFile(name, {}, {DxfContourLayer}).Contours.size();
+  state.counters["outlines"] = double(outlines);
+  std::remove(name.c_str());
+}
+
 } // namespace
 
 #define FLOORS Args({30, 30})->Args({120, 60})->Unit(benchmark::kMillisecond)
@@ -77,4 +119,7 @@ BENCHMARK(BM_FloorLayout)->FLOORS;
 BENCHMARK(BM_FloorBill)->FLOORS;
 BENCHMARK(BM_FloorSave)->FLOORS;
 BENCHMARK(BM_FloorOpen)->FLOORS;
+BENCHMARK(BM_FloorOpenAndLayOut)->FLOORS;
+BENCHMARK(BM_FloorDxfExport)->FLOORS;
+BENCHMARK(BM_FloorDxfImport)->FLOORS;
 BENCHMARK_MAIN();

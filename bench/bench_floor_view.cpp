@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole floor on screen and in the report: redrawing the 120 x 60 m floor of 400 offices and
 // 200 columns (and 30 x 30 m of the same density, for the growth) in a 1200 x 900 view with the
-// whole floor in view and at 1:50, and building its report fitted to the page and at 1:50.
+// whole floor in view and at 1:50, scrolling it a notch of the wheel, and building its report
+// fitted to the page and at 1:50.
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
@@ -90,6 +91,29 @@ void BM_FloorRedraw(benchmark::State& state) {
   state.counters["tiles"] = s.Storage.FullSlabs().Count();
 }
 
+// A notch of the wheel, down and back up, with the whole floor in view or at 1:50 (range(2)):
+// only the strip that comes into view is painted.
+void BM_FloorScroll(benchmark::State& state) {
+  TFloorScene& s = Scene(state);
+  if (state.range(2) == 0) {
+    // Zoomed in one step from the whole floor, so that there is room to scroll.
+    ShowArea(s.Box, 0, 0, s.Width, s.Height);
+    s.Box.SetPixPerMetre(s.Box.PixPerMetre() * 2);
+  } else {
+    s.Box.SetPixPerMetre(kOneToFifty);
+  }
+  s.Box.SetHorzScrollPos(MmToPixels(s.Width / 2, s.Box.PixPerMetre()) - 600);
+  s.Box.SetVertScrollPos(MmToPixels(s.Height / 2, s.Box.PixPerMetre()) - 450);
+  s.View->VisibleImage();
+  int32_t step = TPlanBox::WheelStep;
+  for (auto _ : state) {
+    s.Box.SetVertScrollPos(s.Box.VertScrollPos() + step);
+    s.View->VisibleImage();
+    step = -step;
+  }
+  state.counters["ppm"] = s.Box.PixPerMetre();
+}
+
 // range(2): the drawings' scale, 0 fitted to the page.
 void BM_FloorReport(benchmark::State& state) {
   TFloorScene& s = Scene(state);
@@ -103,6 +127,11 @@ void BM_FloorReport(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FloorRedraw)
+    ->ArgsProduct({{30}, {30}, {0, 1}})
+    ->ArgsProduct({{120}, {60}, {0, 1}})
+    ->ArgNames({"w", "h", "at1to50"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorScroll)
     ->ArgsProduct({{30}, {30}, {0, 1}})
     ->ArgsProduct({{120}, {60}, {0, 1}})
     ->ArgNames({"w", "h", "at1to50"})

@@ -1461,10 +1461,6 @@
         <translation> (layout).dxf</translation>
     </message>
     <message>
-        <source>Оптимально: 100%</source>
-        <translation>Best: 100%</translation>
-    </message>
-    <message>
         <source>Отчет не построен: на плане нет ни одного контура</source>
         <translation>No report: the plan has no contour</translation>
     </message>
@@ -1595,6 +1591,30 @@
     <message>
         <source>Ни одно смещение не оставляет светильники на целых плитках: плитка не сдвинута.</source>
         <translation>No offset keeps the fixtures on whole tiles: the tiles were not moved.</translation>
+    </message>
+    <message>
+        <source>Сетки комнат: %p%</source>
+        <translation>Room grids: %p%</translation>
+    </message>
+    <message>
+        <source>Поиск сеток комнат… (Esc — отмена)</source>
+        <translation>Searching for the room grids… (Esc to cancel)</translation>
+    </message>
+    <message>
+        <source>Поиск сеток комнат отменен: сетки не изменены.</source>
+        <translation>Room grid search cancelled: the grids are unchanged.</translation>
+    </message>
+    <message>
+        <source>План изменился во время поиска: сетки не изменены.</source>
+        <translation>The plan changed during the search: the grids are unchanged.</translation>
+    </message>
+    <message>
+        <source>Раскладка…</source>
+        <translation>Laying out…</translation>
+    </message>
+    <message>
+        <source>Раскладка отменена.</source>
+        <translation>Layout cancelled.</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,8 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
 }
 
 TMainForm::~TMainForm() {
+  // A layout or search still running is dropped unheard.
+  StopRun();
   // The tools and the plan box go before the widgets that show them.
   Plotter1.Deactivate();
   SlabGrid1.SetStatusBar(nullptr);
@@ -261,6 +263,7 @@ void TMainForm::ClearStorage() {
 
 void TMainForm::StartNewPlan() {
   ClearStorage();
+  PlanBox1.SetPlanOrigin({0, 0});
   CurrentFileName = "Plan.kdf";
   FPlanPath.clear();
   FDrawingPath.clear();

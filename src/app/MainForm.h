@@ -9,7 +9,7 @@
 
 #include "app/DialogHooks.h"
 #include "app/EvenFixturesForm.h"
-#include "app/PlacementRun.h"
+#include "app/PlanRun.h"
 #include "cad/DxfRooms.h"
 #include "app/TypedCntrForm.h"
 #include "model/ParamsFile.h"
@@ -62,6 +62,10 @@ struct TFileDialog {
 struct TMainFormHooks : TDialogHooks {
   std::function<QString(const TFileDialog& Dialog, bool Save)> FileDialog;
   std::function<void(const QString& Message)> ErrorBox;
+  // How long a command waits for the layout it started before it goes on and lets the layout
+  // come in when it is done, in milliseconds; negative waits for it (tests that read the layout
+  // straight after the command).
+  int LayoutWait = 100;
 };
 
 class TMainForm : public QMainWindow {
@@ -134,9 +138,16 @@ public:
   TToolBtn* FitPlanBtn = nullptr;
   // Balanced borders and the cheapest placement, beside the snaps and in their group.
   TToolBtn *SnapCenterBtn = nullptr, *BestBtn = nullptr;
-  // The cheapest-placement search while it runs, and its progress in the status bar.
-  TPlacementRun* PlacementRun() const { return FPlacementRun; }
-  QProgressBar* PlacementProgress() const { return FPlacementProgress; }
+  // The cheapest-placement search (of the plan's grid or the rooms' own) while it runs, the
+  // layout while it runs, and their progress in the status bar.
+  TPlanRun* PlacementRun() const { return FRunKind == TRunKind::Layout ? nullptr : FRun; }
+  TPlanRun* LayoutRun() const { return FRunKind == TRunKind::Layout ? FRun : nullptr; }
+  QProgressBar* PlacementProgress() const { return FRunProgress; }
+  // Lays the plan out on a thread of its own; a layout or search running before is dropped. The
+  // window waits for it Hooks().LayoutWait milliseconds at most, then takes it in when it is done.
+  void StartLayout(TLayoutOrder Order);
+  // Waits for a running layout and takes it in: for the commands that read the layout.
+  void FinishLayout();
 
   // The menu twin of each button, and the items without one.
   QAction* MenuOf(TToolBtn* Button) const;
@@ -232,8 +243,18 @@ private:
   std::vector<int32_t> RoomsToPlace() const;
   void SnapOwnRoomGrids(TRoomRule Rule, bool On);
   void OwnMainsForSelected(bool AlongY);
-  void PlacementFinished();
-  void StopPlacementRun();
+  enum class TRunKind { None, Layout, Search };
+  // The run's progress bar in the status bar and Esc to cancel it; a search also says what it
+  // does beside the panels.
+  void ShowRun(const QString& Format, const QString& Note);
+  void BeginRun(TRunKind Kind, std::unique_ptr<TPlanJob> Job);
+  void LayoutFinished();
+  void PlacementFinished(const TPlacementFound& Found);
+  // Finds the rooms' grids by the rule, on a thread of its own for the cheapest; Apply gets them.
+  void FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlacements&)> Apply);
+  void StopRun();
+  // After a search that moved nothing: the layout it stopped, again.
+  void ResumeLayout();
   void LayOutAt(int32_t XOffset, int32_t YOffset);
   void PlotterActive(bool on);
   void CancelGestures();
@@ -304,7 +325,10 @@ private:
   QString DialogFolder() const;
   // "офис.pdf", "офис.dxf": the plan's name with another extension, in DialogFolder.
   QString BesidePlan(const QString& Extension) const;
-  TPlacementRun* FPlacementRun = nullptr;
-  QProgressBar* FPlacementProgress = nullptr;
-  QObject* FPlacementCancel = nullptr; // Esc stops the search
+  TPlanRun* FRun = nullptr;
+  TRunKind FRunKind = TRunKind::None;
+  TLayoutOrder FLayoutOrder = TLayoutOrder::TilesFirst; // of the last layout started
+  bool FRelayout = false; // a search stopped a layout: lay out again unless it places the grid
+  QProgressBar* FRunProgress = nullptr;
+  QObject* FRunCancel = nullptr; // Esc stops the run
 };

@@ -78,10 +78,11 @@ void TMainForm::OpenDxf(const QString& path) {
 
 void TMainForm::DoExportDxf() {
   TContours& c = Storage1.Contours();
+  FinishLayout();
   // An edit drops the layout; the drawing shows the plan as it is now.
   if (c.ContourCount(0) > 0 && Storage1.FullSlabs().Count() == 0 &&
       Storage1.CutSlabs().Count() == 0)
-    LayOut();
+    Session1.LayOut(TLayoutOrder::TilesFirst);
   TFileDialog dialog = DxfSaveDialog;
   dialog.FileName = BesidePlan("dxf");
   // Never the drawing the plan came from, nor the one under it: the architect's drawing would

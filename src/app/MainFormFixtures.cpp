@@ -12,7 +12,10 @@ void TMainForm::SetUpFixtures() {
   Fixture1.SetStorage(&Storage1);
   if (!Storage1.FixtureTypes().empty()) Fixture1.Type = Storage1.FixtureTypes().front().Name;
   // A click is judged on the whole tiles of the plan as it is now.
-  Fixture1.OnLayOut = [this] { Session1.LayOutIfStale(); };
+  Fixture1.OnLayOut = [this] {
+    FinishLayout();
+    Session1.LayOutIfStale();
+  };
   Fixture1.OnNote = [this](const std::string& note) { Note(QString::fromStdString(note)); };
 }
 
@@ -27,6 +30,7 @@ void TMainForm::FixtureToolToggled() {
   if (!FixtureTypeNamed(Storage1.FixtureTypes(), Fixture1.Type) && !Storage1.FixtureTypes().empty())
     Fixture1.Type = Storage1.FixtureTypes().front().Name;
   Fixture1.Activate();
+  FinishLayout();
   Session1.LayOutIfStale();
   Redraw();
   Note(tr("Щелкните по целой плитке, чтобы поставить «%1», по светильнику — чтобы убрать")
@@ -76,6 +80,7 @@ void TMainForm::DoEvenFixtures() {
   if (!ok || values.Type < 0 || static_cast<size_t>(values.Type) >= types.size()) return;
   FEvenFixtures = values;
   Fixture1.Type = types[static_cast<size_t>(values.Type)].Name;
+  FinishLayout();
   Session1.LayOutIfStale();
   const int32_t placed =
       Session1.PlaceEvenFixtures(room, values.Rows, values.Columns, Fixture1.Type);

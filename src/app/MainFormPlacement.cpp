@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's placement commands: balanced borders at once, the cheapest placement on
-// worker threads with its progress in the status bar and Esc to stop it.
+// The main window's placement commands: balanced borders at once, the cheapest placement through
+// the plan session on its own thread, with its progress in the status bar and Esc to stop it.
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLocale>
-#include <QProgressBar>
 #include <QString>
-#include <QWindow>
 #include <functional>
+#include <memory>
 
 #include "app/MainForm.h"
 #include "app/ToolBtn.h"
@@ -16,25 +14,6 @@
 #include "layout/ReportTable.h"
 
 namespace {
-
-
-// Esc on the window, whichever of its widgets has the focus.
-class TEscFilter : public QObject {
-public:
-  TEscFilter(QObject* parent, std::function<void()> onEsc)
-      : QObject(parent), FOnEsc(std::move(onEsc)) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-      FOnEsc();
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
-private:
-  std::function<void()> FOnEsc;
-};
 
 QString Unchanged(const char* problem) {
   return QCoreApplication::translate("TMainForm", "Смещение плитки не изменено: %1.")
@@ -53,8 +32,7 @@ QString TMainForm::BorderMessage() {
 void TMainForm::LayOutAt(int32_t x, int32_t y) {
   CalcBtn->SetDown(false);
   Session1.PlaceAt({x, y});
-  Session1.LayOut(TLayoutOrder::RunnersFirst);
-  Redraw();
+  StartLayout(TLayoutOrder::RunnersFirst);
 }
 
 void TMainForm::SnapCenter(TToolBtn* button) {
@@ -76,7 +54,7 @@ void TMainForm::BestPlacement(TToolBtn* button) {
   MenuOf(button)->setChecked(button->Down());
   if (!button->Down()) {
     // Released by hand or by another snap of the group: the search's answer is not wanted.
-    StopPlacementRun();
+    if (FRunKind == TRunKind::Search) StopRun();
     return;
   }
   if (const char* problem = PlacementProblem(Storage1)) {
@@ -84,55 +62,29 @@ void TMainForm::BestPlacement(TToolBtn* button) {
     button->SetDown(false);
     return;
   }
-  // Small searches, one a room shape, in the window's thread.
+  // Rooms on grids of their own: those grids are searched, room by room.
   if (PlaceOwnRoomGrids(TRoomRule::Cheapest)) return;
-  StopPlacementRun();
-  FPlacementRun = new TPlacementRun(Storage1, this);
-  FPlacementProgress = new QProgressBar;
-  FPlacementProgress->setRange(0, 100);
-  FPlacementProgress->setFormat(tr("Оптимально: %p%"));
-  // Room for the longest text on one line; the messages go to the note beside the panels, so
-  // the coordinates stay in view.
-  FPlacementProgress->setMinimumWidth(
-      FPlacementProgress->fontMetrics().horizontalAdvance(tr("Оптимально: 100%")) + 24);
-  StatusBar1->addPermanentWidget(FPlacementProgress);
-  StatusBar1->ShowNote(tr("Поиск оптимального смещения плитки… (Esc — отмена)"), 0);
-  FPlacementCancel = new TEscFilter(this, [this] {
-    if (FPlacementRun) FPlacementRun->Cancel();
-  });
-  windowHandle()->installEventFilter(FPlacementCancel);
-  connect(FPlacementRun, &TPlacementRun::Progressed, FPlacementProgress, &QProgressBar::setValue);
-  connect(FPlacementRun, &TPlacementRun::Finished, this, &TMainForm::PlacementFinished);
+  auto found = std::make_shared<TPlacementFound>();
+  BeginRun(TRunKind::Search,
+           std::make_unique<TPlanJob>(Session1, [found](TPlanSession& plan, TSearchControl& c) {
+             *found = plan.FindPlacement(TPlacementRule::Cheapest, &c);
+           }));
+  ShowRun(tr("Оптимально: %p%"), tr("Поиск оптимального смещения плитки… (Esc — отмена)"));
+  connect(FRun, &TPlanRun::Finished, this, [this, found] { PlacementFinished(*found); });
 }
 
-void TMainForm::StopPlacementRun() {
-  if (!FPlacementRun) return;
-  FPlacementRun->disconnect(this);
-  FPlacementRun->Cancel();
-  // Later: it may be the one sending the signal that brought us here. It does not wait for its
-  // threads, which stop on their own.
-  FPlacementRun->deleteLater();
-  FPlacementRun = nullptr;
-  delete FPlacementProgress;
-  FPlacementProgress = nullptr;
-  delete FPlacementCancel;
-  FPlacementCancel = nullptr;
-  StatusBar1->ShowNote("", 0);
-}
-
-void TMainForm::PlacementFinished() {
-  const std::optional<TPlacement> found = FPlacementRun->Result();
-  const bool outOfMemory = FPlacementRun->OutOfMemory();
-  const bool fixturesBlock = FPlacementRun->FixturesBlock();
+void TMainForm::PlacementFinished(const TPlacementFound& Found) {
+  const std::optional<TPlacement>& found = Found.Placement;
+  const bool cancelled = FRun->Cancelled();
   // Compared before the run goes: a plan edited meanwhile gets no placement of the old one.
-  const bool samePlan = FPlacementRun->Plan() == TPlanCopy::Of(Storage1);
-  StopPlacementRun();
+  const bool samePlan = FRun->Job().SamePlan(Storage1);
+  StopRun();
   QString message;
-  if (!found && outOfMemory) {
+  if (!found && !cancelled && Found.OutOfMemory) {
     message = tr("Для поиска оптимального смещения не хватило памяти: плитка не сдвинута.");
-  } else if (!found && fixturesBlock) {
+  } else if (!found && !cancelled && Found.FixturesBlock) {
     message = tr("Ни одно смещение не оставляет светильники на целых плитках: плитка не сдвинута.");
-  } else if (!found) {
+  } else if (!found || cancelled) {
     message = tr("Поиск оптимального смещения отменен: плитка не сдвинута.");
   } else if (!samePlan) {
     message = tr("План изменился во время поиска: плитка не сдвинута.");
@@ -151,6 +103,7 @@ void TMainForm::PlacementFinished() {
     if (Storage1.Placement().MinBorder > 0) message += " " + BorderMessage() + ".";
   }
   // The button stays down for a placement made, like the other snaps.
-  if (!found || !samePlan) BestBtn->SetDown(false);
+  if (!found || cancelled || !samePlan) BestBtn->SetDown(false);
+  ResumeLayout();
   Note(message);
 }

@@ -15,6 +15,7 @@ void TMainForm::DoReport() {
   c.SelectContour(0);
   if (c.PointCount() > 0) {
     // The report shows the layout of the plan as it is now, even without "Подсчет" first.
+    FinishLayout();
     Session1.LayOutIfStale();
     Session1.MeasureArea();
     TRprtForm form(this);
@@ -62,6 +63,7 @@ void TMainForm::DoExportEstimate() {
   TKeepCurrentContour keep(c);
   c.SelectContour(0);
   if (c.PointCount() == 0) return;
+  FinishLayout();
   SlabGrid1.LayOutIfStale();
   SlabGrid1.MeasureArea();
   const TFileDialog dialog{"xlsx", QFileInfo(CurrentFileName).completeBaseName() + ".xlsx",

@@ -2,8 +2,7 @@
 // The main window's room grids: every room with a grid of its own, or the active contour's room;
 // their snaps, placements and mains.
 #include <QAction>
-#include <QApplication>
-#include <QCursor>
+#include <memory>
 
 #include "app/MainForm.h"
 #include "app/ToolBtn.h"
@@ -48,8 +47,7 @@ void TMainForm::SnapOwnRoomGrids(TRoomRule Rule, bool On) {
   }
   if (grids == Storage1.RoomGrids()) return;
   Storage1.SetRoomGrids(std::move(grids));
-  Session1.LayOut(TLayoutOrder::RunnersFirst);
-  Redraw();
+  StartLayout(TLayoutOrder::RunnersFirst);
 }
 
 // The active contour's room's main runners along Y, or along X, as a way of its own.
@@ -65,8 +63,7 @@ void TMainForm::OwnMainsForSelected(bool AlongY) {
                             Storage1.Mains());
   Storage1.SetRoomGrid(outer, grid);
   CalcBtn->SetDown(false);
-  Session1.LayOut(TLayoutOrder::RunnersFirst);
-  Redraw();
+  StartLayout(TLayoutOrder::RunnersFirst);
 }
 
 // The rule of the snap button that is down; none down: the grid stays where it is.
@@ -95,15 +92,43 @@ void TMainForm::ShowRoomGridMarks() {
                             MainsOf(own->second, Storage1.Mains()) == TMainsDirection::mdAlongY);
 }
 
+// The rooms' grids by the rule: at once, or for the cheapest on a thread of its own, when Apply
+// gets them only if the plan is still the one searched.
+void TMainForm::FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlacements&)> Apply) {
+  // The user asked for the rooms' own grids: no comparison with one grid for the plan.
+  if (Rule != TRoomRule::Cheapest) {
+    Apply(Session1.FindRoomPlacements(Rule, nullptr, false));
+    return;
+  }
+  auto found = std::make_shared<TRoomPlacements>();
+  BeginRun(TRunKind::Search,
+           std::make_unique<TPlanJob>(Session1, [found](TPlanSession& plan, TSearchControl& c) {
+             *found = plan.FindRoomPlacements(TRoomRule::Cheapest, &c, false);
+           }));
+  ShowRun(tr("Сетки комнат: %p%"), tr("Поиск сеток комнат… (Esc — отмена)"));
+  connect(FRun, &TPlanRun::Finished, this, [this, found, apply = std::move(Apply)] {
+    const bool cancelled = FRun->Cancelled();
+    const bool samePlan = FRun->Job().SamePlan(Storage1);
+    StopRun();
+    if (cancelled)
+      Note(tr("Поиск сеток комнат отменен: сетки не изменены."));
+    else if (!samePlan)
+      Note(tr("План изменился во время поиска: сетки не изменены."));
+    else
+      apply(*found);
+    ResumeLayout();
+  });
+}
+
 // On: each room its own grid, placed room by room by the current rule; off: one grid again.
 void TMainForm::RoomGridsForAll(bool On) {
   if (!On) {
     Storage1.SetRoomGrids({});
-  } else {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // The user asked for the rooms' own grids: no comparison with one grid for the plan.
-    const TRoomPlacements found = Session1.FindRoomPlacements(CurrentRoomRule(), nullptr, false);
-    QApplication::restoreOverrideCursor();
+    CalcBtn->SetDown(false);
+    StartLayout(TLayoutOrder::RunnersFirst);
+    return;
+  }
+  FindRoomGrids(CurrentRoomRule(), [this](const TRoomPlacements& found) {
     if (found.Problem) {
       Note(tr("Сетки комнат не заданы: %1.")
                .arg(QString::fromStdString(Tr("TPlacementSearch", found.Problem))));
@@ -114,10 +139,9 @@ void TMainForm::RoomGridsForAll(bool On) {
       return;
     }
     Storage1.SetRoomGrids(*found.Grids);
-  }
-  CalcBtn->SetDown(false);
-  Session1.LayOut(TLayoutOrder::RunnersFirst);
-  Redraw();
+    CalcBtn->SetDown(false);
+    StartLayout(TLayoutOrder::RunnersFirst);
+  });
 }
 
 // The active contour's room gets a grid of its own, placed by the current rule, or follows the
@@ -129,10 +153,11 @@ void TMainForm::OwnGridForSelected(bool On) {
   const int32_t outer = rooms[static_cast<size_t>(room)].Outer();
   if (!On) {
     Storage1.ClearRoomGrid(outer);
-  } else {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TRoomPlacements found = Session1.FindRoomPlacements(CurrentRoomRule(), nullptr, false);
-    QApplication::restoreOverrideCursor();
+    CalcBtn->SetDown(false);
+    StartLayout(TLayoutOrder::RunnersFirst);
+    return;
+  }
+  FindRoomGrids(CurrentRoomRule(), [this, outer](const TRoomPlacements& found) {
     if (!found.Grids || !found.Grids->count(outer)) {
       Note(found.Problem ? tr("Сетка комнаты не задана: %1.")
                                .arg(QString::fromStdString(Tr("TPlacementSearch", found.Problem)))
@@ -140,10 +165,9 @@ void TMainForm::OwnGridForSelected(bool On) {
       return;
     }
     Storage1.SetRoomGrid(outer, found.Grids->at(outer));
-  }
-  CalcBtn->SetDown(false);
-  Session1.LayOut(TLayoutOrder::RunnersFirst);
-  Redraw();
+    CalcBtn->SetDown(false);
+    StartLayout(TLayoutOrder::RunnersFirst);
+  });
 }
 
 // With rooms on grids of their own, "По центру" and "Оптимально" place those grids, room by room
@@ -151,21 +175,19 @@ void TMainForm::OwnGridForSelected(bool On) {
 // room has a grid of its own.
 bool TMainForm::PlaceOwnRoomGrids(TRoomRule Rule) {
   if (Storage1.RoomGrids().empty()) return false;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const TRoomPlacements found = Session1.FindRoomPlacements(Rule, nullptr, false);
-  QApplication::restoreOverrideCursor();
-  if (!found.Grids) {
-    Note(found.Problem ? tr("Сетки комнат не изменены: %1.")
-                             .arg(QString::fromStdString(Tr("TPlacementSearch", found.Problem)))
-                       : tr("Для поиска сеток комнат не хватило памяти: сетки не изменены."));
-    return true;
-  }
-  TRoomGrids grids = Storage1.RoomGrids();
-  for (int32_t room : RoomsToPlace())
-    if (const auto f = found.Grids->find(room); f != found.Grids->end()) grids[room] = f->second;
-  Storage1.SetRoomGrids(std::move(grids));
-  CalcBtn->SetDown(false);
-  Session1.LayOut(TLayoutOrder::RunnersFirst);
-  Redraw();
+  FindRoomGrids(Rule, [this](const TRoomPlacements& found) {
+    if (!found.Grids) {
+      Note(found.Problem ? tr("Сетки комнат не изменены: %1.")
+                               .arg(QString::fromStdString(Tr("TPlacementSearch", found.Problem)))
+                         : tr("Для поиска сеток комнат не хватило памяти: сетки не изменены."));
+      return;
+    }
+    TRoomGrids grids = Storage1.RoomGrids();
+    for (int32_t room : RoomsToPlace())
+      if (const auto f = found.Grids->find(room); f != found.Grids->end()) grids[room] = f->second;
+    Storage1.SetRoomGrids(std::move(grids));
+    CalcBtn->SetDown(false);
+    StartLayout(TLayoutOrder::RunnersFirst);
+  });
   return true;
 }

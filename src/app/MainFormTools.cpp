@@ -75,6 +75,7 @@ void TMainForm::SetUpComponents() {
   SlabGrid1.Engine().OnError = [this](const std::string& message) {
     ShowError(QString::fromStdString(message));
   };
+  SlabGrid1.OnLayOut = [this](TLayoutOrder order) { StartLayout(order); };
 
   for (TDrawingTool* tool :
        std::initializer_list<TDrawingTool*>{&PolyCntr1, &RectCntr1, &ElpsCntr1}) {
@@ -177,8 +178,7 @@ void TMainForm::Calculate(TToolBtn* button) {
   if (button->Down()) {
     SlabGrid1.Activate();
     if (SlabGrid1.SnapCorner()) {
-      Session1.LayOut(TLayoutOrder::RunnersFirst);
-      Redraw();
+      StartLayout(TLayoutOrder::RunnersFirst);
       button->SetDown(false);
     }
   } else {
@@ -282,6 +282,11 @@ void TMainForm::ReadParamsFile(const QString& Path) {
 // which stops at the plan's width: take the smallest plan size that holds every point.
 void TMainForm::FitPlanSize() {
   const TBounds& b = Storage1.Contours().Bounds();
+  // Points left of or above the origin: the plan box reaches out to them, in whole metres.
+  auto below = [](int32_t v) {
+    return v >= 0 ? 0 : -static_cast<int32_t>((-int64_t{v} + 999) / 1000 * 1000);
+  };
+  PlanBox1.SetPlanOrigin({below(b.MinX), below(b.MinY)});
   const int32_t extent = std::max(b.MaxX, b.MaxY); // both 0 for an empty plan
   if (extent <= PlanBox1.PlanWidth() && extent <= PlanBox1.PlanHeight()) return;
   const int32_t size = SmallestPlanSize(extent);
@@ -293,7 +298,7 @@ void TMainForm::FitPlanSize() {
 }
 
 void TMainForm::LayOut() {
-  Session1.LayOut(TLayoutOrder::TilesFirst);
+  StartLayout(TLayoutOrder::TilesFirst);
 }
 
 void TMainForm::Note(const QString& Why) {
@@ -327,5 +332,6 @@ void TMainForm::TurnQuarter(double Angle) {
     Note(tr("Поворачивать нечего: выделите контур"));
     return;
   }
-  if (!RottCntr1.TurnContour(Angle)) Note(tr("Поворот не выполнен: контур вышел бы за пределы плана"));
+  if (!RottCntr1.TurnContour(Angle))
+    Note(tr("Поворот не выполнен: контур вышел бы за пределы плана"));
 }

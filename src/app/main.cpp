@@ -60,6 +60,6 @@ int main(int argc, char* argv[]) {
   window.show();
   const int code = QApplication::exec();
   // A search stopped just before the window closed answers within an offset.
-  TPlacementRun::WaitForStopped();
+  TPlanJob::WaitForStopped();
   return code;
 }

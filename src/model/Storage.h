@@ -127,6 +127,8 @@ public:
   // The layout engine's notes that it has just laid the tiles, or the runners.
   void TilesLaid() { FTilesAt = FRevision; }
   void RunnersLaid() { FRunnersAt = FRevision; }
+  // Counts every change of the plan that a layout depends on, and every new layout.
+  int64_t Revision() const { return FRevision; }
 
   // The plan file: offsets, 255 contour blocks, then the tagged records (model/Records.h):
   // the tile system when it is not 610, the direction of the mains when along Y, the background

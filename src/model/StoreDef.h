@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/TileSystems.h"
@@ -85,6 +86,7 @@ public:
   void Get(int32_t Index, R& record) const { record = FItems[Index]; }
   const R& operator[](int32_t Index) const { return FItems[Index]; }
   const std::vector<R>& Items() const { return FItems; }
+  void Swap(TRecordList& Other) { FItems.swap(Other.FItems); }
 
 protected:
   std::vector<R> FItems;
@@ -157,6 +159,26 @@ struct TLayoutResults {
   void Clear() {
     ClearLayout();
     Results.Clear();
+  }
+  // Everything From holds, which is left with what this held: a layout made on a copy of the
+  // plan taken in.
+  void Swap(TLayoutResults& From) {
+    FullSlabs.Swap(From.FullSlabs);
+    CutSlabs.Swap(From.CutSlabs);
+    CutSlabs.SetIntervals(From.CutSlabs.Intervals());
+    Binds1.Swap(From.Binds1);
+    Binds2.Swap(From.Binds2);
+    Binds3.Swap(From.Binds3);
+    std::swap(Results.SlabCount, From.Results.SlabCount);
+    std::swap(Results.RealArea, From.Results.RealArea);
+    std::swap(Results.PerimeterLength, From.Results.PerimeterLength);
+    for (int32_t i = 1; i <= 3; ++i) {
+      const int32_t mine = Results.BindCount(i);
+      Results.SetBindCount(i, From.Results.BindCount(i));
+      From.Results.SetBindCount(i, mine);
+    }
+    MainStretches.swap(From.MainStretches);
+    Cutting.swap(From.Cutting);
   }
 };
 

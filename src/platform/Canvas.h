@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Graphics.h"
 
@@ -40,6 +41,12 @@ public:
     FPenPos = {X + TextWidth(Text), Y};
   }
   virtual void Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) = 0;
+  // Rectangle on each box in turn, as one call, in the pen and brush set: a canvas may draw many
+  // neighbours that share only their outlines faster together, to the same pixels.
+  virtual void Rectangles(const std::vector<TRect>& Boxes) {
+    for (const TRect& b : Boxes)
+      Rectangle(b.Left, b.Top, b.Right, b.Bottom);
+  }
   virtual void Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) = 0;
   virtual int32_t TextWidth(const std::string& Text) = 0;
   virtual int32_t TextHeight(const std::string& Text) = 0;

@@ -50,6 +50,15 @@ public:
   // Places the surface in the scrolled area: its left and top margin and its size in pixels.
   // The scroll range follows from them.
   virtual void SetSurfaceBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height) = 0;
+  // Blank room in the scrolled area after the surface's right and bottom edge, which the scroll
+  // range reaches; none unless set. Comes before SetSurfaceBounds, which places it.
+  virtual void SetRoomAfter(int32_t Right, int32_t Bottom) {
+    (void)Right;
+    (void)Bottom;
+  }
+  // The model's pixel at the surface's top-left: the surface canvas draws in the model's pixels,
+  // so that what lies left of or above the model's origin can be shown. (0, 0) unless set.
+  virtual void SetModelOrigin(TPoint Pixel) { (void)Pixel; }
   // Asks for the surface to be painted again soon, through HostPaint.
   virtual void Invalidate() = 0;
 

@@ -177,6 +177,10 @@ void TSlabGridTool::CancelGesture() {
   DrawGridLines();
   FRoom = 0;
   // The press has emptied the results already.
+  if (OnLayOut) {
+    OnLayOut(TLayoutOrder::RunnersFirst);
+    return;
+  }
   LayOut(TLayoutOrder::RunnersFirst);
   if (PlanBox()) PlanBox()->Redraw();
   WriteTotalPanels();

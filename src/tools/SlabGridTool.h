@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "layout/SlabGrid.h"
@@ -45,6 +46,12 @@ public:
   // the press has dropped the layout.
   void CancelGesture() override;
 
+  // Set by a window that lays the plan out on a thread of its own: a release asks it for the
+  // layout instead of laying out at once, and the window shows the totals when the layout is in.
+  std::function<void(TLayoutOrder Order)> OnLayOut;
+  // The tile and runner totals from the document's results.
+  void WriteTotalPanels();
+
   bool Dragging() const { return FDragging; }
   int32_t FirstPanel() const { return FFirstPanel; }
 
@@ -65,7 +72,6 @@ private:
   // contour's room when it has a grid of its own, else the plan's.
   TOffsets ShownOffsets() const;
   void WriteOffsetPanels();
-  void WriteTotalPanels();
 
   TStatusBar* FStatusBar = nullptr;
   bool FDragging = false;

@@ -36,16 +36,17 @@ template <class R, class... A> void Dispatch(const std::vector<R*>& list, A&&...
 
 std::string PositionText(int32_t X, int32_t Y) {
   // Whole centimetres, the fraction cut off toward zero.
-  return "X: " + std::to_string(X / 10) + Tr("TPlanBox", " см., Y: ") + std::to_string(Y / 10) + Tr("TPlanBox", " см.");
+  return "X: " + std::to_string(X / 10) + Tr("TPlanBox", " см., Y: ") + std::to_string(Y / 10) +
+         Tr("TPlanBox", " см.");
 }
 
 } // namespace
 
 int32_t TPaintBox::Left() const {
-  return FOwner.PlanLeft() - FOwner.HorzScrollPos();
+  return FOwner.SurfaceLeft() - FOwner.HorzScrollPos();
 }
 int32_t TPaintBox::Top() const {
-  return FOwner.PlanTop() - FOwner.VertScrollPos();
+  return FOwner.SurfaceTop() - FOwner.VertScrollPos();
 }
 int32_t TPaintBox::Width() const {
   return FOwner.SurfaceWidth();
@@ -90,27 +91,52 @@ void TPlanBox::SetStatusBar(TStatusBar* Bar) {
 }
 
 int32_t TPlanBox::SurfaceWidth() const {
-  return MmToPixels(FPlanWidth, FPixPerMetre);
+  return MmToPixels(FPlanWidth, FPixPerMetre) - OriginPixels().X;
 }
 int32_t TPlanBox::SurfaceHeight() const {
-  return MmToPixels(FPlanHeight, FPixPerMetre);
+  return MmToPixels(FPlanHeight, FPixPerMetre) - OriginPixels().Y;
+}
+
+TPoint TPlanBox::OriginPixels() const {
+  return {MmToPixels(FOrigin.X, FPixPerMetre), MmToPixels(FOrigin.Y, FPixPerMetre)};
+}
+
+void TPlanBox::SetRoom(TRect Value) {
+  Value = {std::max(Value.Left, 0), std::max(Value.Top, 0), std::max(Value.Right, 0),
+           std::max(Value.Bottom, 0)};
+  if (Value == FRoom) return;
+  FRoom = Value;
+  PlaceSurface();
+}
+
+void TPlanBox::SetPlanOrigin(TPlanPoint Value) {
+  Value = {std::clamp(Value.X, -MaxPlanSize, 0), std::clamp(Value.Y, -MaxPlanSize, 0)};
+  if (Value.X == FOrigin.X && Value.Y == FOrigin.Y) return;
+  FOrigin = Value;
+  FRoom = {};
+  if (FPixPerMetre < MinPixPerMetre()) FPixPerMetre = MinPixPerMetre();
+  PlaceSurface();
 }
 
 // Resizing or moving the surface makes the window paint it again.
 void TPlanBox::PlaceSurface() {
   if (!FHost) return;
-  FHost->SetSurfaceBounds(FPlanLeft, FPlanTop, SurfaceWidth(), SurfaceHeight());
+  FHost->SetRoomAfter(FRoom.Right, FRoom.Bottom);
+  FHost->SetSurfaceBounds(SurfaceLeft(), SurfaceTop(), SurfaceWidth(), SurfaceHeight());
+  FHost->SetModelOrigin(OriginPixels());
   FHost->Invalidate();
 }
 
 int32_t TPlanBox::MinPixPerMetre() const {
-  return std::clamp(300000 / std::max(FPlanWidth, FPlanHeight), 1, 10);
+  const int64_t span = std::max(int64_t{FPlanWidth} - FOrigin.X, int64_t{FPlanHeight} - FOrigin.Y);
+  return static_cast<int32_t>(std::clamp<int64_t>(300000 / span, 1, 10));
 }
 
 void TPlanBox::SetPixPerMetre(int32_t Value) {
   Value = std::clamp(Value, MinPixPerMetre(), MaxPixPerMetre);
   if (Value == FPixPerMetre) return;
   FPixPerMetre = Value;
+  FRoom = {};
   PlaceSurface();
 }
 
@@ -118,6 +144,7 @@ void TPlanBox::SetPlanWidth(int32_t Value) {
   Value = std::clamp(Value, 500, MaxPlanSize);
   if (Value == FPlanWidth) return;
   FPlanWidth = Value;
+  FRoom = {};
   // A smaller plan box may have raised the smallest scale above the one on view.
   if (FPixPerMetre < MinPixPerMetre()) FPixPerMetre = MinPixPerMetre();
   PlaceSurface();
@@ -127,6 +154,7 @@ void TPlanBox::SetPlanHeight(int32_t Value) {
   Value = std::clamp(Value, 500, MaxPlanSize);
   if (Value == FPlanHeight) return;
   FPlanHeight = Value;
+  FRoom = {};
   if (FPixPerMetre < MinPixPerMetre()) FPixPerMetre = MinPixPerMetre();
   PlaceSurface();
 }
@@ -185,14 +213,16 @@ void TPlanBox::Redraw() {
   c.Pen().SetWidth(1);
   c.Brush().SetColor(clWhite);
   c.Brush().SetStyle(TBrushStyle::bsSolid);
-  c.Rectangle(0, 0, SurfaceWidth(), SurfaceHeight());
+  const TPoint o = OriginPixels();
+  c.Rectangle(o.X, o.Y, o.X + SurfaceWidth(), o.Y + SurfaceHeight());
   Dispatch(FPaintHandlers, &FPaintBox, c);
 }
 
 void TPlanBox::DispatchMouse(std::vector<TMouseRecord*>& List, TMouseButton Button,
                              TShiftState Shift, int32_t X, int32_t Y) {
-  int32_t mx = PixelsToMm(X, FPixPerMetre);
-  int32_t my = PixelsToMm(Y, FPixPerMetre);
+  const TPoint o = OriginPixels();
+  int32_t mx = PixelsToMm(X + o.X, FPixPerMetre);
+  int32_t my = PixelsToMm(Y + o.Y, FPixPerMetre);
   Dispatch(List, &FPaintBox, Button, Shift, mx, my);
 }
 
@@ -205,8 +235,9 @@ void TPlanBox::HostMouseUp(TMouseButton Button, TShiftState Shift, int32_t X, in
 }
 
 void TPlanBox::HostMouseMove(TShiftState Shift, int32_t X, int32_t Y) {
-  int32_t mx = PixelsToMm(X, FPixPerMetre);
-  int32_t my = PixelsToMm(Y, FPixPerMetre);
+  const TPoint o = OriginPixels();
+  int32_t mx = PixelsToMm(X + o.X, FPixPerMetre);
+  int32_t my = PixelsToMm(Y + o.Y, FPixPerMetre);
   // Written before any handler runs, so it shows the position before snapping.
   if (FStatusBar) FStatusBar->SetPanelText(FStatusPanelIndex, PositionText(mx, my));
   Dispatch(FMouseMoveHandlers, &FPaintBox, Shift, mx, my);
@@ -239,7 +270,8 @@ void TPlanBox::HostWheel(TShiftState Shift, int32_t DeltaX, int32_t DeltaY, int3
     FWheelScale *= std::pow(2.0, turn / (120.0 * WheelNotchesPerDoubling));
     FWheelScale = std::clamp(FWheelScale, double(MinPixPerMetre()), double(MaxPixPerMetre));
     const TPoint client{X + FPaintBox.Left(), Y + FPaintBox.Top()};
-    ZoomPlanBox(*this, FWheelScale, TPoint{X, Y}, client);
+    const TPoint o = OriginPixels();
+    ZoomPlanBox(*this, FWheelScale, TPoint{X + o.X, Y + o.Y}, client);
     return;
   }
   const bool sideways = (Shift & ssShift) || DeltaY == 0;
@@ -301,6 +333,9 @@ void ZoomPlanBox(TPlanBox& Box, double NewScale, TPoint Anchor, TPoint Client) {
   const int32_t old = Box.PixPerMetre();
   Box.SetPixPerMetre(RoundHalfEven(NewScale));
   const double ratio = static_cast<double>(Box.PixPerMetre()) / old;
-  Box.SetHorzScrollPos(RoundHalfEven(Anchor.X * ratio + Box.PlanLeft() - Client.X));
-  Box.SetVertScrollPos(RoundHalfEven(Anchor.Y * ratio + Box.PlanTop() - Client.Y));
+  const TPoint o = Box.OriginPixels();
+  // The fit's room goes with any zoom; the anchor stays put as far as the scroll range allows.
+  Box.SetRoom({});
+  Box.SetHorzScrollPos(RoundHalfEven(Anchor.X * ratio - o.X + Box.SurfaceLeft() - Client.X));
+  Box.SetVertScrollPos(RoundHalfEven(Anchor.Y * ratio - o.Y + Box.SurfaceTop() - Client.Y));
 }

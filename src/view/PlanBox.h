@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/TypesDef.h"
 #include "platform/Canvas.h"
 #include "platform/Component.h"
 #include "platform/Input.h"
@@ -31,7 +32,8 @@ using TPaintRecord = THandlerRecord<TPaintHandler>;
 
 class TPlanBox;
 
-// The drawing surface inside the plan box. Its pixel (0, 0) is the model point (0 mm, 0 mm).
+// The drawing surface inside the plan box. Its pixel (0, 0) is the model point (0 mm, 0 mm), or
+// the plan box's origin when that has been moved left or up.
 // It is the sender of the mouse and paint events.
 class TPaintBox : public TObject {
 public:
@@ -63,8 +65,8 @@ public:
 
   int32_t PixPerMetre() const { return FPixPerMetre; }
   void SetPixPerMetre(int32_t Value); // MinPixPerMetre()..500
-  // 10, or for a plan box larger than 30 m the scale at which it is still 300 pixels across
-  // (1 at the least), so that a whole floor can be brought into view.
+  // 10, or for a plan box larger than 30 m (from its origin) the scale at which it is still 300
+  // pixels across (1 at the least), so that a whole floor can be brought into view.
   int32_t MinPixPerMetre() const;
   int32_t PlanLeft() const { return FPlanLeft; }
   void SetPlanLeft(int32_t Value); // pixels, at least 0
@@ -74,6 +76,22 @@ public:
   void SetPlanWidth(int32_t Value); // mm, 500..MaxPlanSize
   int32_t PlanHeight() const { return FPlanHeight; }
   void SetPlanHeight(int32_t Value);
+  // The model point at the surface's top-left, mm, at or left of and above the model's origin:
+  // the surface reaches from there to PlanWidth x PlanHeight, so that a plan with points left of
+  // or above the origin can be seen. (0, 0) unless set.
+  TPlanPoint PlanOrigin() const { return FOrigin; }
+  void SetPlanOrigin(TPlanPoint Value); // each coordinate -MaxPlanSize..0
+  // The model pixel of the surface's top-left at the current scale: what the surface's pixels
+  // are offset by from the model's.
+  TPoint OriginPixels() const;
+  // Blank pixels around the surface, beyond PlanLeft and PlanTop before it and after its right
+  // and bottom edge, that the fit leaves so that a plan near an edge of the plan box can stand in
+  // the middle of the view; any change of the scale or of the plan box drops them.
+  TRect Room() const { return FRoom; }
+  void SetRoom(TRect Value); // each side at least 0
+  // Where the surface begins in the scrolled area: the margin and the room before it.
+  int32_t SurfaceLeft() const { return FPlanLeft + FRoom.Left; }
+  int32_t SurfaceTop() const { return FPlanTop + FRoom.Top; }
 
   TCanvas& Canvas() { return FHost ? FHost->SurfaceCanvas() : FNoCanvas; }
   TPaintBox& PaintBox() { return FPaintBox; }
@@ -155,6 +173,8 @@ private:
   int32_t FPlanTop = 5;
   int32_t FPlanWidth = 5000;
   int32_t FPlanHeight = 5000;
+  TPlanPoint FOrigin{0, 0};
+  TRect FRoom;
   double FWheelScale = 100; // the scale the wheel with Ctrl aims at
   std::vector<TMouseRecord*> FMouseDownHandlers;
   std::vector<TMouseRecord*> FMouseUpHandlers;
@@ -164,7 +184,7 @@ private:
   std::vector<TPaintRecord*> FPaintHandlers;
 };
 
-// Sets the scale to NewScale (rounded; the plan box clamps it) and scrolls so that the surface
+// Sets the scale to NewScale (rounded; the plan box clamps it) and scrolls so that the model's
 // pixel Anchor, taken at the old scale, comes to lie at the client point Client again, as far as
 // the scroll range allows.
 void ZoomPlanBox(TPlanBox& Box, double NewScale, TPoint Anchor, TPoint Client);

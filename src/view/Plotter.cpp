@@ -72,11 +72,22 @@ void TPlotter::SlabRectangle(TCanvas& Canvas, int32_t Left, int32_t Top, int32_t
                    MmToPixels(Right + 1, ppm) + 1, MmToPixels(Bottom + 1, ppm) + 1);
 }
 
+// A floor has tens of thousands: those in sight, in one batch.
 void TPlotter::DrawFullSlabs(TCanvas& Canvas) {
   CopyPen(FSlab1Style.Pen(), Canvas.Pen());
   UseBrush(Canvas, FSlab1Style.Brush());
-  for (const TSlabRect& r : Storage()->FullSlabs().Items())
-    SlabRectangle(Canvas, r.Left, r.Top, r.Right, r.Bottom);
+  const TRect clip = Canvas.ClipRect();
+  const int32_t ppm = PlanBox()->PixPerMetre();
+  FBoxes.clear();
+  for (const TSlabRect& r : Storage()->FullSlabs().Items()) {
+    const TRect b{MmToPixels(r.Left - 1, ppm), MmToPixels(r.Top - 1, ppm),
+                  MmToPixels(r.Right + 1, ppm) + 1, MmToPixels(r.Bottom + 1, ppm) + 1};
+    if (b.Right <= clip.Left || b.Left >= clip.Right || b.Bottom <= clip.Top ||
+        b.Top >= clip.Bottom)
+      continue;
+    FBoxes.push_back(b);
+  }
+  Canvas.Rectangles(FBoxes);
 }
 
 void TPlotter::DrawCutSlabs(TCanvas& Canvas) {

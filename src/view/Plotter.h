@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/PlotDef.h"
 #include "view/ToolItem.h"
@@ -31,6 +32,7 @@ protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
+  std::vector<TRect> FBoxes; // the whole tiles in sight, kept for the next paint
   void DrawFullSlabs(TCanvas& Canvas);
   void DrawCutSlabs(TCanvas& Canvas);
   void DrawContours(TCanvas& Canvas);

@@ -87,15 +87,28 @@ void TStepGrid::Paint(TObject* Sender, TCanvas& Canvas) {
   Canvas.Brush().SetStyle(TBrushStyle::bsClear);
   const int32_t g = FGridSize;
   const int32_t ppm = PlanBox()->PixPerMetre();
-  // No dots on the plan's edges.
+  // No dots on the plan's edges, the origin's side of a plan box reaching left of or above the
+  // origin as well.
   const int32_t rows = RoundHalfEven(static_cast<double>(PlanBox()->PlanHeight()) / g) - 1;
   const int32_t columns = RoundHalfEven(static_cast<double>(PlanBox()->PlanWidth()) / g) - 1;
-  // A fine grid on a large plan has millions of points; only the visible ones are drawn.
+  const TPlanPoint origin = PlanBox()->PlanOrigin();
+  const int32_t top = 1 - RoundHalfEven(-static_cast<double>(origin.Y) / g);
+  const int32_t left = 1 - RoundHalfEven(-static_cast<double>(origin.X) / g);
+  // A fine grid on a large plan has millions of points; only the visible ones are visited, from
+  // a row and a column either side of the clip.
   const TRect clip = Canvas.ClipRect();
-  for (int32_t b = 1; b <= rows; ++b) {
+  auto line = [&](int32_t pixel) {
+    const int64_t mm = int64_t{pixel} * 1000 / ppm;
+    return mm >= 0 ? mm / g : -((-mm + g - 1) / g);
+  };
+  const int32_t rowFrom = static_cast<int32_t>(std::max<int64_t>(top, line(clip.Top) - 2));
+  const int32_t rowTo = static_cast<int32_t>(std::min<int64_t>(rows, line(clip.Bottom) + 2));
+  const int32_t columnFrom = static_cast<int32_t>(std::max<int64_t>(left, line(clip.Left) - 2));
+  const int32_t columnTo = static_cast<int32_t>(std::min<int64_t>(columns, line(clip.Right) + 2));
+  for (int32_t b = rowFrom; b <= rowTo; ++b) {
     const int32_t y = MmToPixels(b * g, ppm);
     if (y < clip.Top || y - 1 >= clip.Bottom) continue;
-    for (int32_t c = 1; c <= columns; ++c) {
+    for (int32_t c = columnFrom; c <= columnTo; ++c) {
       const int32_t x = MmToPixels(c * g, ppm);
       if (x < clip.Left || x - 1 >= clip.Right) continue;
       Canvas.Rectangle(x - 1, y - 1, x + 1, y + 1); // the 2 x 2 pixels x-1..x, y-1..y

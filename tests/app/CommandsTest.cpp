@@ -134,8 +134,8 @@ TEST_F(Commands, PlanSizeOfThePlanFitsTheOutlines) {
 // The client point of the plan view that shows the model point (X, Y).
 TPoint ClientOf(TMainForm& w, int32_t X, int32_t Y) {
   TPlanBox& b = w.PlanBox1;
-  return {MmToPixels(X, b.PixPerMetre()) + b.PaintBox().Left(),
-          MmToPixels(Y, b.PixPerMetre()) + b.PaintBox().Top()};
+  return {MmToPixels(X, b.PixPerMetre()) - b.OriginPixels().X + b.PaintBox().Left(),
+          MmToPixels(Y, b.PixPerMetre()) - b.OriginPixels().Y + b.PaintBox().Top()};
 }
 
 // Whether the model rectangle lies wholly in the client area of the plan view.
@@ -179,6 +179,39 @@ TEST_F(Commands, PlansOpenWholeInView) {
   EXPECT_TRUE(w->RectCntrBtn->Down()) << "looking around leaves the tool on";
   w->FitPlanBtn->SetDown(true);
   EXPECT_FALSE(w->FitPlanBtn->Down());
+}
+
+// A plan centred on the origin, or far left of and above it, opens in view and drawn, and the
+// mouse over it reaches its points.
+TEST_F(Commands, PlansLeftOfAndAboveTheOriginOpenInView) {
+  for (const int32_t shift : {0, -500000}) {
+    const int32_t l = shift - 6000, t = shift - 4000, r = shift + 6000, b = shift + 4000;
+    TStorage plan;
+    AddRect(plan, 1, l, t, r, b);
+    const std::string path = dir / ("plan" + std::to_string(-shift) + ".kdf");
+    plan.SaveToFile(path);
+    auto w = Open({QString::fromStdString(path)});
+    EXPECT_TRUE(InView(*w, l, t, r, b)) << shift;
+    // The outline's top edge is drawn where the plan box says it is.
+    const QImage shot = w->PlanView1->VisibleImage();
+    const TPoint a = ClientOf(*w, l, t), z = ClientOf(*w, r, b);
+    const TColor line = w->Plotter1.ContourStyle().SelectedStyle().Color(); // it is active
+    EXPECT_EQ(shot.pixel((a.X + z.X) / 2, a.Y),
+              qRgb(int(GetRValue(line)), int(GetGValue(line)), int(GetBValue(line))))
+        << shift;
+    // In the middle of the view, though the plan box ends close beside it.
+    const TPoint middle = ClientOf(*w, shift, shift);
+    const TRect view = w->PlanBox1.ClientRect();
+    EXPECT_NEAR(middle.X, view.Width() / 2, 1) << shift;
+    EXPECT_NEAR(middle.Y, view.Height() / 2, 1) << shift;
+    // The position panel names the point under the mouse: the plan's middle.
+    QTest::mouseMove(w->PlanView1->viewport(), QPoint(middle.X + 1, middle.Y + 1));
+    QTest::mouseMove(w->PlanView1->viewport(), QPoint(middle.X, middle.Y));
+    const int32_t cm = shift / 10;
+    EXPECT_EQ(w->StatusBar1->PanelText(w->PlanBox1.StatusPanelIndex()),
+              QString("X: %1 см., Y: %1 см.").arg(cm).toStdString())
+        << shift;
+  }
 }
 
 // Ctrl+I and Ctrl+U keep what was in the middle of the view there.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,6 +27,13 @@ inline void WritePlan(const std::string& path, std::initializer_list<int32_t> co
   s.SaveToFile(path);
 }
 
+// Waits for a placement search to end, the window's events running meanwhile.
+inline void WaitForSearch(TMainForm& w) {
+  for (int i = 0; i < 6000 && w.PlacementRun(); ++i)
+    QTest::qWait(10);
+  ASSERT_EQ(w.PlacementRun(), nullptr);
+}
+
 // Scripts the user: answers to questions, paths for the file dialogs, and records what the
 // window asked and showed.
 class MainWindow : public testing::Test {
@@ -47,6 +55,8 @@ protected:
 
   std::unique_ptr<TMainForm> Open(const QStringList& args = {}, const QString& programDir = {}) {
     TMainFormHooks hooks;
+    // The layout is read straight after each command.
+    hooks.LayoutWait = -1;
     static_cast<TDialogHooks&>(hooks) = dialogHooks;
     hooks.FileDialog = [this](const TFileDialog& d, bool save) {
       dialogs << (save ? "save:" : "open:") + d.FileName;

@@ -7,17 +7,11 @@
 #include "MainWindowFixture.h"
 #include "app/ToolBtn.h"
 #include "layout/PlacementSearch.h"
+#include "support/PlanGenerator.h"
 
 namespace {
 
 using Placement = MainWindow;
-
-// Waits for the search to end, the window's events running meanwhile.
-void WaitForSearch(TMainForm& w) {
-  for (int i = 0; i < 6000 && w.PlacementRun(); ++i)
-    QTest::qWait(10);
-  ASSERT_EQ(w.PlacementRun(), nullptr);
-}
 
 TEST_F(Placement, CentreLaysOutWithBalancedBordersAndReleasesTheCornerSnap) {
   auto w = Open();
@@ -143,6 +137,73 @@ TEST_F(Placement, PlansWithoutAnAreaKeepTheirOffsetsAndSayWhy) {
   w->BestBtn->SetDown(true);
   EXPECT_FALSE(w->BestBtn->Down());
   EXPECT_EQ(w->StatusBar1->Note(), "Смещение плитки не изменено: в плане одна точка.");
+}
+
+} // namespace
+
+namespace {
+
+using LayoutRun = MainWindow;
+
+// Waits for the layout to come in, the window's events running meanwhile.
+void WaitForLayout(TMainForm& w) {
+  for (int i = 0; i < 6000 && w.LayoutRun(); ++i)
+    QTest::qWait(10);
+  ASSERT_EQ(w.LayoutRun(), nullptr);
+}
+
+// A floor's layout runs off the window's thread and comes in whole, as the engine lays it at
+// home; one that an edit or Esc overtook leaves the plan without a layout, never the old plan's.
+TEST_F(LayoutRun, ComesInWholeUnlessThePlanChangedOrEscStoppedIt) {
+  auto w = Open();
+  w->Hooks().LayoutWait = 0;
+  WholeFloor(w->Storage1.Contours(), 30000, 30000);
+  TStorage home;
+  TPlanCopy::Of(w->Storage1).Into(home);
+  TSlabGrid engine;
+  engine.SetStorage(&home);
+  engine.SetPlanWidth(w->SlabGrid1.Engine().PlanWidth());
+  engine.SetSnapCorner(true);
+  engine.LayOut(TLayoutOrder::RunnersFirst);
+
+  w->SnapCornerBtn->SetDown(true);
+  ASSERT_NE(w->LayoutRun(), nullptr);
+  EXPECT_EQ(w->PlacementRun(), nullptr);
+  ASSERT_NE(w->PlacementProgress(), nullptr);
+  EXPECT_EQ(w->Storage1.FullSlabs().Count(), 0);
+  WaitForLayout(*w);
+  EXPECT_EQ(w->PlacementProgress(), nullptr);
+  EXPECT_TRUE(w->Storage1.LayoutCurrent());
+  EXPECT_EQ(w->Storage1.FullSlabs().Items(), home.FullSlabs().Items());
+  EXPECT_EQ(w->Storage1.Results().SlabCount, home.Results().SlabCount);
+  EXPECT_EQ(w->Storage1.Cutting(), home.Cutting());
+  EXPECT_EQ(std::pair(w->Storage1.XOffset(), w->Storage1.YOffset()),
+            std::pair(home.XOffset(), home.YOffset()));
+
+  w->CalcBtn->SetDown(true); // with the corner snap: lays out again
+  ASSERT_NE(w->LayoutRun(), nullptr);
+  AddRect(w->Storage1, 500, 100, 100, 900, 900);
+  WaitForLayout(*w);
+  EXPECT_EQ(w->Storage1.FullSlabs().Count(), 0);
+  EXPECT_FALSE(w->Storage1.LayoutCurrent());
+
+  w->CalcBtn->SetDown(true);
+  ASSERT_NE(w->LayoutRun(), nullptr);
+  QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+  WaitForLayout(*w);
+  EXPECT_EQ(w->Storage1.FullSlabs().Count(), 0);
+  EXPECT_EQ(w->StatusBar1->Note(), "Раскладка отменена.");
+
+  // A search started over a layout stops it; stopped in turn, it lets the layout run again.
+  w->CalcBtn->SetDown(true);
+  ASSERT_NE(w->LayoutRun(), nullptr);
+  w->BestBtn->SetDown(true);
+  ASSERT_NE(w->PlacementRun(), nullptr);
+  QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+  WaitForSearch(*w);
+  WaitForLayout(*w);
+  EXPECT_TRUE(w->Storage1.LayoutCurrent());
+  EXPECT_GT(w->Storage1.FullSlabs().Count(), 0);
 }
 
 } // namespace

@@ -52,7 +52,8 @@ TEST_F(RoomGrids, PlacementsActOnTheOwnGrids) {
   EXPECT_EQ(w->Storage1.XOffset(), 7);
   EXPECT_TRUE(w->Storage1.LayoutCurrent());
   w->BestBtn->SetDown(true);
-  EXPECT_EQ(w->PlacementRun(), nullptr) << "no plan-wide search";
+  // The rooms' own grids are searched off the window's thread; the plan's grid stays.
+  WaitForSearch(*w);
   EXPECT_EQ(w->Storage1.RoomGrids().at(2).Rule, TRoomRule::Cheapest);
   EXPECT_EQ(w->Storage1.XOffset(), 7);
 }

@@ -76,6 +76,8 @@ class Session {
 public:
   Session(uint32_t seed, const TempDir& dir) : FRandom(seed), FSeed(seed), FDir(dir) {
     TMainFormHooks hooks;
+    // The layout is read straight after each command.
+    hooks.LayoutWait = -1;
     hooks.Question = [this](const QString&, const QString& text) -> uint8_t {
       Dialog();
       const uint8_t answer = static_cast<uint8_t>(FRandom.Below(4)); // closed, Да, Нет, Отмена

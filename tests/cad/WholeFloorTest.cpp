@@ -8,6 +8,8 @@
 #include "cad/DxfPlan.h"
 #include "layout/ReportTable.h"
 #include "layout/SlabGrid.h"
+#include "report/FullReport.h"
+#include "report/ReportBox.h"
 #include "support/PlanGenerator.h"
 
 namespace {
@@ -44,6 +46,13 @@ TEST(WholeFloor, ThroughADrawingAndAPlanFile) {
   // measured in; far beyond the 2 147 m² of 32 bits.
   const double exact = 400.0 * 5900 * 2900 - 200.0 * 400 * 400;
   EXPECT_NEAR(double(s.Results().RealArea), exact, exact * 0.002);
+
+  // Reported at 1:200, each drawing over the sheets it needs, after the table.
+  const int64_t sheets = DrawingSheets(s, {200, TPaper::A4});
+  EXPECT_GT(sheets, 1);
+  TReportBox report;
+  BuildReport(s, report, ",", {200, TPaper::A4});
+  EXPECT_GE(report.PageCount(), 1 + 5 * sheets);
 
   s.SaveToFile(dir / "floor.kdf");
   TStorage t;

@@ -163,6 +163,46 @@ TEST(QtCanvas, HatchLeavesTheGapsAlone) {
   KeepIfFailed(s.Shot());
 }
 
+// Tiles drawn as one batch come out pixel for pixel as drawn one by one: at scales where they are
+// wide, a few pixels and one or two pixels across, hatched or not, under an origin and a clip.
+TEST(QtCanvas, RectanglesInOneBatchAsOneByOne) {
+  for (const int32_t ppm : {76, 9, 5, 3, 2, 1}) {
+    for (const TBrushStyle brush : {TBrushStyle::bsDiagCross, TBrushStyle::bsSolid}) {
+      std::vector<TRect> boxes;
+      for (int32_t r = 0; r < 12; ++r)
+        for (int32_t c = 0; c < 12; ++c) {
+          const int32_t l = 610 * c + 1, t = 610 * r + 1, rt = l + 608, b = t + 608;
+          boxes.push_back({MmToPixels(l - 1, ppm), MmToPixels(t - 1, ppm),
+                           MmToPixels(rt + 1, ppm) + 1, MmToPixels(b + 1, ppm) + 1});
+        }
+      QImage shots[2];
+      for (int batch = 0; batch < 2; ++batch) {
+        QImage image(300, 200, QImage::Format_RGB32);
+        Busy(image);
+        TQtCanvas canvas(&image);
+        canvas.SetOrigin(QPoint(-37, -11));
+        canvas.SetClip({40, 15, 320, 190});
+        canvas.Pen().SetColor(clBlue);
+        canvas.Brush().SetColor(clRed);
+        canvas.Brush().SetStyle(brush);
+        if (batch) {
+          canvas.Rectangles(boxes);
+        } else {
+          for (const TRect& b : boxes)
+            canvas.Rectangle(b.Left, b.Top, b.Right, b.Bottom);
+        }
+        canvas.Release();
+        shots[batch] = image;
+      }
+      EXPECT_EQ(shots[1], shots[0]) << ppm << " px/m";
+      if (shots[1] != shots[0]) {
+        KeepIfFailed(shots[0], "one-by-one");
+        KeepIfFailed(shots[1], "batch");
+      }
+    }
+  }
+}
+
 TEST(QtCanvas, DashedOutlineHasGaps) {
   Surface s;
   s.canvas.Pen().SetStyle(TPenStyle::psDash);

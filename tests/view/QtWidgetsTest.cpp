@@ -75,6 +75,45 @@ TEST_F(ViewTest, KeepsAnImageOfTheVisiblePartOnly) {
   KeepIfFailed(shot, "scrolled");
 }
 
+// Scrolling moves the picture and paints only what came into view: the same pixels as painting
+// the whole view afresh, left of and above the origin too.
+TEST_F(ViewTest, ScrollingPaintsWhatCameIntoViewAsAWholePaintWould) {
+  TPaintRecord busy{[](TObject*, TCanvas& c) {
+    c.Pen().SetColor(clBlue);
+    c.Pen().SetStyle(TPenStyle::psSolid);
+    c.Brush().SetColor(clRed);
+    c.Brush().SetStyle(TBrushStyle::bsDiagCross);
+    std::vector<TRect> tiles;
+    for (int32_t x = -300; x < 1000; x += 61)
+      for (int32_t y = -200; y < 1000; y += 61)
+        tiles.push_back({x, y, x + 62, y + 62});
+    c.Rectangles(tiles);
+    c.Brush().SetStyle(TBrushStyle::bsClear);
+    for (int32_t i = -300; i < 1000; i += 97) {
+      c.MoveTo(i, -200);
+      c.LineTo(i + 400, 900);
+      c.Ellipse(i, i / 2, i + 45, i / 2 + 30);
+    }
+  }};
+  box.AddPaintHandler(&busy, false);
+  box.SetPlanOrigin({-3000, -2000});
+  view->VisibleImage();
+  const QPoint steps[] = {{200, 50}, {37, -13}, {-48, 0}, {0, 48}, {-150, -90}, {5000, 0}};
+  for (const QPoint d : steps) {
+    box.SetHorzScrollPos(box.HorzScrollPos() + d.x());
+    box.SetVertScrollPos(box.VertScrollPos() + d.y());
+    const QImage scrolled = view->VisibleImage();
+    box.Host()->Invalidate();
+    const QImage whole = view->VisibleImage();
+    EXPECT_EQ(scrolled, whole) << d.x() << "," << d.y();
+    if (scrolled != whole) {
+      KeepIfFailed(scrolled, "scrolled");
+      KeepIfFailed(whole, "whole");
+    }
+  }
+  box.RemovePaintHandler(&busy);
+}
+
 TEST_F(ViewTest, MouseReachesThePlanBoxInSurfacePixels) {
   box.SetHorzScrollPos(200);
   box.SetVertScrollPos(50);

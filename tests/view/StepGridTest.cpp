@@ -114,6 +114,23 @@ TEST_F(StepGridTest, DotsOnTheInnerGridPoints) {
   EXPECT_EQ(CountOf(host.Snapshot(), Rgb(clBlue)), 0);
 }
 
+// A plan box reaching left of and above the origin has dots there too, up to its edges.
+TEST_F(StepGridTest, DotsLeftOfAndAboveTheOrigin) {
+  box.SetPixPerMetre(50);
+  box.SetPlanWidth(10000);
+  box.SetPlanHeight(10000);
+  box.SetPlanOrigin({-1830, -1220}); // three and two cells
+  grid.SetGridColor(clBlue);
+  grid.Activate();
+  box.Redraw();
+  const QImage shot = host.Snapshot();
+  // Rows at -610 .. 9150 mm, columns at -1220 .. 9150 mm.
+  EXPECT_EQ(CountOf(shot, Rgb(clBlue)), 17 * 18 * 4);
+  // The image starts at -1830 mm, pixel -92 (91.5 rounded to even): -1220 mm is 31 px in.
+  EXPECT_EQ(PixelsOf(shot, Rgb(clBlue)).topLeft(), QPoint(-61 + 92 - 1, -30 + 61 - 1));
+  KeepIfFailed(shot);
+}
+
 // Only the visible dots are drawn, those cut by the edge included: in a 92-pixel view the
 // dots at 30 and 61 show whole and the one at 92 shows its left column only.
 TEST(StepGrid, DotsAtTheEdgeOfTheVisiblePart) {

@@ -83,9 +83,19 @@ public:
     top = t;
     surfaceWidth = w;
     surfaceHeight = h;
-    canvas.SetClip({0, 0, w, h});
+    canvas.SetClip({origin.X, origin.Y, origin.X + w, origin.Y + h});
     for (auto k : {TScrollBarKind::sbHorizontal, TScrollBarKind::sbVertical})
       SetScrollPos(k, ScrollPos(k));
+  }
+  void SetRoomAfter(int32_t r, int32_t b) override {
+    roomRight = r;
+    roomBottom = b;
+  }
+  // The image starts at the surface's top-left, whatever model pixel that is.
+  void SetModelOrigin(TPoint p) override {
+    origin = p;
+    canvas.SetOrigin(QPoint(-p.X, -p.Y));
+    canvas.SetClip({p.X, p.Y, p.X + surfaceWidth, p.Y + surfaceHeight});
   }
   void Invalidate() override { ++invalidations; }
   int32_t ScrollPos(TScrollBarKind k) const override {
@@ -93,8 +103,8 @@ public:
   }
   void SetScrollPos(TScrollBarKind k, int32_t pos) override {
     const bool h = k == TScrollBarKind::sbHorizontal;
-    const int32_t range =
-        h ? left + surfaceWidth - clientRect.Right : top + surfaceHeight - clientRect.Bottom;
+    const int32_t range = h ? left + surfaceWidth + roomRight - clientRect.Right
+                            : top + surfaceHeight + roomBottom - clientRect.Bottom;
     (h ? hpos : vpos) = std::clamp(pos, 0, std::max(range, 0));
   }
   int32_t Width() const override { return width; }
@@ -128,6 +138,8 @@ public:
   TQtCanvas canvas;
   TPlanBoxClient* client = nullptr;
   int32_t left = 0, top = 0, surfaceWidth = 0, surfaceHeight = 0;
+  TPoint origin{0, 0}; // the model pixel at the surface's top-left
+  int32_t roomRight = 0, roomBottom = 0;
   int32_t hpos = 0, vpos = 0;
   int invalidations = 0;
   int32_t width = 700, height = 400;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Finding one's way about the plan through a fake host: the scale that fills the view with an area, the
-// area brought to the middle of the view, and the wheel.
+// Finding one's way about the plan through a fake host: the scale that fills the view with an area,
+// the area brought to the middle of the view, and the wheel.
 #include <gtest/gtest.h>
 
 #include "ViewFakes.h"
@@ -45,13 +45,13 @@ struct ViewWay : ::testing::Test {
   }
   // The client point that shows the model point (X, Y) at the present scale and scroll.
   TPoint ClientOf(int32_t X, int32_t Y) const {
-    return {MmToPixels(X, box.PixPerMetre()) + box.PlanLeft() - box.HorzScrollPos(),
-            MmToPixels(Y, box.PixPerMetre()) + box.PlanTop() - box.VertScrollPos()};
+    return {MmToPixels(X, box.PixPerMetre()) + box.SurfaceLeft() - box.HorzScrollPos(),
+            MmToPixels(Y, box.PixPerMetre()) + box.SurfaceTop() - box.VertScrollPos()};
   }
   // The model point under the client point.
   TPlanPoint ModelAt(TPoint client) const {
-    return {PixelsToMm(client.X - box.PlanLeft() + box.HorzScrollPos(), box.PixPerMetre()),
-            PixelsToMm(client.Y - box.PlanTop() + box.VertScrollPos(), box.PixPerMetre())};
+    return {PixelsToMm(client.X - box.SurfaceLeft() + box.HorzScrollPos(), box.PixPerMetre()),
+            PixelsToMm(client.Y - box.SurfaceTop() + box.VertScrollPos(), box.PixPerMetre())};
   }
   // The wheel over a client point.
   void Wheel(TShiftState shift, int32_t dx, int32_t dy, TPoint client) {
@@ -63,8 +63,8 @@ struct ViewWay : ::testing::Test {
 // A plan drawn far from the origin comes to the middle of the view at the scale that fills it.
 TEST_F(ViewWay, ShowAreaCentresTheAreaFillingTheView) {
   ShowArea(box, 20000, 22000, 26000, 25000);
-  EXPECT_EQ(box.PixPerMetre(), FitScale(6000, 3000, host.ClientRect().Width(),
-                                        host.ClientRect().Height()));
+  EXPECT_EQ(box.PixPerMetre(),
+            FitScale(6000, 3000, host.ClientRect().Width(), host.ClientRect().Height()));
   const TRect client = host.ClientRect();
   EXPECT_EQ(ClientOf(23000, 23500), (TPoint{client.Width() / 2, client.Height() / 2}));
   // Every corner of the area is in view.
@@ -74,11 +74,22 @@ TEST_F(ViewWay, ShowAreaCentresTheAreaFillingTheView) {
     EXPECT_LE(p.X, client.Width());
     EXPECT_LE(p.Y, client.Height());
   }
-  // Near the origin the scroll range stops it: the area's corner stays on screen.
+  // Near the origin, and at the plan box's far corner, the surface gets blank room beside it:
+  // the area still stands in the middle, with nothing but its margins left free.
   ShowArea(box, 100, 100, 12000, 3000);
   EXPECT_EQ(box.PixPerMetre(), 55); // 654 px of the view's 663 inside its margins
   EXPECT_EQ(box.HorzScrollPos(), 0);
   EXPECT_EQ(box.VertScrollPos(), 0);
+  for (const TRect a :
+       {TRect{100, 100, 12000, 3000}, TRect{0, 0, 2000, 2000}, TRect{27000, 28500, 30000, 30000}}) {
+    ShowArea(box, a.Left, a.Top, a.Right, a.Bottom);
+    const TPoint middle = ClientOf((a.Left + a.Right) / 2, (a.Top + a.Bottom) / 2);
+    EXPECT_NEAR(middle.X, client.Width() / 2, 1) << a.Left;
+    EXPECT_NEAR(middle.Y, client.Height() / 2, 1) << a.Left;
+  }
+  // The next zoom gives the room up.
+  ZoomAtCentre(box, box.PixPerMetre() * 2);
+  EXPECT_EQ(box.Room(), TRect{});
 }
 
 // Four notches double the scale; small turns add up; each turn keeps the point under the cursor.
@@ -89,7 +100,7 @@ TEST_F(ViewWay, CtrlWheelZoomsSmoothlyKeepingThePointUnderTheCursor) {
   const struct {
     int32_t delta;
     int32_t scale;
-  } turns[] = {{120, 119}, {360, 200}, {60, 218},   {60, 238},  {-480, 119}, {15, 122},
+  } turns[] = {{120, 119}, {360, 200},  {60, 218},  {60, 238},   {-480, 119}, {15, 122},
                {15, 124},  {1200, 500}, {120, 500}, {-120, 420}, {-1440, 53}};
   for (const auto& t : turns) {
     const TPlanPoint under = ModelAt(cursor);

@@ -283,6 +283,43 @@ void TQtCanvas::SetDirect(const QRect& Bounds, const std::vector<QPoint>& Path, 
   if (OnDrawn) OnDrawn(area);
 }
 
+// Hatched tiles, the window's whole tiles, by the ten thousand: every inside first through one
+// painter, then every outline straight into the image. Boxes that share no more than their
+// outlines come out as drawn one after another, for an outline is drawn last either way.
+void TQtCanvas::Rectangles(const std::vector<TRect>& Boxes) {
+  const TBrushStyle brush = Brush().Style();
+  const bool hatched = brush != TBrushStyle::bsSolid && brush != TBrushStyle::bsClear;
+  if (!FImage || FImage->isNull() || Pen().Mode() != TPenMode::pmCopy || !PenVisible() ||
+      !ThinPen() || Dashed() || !hatched) {
+    TCanvas::Rectangles(Boxes);
+    return;
+  }
+  const QRect clip = FDeviceClip.translated(-FOrigin);
+  std::vector<QRect>& areas = FAreas;
+  areas.clear();
+  for (const TRect& b : Boxes) {
+    QRect area, bounds;
+    if (!FigureBox(b.Left, b.Top, b.Right, b.Bottom, area, bounds) || !area.intersects(clip))
+      continue;
+    areas.push_back(area);
+  }
+  if (areas.empty()) return;
+  {
+    QPainter& p = Painter();
+    const QBrush fill = MakeBrush(false);
+    for (const QRect& a : areas)
+      // Two pixels or less across, a box is all outline.
+      if (a.width() > 2 && a.height() > 2) p.fillRect(a, fill);
+  }
+  Release();
+  const TColor frame = Pen().Color();
+  for (const QRect& a : areas)
+    for (const QRect& edge :
+         {QRect(a.topLeft(), a.topRight()), QRect(a.bottomLeft(), a.bottomRight()),
+          QRect(a.topLeft(), a.bottomLeft()), QRect(a.topRight(), a.bottomRight())})
+      FillDirect(edge, frame);
+}
+
 bool TQtCanvas::FigureBox(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, QRect& Area,
                           QRect& Bounds) const {
   if (X2 < X1) std::swap(X1, X2);

@@ -56,6 +56,7 @@ public:
   std::function<void(const QRect& Area)> OnDrawn;
 
   void Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override;
+  void Rectangles(const std::vector<TRect>& Boxes) override;
   void Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override;
   int32_t TextWidth(const std::string& Text) override;
   int32_t TextHeight(const std::string& Text) override;
@@ -99,6 +100,7 @@ private:
   bool FClipped = false;
   TRect FClip;
   QRect FDeviceClip;
+  std::vector<QRect> FAreas; // the boxes of Rectangles, kept for the next call
   QPainter FPainter;
   TQtFontCache FQtFont;
 };

@@ -9,6 +9,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -74,6 +76,12 @@ void TQtPlanBoxView::SetSurfaceBounds(int32_t Left, int32_t Top, int32_t Width, 
   Layout();
 }
 
+void TQtPlanBoxView::SetModelOrigin(TPoint Pixel) {
+  if (QPoint(Pixel.X, Pixel.Y) == FModelOrigin) return;
+  FModelOrigin = {Pixel.X, Pixel.Y};
+  Layout();
+}
+
 void TQtPlanBoxView::Invalidate() {
   FStale = true;
   viewport()->update();
@@ -87,15 +95,18 @@ QPoint TQtPlanBoxView::SurfaceOrigin() const {
 void TQtPlanBoxView::Layout() {
   const QSize view = viewport()->size();
   FOwnScroll = true;
-  horizontalScrollBar()->setRange(0, std::max(0, FLeft + FSurfaceWidth - view.width()));
+  horizontalScrollBar()->setRange(0,
+                                  std::max(0, FLeft + FSurfaceWidth + FRoomRight - view.width()));
   horizontalScrollBar()->setPageStep(std::max(1, view.width()));
   horizontalScrollBar()->setSingleStep(16);
-  verticalScrollBar()->setRange(0, std::max(0, FTop + FSurfaceHeight - view.height()));
+  verticalScrollBar()->setRange(0,
+                                std::max(0, FTop + FSurfaceHeight + FRoomBottom - view.height()));
   verticalScrollBar()->setPageStep(std::max(1, view.height()));
   verticalScrollBar()->setSingleStep(16);
   FOwnScroll = false;
-  FCanvas.SetOrigin(SurfaceOrigin());
-  FCanvas.SetClip({0, 0, FSurfaceWidth, FSurfaceHeight});
+  FCanvas.SetOrigin(SurfaceOrigin() - FModelOrigin);
+  FCanvas.SetClip({FModelOrigin.x(), FModelOrigin.y(), FModelOrigin.x() + FSurfaceWidth,
+                   FModelOrigin.y() + FSurfaceHeight});
   Invalidate();
 }
 
@@ -112,8 +123,8 @@ void TQtPlanBoxView::SetScrollPos(TScrollBarKind Kind, int32_t Pos) {
 }
 
 void TQtPlanBoxView::scrollContentsBy(int Dx, int Dy) {
-  FCanvas.SetOrigin(SurfaceOrigin());
-  Invalidate();
+  FCanvas.SetOrigin(SurfaceOrigin() - FModelOrigin);
+  ScrollImage(Dx, Dy);
   if (FOwnScroll || !FClient) return;
   if (Dx != 0) FClient->HostScrolled(TScrollBarKind::sbHorizontal);
   if (Dy != 0) FClient->HostScrolled(TScrollBarKind::sbVertical);
@@ -136,6 +147,54 @@ TPoint TQtPlanBoxView::ClientToScreen(TPoint P) const {
 TPoint TQtPlanBoxView::ScreenToClient(TPoint P) const {
   const QPoint c = viewport()->mapFromGlobal(QPoint(P.X, P.Y));
   return {c.x(), c.y()};
+}
+
+// Only what came into view is painted: the rest of the picture moves along with the plan, the
+// previews drawn on it too. The paint handlers draw the same pixels inside a clip as without.
+void TQtPlanBoxView::ScrollImage(int Dx, int Dy) {
+  const int w = FImage.width(), h = FImage.height();
+  if (FStale || !FClient || std::abs(Dx) >= w || std::abs(Dy) >= h) {
+    Invalidate();
+    return;
+  }
+  FCanvas.Release();
+  const qsizetype stride = FImage.bytesPerLine();
+  uchar* bits = FImage.bits();
+  const int rows = h - std::abs(Dy), columns = w - std::abs(Dx);
+  for (int i = 0; i < rows; ++i) {
+    // Downwards from the bottom, so that no row is overwritten before it has moved.
+    const int to = Dy > 0 ? h - 1 - i : i;
+    const int from = to - Dy;
+    auto* target = reinterpret_cast<QRgb*>(bits + to * stride) + std::max(Dx, 0);
+    const auto* source = reinterpret_cast<const QRgb*>(bits + from * stride) + std::max(-Dx, 0);
+    std::memmove(target, source, static_cast<size_t>(columns) * sizeof(QRgb));
+  }
+  // The strips that came into view: a band across and one up and down beside it.
+  const QRect across = Dy > 0 ? QRect(0, 0, w, Dy) : QRect(0, h + Dy, w, -Dy);
+  const QRect beside = Dx > 0 ? QRect(0, 0, Dx, h) : QRect(w + Dx, 0, -Dx, h);
+  for (const QRect& strip : {across, beside})
+    if (!strip.isEmpty()) PaintStrip(strip);
+  viewport()->update();
+}
+
+void TQtPlanBoxView::PaintStrip(const QRect& Strip) {
+  FCanvas.Release();
+  {
+    QPainter p(&FImage);
+    p.fillRect(Strip, palette().color(QPalette::Window));
+  }
+  // In the canvas's pixels, which are the model's, and only where the surface is.
+  const QPoint o = FCanvas.Origin();
+  const TRect surface{FModelOrigin.x(), FModelOrigin.y(), FModelOrigin.x() + FSurfaceWidth,
+                      FModelOrigin.y() + FSurfaceHeight};
+  const TRect strip{std::max(Strip.left() - o.x(), surface.Left),
+                    std::max(Strip.top() - o.y(), surface.Top),
+                    std::min(Strip.right() + 1 - o.x(), surface.Right),
+                    std::min(Strip.bottom() + 1 - o.y(), surface.Bottom)};
+  if (strip.Left >= strip.Right || strip.Top >= strip.Bottom) return;
+  FCanvas.SetClip(strip);
+  FClient->HostPaint();
+  FCanvas.SetClip(surface);
 }
 
 // What lies outside the surface shows the window's own colour.

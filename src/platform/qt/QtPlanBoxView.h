@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <functional>
 
 #include "platform/PlanBoxHost.h"
@@ -22,6 +23,11 @@ public:
   void SetClient(TPlanBoxClient* Client) override;
   TCanvas& SurfaceCanvas() override { return FCanvas; }
   void SetSurfaceBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height) override;
+  void SetModelOrigin(TPoint Pixel) override;
+  void SetRoomAfter(int32_t Right, int32_t Bottom) override {
+    FRoomRight = Right;
+    FRoomBottom = Bottom;
+  }
   void Invalidate() override;
   int32_t ScrollPos(TScrollBarKind Kind) const override;
   void SetScrollPos(TScrollBarKind Kind, int32_t Pos) override;
@@ -57,6 +63,9 @@ protected:
 private:
   void Layout();
   void PaintNow();
+  // Moves the picture with the plan and paints what came into view.
+  void ScrollImage(int Dx, int Dy);
+  void PaintStrip(const QRect& Strip);
   QPoint SurfaceOrigin() const;
   bool OverSurface(QPoint ViewportPos) const;
   void Press(QMouseEvent* Event, TShiftState Extra);
@@ -65,6 +74,8 @@ private:
   QImage FImage; // before the canvas, which must let go of it first
   TQtCanvas FCanvas;
   int32_t FLeft = 0, FTop = 0, FSurfaceWidth = 0, FSurfaceHeight = 0;
+  QPoint FModelOrigin;       // the model's pixel at the surface's top-left
+  int32_t FRoomRight = 0, FRoomBottom = 0; // blank room after the surface
   bool FStale = true;        // the image must be painted again
   bool FUpdateAsked = false; // an update of the viewport is on its way
   bool FOwnScroll = false;   // the scroll position changes by our own hand, not the user's
