@@ -181,6 +181,7 @@ TFixtures EvenFixtures(const TStorage& s, int32_t room, int32_t rows, int32_t co
     const int32_t span = (count - 1) * pitch + size;
     const int32_t start = first + static_cast<int32_t>(FloorDiv(extent - span, 2));
     std::vector<int32_t> at;
+    at.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int32_t i = 0; i < count; ++i)
       at.push_back(start + i * pitch);
     return at;
