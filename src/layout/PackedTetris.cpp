@@ -2,6 +2,7 @@
 // Cut-tile packing on bit rows: each step as TTetris takes it, looked up when seen before.
 #include "layout/PackedTetris.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -164,9 +165,15 @@ bool TPackedTetris::Step(TBitSheet& sheet, const TBitSheet& piece, bool base) {
 }
 
 int32_t TPackedTetris::Pack(const std::vector<TBitSheet>& pieces, bool normalized) {
-  int32_t used = 0;
-  int64_t first = 0, last = static_cast<int64_t>(pieces.size()) - 1;
+  return PackFrom(pieces, normalized, 0, static_cast<int64_t>(pieces.size()) - 1, 0, nullptr);
+}
+
+int32_t TPackedTetris::PackFrom(const std::vector<TBitSheet>& pieces, bool normalized,
+                                int64_t first, int64_t last, int32_t used,
+                                std::vector<TTileStart>* trace) {
+  const int64_t count = static_cast<int64_t>(pieces.size());
   while (first <= last) {
+    const int64_t tileFirst = first, tileLast = last;
     TBitSheet sheet{};
     TBitSheet p = pieces[last];
     if (!normalized) Normalize(p);
@@ -179,8 +186,42 @@ int32_t TPackedTetris::Pack(const std::vector<TBitSheet>& pieces, bool normalize
       added = Step(sheet, p, false);
       if (added) ++first;
     }
+    // A tile closed by the pieces meeting has no closer: it is never taken over.
+    if (trace)
+      trace->push_back({static_cast<int32_t>(tileFirst), static_cast<int32_t>(count - 1 - tileLast),
+                        added ? -1 : static_cast<int32_t>(first)});
     --last;
     ++used;
   }
+  return used;
+}
+
+int32_t TPackedTetris::Repack(const std::vector<TBitSheet>& pieces) {
+  const size_t n = pieces.size(), old = FRepacked.size();
+  // The pieces both lists share from the front, and from the back short of those.
+  size_t front = 0;
+  while (front < n && front < old && pieces[front] == FRepacked[front])
+    ++front;
+  size_t back = 0;
+  const size_t backMost = std::min(n, old) - front;
+  while (back < backMost && pieces[n - 1 - back] == FRepacked[old - 1 - back])
+    ++back;
+  // A tile is taken over when its base lies in the shared back and every piece it tried from the
+  // front, the closer included, in the shared front: the new list then packs it the same way,
+  // since its last piece stays beyond the closer.
+  size_t kept = 0;
+  while (kept < FTrace.size() && FTrace[kept].Closer >= 0 &&
+         static_cast<size_t>(FTrace[kept].Closer) < front &&
+         static_cast<size_t>(FTrace[kept].LastFromEnd) < back)
+    ++kept;
+  int64_t first = 0, last = static_cast<int64_t>(n) - 1;
+  if (kept > 0) {
+    // The next tile starts after the closer's predecessor, one base further back.
+    first = FTrace[kept - 1].Closer;
+    last = static_cast<int64_t>(n) - 2 - FTrace[kept - 1].LastFromEnd;
+  }
+  FTrace.resize(kept);
+  const int32_t used = PackFrom(pieces, true, first, last, static_cast<int32_t>(kept), &FTrace);
+  FRepacked = pieces;
   return used;
 }

@@ -25,6 +25,10 @@ public:
   // The number of tiles TTetris::Pack uses for these pieces, in the order of its input;
   // Normalized tells that every piece has been normalised already.
   int32_t Pack(const std::vector<TBitSheet>& Pieces, bool Normalized = false);
+  // The same count for normalised pieces, taking over the tiles of the last Repack that read
+  // only pieces both lists share at the same place from the front or from the back: a list that
+  // changed in a few places is packed again from the first tile that meets a change.
+  int32_t Repack(const std::vector<TBitSheet>& Pieces);
 
 private:
   // Sheet and piece packed ten bits a row into four words; the base flag in the last one.
@@ -37,8 +41,20 @@ private:
   // (Base true); remembered by sheet and piece.
   bool Step(TBitSheet& Sheet, const TBitSheet& Piece, bool Base);
 
+  // Where a tile of the last Repack began, and how far it read from the front: the index of
+  // the piece that closed it, which did not fit.
+  struct TTileStart {
+    int32_t First, LastFromEnd, Closer;
+  };
+  // The greedy packing from its state at the start of a tile; Trace, when given, gets every
+  // tile it begins.
+  int32_t PackFrom(const std::vector<TBitSheet>& Pieces, bool Normalized, int64_t First,
+                   int64_t Last, int32_t Used, std::vector<TTileStart>* Trace);
+
   int32_t FIntervals;
   bool FQuarterTurns;
+  std::vector<TBitSheet> FRepacked; // the last Repack's pieces
+  std::vector<TTileStart> FTrace;   // and its tiles
   std::vector<TEntry> FMemo;
   size_t FMemoUsed = 0;
 };

@@ -27,7 +27,8 @@ int32_t HalfOf(int64_t sum) {
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("popcnt", "default")))
 #endif
-int32_t CellsOf(const TBitSheet& piece) {
+int32_t
+CellsOf(const TBitSheet& piece) {
   int32_t c = 0;
   for (uint16_t bits : piece)
     c += std::popcount(bits);
@@ -463,43 +464,54 @@ bool TPlacementEvaluator::NegativeInside(int32_t y, int32_t x) const {
 // crossings of each line once across the row.
 void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
                                           const std::vector<int32_t>& columns, TRowState& state) {
-  const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight, n = T.FPlan.Intervals;
-  const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / n);
-  const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / n);
   const uint8_t* cut = FCut.data() + static_cast<size_t>(r) * g.Columns;
-  const TSlabRect row = TileRect(g, r, 0, gw, gh);
   FCutColumns.clear();
   for (int32_t col : columns) {
     state.Kind[col] = cut[col] ? 2 : 0;
     if (cut[col]) FCutColumns.push_back(col);
   }
-  if (FCutColumns.size() < columns.size()) {
-    // An uncut tile is whole when its centre is inside: the crossings of the middle line walked
-    // once across the row.
-    const int32_t mid = MiddleLine(row);
-    const int32_t* first = T.FCrossings.Begin(mid);
-    if (first) {
-      const int32_t* end = T.FCrossings.End(mid);
-      const int32_t* zero = T.FCrossings.Data.data() + T.FZeroAt[mid - T.FCrossings.From];
-      const int32_t* p = zero;
-      for (int32_t col : columns) {
-        if (cut[col]) continue;
-        const int32_t left = row.Left + col * gw, right = row.Right + col * gw;
-        const int32_t x = HalfOf(int64_t(left) + right);
-        bool in;
-        if (x < 0) {
-          in = NegativeInside(mid, x);
-        } else {
-          p = std::upper_bound(p, end, x);
-          in = ((p - zero) & 1) == 1;
-        }
-        if (in) state.Kind[col] = 1;
-      }
-    }
-  }
+  if (FCutColumns.size() < columns.size()) MarkWholeColumns(g, r, columns, state);
   if (FCutColumns.empty()) return;
-  // The cells of the cut tiles, one cell row across all of them at a time, as a mask over the
-  // cell columns of each tile; turned into the pieces' columns at the end.
+  CutCellMasks(g, r);
+  PiecesOfMasks(state);
+}
+
+// An uncut tile is whole when its centre is inside: the crossings of the middle line walked once
+// across the row.
+void TPlacementEvaluator::MarkWholeColumns(const TGridExtent& g, int32_t r,
+                                           const std::vector<int32_t>& columns,
+                                           TRowState& state) const {
+  const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight;
+  const uint8_t* cut = FCut.data() + static_cast<size_t>(r) * g.Columns;
+  const TSlabRect row = TileRect(g, r, 0, gw, gh);
+  const int32_t mid = MiddleLine(row);
+  const int32_t* first = T.FCrossings.Begin(mid);
+  if (!first) return;
+  const int32_t* end = T.FCrossings.End(mid);
+  const int32_t* zero = T.FCrossings.Data.data() + T.FZeroAt[mid - T.FCrossings.From];
+  const int32_t* p = zero;
+  for (int32_t col : columns) {
+    if (cut[col]) continue;
+    const int32_t left = row.Left + col * gw, right = row.Right + col * gw;
+    const int32_t x = HalfOf(int64_t(left) + right);
+    bool in;
+    if (x < 0) {
+      in = NegativeInside(mid, x);
+    } else {
+      p = std::upper_bound(p, end, x);
+      in = ((p - zero) & 1) == 1;
+    }
+    if (in) state.Kind[col] = 1;
+  }
+}
+
+// The cells of the cut tiles, one cell row across all of them at a time, as a mask over the cell
+// columns of each tile.
+void TPlacementEvaluator::CutCellMasks(const TGridExtent& g, int32_t r) {
+  const int32_t gw = T.FPlan.GridWidth, gh = T.FPlan.GridHeight, n = T.FPlan.Intervals;
+  const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / n);
+  const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / n);
+  const TSlabRect row = TileRect(g, r, 0, gw, gh);
   const size_t tiles = FCutColumns.size();
   FRowMasks.assign(tiles * n, 0);
   FXs.clear();
@@ -545,7 +557,13 @@ void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
       mask = m;
     }
   }
-  for (size_t k = 0; k < tiles; ++k) {
+}
+
+// The cut tiles' masks turned into their pieces, normalised, with their cells counted.
+void TPlacementEvaluator::PiecesOfMasks(TRowState& state) {
+  const int32_t n = T.FPlan.Intervals;
+  const uint16_t full = uint16_t((1u << n) - 1);
+  for (size_t k = 0; k < FCutColumns.size(); ++k) {
     TBitSheet& piece = state.Pattern[FCutColumns[k]];
     piece = TBitSheet{};
     const uint16_t* rows = FRowMasks.data() + k * n;
@@ -594,20 +612,39 @@ TLayoutTotals TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset) {
   return totals;
 }
 
-bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst,
-                                 TLayoutTotals& totals) {
-  const TPlanCopy& plan = T.FPlan;
-  const TGridExtent g = GridExtentAt(T.FBounds, plan.GridWidth, plan.GridHeight, xOffset, yOffset);
-  totals = TLayoutTotals{};
-  FPieces.clear();
-  int64_t allCells = 0;
-  int32_t big = 0;
-  // From the grid a millimetre to the left, only the rows where a test can change are laid out
-  // again; when none can, the packing's count stays as well.
+// A row laid out again at the given columns; true when it adds other tiles than before.
+bool TPlacementEvaluator::LayRow(const TGridExtent& g, int32_t r,
+                                 const std::vector<int32_t>& columns, TRowState& state) {
+  MarkCutColumns(g, r, columns);
+  ClassifyColumns(g, r, columns, state);
+  const int32_t wholeBefore = state.Whole;
+  FOldPieces.swap(state.Pieces);
+  state.Whole = 0;
+  state.Pieces.clear();
+  state.Cells = 0;
+  state.Big = 0;
+  const int32_t cells = T.FPlan.Intervals * T.FPlan.Intervals;
+  for (int32_t c = 0; c < g.Columns; ++c)
+    if (state.Kind[c] == 1) {
+      ++state.Whole;
+    } else if (state.Kind[c] == 2) {
+      state.Pieces.push_back(state.Pattern[c]);
+      state.Cells += state.PatternCells[c];
+      if (2 * state.PatternCells[c] > cells) ++state.Big;
+    }
+  return state.Whole != wholeBefore || state.Pieces != FOldPieces;
+}
+
+// The tiles of every row, the cut tiles' pieces in FPieces in row order. From the grid a
+// millimetre to the left, only the tiles where a test can change are laid out again; when no row
+// changes, the packing's count stays as well.
+TPlacementEvaluator::TTileSums TPlacementEvaluator::LayRows(const TGridExtent& g) {
   const bool step = FHaveLast && g.Top == FLast.Top && g.Rows == FLast.Rows &&
                     g.Columns == FLast.Columns && g.Left == FLast.Left + 1;
   if (!FHaveLast || g.Top != FLast.Top || g.Rows != FLast.Rows) PrepareRows(g);
   bool changed = !step;
+  TTileSums sums;
+  FPieces.clear();
   if (g.Rows > 0 && g.Columns > 0) {
     FCut.resize(static_cast<size_t>(g.Rows) * static_cast<size_t>(g.Columns));
     FRowStates.resize(static_cast<size_t>(g.Rows));
@@ -620,71 +657,69 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
       if (step) {
         HotColumns(r, g.Left, g.Columns, FHotColumns);
         columns = &FHotColumns;
+      } else {
+        state.Kind.assign(static_cast<size_t>(g.Columns), 0);
+        state.Pattern.resize(static_cast<size_t>(g.Columns));
+        state.PatternCells.resize(static_cast<size_t>(g.Columns));
       }
-      if (!columns->empty()) {
-        if (columns == &FAllColumns) {
-          state.Kind.assign(static_cast<size_t>(g.Columns), 0);
-          state.Pattern.resize(static_cast<size_t>(g.Columns));
-          state.PatternCells.resize(static_cast<size_t>(g.Columns));
-        }
-        MarkCutColumns(g, r, *columns);
-        ClassifyColumns(g, r, *columns, state);
-        // Pieces that come out as they were leave the packing's count as it was.
-        const int32_t wholeBefore = state.Whole;
-        FOldPieces.swap(state.Pieces);
-        state.Whole = 0;
-        state.Pieces.clear();
-        state.Cells = 0;
-        state.Big = 0;
-        const int32_t cells = plan.Intervals * plan.Intervals;
-        for (int32_t c = 0; c < g.Columns; ++c)
-          if (state.Kind[c] == 1) {
-            ++state.Whole;
-          } else if (state.Kind[c] == 2) {
-            state.Pieces.push_back(state.Pattern[c]);
-            state.Cells += state.PatternCells[c];
-            if (2 * state.PatternCells[c] > cells) ++state.Big;
-          }
-        if (state.Whole != wholeBefore || state.Pieces != FOldPieces) changed = true;
-      }
-      allCells += state.Cells;
-      big += state.Big;
-      totals.WholeTiles += state.Whole;
+      if (!columns->empty() && LayRow(g, r, *columns, state)) changed = true;
+      sums.Cells += state.Cells;
+      sums.Big += state.Big;
+      sums.Whole += state.Whole;
       FPieces.insert(FPieces.end(), state.Pieces.begin(), state.Pieces.end());
     }
-    totals.CutTiles = static_cast<int32_t>(FPieces.size());
   }
   FLast = g;
   FHaveLast = true;
   if (changed) FLastUsed = -1;
+  return sums;
+}
+
+// The runners of the grid: the whole ones of each family and the stock its offcuts are cut from.
+std::array<int32_t, 3> TPlacementEvaluator::CountRunners(const TGridExtent& g) {
   const TBindsLength& bl = FLengths;
   FOffcuts.Clear();
   std::array<int32_t, 3> whole{};
   ForEachRunnerLine(bl.Row(), bl.Mains(), g,
                     [&](int32_t family, bool vertical, int32_t at, int32_t anchor) {
-                      CutStretches(vertical ? T.FColumns : T.FRows, at,
-                                   bl.Row().Stock[family - 1], anchor, family == 1,
-                                   whole[family - 1]);
+                      CutStretches(vertical ? T.FColumns : T.FRows, at, bl.Row().Stock[family - 1],
+                                   anchor, family == 1, whole[family - 1]);
                     });
-  if (Worst < INT64_MAX) {
-    // Packing and offcuts are the dear part; first what they can cost at least. No tile holds
-    // more cells than it has, nor two pieces of more than half of them each; no piece packs into
-    // less than one tile of its own; stock is at least as long as the pieces cut from it.
-    const int32_t cells = plan.Intervals * plan.Intervals;
-    const int32_t cut = static_cast<int32_t>(FPieces.size());
-    int32_t fewest = std::max<int32_t>(big, static_cast<int32_t>((allCells + cells - 1) / cells));
-    if (cut > 0) fewest = std::max(fewest, 1);
-    std::array<int32_t, 3> binds = whole;
-    binds[2] += static_cast<int32_t>(FOffcuts.TotalLength() / bl.Bind3());
-    if (LowestTotal(FPricing, totals.WholeTiles + fewest, totals.WholeTiles + cut, binds,
-                    T.FPerimeter) > Worst)
-      return false;
-  }
-  if (FLastUsed < 0) FLastUsed = FPieces.empty() ? 0 : FTetris.Pack(FPieces, true);
-  totals.SlabCount = totals.WholeTiles + FLastUsed;
   const std::array<int32_t, 3> stock = FOffcuts.Stock();
   for (int32_t i = 0; i < 3; ++i)
-    totals.BindCounts[i] = whole[i] + stock[i];
+    whole[i] += stock[i];
+  return whole;
+}
+
+// The packing is the dear part: first what it can cost at least. No tile holds more cells than it
+// has, nor two pieces of more than half of them each; no piece packs into less than one tile of
+// its own.
+bool TPlacementEvaluator::SurelyDearer(const TLayoutTotals& totals, const TTileSums& sums,
+                                       int64_t Worst) const {
+  int32_t fewest = FLastUsed, most = FLastUsed;
+  if (FLastUsed < 0) {
+    const int32_t cells = T.FPlan.Intervals * T.FPlan.Intervals;
+    fewest = std::max<int32_t>(sums.Big, static_cast<int32_t>((sums.Cells + cells - 1) / cells));
+    if (totals.CutTiles > 0) fewest = std::max(fewest, 1);
+    most = totals.CutTiles;
+  }
+  return LowestTotal(FPricing, totals.WholeTiles + fewest, totals.WholeTiles + most,
+                     totals.BindCounts, T.FPerimeter) > Worst;
+}
+
+bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst,
+                                 TLayoutTotals& totals) {
+  const TPlanCopy& plan = T.FPlan;
+  const TGridExtent g = GridExtentAt(T.FBounds, plan.GridWidth, plan.GridHeight, xOffset, yOffset);
+  totals = TLayoutTotals{};
+  const TTileSums sums = LayRows(g);
+  totals.WholeTiles = sums.Whole;
+  totals.CutTiles = static_cast<int32_t>(FPieces.size());
+  totals.BindCounts = CountRunners(g);
+  if (Worst < INT64_MAX && SurelyDearer(totals, sums, Worst)) return false;
+  // Packed again from the first tile that meets a changed piece.
+  if (FLastUsed < 0) FLastUsed = FPieces.empty() ? 0 : FTetris.Repack(FPieces);
+  totals.SlabCount = totals.WholeTiles + FLastUsed;
   return true;
 }
 

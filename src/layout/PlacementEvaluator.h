@@ -118,8 +118,8 @@ private:
   };
   // What a row of tiles needs of the edges for grids of one Top, wherever their Left.
   struct TRowBand {
-    std::vector<TBandEdge> Short, Long; // paths up to a tile wide, and wider; by XLo
-    std::vector<int32_t> Features;      // abscissas of axis-parallel edges, ascending
+    std::vector<TBandEdge> Short, Long;               // paths up to a tile wide, and wider; by XLo
+    std::vector<int32_t> Features;                    // abscissas of axis-parallel edges, ascending
     std::vector<std::pair<int32_t, int32_t>> Slanted; // where slanted edges matter, merged
   };
   void PrepareRows(const TGridExtent& g);
@@ -129,6 +129,22 @@ private:
   void MarkCutColumns(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns);
   void ClassifyColumns(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns,
                        TRowState& State);
+  void MarkWholeColumns(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns,
+                        TRowState& State) const;
+  // For the columns in FCutColumns: their cells into FRowMasks, then into the row's pieces.
+  void CutCellMasks(const TGridExtent& g, int32_t Row);
+  void PiecesOfMasks(TRowState& State);
+  // What the rows of a grid add up to besides their pieces.
+  struct TTileSums {
+    int32_t Whole = 0, Big = 0;
+    int64_t Cells = 0;
+  };
+  bool LayRow(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns,
+              TRowState& State);
+  TTileSums LayRows(const TGridExtent& g);
+  std::array<int32_t, 3> CountRunners(const TGridExtent& g);
+  // Whether no packing of the pieces brings the bill to Worst kopecks or below.
+  bool SurelyDearer(const TLayoutTotals& Totals, const TTileSums& Sums, int64_t Worst) const;
   bool NegativeInside(int32_t Y, int32_t X) const;
   void CutStretches(const TPlacementTables::TLines& Lines, int32_t At, int32_t Length,
                     int32_t Anchor, bool Main, int32_t& Whole);

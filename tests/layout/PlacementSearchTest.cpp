@@ -116,6 +116,50 @@ TEST(PackedTetrisTest, CountsAsThePackingDoesOnRandomPieces) {
   }
 }
 
+// A list packed again after a few pieces changed, came or went, near either end or in the
+// middle, must count as the list packed afresh: tiles taken over from the last packing are only
+// those that read none of the changes.
+TEST(PackedTetrisTest, RepackedListsCountAsPackedAfresh) {
+  std::mt19937 rnd(11);
+  auto piece = [&rnd](int32_t n) {
+    TBitSheet p{};
+    const int32_t w = 1 + static_cast<int32_t>(rnd() % n), h = 1 + static_cast<int32_t>(rnd() % n);
+    const int32_t kind = static_cast<int32_t>(rnd() % 3);
+    for (int32_t m = 0; m < w; ++m)
+      for (int32_t k = 0; k < n; ++k)
+        if (kind == 0 ? k < h : kind == 1 ? m + k < w + h - 1 : rnd() % 2 == 0)
+          p[m] = uint16_t(p[m] | (1u << k));
+    return p;
+  };
+  for (int32_t n : {10, 5}) {
+    TPackedTetris repacked(n), fresh(n);
+    std::vector<TBitSheet> pieces;
+    for (int32_t i = 0; i < 60; ++i)
+      pieces.push_back(piece(n));
+    for (int32_t round = 0; round < 400; ++round) {
+      for (TBitSheet& p : pieces)
+        repacked.Normalize(p);
+      ASSERT_EQ(repacked.Repack(pieces), fresh.Pack(pieces)) << n << " " << round;
+      const int32_t changes = 1 + static_cast<int32_t>(rnd() % 3);
+      for (int32_t c = 0; c < changes; ++c) {
+        // Mostly near the ends, where the packing starts from.
+        const size_t size = pieces.size();
+        size_t at = rnd() % (size + 1);
+        if (rnd() % 2)
+          at = rnd() % 2 ? std::min(size, size_t(rnd() % 4))
+                         : size - std::min(size, size_t(rnd() % 4));
+        const int32_t what = static_cast<int32_t>(rnd() % 3);
+        if (what == 0 || size < 2)
+          pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(at), piece(n));
+        else if (what == 1 && at < size)
+          pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(at));
+        else if (at < size)
+          pieces[at] = piece(n);
+      }
+    }
+  }
+}
+
 // Every system's stock, the rectangular ones without short cross runners included.
 TEST(OffcutCountTest, BuysAsTheOffcutOptimisationDoes) {
   for (const TTileSystemRow& row : TileSystems()) {
@@ -138,10 +182,10 @@ TEST(OffcutCountTest, BuysAsTheOffcutOptimisationDoes) {
         const int32_t length =
             pick == 0   ? 1 + static_cast<int32_t>(rnd() % 10)
             : pick == 1 ? 11 + static_cast<int32_t>(rnd() % 20)
-            : pick == 2 ? 1 + static_cast<int32_t>(rnd() % most)
-                        : std::min(most, std::vector<int32_t>{row.Stock[2], row.Stock[1],
-                                                              2 * row.Stock[1],
-                                                              row.Stock[0] - 10}[rnd() % 4]);
+            : pick == 2
+                ? 1 + static_cast<int32_t>(rnd() % most)
+                : std::min(most, std::vector<int32_t>{row.Stock[2], row.Stock[1], 2 * row.Stock[1],
+                                                      row.Stock[0] - 10}[rnd() % 4]);
         const bool joins = rnd() % 3 != 0;
         TBind b;
         b.X2 = b.Length = length;
@@ -279,8 +323,8 @@ INSTANTIATE_TEST_SUITE_P(Plans, SteppedRowTest, ::testing::ValuesIn(SteppedPlans
                          });
 
 TEST(PlacementEvaluatorTest, TotalsEqualTheLayoutsOnTheBenchmarkPlans) {
-  for (auto fill : {TypicalPlan, LargeOffice, WorstCase,
-                    +[](TContours& c) { DenseCircle(c, 10000, 16000); }}) {
+  for (auto fill :
+       {TypicalPlan, LargeOffice, WorstCase, +[](TContours& c) { DenseCircle(c, 10000, 16000); }}) {
     TLayoutPlan p;
     fill(p.C());
     ExpectSameTotals(p, {{0, 0}, {305, 17}, {609, 609}, {200, 200}}, "benchmark plan");
