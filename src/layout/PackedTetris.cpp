@@ -164,64 +164,82 @@ bool TPackedTetris::Step(TBitSheet& sheet, const TBitSheet& piece, bool base) {
   return placed;
 }
 
-int32_t TPackedTetris::Pack(const std::vector<TBitSheet>& pieces, bool normalized) {
-  return PackFrom(pieces, normalized, 0, static_cast<int64_t>(pieces.size()) - 1, 0, nullptr);
+bool TPackedTetris::PackTile(const std::vector<TBitSheet>& pieces, bool normalized, int64_t& first,
+                             int64_t last) {
+  TBitSheet sheet{};
+  TBitSheet p = pieces[last];
+  if (!normalized) Normalize(p);
+  Step(sheet, p, true);
+  bool added = true;
+  // The first piece that does not fit closes the tile.
+  while (last - first + 1 > 1 && added) {
+    p = pieces[first];
+    if (!normalized) Normalize(p);
+    added = Step(sheet, p, false);
+    if (added) ++first;
+  }
+  return !added;
 }
 
-int32_t TPackedTetris::PackFrom(const std::vector<TBitSheet>& pieces, bool normalized,
-                                int64_t first, int64_t last, int32_t used,
-                                std::vector<TTileStart>* trace) {
-  const int64_t count = static_cast<int64_t>(pieces.size());
-  while (first <= last) {
-    const int64_t tileFirst = first, tileLast = last;
-    TBitSheet sheet{};
-    TBitSheet p = pieces[last];
-    if (!normalized) Normalize(p);
-    Step(sheet, p, true);
-    bool added = true;
-    // The first piece that does not fit closes the tile.
-    while (last - first + 1 > 1 && added) {
-      p = pieces[first];
-      if (!normalized) Normalize(p);
-      added = Step(sheet, p, false);
-      if (added) ++first;
-    }
-    // A tile closed by the pieces meeting has no closer: it is never taken over.
-    if (trace)
-      trace->push_back({static_cast<int32_t>(tileFirst), static_cast<int32_t>(count - 1 - tileLast),
-                        added ? -1 : static_cast<int32_t>(first)});
-    --last;
-    ++used;
-  }
+int32_t TPackedTetris::Pack(const std::vector<TBitSheet>& pieces, bool normalized) {
+  int32_t used = 0;
+  int64_t first = 0, last = static_cast<int64_t>(pieces.size()) - 1;
+  for (; first <= last; --last, ++used)
+    PackTile(pieces, normalized, first, last);
   return used;
 }
 
 int32_t TPackedTetris::Repack(const std::vector<TBitSheet>& pieces) {
-  const size_t n = pieces.size(), old = FRepacked.size();
+  const int64_t n = static_cast<int64_t>(pieces.size());
+  const int64_t old = static_cast<int64_t>(FRepacked.size());
   // The pieces both lists share from the front, and from the back short of those.
-  size_t front = 0;
+  int64_t front = 0;
   while (front < n && front < old && pieces[front] == FRepacked[front])
     ++front;
-  size_t back = 0;
-  const size_t backMost = std::min(n, old) - front;
+  int64_t back = 0;
+  const int64_t backMost = std::min(n, old) - front;
   while (back < backMost && pieces[n - 1 - back] == FRepacked[old - 1 - back])
     ++back;
-  // A tile is taken over when its base lies in the shared back and every piece it tried from the
-  // front, the closer included, in the shared front: the new list then packs it the same way,
-  // since its last piece stays beyond the closer.
-  size_t kept = 0;
-  while (kept < FTrace.size() && FTrace[kept].Closer >= 0 &&
-         static_cast<size_t>(FTrace[kept].Closer) < front &&
-         static_cast<size_t>(FTrace[kept].LastFromEnd) < back)
+  // Every tile takes one base from the back, so tile t starts with its base t from the end. A tile
+  // is taken over when its base lies in the shared back and every piece it tried from the front,
+  // the closer included, in the shared front: the new list packs it the same way, since its base
+  // stays beyond the closer.
+  int64_t kept = 0;
+  const int64_t tiles = static_cast<int64_t>(FTrace.size());
+  while (kept < tiles && FTrace[kept].Closer >= 0 && FTrace[kept].Closer < front && kept < back)
     ++kept;
-  int64_t first = 0, last = static_cast<int64_t>(n) - 1;
-  if (kept > 0) {
-    // The next tile starts after the closer's predecessor, one base further back.
-    first = FTrace[kept - 1].Closer;
-    last = static_cast<int64_t>(n) - 2 - FTrace[kept - 1].LastFromEnd;
+  int64_t first = kept > 0 ? FTrace[kept - 1].Closer : 0;
+  int64_t last = n - 1 - kept;
+  FNextTrace.assign(FTrace.begin(), FTrace.begin() + kept);
+  // Past the changes the packing may fall into step with the last one again: a tile that starts
+  // where one of the last packing's did, with every piece left in the shared part at the same
+  // place, ends as the last packing did from there. Indices then move by the lists' difference,
+  // in the back or in the tiles.
+  const int64_t grown = n - old;
+  for (int64_t t = kept; first <= last; ++t, --last) {
+    int64_t from = -1, moved = 0;
+    if (first >= n - back && t < tiles && FTrace[t].First == first - grown) {
+      from = t;
+      moved = grown;
+    } else if (last < front && t - grown >= 0 && t - grown < tiles &&
+               FTrace[t - grown].First == first) {
+      from = t - grown;
+    }
+    if (from >= 0) {
+      for (int64_t k = from; k < tiles; ++k) {
+        const TTileStart& s = FTrace[k];
+        FNextTrace.push_back({static_cast<int32_t>(s.First + moved),
+                              s.Closer < 0 ? -1 : static_cast<int32_t>(s.Closer + moved)});
+      }
+      break;
+    }
+    const int64_t tileFirst = first;
+    const bool closed = PackTile(pieces, true, first, last);
+    // A tile closed by the pieces meeting has no closer: it is never taken over.
+    FNextTrace.push_back(
+        {static_cast<int32_t>(tileFirst), closed ? static_cast<int32_t>(first) : -1});
   }
-  FTrace.resize(kept);
-  const int32_t used = PackFrom(pieces, true, first, last, static_cast<int32_t>(kept), &FTrace);
+  FTrace.swap(FNextTrace);
   FRepacked = pieces;
-  return used;
+  return static_cast<int32_t>(FTrace.size());
 }

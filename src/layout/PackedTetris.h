@@ -41,20 +41,20 @@ private:
   // (Base true); remembered by sheet and piece.
   bool Step(TBitSheet& Sheet, const TBitSheet& Piece, bool Base);
 
-  // Where a tile of the last Repack began, and how far it read from the front: the index of
-  // the piece that closed it, which did not fit.
+  // Where a tile of the last Repack began, and the piece that closed it by not fitting (-1 when
+  // the pieces met); tile t's base is piece t from the end.
   struct TTileStart {
-    int32_t First, LastFromEnd, Closer;
+    int32_t First, Closer;
   };
-  // The greedy packing from its state at the start of a tile; Trace, when given, gets every
-  // tile it begins.
-  int32_t PackFrom(const std::vector<TBitSheet>& Pieces, bool Normalized, int64_t First,
-                   int64_t Last, int32_t Used, std::vector<TTileStart>* Trace);
+  // One tile of the greedy packing, its base at Last; First moves past the pieces it takes. True
+  // when a piece that did not fit closed it.
+  bool PackTile(const std::vector<TBitSheet>& Pieces, bool Normalized, int64_t& First,
+                int64_t Last);
 
   int32_t FIntervals;
   bool FQuarterTurns;
-  std::vector<TBitSheet> FRepacked; // the last Repack's pieces
-  std::vector<TTileStart> FTrace;   // and its tiles
+  std::vector<TBitSheet> FRepacked;           // the last Repack's pieces
+  std::vector<TTileStart> FTrace, FNextTrace; // its tiles, and the next one's
   std::vector<TEntry> FMemo;
   size_t FMemoUsed = 0;
 };
