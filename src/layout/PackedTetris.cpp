@@ -67,6 +67,14 @@ void TPackedTetris::Rotate(TBitSheet& p) const {
 bool TPackedTetris::TryPlace(TBitSheet& Sheet, const TBitSheet& Piece) const {
   const int32_t n = FIntervals;
   const uint32_t full = (1u << n) - 1;
+  // The sheet's first cell in each row, or the edge; on an empty sheet every offset scores the
+  // same, so the first one wins.
+  int32_t first[10];
+  bool empty = true;
+  for (int32_t m = 0; m < n; ++m) {
+    first[m] = Sheet[m] ? std::countr_zero(Sheet[m]) : n;
+    if (Sheet[m]) empty = false;
+  }
   TBitSheet p = Piece, result{};
   int32_t bestScore = n * n + 1;
   bool placed = false;
@@ -77,30 +85,29 @@ bool TPackedTetris::TryPlace(TBitSheet& Sheet, const TBitSheet& Piece) const {
       Rotate(p);
       continue;
     }
-    TBitSheet s = Sheet;
     Normalize(p);
     int32_t h = 0;
-    for (int32_t m = 0; m < n; ++m)
+    int32_t last[10];
+    for (int32_t m = 0; m < n; ++m) {
+      last[m] = p[m] ? 31 - std::countl_zero(uint32_t(p[m])) : -1;
       if (p[m]) h = m + 1;
+    }
     int32_t rotBest = n * n + 1, bestO = 0, bestShift = 0;
     bool rotFound = false;
-    for (int32_t o = 0; o <= n - h; ++o) {
-      bool collides = false;
+    const int32_t lastOffset = empty ? 0 : n - h;
+    for (int32_t o = 0; o <= lastOffset; ++o) {
+      uint32_t collides = 0;
       for (int32_t m = 0; m < h; ++m)
-        if (Sheet[o + m] & p[m]) collides = true;
+        collides |= Sheet[o + m] & p[m];
       if (collides) continue;
       // Free cells between the piece's last cell and the sheet's first cell (or the edge).
-      int32_t gaps[10] = {};
-      int32_t minGap = n + 1;
+      int32_t gaps = 0, minGap = n + 1;
       for (int32_t m = 0; m < h; ++m) {
-        const int32_t first = s[o + m] ? std::countr_zero(s[o + m]) : n;
-        const int32_t last = p[m] ? 31 - std::countl_zero(uint32_t(p[m])) : -1;
-        gaps[m] = last < first ? first - last - 1 : 0;
-        if (gaps[m] < minGap) minGap = gaps[m];
+        const int32_t gap = last[m] < first[o + m] ? first[o + m] - last[m] - 1 : 0;
+        gaps += gap;
+        if (gap < minGap) minGap = gap;
       }
-      int32_t score = 0;
-      for (int32_t m = 0; m < h; ++m)
-        score += gaps[m] - minGap;
+      const int32_t score = gaps - h * minGap;
       if (score < rotBest) {
         rotBest = score;
         bestO = o;
@@ -108,10 +115,11 @@ bool TPackedTetris::TryPlace(TBitSheet& Sheet, const TBitSheet& Piece) const {
         rotFound = true;
       }
     }
-    if (rotFound)
-      for (int32_t m = 0; m < h; ++m)
-        s[bestO + m] = uint16_t(s[bestO + m] | ((uint32_t(p[m]) << bestShift) & full));
     if (bestScore > rotBest) {
+      TBitSheet s = Sheet;
+      if (rotFound)
+        for (int32_t m = 0; m < h; ++m)
+          s[bestO + m] = uint16_t(s[bestO + m] | ((uint32_t(p[m]) << bestShift) & full));
       result = s;
       bestScore = rotBest;
       placed = true;
