@@ -57,10 +57,15 @@ void TPackedTetris::Normalize(TBitSheet& p) const {
 
 void TPackedTetris::Rotate(TBitSheet& p) const {
   const int32_t n = FIntervals;
+  // Every cell of the row at once rather than bit after bit: a chain of dependent stores per cell
+  // took most of the packing's time.
   TBitSheet out{};
-  for (int32_t m = 0; m < n; ++m)
-    for (uint32_t bits = p[m]; bits; bits &= bits - 1)
-      out[std::countr_zero(bits)] |= uint16_t(1u << (n - 1 - m));
+  for (int32_t m = 0; m < n; ++m) {
+    const uint32_t bits = p[m];
+    const uint32_t bit = 1u << (n - 1 - m);
+    for (int32_t k = 0; k < 10; ++k)
+      out[k] = uint16_t(out[k] | (-((bits >> k) & 1u) & bit));
+  }
   p = out;
 }
 
@@ -124,7 +129,7 @@ bool TPackedTetris::TryPlace(TBitSheet& Sheet, const TBitSheet& Piece) const {
       bestScore = rotBest;
       placed = true;
     }
-    Rotate(p);
+    if (turn < 2) Rotate(p);
   }
   if (placed) Sheet = result;
   return placed;

@@ -35,6 +35,17 @@ CellsOf(const TBitSheet& piece) {
   return c;
 }
 
+// std::upper_bound from First, galloping: the next tile's centres mostly lie a few crossings on.
+const int32_t* UpperBoundFrom(const int32_t* first, const int32_t* last, int32_t x) {
+  ptrdiff_t step = 1;
+  const int32_t* lo = first;
+  while (last - lo > step && lo[step] <= x) {
+    lo += step;
+    step *= 2;
+  }
+  return std::upper_bound(lo, std::min(last, lo + step), x);
+}
+
 } // namespace
 
 TPlanCopy TPlanCopy::Of(const TStorage& s) {
@@ -544,8 +555,8 @@ void TPlacementEvaluator::CutCellMasks(const TGridExtent& g, int32_t r) {
         }
         continue;
       }
-      // The hot tiles of a step lie far apart: searched, not walked to.
-      p = std::upper_bound(p, end, xs[0]);
+      // The hot tiles of a step may lie far apart: searched, not walked to.
+      p = UpperBoundFrom(p, end, xs[0]);
       uint16_t m = ((p - zero) & 1) ? full : 0;
       // Each crossing up to the last centre turns the centres at or right of it over.
       int32_t b = 0;
@@ -582,9 +593,12 @@ void TPlacementEvaluator::PiecesOfMasks(TRowState& state) {
       for (int32_t c = 0; c < n; ++c)
         piece[c] = ((rows[0] >> c) & 1) ? full : 0;
     } else {
-      for (int32_t a = 0; a < n; ++a)
-        for (uint32_t bits = rows[a]; bits; bits &= bits - 1)
-          piece[std::countr_zero(bits)] |= uint16_t(1u << a);
+      // Every cell of a row at once, as the packing turns its pieces.
+      for (int32_t a = 0; a < n; ++a) {
+        const uint32_t bits = rows[a];
+        for (int32_t c = 0; c < 10; ++c)
+          piece[c] = uint16_t(piece[c] | (-((bits >> c) & 1u) & (1u << a)));
+      }
     }
   }
   for (int32_t col : FCutColumns) {
