@@ -46,6 +46,11 @@ const int32_t* UpperBoundFrom(const int32_t* first, const int32_t* last, int32_t
   return std::upper_bound(lo, std::min(last, lo + step), x);
 }
 
+int64_t FloorMod(int64_t a, int32_t m) {
+  const int64_t r = a % m;
+  return r < 0 ? r + m : r;
+}
+
 } // namespace
 
 TPlanCopy TPlanCopy::Of(const TStorage& s) {
@@ -288,6 +293,9 @@ TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
     for (int32_t v = 0; v < reach; ++v)
       FHotBelow[parity][v + 1] = FHotBelow[parity][v] + FHot[parity][v];
   }
+  // A feature lies in its own tile or the one after it.
+  for (int32_t v = 0; v < std::min<int64_t>(reach, 2 * int64_t(gw)); ++v)
+    if (FHot[0][v] || FHot[1][v]) FHotResidues.push_back(v);
 }
 
 // The cut test is one of every edge against every tile; each edge is tested only against the
@@ -330,6 +338,7 @@ void TPlacementEvaluator::PrepareRows(const TGridExtent& g) {
     band.Long.clear();
     band.Features.assign({0, -1}); // where the even-odd ray turns
     band.Slanted.clear();
+    band.ByResidueReady = false;
   }
   for (int32_t i = 0; i < static_cast<int32_t>(T.FEdges.size()); ++i) {
     const TPlacementTables::TEdgeBox& b = T.FEdges[i];
@@ -418,30 +427,27 @@ void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
                                      std::vector<int32_t>& out) {
   out.clear();
   const int32_t gw = T.FPlan.GridWidth;
-  const TRowBand& band = FBands[r];
-  for (int32_t f : band.Features) {
-    const int64_t rel = int64_t(f) - left;
-    // The tile whose span holds the abscissa, and the one before when its cells reach over.
-    const int64_t c = FloorDiv(rel, gw);
-    for (int64_t k = std::max<int64_t>(0, c - 1); k <= c && k < columns; ++k) {
-      const int64_t residue = rel - k * gw;
-      if (residue >= FHotReach) continue;
+  TRowBand& band = FBands[r];
+  // Only the features where a test of some tile lies at this Left, looked up by their residue
+  // rather than tried one by one.
+  if (!band.ByResidueReady) SortFeaturesByResidue(band);
+  const int32_t* byResidue = band.ByResidue.data();
+  for (int32_t v : FHotResidues) {
+    const int64_t m = FloorMod(int64_t(left) + v, gw);
+    for (int32_t i = band.ResidueStart[m]; i < band.ResidueStart[m + 1]; ++i) {
+      // Exact: the feature lies v past a tile's left side.
+      const int64_t k = (int64_t(byResidue[i]) - v - left) / gw;
+      if (k < 0 || k >= columns) continue;
       const int32_t parity = static_cast<int32_t>((int64_t(left) + k * gw) & 1);
-      if (!FHot[parity][static_cast<size_t>(residue)]) continue;
-      if (out.empty() || out.back() < k) {
-        out.push_back(static_cast<int32_t>(k));
-      } else if (out.back() > k) {
-        // The tile before a feature's own tile, after that tile came from the feature before.
-        out.insert(std::lower_bound(out.begin(), out.end(), static_cast<int32_t>(k)),
-                   static_cast<int32_t>(k));
-        out.erase(std::unique(out.begin(), out.end()), out.end());
-      }
+      if (FHot[parity][static_cast<size_t>(v)]) out.push_back(static_cast<int32_t>(k));
     }
   }
-  if (band.Slanted.empty()) return;
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  if (band.LongSlanted.empty()) return;
   // A slanted edge matters to a tile only where one of its tests lies in the edge's spans.
   FSpanColumns.clear();
-  for (const auto& [from, to] : band.Slanted) {
+  for (const auto& [from, to] : band.LongSlanted) {
     int32_t first = std::max<int64_t>(0, FloorDiv(int64_t(from) - (FHotReach - gw) - left, gw));
     const int32_t last = std::min<int64_t>(columns - 1, FloorDiv(int64_t(to) - left, gw));
     if (!FSpanColumns.empty()) first = std::max(first, FSpanColumns.back() + 1);
@@ -458,6 +464,36 @@ void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
   std::set_union(out.begin(), out.end(), FSpanColumns.begin(), FSpanColumns.end(),
                  std::back_inserter(FMerged));
   out.swap(FMerged);
+}
+
+// The features of a band by their abscissa modulo the tile, counted, then filled. A slanted span
+// is hot for a tile where a test lies on one of its abscissas, as a feature there would be: a
+// short one joins the features, abscissa by abscissa (a feature's tests reach two tiles at most).
+void TPlacementEvaluator::SortFeaturesByResidue(TRowBand& band) {
+  const int32_t gw = T.FPlan.GridWidth;
+  constexpr int32_t ShortSpan = 64;
+  const bool joinShort = FHotReach <= 2 * int64_t(gw);
+  band.LongSlanted.clear();
+  FSpanPoints.clear();
+  for (const auto& span : band.Slanted)
+    if (joinShort && int64_t(span.second) - span.first < ShortSpan)
+      for (int32_t x = span.first; x <= span.second; ++x)
+        FSpanPoints.push_back(x);
+    else
+      band.LongSlanted.push_back(span);
+  band.ResidueStart.assign(static_cast<size_t>(gw) + 1, 0);
+  for (const std::vector<int32_t>* list : {&band.Features, &FSpanPoints})
+    for (int32_t f : *list)
+      ++band.ResidueStart[static_cast<size_t>(FloorMod(f, gw)) + 1];
+  for (int32_t m = 0; m < gw; ++m)
+    band.ResidueStart[m + 1] += band.ResidueStart[m];
+  band.ByResidue.resize(static_cast<size_t>(band.ResidueStart[gw]));
+  std::vector<int32_t>& fill = FSpanFill;
+  fill.assign(band.ResidueStart.begin(), band.ResidueStart.end() - 1);
+  for (const std::vector<int32_t>* list : {&band.Features, &FSpanPoints})
+    for (int32_t f : *list)
+      band.ByResidue[static_cast<size_t>(fill[static_cast<size_t>(FloorMod(f, gw))]++)] = f;
+  band.ByResidueReady = true;
 }
 
 // The even-odd test left of the origin: the crossings up to X, which lie first on the line.

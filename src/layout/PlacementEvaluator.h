@@ -121,10 +121,17 @@ private:
     std::vector<TBandEdge> Short, Long;               // paths up to a tile wide, and wider; by XLo
     std::vector<int32_t> Features;                    // abscissas of axis-parallel edges, ascending
     std::vector<std::pair<int32_t, int32_t>> Slanted; // where slanted edges matter, merged
+    // The features and every abscissa of the short slanted spans by their residue modulo the
+    // tile: ByResidue[ResidueStart[m]] up to ByResidue[ResidueStart[m + 1]] for m; the other
+    // spans in LongSlanted. Sorted on the first step along the row.
+    bool ByResidueReady = false;
+    std::vector<int32_t> ResidueStart, ByResidue;
+    std::vector<std::pair<int32_t, int32_t>> LongSlanted;
   };
   void PrepareRows(const TGridExtent& g);
   void SlantedFeatures(const TGridExtent& g, int32_t Row, int32_t Edge);
   void HotColumns(int32_t Row, int32_t Left, int32_t Columns, std::vector<int32_t>& Out);
+  void SortFeaturesByResidue(TRowBand& Band);
   // Both for the given columns of the row only, ascending.
   void MarkCutColumns(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns);
   void ClassifyColumns(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns,
@@ -169,5 +176,7 @@ private:
   std::array<std::vector<uint8_t>, 2> FHot; // by X0's parity, from X0 to X0 + FHotReach - 1
   int32_t FHotReach = 0;
   std::array<std::vector<int32_t>, 2> FHotBelow; // hot abscissas below each one
+  std::vector<int32_t> FHotResidues;             // hot at either parity, below two tiles
+  std::vector<int32_t> FSpanPoints, FSpanFill;   // working lists of the sorting by residue
   std::vector<uint8_t> FChained; // per edge and one more: its start continues the edge before
 };

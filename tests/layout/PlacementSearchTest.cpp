@@ -294,6 +294,13 @@ const SteppedPlan SteppedPlans[] = {
     {"comb", [](TContours& c) { Comb(c, 150); }, 610, 57},
     {"cells past the tile", [](TContours& c) { RandomPlan(c, 17); }, 75, 31},
     {"circle with cells past the tile", [](TContours& c) { DenseCircle(c, 3000, 4000); }, 75, 8},
+    // Slanted edges both nearly level, whose spans reach over many tiles, and steep, whose
+    // spans are a few millimetres.
+    {"shallow and steep slopes",
+     [](TContours& c) {
+       AddPolygon(c, {{0, 0}, {9000, 170}, {9110, 3000}, {40, 3130}});
+     },
+     610, 97},
 };
 
 class SteppedRowTest : public ::testing::TestWithParam<SteppedPlan> {};
