@@ -202,49 +202,75 @@ int32_t TPackedTetris::Pack(const std::vector<TBitSheet>& pieces, bool normalize
   return used;
 }
 
-int32_t TPackedTetris::Repack(const std::vector<TBitSheet>& pieces) {
+// Which pieces of the list stayed as they were in the last Repack's, and where they were: within
+// each row when both lists have as many rows, else in the whole list, a row of the same size
+// piece by piece, one of another size as far as it is the same from either end.
+void TPackedTetris::MapPieces(const std::vector<TBitSheet>& pieces,
+                              const std::vector<int32_t>& rows) {
   const int64_t n = static_cast<int64_t>(pieces.size());
   const int64_t old = static_cast<int64_t>(FRepacked.size());
-  // The pieces both lists share from the front, and from the back short of those.
-  int64_t front = 0;
-  while (front < n && front < old && pieces[front] == FRepacked[front])
-    ++front;
-  int64_t back = 0;
-  const int64_t backMost = std::min(n, old) - front;
-  while (back < backMost && pieces[n - 1 - back] == FRepacked[old - 1 - back])
-    ++back;
-  // Every tile takes one base from the back, so tile t starts with its base t from the end. A tile
-  // is taken over when its base lies in the shared back and every piece it tried from the front,
-  // the closer included, in the shared front: the new list packs it the same way, since its base
-  // stays beyond the closer.
-  int64_t kept = 0;
-  const int64_t tiles = static_cast<int64_t>(FTrace.size());
-  while (kept < tiles && FTrace[kept].Closer >= 0 && FTrace[kept].Closer < front && kept < back)
-    ++kept;
-  int64_t first = kept > 0 ? FTrace[kept - 1].Closer : 0;
-  int64_t last = n - 1 - kept;
-  FNextTrace.assign(FTrace.begin(), FTrace.begin() + kept);
-  // Past the changes the packing may fall into step with the last one again: a tile that starts
-  // where one of the last packing's did, with every piece left in the shared part at the same
-  // place, ends as the last packing did from there. Indices then move by the lists' difference,
-  // in the back or in the tiles.
-  const int64_t grown = n - old;
-  for (int64_t t = kept; first <= last; ++t, --last) {
-    int64_t from = -1, moved = 0;
-    if (first >= n - back && t < tiles && FTrace[t].First == first - grown) {
-      from = t;
-      moved = grown;
-    } else if (last < front && t - grown >= 0 && t - grown < tiles &&
-               FTrace[t - grown].First == first) {
-      from = t - grown;
+  FOldIndex.assign(static_cast<size_t>(n), -1);
+  auto map = [&](int64_t from, int64_t count, int64_t oldFrom, int64_t oldCount) {
+    if (count == oldCount) {
+      for (int64_t i = 0; i < count; ++i)
+        if (pieces[from + i] == FRepacked[oldFrom + i])
+          FOldIndex[from + i] = static_cast<int32_t>(oldFrom + i);
+      return;
     }
-    if (from >= 0) {
-      for (int64_t k = from; k < tiles; ++k) {
-        const TTileStart& s = FTrace[k];
-        FNextTrace.push_back({static_cast<int32_t>(s.First + moved),
-                              s.Closer < 0 ? -1 : static_cast<int32_t>(s.Closer + moved)});
+    int64_t front = 0;
+    for (; front < std::min(count, oldCount) && pieces[from + front] == FRepacked[oldFrom + front];
+         ++front)
+      FOldIndex[from + front] = static_cast<int32_t>(oldFrom + front);
+    for (int64_t back = 0;
+         back < std::min(count, oldCount) - front &&
+         pieces[from + count - 1 - back] == FRepacked[oldFrom + oldCount - 1 - back];
+         ++back)
+      FOldIndex[from + count - 1 - back] = static_cast<int32_t>(oldFrom + oldCount - 1 - back);
+  };
+  if (!rows.empty() && rows.size() == FRepackedRows.size()) {
+    int64_t at = 0, oldAt = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      map(at, rows[r], oldAt, FRepackedRows[r]);
+      at += rows[r];
+      oldAt += FRepackedRows[r];
+    }
+  } else {
+    map(0, n, 0, old);
+  }
+  // Runs of pieces that lie together as before: Run[i] == Run[j] for i <= j when every piece from
+  // i to j stayed, in the same order, with none between.
+  FRun.resize(static_cast<size_t>(n));
+  for (int64_t i = 0; i < n; ++i)
+    FRun[i] = i == 0 ? 0
+                     : FRun[i - 1] + (FOldIndex[i] >= 0 && FOldIndex[i - 1] >= 0 &&
+                                              FOldIndex[i] == FOldIndex[i - 1] + 1
+                                          ? 0
+                                          : 1);
+}
+
+int32_t TPackedTetris::Repack(const std::vector<TBitSheet>& pieces,
+                              const std::vector<int32_t>& rows) {
+  MapPieces(pieces, rows);
+  const int64_t n = static_cast<int64_t>(pieces.size());
+  const int64_t old = static_cast<int64_t>(FRepacked.size());
+  const int64_t tiles = static_cast<int64_t>(FTrace.size());
+  FNextTrace.clear();
+  int64_t first = 0;
+  // Tile t takes its base from t pieces before the end. A tile of the last packing with the same
+  // base, begun at the same piece, and whose tries from the front up to the one that closed it all
+  // read pieces that stayed together, ends here as it did there: only the tiles that meet a
+  // changed piece are packed again.
+  for (int64_t t = 0, last = n - 1; first <= last; ++t, --last) {
+    const int64_t base = FOldIndex[last];
+    const int64_t before = old - 1 - base;
+    if (base >= 0 && before < tiles && FTrace[before].Closer >= 0 &&
+        FOldIndex[first] == FTrace[before].First) {
+      const int64_t closer = first + FTrace[before].Closer - FTrace[before].First;
+      if (closer < last && FRun[closer] == FRun[first]) {
+        FNextTrace.push_back({static_cast<int32_t>(first), static_cast<int32_t>(closer)});
+        first = closer;
+        continue;
       }
-      break;
     }
     const int64_t tileFirst = first;
     const bool closed = PackTile(pieces, true, first, last);
@@ -254,5 +280,6 @@ int32_t TPackedTetris::Repack(const std::vector<TBitSheet>& pieces) {
   }
   FTrace.swap(FNextTrace);
   FRepacked = pieces;
+  FRepackedRows = rows;
   return static_cast<int32_t>(FTrace.size());
 }

@@ -26,9 +26,10 @@ public:
   // Normalized tells that every piece has been normalised already.
   int32_t Pack(const std::vector<TBitSheet>& Pieces, bool Normalized = false);
   // The same count for normalised pieces, taking over the tiles of the last Repack that read
-  // only pieces both lists share at the same place from the front or from the back: a list that
-  // changed in a few places is packed again from the first tile that meets a change.
-  int32_t Repack(const std::vector<TBitSheet>& Pieces);
+  // only pieces that stayed as they were: a list that changed in a few places is packed again
+  // only where the changes are read. Rows, when given, are the sizes of the list's rows, in which
+  // pieces are looked for where they were.
+  int32_t Repack(const std::vector<TBitSheet>& Pieces, const std::vector<int32_t>& Rows = {});
 
 private:
   // Sheet and piece packed ten bits a row into four words; the base flag in the last one.
@@ -50,11 +51,17 @@ private:
   // when a piece that did not fit closed it.
   bool PackTile(const std::vector<TBitSheet>& Pieces, bool Normalized, int64_t& First,
                 int64_t Last);
+  void MapPieces(const std::vector<TBitSheet>& Pieces, const std::vector<int32_t>& Rows);
 
   int32_t FIntervals;
   bool FQuarterTurns;
   std::vector<TBitSheet> FRepacked;           // the last Repack's pieces
+  std::vector<int32_t> FRepackedRows;         // and its rows
   std::vector<TTileStart> FTrace, FNextTrace; // its tiles, and the next one's
+  // Per piece of the list: where it lay in the last one (-1 when it changed or is new), and its
+  // run of pieces that lie together as before.
+  std::vector<int32_t> FOldIndex;
+  std::vector<int64_t> FRun;
   std::vector<TEntry> FMemo;
   size_t FMemoUsed = 0;
 };

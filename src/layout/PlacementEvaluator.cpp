@@ -695,6 +695,7 @@ TPlacementEvaluator::TTileSums TPlacementEvaluator::LayRows(const TGridExtent& g
   bool changed = !step;
   TTileSums sums;
   FPieces.clear();
+  FRowSizes.clear();
   if (g.Rows > 0 && g.Columns > 0) {
     FCut.resize(static_cast<size_t>(g.Rows) * static_cast<size_t>(g.Columns));
     FRowStates.resize(static_cast<size_t>(g.Rows));
@@ -717,6 +718,7 @@ TPlacementEvaluator::TTileSums TPlacementEvaluator::LayRows(const TGridExtent& g
       sums.Big += state.Big;
       sums.Whole += state.Whole;
       FPieces.insert(FPieces.end(), state.Pieces.begin(), state.Pieces.end());
+      FRowSizes.push_back(static_cast<int32_t>(state.Pieces.size()));
     }
   }
   FLast = g;
@@ -767,8 +769,8 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
   totals.CutTiles = static_cast<int32_t>(FPieces.size());
   totals.BindCounts = CountRunners(g);
   if (Worst < INT64_MAX && SurelyDearer(totals, sums, Worst)) return false;
-  // Packed again from the first tile that meets a changed piece.
-  if (FLastUsed < 0) FLastUsed = FPieces.empty() ? 0 : FTetris.Repack(FPieces);
+  // Packed again only where the tiles meet changed pieces.
+  if (FLastUsed < 0) FLastUsed = FPieces.empty() ? 0 : FTetris.Repack(FPieces, FRowSizes);
   totals.SlabCount = totals.WholeTiles + FLastUsed;
   return true;
 }

@@ -116,9 +116,10 @@ TEST(PackedTetrisTest, CountsAsThePackingDoesOnRandomPieces) {
   }
 }
 
-// A list packed again after a few pieces changed, came or went, near either end or in the
-// middle, must count as the list packed afresh: tiles taken over from the last packing are only
-// those that read none of the changes.
+// A list packed again after a few pieces changed, came or went, near either end of the list or
+// of a row or in the middle, must count as the list packed afresh: tiles taken over from the last
+// packing are only those that read none of the changes, wherever they lie. Sometimes the rows are
+// not told, sometimes every row keeps its size.
 TEST(PackedTetrisTest, RepackedListsCountAsPackedAfresh) {
   std::mt19937 rnd(11);
   auto piece = [&rnd](int32_t n) {
@@ -133,28 +134,39 @@ TEST(PackedTetrisTest, RepackedListsCountAsPackedAfresh) {
   };
   for (int32_t n : {10, 5}) {
     TPackedTetris repacked(n), fresh(n);
-    std::vector<TBitSheet> pieces;
-    for (int32_t i = 0; i < 60; ++i)
-      pieces.push_back(piece(n));
-    for (int32_t round = 0; round < 400; ++round) {
-      for (TBitSheet& p : pieces)
-        repacked.Normalize(p);
-      ASSERT_EQ(repacked.Repack(pieces), fresh.Pack(pieces)) << n << " " << round;
+    std::vector<std::vector<TBitSheet>> rows(6);
+    for (std::vector<TBitSheet>& row : rows)
+      for (int32_t i = 0; i < 10; ++i)
+        row.push_back(piece(n));
+    for (int32_t round = 0; round < 600; ++round) {
+      std::vector<TBitSheet> pieces;
+      std::vector<int32_t> sizes;
+      for (std::vector<TBitSheet>& row : rows) {
+        for (TBitSheet& p : row)
+          repacked.Normalize(p);
+        pieces.insert(pieces.end(), row.begin(), row.end());
+        sizes.push_back(static_cast<int32_t>(row.size()));
+      }
+      const int32_t used =
+          round % 5 == 4 ? repacked.Repack(pieces) : repacked.Repack(pieces, sizes);
+      ASSERT_EQ(used, fresh.Pack(pieces)) << n << " " << round;
+      const bool sameSizes = round % 3 == 1;
       const int32_t changes = 1 + static_cast<int32_t>(rnd() % 3);
       for (int32_t c = 0; c < changes; ++c) {
-        // Mostly near the ends, where the packing starts from.
-        const size_t size = pieces.size();
+        std::vector<TBitSheet>& row = rows[rnd() % rows.size()];
+        // Mostly near the ends, where the packing starts from and rows meet.
+        const size_t size = row.size();
         size_t at = rnd() % (size + 1);
         if (rnd() % 2)
-          at = rnd() % 2 ? std::min(size, size_t(rnd() % 4))
-                         : size - std::min(size, size_t(rnd() % 4));
-        const int32_t what = static_cast<int32_t>(rnd() % 3);
+          at = rnd() % 2 ? std::min(size, size_t(rnd() % 3))
+                         : size - std::min(size, size_t(rnd() % 3));
+        const int32_t what = sameSizes ? 2 : static_cast<int32_t>(rnd() % 3);
         if (what == 0 || size < 2)
-          pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(at), piece(n));
+          row.insert(row.begin() + static_cast<std::ptrdiff_t>(at), piece(n));
         else if (what == 1 && at < size)
-          pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(at));
+          row.erase(row.begin() + static_cast<std::ptrdiff_t>(at));
         else if (at < size)
-          pieces[at] = piece(n);
+          row[at] = piece(n);
       }
     }
   }
