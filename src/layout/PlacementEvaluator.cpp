@@ -431,12 +431,16 @@ void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
   // Only the features where a test of some tile lies at this Left, looked up by their residue
   // rather than tried one by one.
   if (!band.ByResidueReady) SortFeaturesByResidue(band);
-  const int32_t* byResidue = band.ByResidue.data();
+  const int64_t* byResidue = band.ByResidue.data();
+  // Left + v as a multiple of the tile and a residue, kept without dividing for each v.
+  const int64_t leftResidue = FloorMod(left, gw), leftTiles = FloorDiv(left, gw);
   for (int32_t v : FHotResidues) {
-    const int64_t m = FloorMod(int64_t(left) + v, gw);
+    int64_t m = leftResidue + v, tiles = leftTiles;
+    for (; m >= gw; m -= gw)
+      ++tiles;
     for (int32_t i = band.ResidueStart[m]; i < band.ResidueStart[m + 1]; ++i) {
-      // Exact: the feature lies v past a tile's left side.
-      const int64_t k = (int64_t(byResidue[i]) - v - left) / gw;
+      // The feature lies v past the left side of tile k, in the tiles' own count.
+      const int64_t k = byResidue[i] - tiles;
       if (k < 0 || k >= columns) continue;
       const int32_t parity = static_cast<int32_t>((int64_t(left) + k * gw) & 1);
       if (FHot[parity][static_cast<size_t>(v)]) out.push_back(static_cast<int32_t>(k));
@@ -492,7 +496,8 @@ void TPlacementEvaluator::SortFeaturesByResidue(TRowBand& band) {
   fill.assign(band.ResidueStart.begin(), band.ResidueStart.end() - 1);
   for (const std::vector<int32_t>* list : {&band.Features, &FSpanPoints})
     for (int32_t f : *list)
-      band.ByResidue[static_cast<size_t>(fill[static_cast<size_t>(FloorMod(f, gw))]++)] = f;
+      band.ByResidue[static_cast<size_t>(fill[static_cast<size_t>(FloorMod(f, gw))]++)] =
+          FloorDiv(f, gw);
   band.ByResidueReady = true;
 }
 

@@ -122,10 +122,11 @@ private:
     std::vector<int32_t> Features;                    // abscissas of axis-parallel edges, ascending
     std::vector<std::pair<int32_t, int32_t>> Slanted; // where slanted edges matter, merged
     // The features and every abscissa of the short slanted spans by their residue modulo the
-    // tile: ByResidue[ResidueStart[m]] up to ByResidue[ResidueStart[m + 1]] for m; the other
-    // spans in LongSlanted. Sorted on the first step along the row.
+    // tile: ByResidue[ResidueStart[m]] up to ByResidue[ResidueStart[m + 1]] for m, each as its
+    // tile; the other spans in LongSlanted. Sorted on the first step along the row.
     bool ByResidueReady = false;
-    std::vector<int32_t> ResidueStart, ByResidue;
+    std::vector<int32_t> ResidueStart;
+    std::vector<int64_t> ByResidue; // each one's abscissa divided by the tile, rounded down
     std::vector<std::pair<int32_t, int32_t>> LongSlanted;
   };
   void PrepareRows(const TGridExtent& g);
