@@ -295,7 +295,10 @@ TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
   }
   // A feature lies in its own tile or the one after it.
   for (int32_t v = 0; v < std::min<int64_t>(reach, 2 * int64_t(gw)); ++v)
-    if (FHot[0][v] || FHot[1][v]) FHotResidues.push_back(v);
+    for (int32_t parity = 0; parity < 2; ++parity)
+      // With an even tile every tile of a row has Left's parity, else either.
+      if (gw % 2 == 0 ? FHot[parity][v] : FHot[0][v] || FHot[1][v])
+        FHotResidues[parity].push_back(v);
 }
 
 // The cut test is one of every edge against every tile; each edge is tested only against the
@@ -431,10 +434,10 @@ void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
   // Only the features where a test of some tile lies at this Left, looked up by their residue
   // rather than tried one by one.
   if (!band.ByResidueReady) SortFeaturesByResidue(band);
-  const int64_t* byResidue = band.ByResidue.data();
+  const int32_t* byResidue = band.ByResidue.data();
   // Left + v as a multiple of the tile and a residue, kept without dividing for each v.
   const int64_t leftResidue = FloorMod(left, gw), leftTiles = FloorDiv(left, gw);
-  for (int32_t v : FHotResidues) {
+  for (int32_t v : FHotResidues[left & 1]) {
     int64_t m = leftResidue + v, tiles = leftTiles;
     for (; m >= gw; m -= gw)
       ++tiles;
@@ -497,7 +500,7 @@ void TPlacementEvaluator::SortFeaturesByResidue(TRowBand& band) {
   for (const std::vector<int32_t>* list : {&band.Features, &FSpanPoints})
     for (int32_t f : *list)
       band.ByResidue[static_cast<size_t>(fill[static_cast<size_t>(FloorMod(f, gw))]++)] =
-          FloorDiv(f, gw);
+          static_cast<int32_t>(FloorDiv(f, gw));
   band.ByResidueReady = true;
 }
 

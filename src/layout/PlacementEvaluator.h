@@ -126,7 +126,7 @@ private:
     // tile; the other spans in LongSlanted. Sorted on the first step along the row.
     bool ByResidueReady = false;
     std::vector<int32_t> ResidueStart;
-    std::vector<int64_t> ByResidue; // each one's abscissa divided by the tile, rounded down
+    std::vector<int32_t> ByResidue; // each one's abscissa divided by the tile, rounded down
     std::vector<std::pair<int32_t, int32_t>> LongSlanted;
   };
   void PrepareRows(const TGridExtent& g);
@@ -177,8 +177,8 @@ private:
   std::vector<int32_t> FAllColumns, FHotColumns, FSpanColumns, FMerged;
   std::array<std::vector<uint8_t>, 2> FHot; // by X0's parity, from X0 to X0 + FHotReach - 1
   int32_t FHotReach = 0;
-  std::array<std::vector<int32_t>, 2> FHotBelow; // hot abscissas below each one
-  std::vector<int32_t> FHotResidues;             // hot at either parity, below two tiles
-  std::vector<int32_t> FSpanPoints, FSpanFill;   // working lists of the sorting by residue
+  std::array<std::vector<int32_t>, 2> FHotBelow;    // hot abscissas below each one
+  std::array<std::vector<int32_t>, 2> FHotResidues; // by Left's parity, below two tiles
+  std::vector<int32_t> FSpanPoints, FSpanFill;      // working lists of the sorting by residue
   std::vector<uint8_t> FChained; // per edge and one more: its start continues the edge before
 };
