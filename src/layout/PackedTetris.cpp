@@ -256,11 +256,11 @@ int32_t TPackedTetris::Repack(const std::vector<TBitSheet>& pieces,
   const int64_t tiles = static_cast<int64_t>(FTrace.size());
   FNextTrace.clear();
   int64_t first = 0;
-  // Tile t takes its base from t pieces before the end. A tile of the last packing with the same
-  // base, begun at the same piece, and whose tries from the front up to the one that closed it all
-  // read pieces that stayed together, ends here as it did there: only the tiles that meet a
-  // changed piece are packed again.
-  for (int64_t t = 0, last = n - 1; first <= last; ++t, --last) {
+  // Each tile takes its base from the back, one piece further each time. A tile of the last
+  // packing with the same base, begun at the same piece, and whose tries from the front up to the
+  // one that closed it all read pieces that stayed together, ends here as it did there: only the
+  // tiles that meet a changed piece are packed again.
+  for (int64_t last = n - 1; first <= last; --last) {
     const int64_t base = FOldIndex[last];
     const int64_t before = old - 1 - base;
     if (base >= 0 && before < tiles && FTrace[before].Closer >= 0 &&
