@@ -206,7 +206,7 @@ int32_t TPackedTetris::Pack(const std::vector<TBitSheet>& pieces, bool normalize
 // each row when both lists have as many rows, else in the whole list, a row of the same size
 // piece by piece, one of another size as far as it is the same from either end.
 void TPackedTetris::MapPieces(const std::vector<TBitSheet>& pieces,
-                              const std::vector<int32_t>& rows) {
+                              const std::vector<int32_t>& rows, const std::vector<uint8_t>& same) {
   const int64_t n = static_cast<int64_t>(pieces.size());
   const int64_t old = static_cast<int64_t>(FRepacked.size());
   FOldIndex.assign(static_cast<size_t>(n), -1);
@@ -230,7 +230,11 @@ void TPackedTetris::MapPieces(const std::vector<TBitSheet>& pieces,
   if (!rows.empty() && rows.size() == FRepackedRows.size()) {
     int64_t at = 0, oldAt = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
-      map(at, rows[r], oldAt, FRepackedRows[r]);
+      if (r < same.size() && same[r] && rows[r] == FRepackedRows[r])
+        for (int64_t i = 0; i < rows[r]; ++i)
+          FOldIndex[at + i] = static_cast<int32_t>(oldAt + i);
+      else
+        map(at, rows[r], oldAt, FRepackedRows[r]);
       at += rows[r];
       oldAt += FRepackedRows[r];
     }
@@ -249,8 +253,8 @@ void TPackedTetris::MapPieces(const std::vector<TBitSheet>& pieces,
 }
 
 int32_t TPackedTetris::Repack(const std::vector<TBitSheet>& pieces,
-                              const std::vector<int32_t>& rows) {
-  MapPieces(pieces, rows);
+                              const std::vector<int32_t>& rows, const std::vector<uint8_t>& same) {
+  MapPieces(pieces, rows, same);
   const int64_t n = static_cast<int64_t>(pieces.size());
   const int64_t old = static_cast<int64_t>(FRepacked.size());
   const int64_t tiles = static_cast<int64_t>(FTrace.size());

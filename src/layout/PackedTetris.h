@@ -28,8 +28,10 @@ public:
   // The same count for normalised pieces, taking over the tiles of the last Repack that read
   // only pieces that stayed as they were: a list that changed in a few places is packed again
   // only where the changes are read. Rows, when given, are the sizes of the list's rows, in which
-  // pieces are looked for where they were.
-  int32_t Repack(const std::vector<TBitSheet>& Pieces, const std::vector<int32_t>& Rows = {});
+  // pieces are looked for where they were; Same, when given, tells the rows known to be as they
+  // were (1), which need not be compared.
+  int32_t Repack(const std::vector<TBitSheet>& Pieces, const std::vector<int32_t>& Rows = {},
+                 const std::vector<uint8_t>& Same = {});
 
 private:
   // Sheet and piece packed ten bits a row into four words; the base flag in the last one.
@@ -51,7 +53,8 @@ private:
   // when a piece that did not fit closed it.
   bool PackTile(const std::vector<TBitSheet>& Pieces, bool Normalized, int64_t& First,
                 int64_t Last);
-  void MapPieces(const std::vector<TBitSheet>& Pieces, const std::vector<int32_t>& Rows);
+  void MapPieces(const std::vector<TBitSheet>& Pieces, const std::vector<int32_t>& Rows,
+                 const std::vector<uint8_t>& Same);
 
   int32_t FIntervals;
   bool FQuarterTurns;

@@ -704,6 +704,8 @@ TPlacementEvaluator::TTileSums TPlacementEvaluator::LayRows(const TGridExtent& g
   TTileSums sums;
   FPieces.clear();
   FRowSizes.clear();
+  // Rows laid out afresh count as changed since the last packing; a step marks those it changes.
+  if (!step) FRowsRepacked.assign(static_cast<size_t>(std::max(g.Rows, 0)), 0);
   if (g.Rows > 0 && g.Columns > 0) {
     FCut.resize(static_cast<size_t>(g.Rows) * static_cast<size_t>(g.Columns));
     FRowStates.resize(static_cast<size_t>(g.Rows));
@@ -721,7 +723,10 @@ TPlacementEvaluator::TTileSums TPlacementEvaluator::LayRows(const TGridExtent& g
         state.Pattern.resize(static_cast<size_t>(g.Columns));
         state.PatternCells.resize(static_cast<size_t>(g.Columns));
       }
-      if (!columns->empty() && LayRow(g, r, *columns, state)) changed = true;
+      if (!columns->empty() && LayRow(g, r, *columns, state)) {
+        changed = true;
+        FRowsRepacked[r] = 0;
+      }
       sums.Cells += state.Cells;
       sums.Big += state.Big;
       sums.Whole += state.Whole;
@@ -778,7 +783,12 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
   totals.BindCounts = CountRunners(g);
   if (Worst < INT64_MAX && SurelyDearer(totals, sums, Worst)) return false;
   // Packed again only where the tiles meet changed pieces.
-  if (FLastUsed < 0) FLastUsed = FPieces.empty() ? 0 : FTetris.Repack(FPieces, FRowSizes);
+  if (FLastUsed < 0 && FPieces.empty()) {
+    FLastUsed = 0;
+  } else if (FLastUsed < 0) {
+    FLastUsed = FTetris.Repack(FPieces, FRowSizes, FRowsRepacked);
+    FRowsRepacked.assign(FRowsRepacked.size(), 1);
+  }
   totals.SlabCount = totals.WholeTiles + FLastUsed;
   return true;
 }

@@ -164,7 +164,8 @@ private:
   TOffcutCount FOffcuts;
   std::vector<uint8_t> FCut;
   std::vector<TBitSheet> FPieces, FOldPieces;
-  std::vector<int32_t> FRowSizes; // pieces per row of FPieces
+  std::vector<int32_t> FRowSizes;     // pieces per row of FPieces
+  std::vector<uint8_t> FRowsRepacked; // per row: its pieces are as the last packing had them
   std::vector<int32_t> FXs;
   std::vector<uint16_t> FRowMasks; // per cut tile of a row, per cell row: the cells inside
   std::vector<int32_t> FCutColumns;

@@ -119,7 +119,7 @@ TEST(PackedTetrisTest, CountsAsThePackingDoesOnRandomPieces) {
 // A list packed again after a few pieces changed, came or went, near either end of the list or
 // of a row or in the middle, must count as the list packed afresh: tiles taken over from the last
 // packing are only those that read none of the changes, wherever they lie. Sometimes the rows are
-// not told, sometimes every row keeps its size.
+// not told, or not which of them stayed; sometimes every row keeps its size.
 TEST(PackedTetrisTest, RepackedListsCountAsPackedAfresh) {
   std::mt19937 rnd(11);
   auto piece = [&rnd](int32_t n) {
@@ -138,6 +138,7 @@ TEST(PackedTetrisTest, RepackedListsCountAsPackedAfresh) {
     for (std::vector<TBitSheet>& row : rows)
       for (int32_t i = 0; i < 10; ++i)
         row.push_back(piece(n));
+    std::vector<uint8_t> same(rows.size(), 0);
     for (int32_t round = 0; round < 600; ++round) {
       std::vector<TBitSheet> pieces;
       std::vector<int32_t> sizes;
@@ -147,13 +148,18 @@ TEST(PackedTetrisTest, RepackedListsCountAsPackedAfresh) {
         pieces.insert(pieces.end(), row.begin(), row.end());
         sizes.push_back(static_cast<int32_t>(row.size()));
       }
-      const int32_t used =
-          round % 5 == 4 ? repacked.Repack(pieces) : repacked.Repack(pieces, sizes);
+      // The rows unchanged since the last packing told on most rounds.
+      const int32_t used = round % 5 == 4   ? repacked.Repack(pieces)
+                           : round % 5 == 3 ? repacked.Repack(pieces, sizes)
+                                            : repacked.Repack(pieces, sizes, same);
+      same.assign(rows.size(), 1);
       ASSERT_EQ(used, fresh.Pack(pieces)) << n << " " << round;
       const bool sameSizes = round % 3 == 1;
       const int32_t changes = 1 + static_cast<int32_t>(rnd() % 3);
       for (int32_t c = 0; c < changes; ++c) {
-        std::vector<TBitSheet>& row = rows[rnd() % rows.size()];
+        const size_t r = rnd() % rows.size();
+        std::vector<TBitSheet>& row = rows[r];
+        same[r] = 0;
         // Mostly near the ends, where the packing starts from and rows meet.
         const size_t size = row.size();
         size_t at = rnd() % (size + 1);
