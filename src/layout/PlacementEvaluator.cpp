@@ -27,11 +27,28 @@ int32_t HalfOf(int64_t sum) {
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("popcnt", "default")))
 #endif
-int32_t CellsOf(const TBitSheet& piece) {
+int32_t
+CellsOf(const TBitSheet& piece) {
   int32_t c = 0;
   for (uint16_t bits : piece)
     c += std::popcount(bits);
   return c;
+}
+
+// std::upper_bound from First, galloping: the next tile's centres mostly lie a few crossings on.
+const int32_t* UpperBoundFrom(const int32_t* first, const int32_t* last, int32_t x) {
+  ptrdiff_t step = 1;
+  const int32_t* lo = first;
+  while (last - lo > step && lo[step] <= x) {
+    lo += step;
+    step *= 2;
+  }
+  return std::upper_bound(lo, std::min(last, lo + step), x);
+}
+
+int64_t FloorMod(int64_t a, int32_t m) {
+  const int64_t r = a % m;
+  return r < 0 ? r + m : r;
 }
 
 } // namespace
@@ -247,6 +264,12 @@ TPlacementEvaluator::TPlacementEvaluator(const TPlacementTables& t)
     for (int32_t v = 0; v < reach; ++v)
       FHotBelow[parity][v + 1] = FHotBelow[parity][v] + FHot[parity][v];
   }
+  // A feature lies in its own tile or the one after it.
+  for (int32_t v = 0; v < std::min<int64_t>(reach, 2 * int64_t(gw)); ++v)
+    for (int32_t parity = 0; parity < 2; ++parity)
+      // With an even tile every tile of a row has Left's parity, else either.
+      if (gw % 2 == 0 ? FHot[parity][v] : FHot[0][v] || FHot[1][v])
+        FHotResidues[parity].push_back(v);
 }
 
 // The cut test is one of every edge against every tile; each edge is tested only against the
@@ -289,6 +312,7 @@ void TPlacementEvaluator::PrepareRows(const TGridExtent& g) {
     band.Long.clear();
     band.Features.assign({0, -1}); // where the even-odd ray turns
     band.Slanted.clear();
+    band.ByResidueReady = false;
   }
   for (int32_t i = 0; i < static_cast<int32_t>(T.FEdges.size()); ++i) {
     const TPlacementTables::TEdgeBox& b = T.FEdges[i];
@@ -378,30 +402,31 @@ void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
                                      std::vector<int32_t>& out) {
   out.clear();
   const int32_t gw = T.FPlan.Pricing.GridWidth;
-  const TRowBand& band = FBands[r];
-  for (int32_t f : band.Features) {
-    const int64_t rel = int64_t(f) - left;
-    // The tile whose span holds the abscissa, and the one before when its cells reach over.
-    const int64_t c = FloorDiv(rel, gw);
-    for (int64_t k = std::max<int64_t>(0, c - 1); k <= c && k < columns; ++k) {
-      const int64_t residue = rel - k * gw;
-      if (residue >= FHotReach) continue;
+  TRowBand& band = FBands[r];
+  // Only the features where a test of some tile lies at this Left, looked up by their residue
+  // rather than tried one by one.
+  if (!band.ByResidueReady) SortFeaturesByResidue(band);
+  const int32_t* byResidue = band.ByResidue.data();
+  // Left + v as a multiple of the tile and a residue, kept without dividing for each v.
+  const int64_t leftResidue = FloorMod(left, gw), leftTiles = FloorDiv(left, gw);
+  for (int32_t v : FHotResidues[left & 1]) {
+    int64_t m = leftResidue + v, tiles = leftTiles;
+    for (; m >= gw; m -= gw)
+      ++tiles;
+    for (int32_t i = band.ResidueStart[m]; i < band.ResidueStart[m + 1]; ++i) {
+      // The feature lies v past the left side of tile k, in the tiles' own count.
+      const int64_t k = byResidue[i] - tiles;
+      if (k < 0 || k >= columns) continue;
       const int32_t parity = static_cast<int32_t>((int64_t(left) + k * gw) & 1);
-      if (!FHot[parity][static_cast<size_t>(residue)]) continue;
-      if (out.empty() || out.back() < k) {
-        out.push_back(static_cast<int32_t>(k));
-      } else if (out.back() > k) {
-        // The tile before a feature's own tile, after that tile came from the feature before.
-        out.insert(std::lower_bound(out.begin(), out.end(), static_cast<int32_t>(k)),
-                   static_cast<int32_t>(k));
-        out.erase(std::unique(out.begin(), out.end()), out.end());
-      }
+      if (FHot[parity][static_cast<size_t>(v)]) out.push_back(static_cast<int32_t>(k));
     }
   }
-  if (band.Slanted.empty()) return;
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  if (band.LongSlanted.empty()) return;
   // A slanted edge matters to a tile only where one of its tests lies in the edge's spans.
   FSpanColumns.clear();
-  for (const auto& [from, to] : band.Slanted) {
+  for (const auto& [from, to] : band.LongSlanted) {
     int32_t first = std::max<int64_t>(0, FloorDiv(int64_t(from) - (FHotReach - gw) - left, gw));
     const int32_t last = std::min<int64_t>(columns - 1, FloorDiv(int64_t(to) - left, gw));
     if (!FSpanColumns.empty()) first = std::max(first, FSpanColumns.back() + 1);
@@ -420,6 +445,37 @@ void TPlacementEvaluator::HotColumns(int32_t r, int32_t left, int32_t columns,
   out.swap(FMerged);
 }
 
+// The features of a band by their abscissa modulo the tile, counted, then filled. A slanted span
+// is hot for a tile where a test lies on one of its abscissas, as a feature there would be: a
+// short one joins the features, abscissa by abscissa (a feature's tests reach two tiles at most).
+void TPlacementEvaluator::SortFeaturesByResidue(TRowBand& band) {
+  const int32_t gw = T.FPlan.Pricing.GridWidth;
+  constexpr int32_t ShortSpan = 64;
+  const bool joinShort = FHotReach <= 2 * int64_t(gw);
+  band.LongSlanted.clear();
+  FSpanPoints.clear();
+  for (const auto& span : band.Slanted)
+    if (joinShort && int64_t(span.second) - span.first < ShortSpan)
+      for (int32_t x = span.first; x <= span.second; ++x)
+        FSpanPoints.push_back(x);
+    else
+      band.LongSlanted.push_back(span);
+  band.ResidueStart.assign(static_cast<size_t>(gw) + 1, 0);
+  for (const std::vector<int32_t>* list : {&band.Features, &FSpanPoints})
+    for (int32_t f : *list)
+      ++band.ResidueStart[static_cast<size_t>(FloorMod(f, gw)) + 1];
+  for (int32_t m = 0; m < gw; ++m)
+    band.ResidueStart[m + 1] += band.ResidueStart[m];
+  band.ByResidue.resize(static_cast<size_t>(band.ResidueStart[gw]));
+  std::vector<int32_t>& fill = FSpanFill;
+  fill.assign(band.ResidueStart.begin(), band.ResidueStart.end() - 1);
+  for (const std::vector<int32_t>* list : {&band.Features, &FSpanPoints})
+    for (int32_t f : *list)
+      band.ByResidue[static_cast<size_t>(fill[static_cast<size_t>(FloorMod(f, gw))]++)] =
+          static_cast<int32_t>(FloorDiv(f, gw));
+  band.ByResidueReady = true;
+}
+
 // The even-odd test left of the origin: the crossings up to X, which lie first on the line.
 bool TPlacementEvaluator::NegativeInside(int32_t y, int32_t x) const {
   const int32_t* q = T.FCrossings.Begin(y);
@@ -435,44 +491,54 @@ bool TPlacementEvaluator::NegativeInside(int32_t y, int32_t x) const {
 // crossings of each line once across the row.
 void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
                                           const std::vector<int32_t>& columns, TRowState& state) {
-  const int32_t gw = T.FPlan.Pricing.GridWidth, gh = T.FPlan.Pricing.GridHeight,
-                n = T.FPlan.Intervals;
-  const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / n);
-  const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / n);
   const uint8_t* cut = FCut.data() + static_cast<size_t>(r) * g.Columns;
-  const TSlabRect row = TileRect(g, r, 0, gw, gh);
   FCutColumns.clear();
   for (int32_t col : columns) {
     state.Kind[col] = cut[col] ? 2 : 0;
     if (cut[col]) FCutColumns.push_back(col);
   }
-  if (FCutColumns.size() < columns.size()) {
-    // An uncut tile is whole when its centre is inside: the crossings of the middle line walked
-    // once across the row.
-    const int32_t mid = MiddleLine(row);
-    const int32_t* first = T.FCrossings.Begin(mid);
-    if (first) {
-      const int32_t* end = T.FCrossings.End(mid);
-      const int32_t* zero = T.FCrossings.Data.data() + T.FZeroAt[mid - T.FCrossings.From];
-      const int32_t* p = zero;
-      for (int32_t col : columns) {
-        if (cut[col]) continue;
-        const int32_t left = row.Left + col * gw, right = row.Right + col * gw;
-        const int32_t x = HalfOf(int64_t(left) + right);
-        bool in;
-        if (x < 0) {
-          in = NegativeInside(mid, x);
-        } else {
-          p = std::upper_bound(p, end, x);
-          in = ((p - zero) & 1) == 1;
-        }
-        if (in) state.Kind[col] = 1;
-      }
-    }
-  }
+  if (FCutColumns.size() < columns.size()) MarkWholeColumns(g, r, columns, state);
   if (FCutColumns.empty()) return;
-  // The cells of the cut tiles, one cell row across all of them at a time, as a mask over the
-  // cell columns of each tile; turned into the pieces' columns at the end.
+  CutCellMasks(g, r);
+  PiecesOfMasks(state);
+}
+
+// An uncut tile is whole when its centre is inside: the crossings of the middle line walked once
+// across the row.
+void TPlacementEvaluator::MarkWholeColumns(const TGridExtent& g, int32_t r,
+                                           const std::vector<int32_t>& columns,
+                                           TRowState& state) const {
+  const int32_t gw = T.FPlan.Pricing.GridWidth, gh = T.FPlan.Pricing.GridHeight;
+  const uint8_t* cut = FCut.data() + static_cast<size_t>(r) * g.Columns;
+  const TSlabRect row = TileRect(g, r, 0, gw, gh);
+  const int32_t mid = MiddleLine(row);
+  const int32_t* first = T.FCrossings.Begin(mid);
+  if (!first) return;
+  const int32_t* end = T.FCrossings.End(mid);
+  const int32_t* zero = T.FCrossings.Data.data() + T.FZeroAt[mid - T.FCrossings.From];
+  const int32_t* p = zero;
+  for (int32_t col : columns) {
+    if (cut[col]) continue;
+    const int32_t left = row.Left + col * gw, right = row.Right + col * gw;
+    const int32_t x = HalfOf(int64_t(left) + right);
+    bool in;
+    if (x < 0) {
+      in = NegativeInside(mid, x);
+    } else {
+      p = std::upper_bound(p, end, x);
+      in = ((p - zero) & 1) == 1;
+    }
+    if (in) state.Kind[col] = 1;
+  }
+}
+
+// The cells of the cut tiles, one cell row across all of them at a time, as a mask over the cell
+// columns of each tile.
+void TPlacementEvaluator::CutCellMasks(const TGridExtent& g, int32_t r) {
+  const int32_t gw = T.FPlan.Pricing.GridWidth, gh = T.FPlan.Pricing.GridHeight, n = T.FPlan.Intervals;
+  const int32_t cellW = RoundHalfEven(static_cast<double>(gw) / n);
+  const int32_t cellH = RoundHalfEven(static_cast<double>(gh) / n);
+  const TSlabRect row = TileRect(g, r, 0, gw, gh);
   const size_t tiles = FCutColumns.size();
   FRowMasks.assign(tiles * n, 0);
   FXs.clear();
@@ -505,8 +571,8 @@ void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
         }
         continue;
       }
-      // The hot tiles of a step lie far apart: searched, not walked to.
-      p = std::upper_bound(p, end, xs[0]);
+      // The hot tiles of a step may lie far apart: searched, not walked to.
+      p = UpperBoundFrom(p, end, xs[0]);
       uint16_t m = ((p - zero) & 1) ? full : 0;
       // Each crossing up to the last centre turns the centres at or right of it over.
       int32_t b = 0;
@@ -518,7 +584,13 @@ void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
       mask = m;
     }
   }
-  for (size_t k = 0; k < tiles; ++k) {
+}
+
+// The cut tiles' masks turned into their pieces, normalised, with their cells counted.
+void TPlacementEvaluator::PiecesOfMasks(TRowState& state) {
+  const int32_t n = T.FPlan.Intervals;
+  const uint16_t full = uint16_t((1u << n) - 1);
+  for (size_t k = 0; k < FCutColumns.size(); ++k) {
     TBitSheet& piece = state.Pattern[FCutColumns[k]];
     piece = TBitSheet{};
     const uint16_t* rows = FRowMasks.data() + k * n;
@@ -537,9 +609,12 @@ void TPlacementEvaluator::ClassifyColumns(const TGridExtent& g, int32_t r,
       for (int32_t c = 0; c < n; ++c)
         piece[c] = ((rows[0] >> c) & 1) ? full : 0;
     } else {
-      for (int32_t a = 0; a < n; ++a)
-        for (uint32_t bits = rows[a]; bits; bits &= bits - 1)
-          piece[std::countr_zero(bits)] |= uint16_t(1u << a);
+      // Every cell of a row at once, as the packing turns its pieces.
+      for (int32_t a = 0; a < n; ++a) {
+        const uint32_t bits = rows[a];
+        for (int32_t c = 0; c < 10; ++c)
+          piece[c] = uint16_t(piece[c] | (-((bits >> c) & 1u) & (1u << a)));
+      }
     }
   }
   for (int32_t col : FCutColumns) {
@@ -567,21 +642,42 @@ TLayoutTotals TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset) {
   return totals;
 }
 
-bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst,
-                                 TLayoutTotals& totals) {
-  const TPlanCopy& plan = T.FPlan;
-  const TGridExtent g =
-      GridExtentAt(T.FBounds, plan.Pricing.GridWidth, plan.Pricing.GridHeight, xOffset, yOffset);
-  totals = TLayoutTotals{};
-  FPieces.clear();
-  int64_t allCells = 0;
-  int32_t big = 0;
-  // From the grid a millimetre to the left, only the rows where a test can change are laid out
-  // again; when none can, the packing's count stays as well.
+// A row laid out again at the given columns; true when it adds other tiles than before.
+bool TPlacementEvaluator::LayRow(const TGridExtent& g, int32_t r,
+                                 const std::vector<int32_t>& columns, TRowState& state) {
+  MarkCutColumns(g, r, columns);
+  ClassifyColumns(g, r, columns, state);
+  const int32_t wholeBefore = state.Whole;
+  FOldPieces.swap(state.Pieces);
+  state.Whole = 0;
+  state.Pieces.clear();
+  state.Cells = 0;
+  state.Big = 0;
+  const int32_t cells = T.FPlan.Intervals * T.FPlan.Intervals;
+  for (int32_t c = 0; c < g.Columns; ++c)
+    if (state.Kind[c] == 1) {
+      ++state.Whole;
+    } else if (state.Kind[c] == 2) {
+      state.Pieces.push_back(state.Pattern[c]);
+      state.Cells += state.PatternCells[c];
+      if (2 * state.PatternCells[c] > cells) ++state.Big;
+    }
+  return state.Whole != wholeBefore || state.Pieces != FOldPieces;
+}
+
+// The tiles of every row, the cut tiles' pieces in FPieces in row order. From the grid a
+// millimetre to the left, only the tiles where a test can change are laid out again; when no row
+// changes, the packing's count stays as well.
+TPlacementEvaluator::TTileSums TPlacementEvaluator::LayRows(const TGridExtent& g) {
   const bool step = FHaveLast && g.Top == FLast.Top && g.Rows == FLast.Rows &&
                     g.Columns == FLast.Columns && g.Left == FLast.Left + 1;
   if (!FHaveLast || g.Top != FLast.Top || g.Rows != FLast.Rows) PrepareRows(g);
   bool changed = !step;
+  TTileSums sums;
+  FPieces.clear();
+  FRowSizes.clear();
+  // Rows laid out afresh count as changed since the last packing; a step marks those it changes.
+  if (!step) FRowsRepacked.assign(static_cast<size_t>(std::max(g.Rows, 0)), 0);
   if (g.Rows > 0 && g.Columns > 0) {
     FCut.resize(static_cast<size_t>(g.Rows) * static_cast<size_t>(g.Columns));
     FRowStates.resize(static_cast<size_t>(g.Rows));
@@ -594,71 +690,78 @@ bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst
       if (step) {
         HotColumns(r, g.Left, g.Columns, FHotColumns);
         columns = &FHotColumns;
+      } else {
+        state.Kind.assign(static_cast<size_t>(g.Columns), 0);
+        state.Pattern.resize(static_cast<size_t>(g.Columns));
+        state.PatternCells.resize(static_cast<size_t>(g.Columns));
       }
-      if (!columns->empty()) {
-        if (columns == &FAllColumns) {
-          state.Kind.assign(static_cast<size_t>(g.Columns), 0);
-          state.Pattern.resize(static_cast<size_t>(g.Columns));
-          state.PatternCells.resize(static_cast<size_t>(g.Columns));
-        }
-        MarkCutColumns(g, r, *columns);
-        ClassifyColumns(g, r, *columns, state);
-        // Pieces that come out as they were leave the packing's count as it was.
-        const int32_t wholeBefore = state.Whole;
-        FOldPieces.swap(state.Pieces);
-        state.Whole = 0;
-        state.Pieces.clear();
-        state.Cells = 0;
-        state.Big = 0;
-        const int32_t cells = plan.Intervals * plan.Intervals;
-        for (int32_t c = 0; c < g.Columns; ++c)
-          if (state.Kind[c] == 1) {
-            ++state.Whole;
-          } else if (state.Kind[c] == 2) {
-            state.Pieces.push_back(state.Pattern[c]);
-            state.Cells += state.PatternCells[c];
-            if (2 * state.PatternCells[c] > cells) ++state.Big;
-          }
-        if (state.Whole != wholeBefore || state.Pieces != FOldPieces) changed = true;
+      if (!columns->empty() && LayRow(g, r, *columns, state)) {
+        changed = true;
+        FRowsRepacked[r] = 0;
       }
-      allCells += state.Cells;
-      big += state.Big;
-      totals.WholeTiles += state.Whole;
+      sums.Cells += state.Cells;
+      sums.Big += state.Big;
+      sums.Whole += state.Whole;
       FPieces.insert(FPieces.end(), state.Pieces.begin(), state.Pieces.end());
+      FRowSizes.push_back(static_cast<int32_t>(state.Pieces.size()));
     }
-    totals.CutTiles = static_cast<int32_t>(FPieces.size());
   }
   FLast = g;
   FHaveLast = true;
   if (changed) FLastUsed = -1;
+  return sums;
+}
+
+// The runners of the grid: the whole ones of each family and the stock its offcuts are cut from.
+std::array<int32_t, 3> TPlacementEvaluator::CountRunners(const TGridExtent& g) {
   const TBindsLength& bl = FLengths;
   FOffcuts.Clear();
   std::array<int32_t, 3> whole{};
   ForEachRunnerLine(bl.Row(), bl.Mains(), g,
                     [&](int32_t family, bool vertical, int32_t at, int32_t anchor) {
-                      CutStretches(vertical ? T.FColumns : T.FRows, at,
-                                   bl.Row().Stock[family - 1], anchor, family == 1,
-                                   whole[family - 1]);
+                      CutStretches(vertical ? T.FColumns : T.FRows, at, bl.Row().Stock[family - 1],
+                                   anchor, family == 1, whole[family - 1]);
                     });
-  if (Worst < INT64_MAX) {
-    // Packing and offcuts are the dear part; first what they can cost at least. No tile holds
-    // more cells than it has, nor two pieces of more than half of them each; no piece packs into
-    // less than one tile of its own; stock is at least as long as the pieces cut from it.
-    const int32_t cells = plan.Intervals * plan.Intervals;
-    const int32_t cut = static_cast<int32_t>(FPieces.size());
-    int32_t fewest = std::max<int32_t>(big, static_cast<int32_t>((allCells + cells - 1) / cells));
-    if (cut > 0) fewest = std::max(fewest, 1);
-    std::array<int32_t, 3> binds = whole;
-    binds[2] += static_cast<int32_t>(FOffcuts.TotalLength() / bl.Bind3());
-    if (LowestTotal(FPricing, totals.WholeTiles + fewest, totals.WholeTiles + cut, binds,
-                    T.FPerimeter) > Worst)
-      return false;
-  }
-  if (FLastUsed < 0) FLastUsed = FPieces.empty() ? 0 : FTetris.Pack(FPieces, true);
-  totals.SlabCount = totals.WholeTiles + FLastUsed;
   const std::array<int32_t, 3> stock = FOffcuts.Stock();
   for (int32_t i = 0; i < 3; ++i)
-    totals.BindCounts[i] = whole[i] + stock[i];
+    whole[i] += stock[i];
+  return whole;
+}
+
+// The packing is the dear part: first what it can cost at least. No tile holds more cells than it
+// has, nor two pieces of more than half of them each; no piece packs into less than one tile of
+// its own.
+bool TPlacementEvaluator::SurelyDearer(const TLayoutTotals& totals, const TTileSums& sums,
+                                       int64_t Worst) const {
+  int32_t fewest = FLastUsed, most = FLastUsed;
+  if (FLastUsed < 0) {
+    const int32_t cells = T.FPlan.Intervals * T.FPlan.Intervals;
+    fewest = std::max<int32_t>(sums.Big, static_cast<int32_t>((sums.Cells + cells - 1) / cells));
+    if (totals.CutTiles > 0) fewest = std::max(fewest, 1);
+    most = totals.CutTiles;
+  }
+  return LowestTotal(FPricing, totals.WholeTiles + fewest, totals.WholeTiles + most,
+                     totals.BindCounts, T.FPerimeter) > Worst;
+}
+
+bool TPlacementEvaluator::Totals(int32_t xOffset, int32_t yOffset, int64_t Worst,
+                                 TLayoutTotals& totals) {
+  const TPlanCopy& plan = T.FPlan;
+  const TGridExtent g = GridExtentAt(T.FBounds, plan.Pricing.GridWidth, plan.Pricing.GridHeight, xOffset, yOffset);
+  totals = TLayoutTotals{};
+  const TTileSums sums = LayRows(g);
+  totals.WholeTiles = sums.Whole;
+  totals.CutTiles = static_cast<int32_t>(FPieces.size());
+  totals.BindCounts = CountRunners(g);
+  if (Worst < INT64_MAX && SurelyDearer(totals, sums, Worst)) return false;
+  // Packed again only where the tiles meet changed pieces.
+  if (FLastUsed < 0 && FPieces.empty()) {
+    FLastUsed = 0;
+  } else if (FLastUsed < 0) {
+    FLastUsed = FTetris.Repack(FPieces, FRowSizes, FRowsRepacked);
+    FRowsRepacked.assign(FRowsRepacked.size(), 1);
+  }
+  totals.SlabCount = totals.WholeTiles + FLastUsed;
   return true;
 }
 

@@ -115,17 +115,41 @@ private:
   };
   // What a row of tiles needs of the edges for grids of one Top, wherever their Left.
   struct TRowBand {
-    std::vector<TBandEdge> Short, Long; // paths up to a tile wide, and wider; by XLo
-    std::vector<int32_t> Features;      // abscissas of axis-parallel edges, ascending
+    std::vector<TBandEdge> Short, Long;               // paths up to a tile wide, and wider; by XLo
+    std::vector<int32_t> Features;                    // abscissas of axis-parallel edges, ascending
     std::vector<std::pair<int32_t, int32_t>> Slanted; // where slanted edges matter, merged
+    // The features and every abscissa of the short slanted spans by their residue modulo the
+    // tile: ByResidue[ResidueStart[m]] up to ByResidue[ResidueStart[m + 1]] for m, each as its
+    // tile; the other spans in LongSlanted. Sorted on the first step along the row.
+    bool ByResidueReady = false;
+    std::vector<int32_t> ResidueStart;
+    std::vector<int32_t> ByResidue; // each one's abscissa divided by the tile, rounded down
+    std::vector<std::pair<int32_t, int32_t>> LongSlanted;
   };
   void PrepareRows(const TGridExtent& g);
   void SlantedFeatures(const TGridExtent& g, int32_t Row, int32_t Edge);
   void HotColumns(int32_t Row, int32_t Left, int32_t Columns, std::vector<int32_t>& Out);
+  void SortFeaturesByResidue(TRowBand& Band);
   // Both for the given columns of the row only, ascending.
   void MarkCutColumns(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns);
   void ClassifyColumns(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns,
                        TRowState& State);
+  void MarkWholeColumns(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns,
+                        TRowState& State) const;
+  // For the columns in FCutColumns: their cells into FRowMasks, then into the row's pieces.
+  void CutCellMasks(const TGridExtent& g, int32_t Row);
+  void PiecesOfMasks(TRowState& State);
+  // What the rows of a grid add up to besides their pieces.
+  struct TTileSums {
+    int32_t Whole = 0, Big = 0;
+    int64_t Cells = 0;
+  };
+  bool LayRow(const TGridExtent& g, int32_t Row, const std::vector<int32_t>& Columns,
+              TRowState& State);
+  TTileSums LayRows(const TGridExtent& g);
+  std::array<int32_t, 3> CountRunners(const TGridExtent& g);
+  // Whether no packing of the pieces brings the bill to Worst kopecks or below.
+  bool SurelyDearer(const TLayoutTotals& Totals, const TTileSums& Sums, int64_t Worst) const;
   bool NegativeInside(int32_t Y, int32_t X) const;
   void CutStretches(const TPlacementTables::TLines& Lines, int32_t At, int32_t Length,
                     int32_t Anchor, bool Main, int32_t& Whole);
@@ -137,6 +161,8 @@ private:
   TOffcutCount FOffcuts;
   std::vector<uint8_t> FCut;
   std::vector<TBitSheet> FPieces, FOldPieces;
+  std::vector<int32_t> FRowSizes;     // pieces per row of FPieces
+  std::vector<uint8_t> FRowsRepacked; // per row: its pieces are as the last packing had them
   std::vector<int32_t> FXs;
   std::vector<uint16_t> FRowMasks; // per cut tile of a row, per cell row: the cells inside
   std::vector<int32_t> FCutColumns;
@@ -149,6 +175,8 @@ private:
   std::vector<int32_t> FAllColumns, FHotColumns, FSpanColumns, FMerged;
   std::array<std::vector<uint8_t>, 2> FHot; // by X0's parity, from X0 to X0 + FHotReach - 1
   int32_t FHotReach = 0;
-  std::array<std::vector<int32_t>, 2> FHotBelow; // hot abscissas below each one
+  std::array<std::vector<int32_t>, 2> FHotBelow;    // hot abscissas below each one
+  std::array<std::vector<int32_t>, 2> FHotResidues; // by Left's parity, below two tiles
+  std::vector<int32_t> FSpanPoints, FSpanFill;      // working lists of the sorting by residue
   std::vector<uint8_t> FChained; // per edge and one more: its start continues the edge before
 };

@@ -116,6 +116,68 @@ TEST(PackedTetrisTest, CountsAsThePackingDoesOnRandomPieces) {
   }
 }
 
+// A list packed again after a few pieces changed, came or went, near either end of the list or
+// of a row or in the middle, must count as the list packed afresh: tiles taken over from the last
+// packing are only those that read none of the changes, wherever they lie. Sometimes the rows are
+// not told, or not which of them stayed; sometimes every row keeps its size.
+TEST(PackedTetrisTest, RepackedListsCountAsPackedAfresh) {
+  std::mt19937 rnd(11);
+  auto piece = [&rnd](int32_t n) {
+    TBitSheet p{};
+    const int32_t w = 1 + static_cast<int32_t>(rnd() % n), h = 1 + static_cast<int32_t>(rnd() % n);
+    const int32_t kind = static_cast<int32_t>(rnd() % 3);
+    for (int32_t m = 0; m < w; ++m)
+      for (int32_t k = 0; k < n; ++k)
+        if (kind == 0 ? k < h : kind == 1 ? m + k < w + h - 1 : rnd() % 2 == 0)
+          p[m] = uint16_t(p[m] | (1u << k));
+    return p;
+  };
+  for (int32_t n : {10, 5}) {
+    TPackedTetris repacked(n), fresh(n);
+    std::vector<std::vector<TBitSheet>> rows(6);
+    for (std::vector<TBitSheet>& row : rows)
+      for (int32_t i = 0; i < 10; ++i)
+        row.push_back(piece(n));
+    std::vector<uint8_t> same(rows.size(), 0);
+    for (int32_t round = 0; round < 600; ++round) {
+      std::vector<TBitSheet> pieces;
+      std::vector<int32_t> sizes;
+      for (std::vector<TBitSheet>& row : rows) {
+        for (TBitSheet& p : row)
+          repacked.Normalize(p);
+        pieces.insert(pieces.end(), row.begin(), row.end());
+        sizes.push_back(static_cast<int32_t>(row.size()));
+      }
+      // The rows unchanged since the last packing told on most rounds.
+      const int32_t used = round % 5 == 4   ? repacked.Repack(pieces)
+                           : round % 5 == 3 ? repacked.Repack(pieces, sizes)
+                                            : repacked.Repack(pieces, sizes, same);
+      same.assign(rows.size(), 1);
+      ASSERT_EQ(used, fresh.Pack(pieces)) << n << " " << round;
+      const bool sameSizes = round % 3 == 1;
+      const int32_t changes = 1 + static_cast<int32_t>(rnd() % 3);
+      for (int32_t c = 0; c < changes; ++c) {
+        const size_t r = rnd() % rows.size();
+        std::vector<TBitSheet>& row = rows[r];
+        same[r] = 0;
+        // Mostly near the ends, where the packing starts from and rows meet.
+        const size_t size = row.size();
+        size_t at = rnd() % (size + 1);
+        if (rnd() % 2)
+          at = rnd() % 2 ? std::min(size, size_t(rnd() % 3))
+                         : size - std::min(size, size_t(rnd() % 3));
+        const int32_t what = sameSizes ? 2 : static_cast<int32_t>(rnd() % 3);
+        if (what == 0 || size < 2)
+          row.insert(row.begin() + static_cast<std::ptrdiff_t>(at), piece(n));
+        else if (what == 1 && at < size)
+          row.erase(row.begin() + static_cast<std::ptrdiff_t>(at));
+        else if (at < size)
+          row[at] = piece(n);
+      }
+    }
+  }
+}
+
 // Every system's stock, the rectangular ones without short cross runners included.
 TEST(OffcutCountTest, BuysAsTheOffcutOptimisationDoes) {
   for (const TTileSystemRow& row : TileSystems()) {
@@ -138,10 +200,10 @@ TEST(OffcutCountTest, BuysAsTheOffcutOptimisationDoes) {
         const int32_t length =
             pick == 0   ? 1 + static_cast<int32_t>(rnd() % 10)
             : pick == 1 ? 11 + static_cast<int32_t>(rnd() % 20)
-            : pick == 2 ? 1 + static_cast<int32_t>(rnd() % most)
-                        : std::min(most, std::vector<int32_t>{row.Stock[2], row.Stock[1],
-                                                              2 * row.Stock[1],
-                                                              row.Stock[0] - 10}[rnd() % 4]);
+            : pick == 2
+                ? 1 + static_cast<int32_t>(rnd() % most)
+                : std::min(most, std::vector<int32_t>{row.Stock[2], row.Stock[1], 2 * row.Stock[1],
+                                                      row.Stock[0] - 10}[rnd() % 4]);
         const bool joins = rnd() % 3 != 0;
         TBind b;
         b.X2 = b.Length = length;
@@ -250,6 +312,13 @@ const SteppedPlan SteppedPlans[] = {
     {"comb", [](TContours& c) { Comb(c, 150); }, 610, 57},
     {"cells past the tile", [](TContours& c) { RandomPlan(c, 17); }, 75, 31},
     {"circle with cells past the tile", [](TContours& c) { DenseCircle(c, 3000, 4000); }, 75, 8},
+    // Slanted edges both nearly level, whose spans reach over many tiles, and steep, whose
+    // spans are a few millimetres.
+    {"shallow and steep slopes",
+     [](TContours& c) {
+       AddPolygon(c, {{0, 0}, {9000, 170}, {9110, 3000}, {40, 3130}});
+     },
+     610, 97},
 };
 
 class SteppedRowTest : public ::testing::TestWithParam<SteppedPlan> {};
@@ -279,8 +348,8 @@ INSTANTIATE_TEST_SUITE_P(Plans, SteppedRowTest, ::testing::ValuesIn(SteppedPlans
                          });
 
 TEST(PlacementEvaluatorTest, TotalsEqualTheLayoutsOnTheBenchmarkPlans) {
-  for (auto fill : {TypicalPlan, LargeOffice, WorstCase,
-                    +[](TContours& c) { DenseCircle(c, 10000, 16000); }}) {
+  for (auto fill :
+       {TypicalPlan, LargeOffice, WorstCase, +[](TContours& c) { DenseCircle(c, 10000, 16000); }}) {
     TLayoutPlan p;
     fill(p.C());
     ExpectSameTotals(p, {{0, 0}, {305, 17}, {609, 609}, {200, 200}}, "benchmark plan");
