@@ -251,7 +251,9 @@ private:
   void LayoutFinished();
   void PlacementFinished(const TPlacementFound& Found);
   // Finds the rooms' grids by the rule, on a thread of its own for the cheapest; Apply gets them.
-  void FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlacements&)> Apply);
+  // With Only, just the rooms of those outer contours are placed.
+  void FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlacements&)> Apply,
+                     std::vector<int32_t> Only = {});
   void StopRun();
   // After a search that moved nothing: the layout it stopped, again.
   void ResumeLayout();

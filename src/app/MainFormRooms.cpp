@@ -2,6 +2,7 @@
 // The main window's room grids: every room with a grid of its own, or the active contour's room;
 // their snaps, placements and mains.
 #include <QAction>
+#include <QStringList>
 #include <memory>
 
 #include "app/MainForm.h"
@@ -16,6 +17,14 @@ int32_t RoomOfContour(const std::vector<TRoom>& rooms, int32_t contour) {
     for (int32_t n : rooms[i].Contours)
       if (n == contour) return static_cast<int32_t>(i);
   return -1;
+}
+
+// The rooms by their outer contours, for a note.
+QString RoomList(const std::vector<int32_t>& rooms) {
+  QStringList names;
+  for (int32_t r : rooms)
+    names << QString::number(r);
+  return names.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -94,16 +103,18 @@ void TMainForm::ShowRoomGridMarks() {
 
 // The rooms' grids by the rule: at once, or for the cheapest on a thread of its own, when Apply
 // gets them only if the plan is still the one searched.
-void TMainForm::FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlacements&)> Apply) {
+void TMainForm::FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlacements&)> Apply,
+                              std::vector<int32_t> Only) {
   // The user asked for the rooms' own grids: no comparison with one grid for the plan.
   if (Rule != TRoomRule::Cheapest) {
-    Apply(Session1.FindRoomPlacements(Rule, nullptr, false));
+    Apply(Session1.FindRoomPlacements(Rule, nullptr, false, Only));
     return;
   }
   auto found = std::make_shared<TRoomPlacements>();
   BeginRun(TRunKind::Search,
-           std::make_unique<TPlanJob>(Session1, [found](TPlanSession& plan, TSearchControl& c) {
-             *found = plan.FindRoomPlacements(TRoomRule::Cheapest, &c, false);
+           std::make_unique<TPlanJob>(Session1, [found, only = std::move(Only)](
+                                                    TPlanSession& plan, TSearchControl& c) {
+             *found = plan.FindRoomPlacements(TRoomRule::Cheapest, &c, false, only);
            }));
   ShowRun(tr("Сетки комнат: %p%"), tr("Поиск сеток комнат… (Esc — отмена)"));
   connect(FRun, &TPlanRun::Finished, this, [this, found, apply = std::move(Apply)] {
@@ -114,8 +125,13 @@ void TMainForm::FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlac
       Note(tr("Поиск сеток комнат отменен: сетки не изменены."));
     else if (!samePlan)
       Note(tr("План изменился во время поиска: сетки не изменены."));
-    else
+    else {
       apply(*found);
+      if (!found->FixturesBlock.empty())
+        Note(tr("Сетка не изменена в комнатах, где ни одно смещение не оставляет светильники на "
+                "целых плитках: %1.")
+                 .arg(RoomList(found->FixturesBlock)));
+    }
     ResumeLayout();
   });
 }
@@ -167,7 +183,7 @@ void TMainForm::OwnGridForSelected(bool On) {
     Storage1.SetRoomGrid(outer, found.Grids->at(outer));
     CalcBtn->SetDown(false);
     StartLayout(TLayoutOrder::RunnersFirst);
-  });
+  }, {outer});
 }
 
 // With rooms on grids of their own, "По центру" and "Оптимально" place those grids, room by room
@@ -188,6 +204,6 @@ bool TMainForm::PlaceOwnRoomGrids(TRoomRule Rule) {
     Storage1.SetRoomGrids(std::move(grids));
     CalcBtn->SetDown(false);
     StartLayout(TLayoutOrder::RunnersFirst);
-  });
+  }, RoomsToPlace());
   return true;
 }
