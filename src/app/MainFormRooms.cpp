@@ -45,7 +45,7 @@ std::vector<int32_t> TMainForm::RoomsToPlace() const {
 
 // The corner or sides snap down: the rooms it acts on snap by it at every layout; up: those
 // snapping by it stay where it put them. The plan's own grid follows the button as ever.
-void TMainForm::SnapOwnRoomGrids(TRoomRule Rule, bool On) {
+void TMainForm::SnapOwnRoomGrids(TRoomRule Rule, bool On, bool LayOut) {
   TRoomGrids grids = Storage1.RoomGrids();
   for (int32_t room : RoomsToPlace()) {
     TRoomGrid& g = grids.at(room);
@@ -56,7 +56,7 @@ void TMainForm::SnapOwnRoomGrids(TRoomRule Rule, bool On) {
   }
   if (grids == Storage1.RoomGrids()) return;
   Storage1.SetRoomGrids(std::move(grids));
-  StartLayout(TLayoutOrder::RunnersFirst);
+  if (LayOut) StartLayout(TLayoutOrder::RunnersFirst);
 }
 
 // The active contour's room's main runners along Y, or along X, as a way of its own.
