@@ -254,9 +254,9 @@ private:
   void LayoutFinished();
   void PlacementFinished(const TPlacementFound& Found);
   // Finds the rooms' grids by the rule, on a thread of its own for the cheapest; Apply gets them.
-  // With Only, just the rooms of those outer contours are placed.
-  void FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlacements&)> Apply,
-                     std::vector<int32_t> Only = {});
+  // Only the rooms of the outer contours in Only, every room when it is empty.
+  void FindRoomGrids(TRoomRule Rule, std::vector<int32_t> Only,
+                     std::function<void(const TRoomPlacements&)> Apply);
   void StopRun();
   // After a search that moved nothing: the layout it stopped, again.
   void ResumeLayout();

@@ -103,8 +103,8 @@ void TMainForm::ShowRoomGridMarks() {
 
 // The rooms' grids by the rule: at once, or for the cheapest on a thread of its own, when Apply
 // gets them only if the plan is still the one searched.
-void TMainForm::FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlacements&)> Apply,
-                              std::vector<int32_t> Only) {
+void TMainForm::FindRoomGrids(TRoomRule Rule, std::vector<int32_t> Only,
+                              std::function<void(const TRoomPlacements&)> Apply) {
   // The user asked for the rooms' own grids: no comparison with one grid for the plan.
   if (Rule != TRoomRule::Cheapest) {
     Apply(Session1.FindRoomPlacements(Rule, nullptr, false, Only));
@@ -112,10 +112,10 @@ void TMainForm::FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlac
   }
   auto found = std::make_shared<TRoomPlacements>();
   BeginRun(TRunKind::Search,
-           std::make_unique<TPlanJob>(Session1, [found, only = std::move(Only)](
-                                                    TPlanSession& plan, TSearchControl& c) {
-             *found = plan.FindRoomPlacements(TRoomRule::Cheapest, &c, false, only);
-           }));
+           std::make_unique<TPlanJob>(
+               Session1, [found, only = std::move(Only)](TPlanSession& plan, TSearchControl& c) {
+                 *found = plan.FindRoomPlacements(TRoomRule::Cheapest, &c, false, only);
+               }));
   ShowRun(tr("Сетки комнат: %p%"), tr("Поиск сеток комнат… (Esc — отмена)"));
   connect(FRun, &TPlanRun::Finished, this, [this, found, apply = std::move(Apply)] {
     const bool cancelled = FRun->Cancelled();
@@ -144,7 +144,7 @@ void TMainForm::RoomGridsForAll(bool On) {
     StartLayout(TLayoutOrder::RunnersFirst);
     return;
   }
-  FindRoomGrids(CurrentRoomRule(), [this](const TRoomPlacements& found) {
+  FindRoomGrids(CurrentRoomRule(), {}, [this](const TRoomPlacements& found) {
     if (found.Problem) {
       Note(tr("Сетки комнат не заданы: %1.")
                .arg(QString::fromStdString(Tr("TPlacementSearch", found.Problem))));
@@ -173,7 +173,7 @@ void TMainForm::OwnGridForSelected(bool On) {
     StartLayout(TLayoutOrder::RunnersFirst);
     return;
   }
-  FindRoomGrids(CurrentRoomRule(), [this, outer](const TRoomPlacements& found) {
+  FindRoomGrids(CurrentRoomRule(), {outer}, [this, outer](const TRoomPlacements& found) {
     if (!found.Grids || !found.Grids->count(outer)) {
       Note(found.Problem ? tr("Сетка комнаты не задана: %1.")
                                .arg(QString::fromStdString(Tr("TPlacementSearch", found.Problem)))
@@ -183,7 +183,7 @@ void TMainForm::OwnGridForSelected(bool On) {
     Storage1.SetRoomGrid(outer, found.Grids->at(outer));
     CalcBtn->SetDown(false);
     StartLayout(TLayoutOrder::RunnersFirst);
-  }, {outer});
+  });
 }
 
 // With rooms on grids of their own, "По центру" and "Оптимально" place those grids, room by room
@@ -191,7 +191,7 @@ void TMainForm::OwnGridForSelected(bool On) {
 // room has a grid of its own.
 bool TMainForm::PlaceOwnRoomGrids(TRoomRule Rule) {
   if (Storage1.RoomGrids().empty()) return false;
-  FindRoomGrids(Rule, [this](const TRoomPlacements& found) {
+  FindRoomGrids(Rule, RoomsToPlace(), [this](const TRoomPlacements& found) {
     if (!found.Grids) {
       Note(found.Problem ? tr("Сетки комнат не изменены: %1.")
                                .arg(QString::fromStdString(Tr("TPlacementSearch", found.Problem)))
@@ -204,6 +204,6 @@ bool TMainForm::PlaceOwnRoomGrids(TRoomRule Rule) {
     Storage1.SetRoomGrids(std::move(grids));
     CalcBtn->SetDown(false);
     StartLayout(TLayoutOrder::RunnersFirst);
-  }, RoomsToPlace());
+  });
   return true;
 }

@@ -313,10 +313,9 @@ TRoomPlacements TPlanSession::FindRoomPlacements(TRoomRule Rule, TSearchControl*
         for (const auto& [sx, sy] : sizes) {
           shape.insert(shape.end(), {ReduceOffset(corner.X, sx), ReduceOffset(corner.Y, sy)});
           for (const TFixture& x : fixtures)
-            shape.insert(shape.end(),
-                         {FixtureCells(alone.FixtureTypes(), x.Type), x.Across ? 1 : 0,
-                          static_cast<int32_t>(x.Column - FloorDiv(corner.X, sx)),
-                          static_cast<int32_t>(x.Row - FloorDiv(corner.Y, sy))});
+            shape.insert(shape.end(), {FixtureCells(alone.FixtureTypes(), x.Type), x.Across ? 1 : 0,
+                                       static_cast<int32_t>(x.Column - FloorDiv(corner.X, sx)),
+                                       static_cast<int32_t>(x.Row - FloorDiv(corner.Y, sy))});
         }
       }
       auto known = searched.find(shape);

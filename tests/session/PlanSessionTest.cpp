@@ -190,8 +190,7 @@ TEST(PlanSession, EachRoomsCheapestGridKeepsItsFixturesWhole) {
   const TRoomGrid before{7, 9, TRoomRule::Manual, TRoomMains::AsPlan};
   p.S.SetRoomGrids({{3, before}});
   p.S.SetFixtures({{1, column, row, light, false}, {3, -5, -5, light, false}});
-  const TRoomPlacements blocked =
-      p.Session.FindRoomPlacements(TRoomRule::Cheapest, nullptr, false);
+  const TRoomPlacements blocked = p.Session.FindRoomPlacements(TRoomRule::Cheapest, nullptr, false);
   ASSERT_TRUE(blocked.Grids);
   EXPECT_EQ(blocked.FixturesBlock, std::vector<int32_t>{3});
   EXPECT_EQ(blocked.Grids->at(3), before);
