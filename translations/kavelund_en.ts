@@ -1616,6 +1616,10 @@
         <source>Раскладка отменена.</source>
         <translation>Layout cancelled.</translation>
     </message>
+    <message>
+        <source>Сетка не изменена в комнатах, где ни одно смещение не оставляет светильники на целых плитках: %1.</source>
+        <translation>Grid left unchanged in the rooms where no offset keeps the fixtures on whole tiles: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TNodeStyleForm</name>
@@ -3304,6 +3308,14 @@ or its number (by default the first type, «Светильник 600×600»)</tr
     <message>
         <source>нет такого типа светильника: </source>
         <translation>no such fixture type: </translation>
+    </message>
+    <message>
+        <source>сетка комнаты </source>
+        <translation>grid of room </translation>
+    </message>
+    <message>
+        <source> не изменена: ни одно смещение не оставляет светильники на целых плитках</source>
+        <translation> left unchanged: no offset keeps the fixtures on whole tiles</translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,8 @@ struct TMainFormHooks : TDialogHooks {
   // come in when it is done, in milliseconds; negative waits for it (tests that read the layout
   // straight after the command).
   int LayoutWait = 100;
+  // Told as every layout starts.
+  std::function<void()> LayoutStarted;
 };
 
 class TMainForm : public QMainWindow {
@@ -241,7 +243,8 @@ private:
   TRoomRule CurrentRoomRule() const;
   bool PlaceOwnRoomGrids(TRoomRule Rule);
   std::vector<int32_t> RoomsToPlace() const;
-  void SnapOwnRoomGrids(TRoomRule Rule, bool On);
+  // Lays the plan out when a grid changed, unless LayOut is false.
+  void SnapOwnRoomGrids(TRoomRule Rule, bool On, bool LayOut = true);
   void OwnMainsForSelected(bool AlongY);
   enum class TRunKind { None, Layout, Search };
   // The run's progress bar in the status bar and Esc to cancel it; a search also says what it
@@ -251,7 +254,9 @@ private:
   void LayoutFinished();
   void PlacementFinished(const TPlacementFound& Found);
   // Finds the rooms' grids by the rule, on a thread of its own for the cheapest; Apply gets them.
-  void FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlacements&)> Apply);
+  // Only the rooms of the outer contours in Only, every room when it is empty.
+  void FindRoomGrids(TRoomRule Rule, std::vector<int32_t> Only,
+                     std::function<void(const TRoomPlacements&)> Apply);
   void StopRun();
   // After a search that moved nothing: the layout it stopped, again.
   void ResumeLayout();

@@ -2,6 +2,7 @@
 // The main window's room grids: every room with a grid of its own, or the active contour's room;
 // their snaps, placements and mains.
 #include <QAction>
+#include <QStringList>
 #include <memory>
 
 #include "app/MainForm.h"
@@ -16,6 +17,14 @@ int32_t RoomOfContour(const std::vector<TRoom>& rooms, int32_t contour) {
     for (int32_t n : rooms[i].Contours)
       if (n == contour) return static_cast<int32_t>(i);
   return -1;
+}
+
+// The rooms by their outer contours, for a note.
+QString RoomList(const std::vector<int32_t>& rooms) {
+  QStringList names;
+  for (int32_t r : rooms)
+    names << QString::number(r);
+  return names.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -36,7 +45,7 @@ std::vector<int32_t> TMainForm::RoomsToPlace() const {
 
 // The corner or sides snap down: the rooms it acts on snap by it at every layout; up: those
 // snapping by it stay where it put them. The plan's own grid follows the button as ever.
-void TMainForm::SnapOwnRoomGrids(TRoomRule Rule, bool On) {
+void TMainForm::SnapOwnRoomGrids(TRoomRule Rule, bool On, bool LayOut) {
   TRoomGrids grids = Storage1.RoomGrids();
   for (int32_t room : RoomsToPlace()) {
     TRoomGrid& g = grids.at(room);
@@ -47,7 +56,7 @@ void TMainForm::SnapOwnRoomGrids(TRoomRule Rule, bool On) {
   }
   if (grids == Storage1.RoomGrids()) return;
   Storage1.SetRoomGrids(std::move(grids));
-  StartLayout(TLayoutOrder::RunnersFirst);
+  if (LayOut) StartLayout(TLayoutOrder::RunnersFirst);
 }
 
 // The active contour's room's main runners along Y, or along X, as a way of its own.
@@ -94,17 +103,19 @@ void TMainForm::ShowRoomGridMarks() {
 
 // The rooms' grids by the rule: at once, or for the cheapest on a thread of its own, when Apply
 // gets them only if the plan is still the one searched.
-void TMainForm::FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlacements&)> Apply) {
+void TMainForm::FindRoomGrids(TRoomRule Rule, std::vector<int32_t> Only,
+                              std::function<void(const TRoomPlacements&)> Apply) {
   // The user asked for the rooms' own grids: no comparison with one grid for the plan.
   if (Rule != TRoomRule::Cheapest) {
-    Apply(Session1.FindRoomPlacements(Rule, nullptr, false));
+    Apply(Session1.FindRoomPlacements(Rule, nullptr, false, Only));
     return;
   }
   auto found = std::make_shared<TRoomPlacements>();
   BeginRun(TRunKind::Search,
-           std::make_unique<TPlanJob>(Session1, [found](TPlanSession& plan, TSearchControl& c) {
-             *found = plan.FindRoomPlacements(TRoomRule::Cheapest, &c, false);
-           }));
+           std::make_unique<TPlanJob>(
+               Session1, [found, only = std::move(Only)](TPlanSession& plan, TSearchControl& c) {
+                 *found = plan.FindRoomPlacements(TRoomRule::Cheapest, &c, false, only);
+               }));
   ShowRun(tr("Сетки комнат: %p%"), tr("Поиск сеток комнат… (Esc — отмена)"));
   connect(FRun, &TPlanRun::Finished, this, [this, found, apply = std::move(Apply)] {
     const bool cancelled = FRun->Cancelled();
@@ -114,8 +125,13 @@ void TMainForm::FindRoomGrids(TRoomRule Rule, std::function<void(const TRoomPlac
       Note(tr("Поиск сеток комнат отменен: сетки не изменены."));
     else if (!samePlan)
       Note(tr("План изменился во время поиска: сетки не изменены."));
-    else
+    else {
       apply(*found);
+      if (!found->FixturesBlock.empty())
+        Note(tr("Сетка не изменена в комнатах, где ни одно смещение не оставляет светильники на "
+                "целых плитках: %1.")
+                 .arg(RoomList(found->FixturesBlock)));
+    }
     ResumeLayout();
   });
 }
@@ -128,7 +144,7 @@ void TMainForm::RoomGridsForAll(bool On) {
     StartLayout(TLayoutOrder::RunnersFirst);
     return;
   }
-  FindRoomGrids(CurrentRoomRule(), [this](const TRoomPlacements& found) {
+  FindRoomGrids(CurrentRoomRule(), {}, [this](const TRoomPlacements& found) {
     if (found.Problem) {
       Note(tr("Сетки комнат не заданы: %1.")
                .arg(QString::fromStdString(Tr("TPlacementSearch", found.Problem))));
@@ -157,7 +173,7 @@ void TMainForm::OwnGridForSelected(bool On) {
     StartLayout(TLayoutOrder::RunnersFirst);
     return;
   }
-  FindRoomGrids(CurrentRoomRule(), [this, outer](const TRoomPlacements& found) {
+  FindRoomGrids(CurrentRoomRule(), {outer}, [this, outer](const TRoomPlacements& found) {
     if (!found.Grids || !found.Grids->count(outer)) {
       Note(found.Problem ? tr("Сетка комнаты не задана: %1.")
                                .arg(QString::fromStdString(Tr("TPlacementSearch", found.Problem)))
@@ -175,7 +191,7 @@ void TMainForm::OwnGridForSelected(bool On) {
 // room has a grid of its own.
 bool TMainForm::PlaceOwnRoomGrids(TRoomRule Rule) {
   if (Storage1.RoomGrids().empty()) return false;
-  FindRoomGrids(Rule, [this](const TRoomPlacements& found) {
+  FindRoomGrids(Rule, RoomsToPlace(), [this](const TRoomPlacements& found) {
     if (!found.Grids) {
       Note(found.Problem ? tr("Сетки комнат не изменены: %1.")
                                .arg(QString::fromStdString(Tr("TPlacementSearch", found.Problem)))

@@ -81,6 +81,7 @@ void TMainForm::StopRun() {
 void TMainForm::StartLayout(TLayoutOrder Order) {
   FRelayout = false;
   FLayoutOrder = Order;
+  if (FHooks.LayoutStarted) FHooks.LayoutStarted();
   BeginRun(TRunKind::Layout, TPlanJob::LayOut(Session1, Order));
   connect(FRun, &TPlanRun::Finished, this, &TMainForm::LayoutFinished);
   // A small plan is laid out before the window draws again, as if on its own thread.

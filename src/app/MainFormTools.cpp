@@ -191,7 +191,8 @@ void TMainForm::SnapCorner(TToolBtn* button) {
   if (button->Down()) {
     CalcBtn->SetDown(false);
     SlabGrid1.SetSnapCorner(true);
-    SnapOwnRoomGrids(TRoomRule::Corner, true);
+    // The tile-offset tool lays the plan out as it goes down, the rooms' snapped grids with it.
+    SnapOwnRoomGrids(TRoomRule::Corner, true, false);
     CalcBtn->SetDown(true);
   } else {
     SlabGrid1.SetSnapCorner(false);

@@ -763,6 +763,11 @@ int main(int argc, char** argv) {
     else if (found.OutOfMemory)
       std::cerr << "kavelund-calc: "
                 << Tr("kavelund-calc", "сетки комнат не заданы: не хватило памяти") << "\n";
+    for (const int32_t room : found.FixturesBlock)
+      std::cerr << "kavelund-calc: " << Tr("kavelund-calc", "сетка комнаты ") << room
+                << Tr("kavelund-calc", " не изменена: ни одно смещение не оставляет светильники "
+                                       "на целых плитках")
+                << "\n";
     if (found.Grids) storage.SetRoomGrids(*found.Grids);
     if (found.PlanWide) {
       session.Place(*found.PlanWide);

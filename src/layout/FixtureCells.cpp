@@ -217,6 +217,12 @@ TFixtures EvenFixtures(const TStorage& s, int32_t room, int32_t rows, int32_t co
 
 std::vector<uint8_t> FixtureOffsets(const TStorage& s, int32_t gw, int32_t gh,
                                     const std::function<bool()>& stop) {
+  return FixtureOffsets(s.Contours(), s.RoomGrids(), s.Fixtures(), s.FixtureTypes(), gw, gh, stop);
+}
+
+std::vector<uint8_t> FixtureOffsets(const TContours& contours, const TRoomGrids& roomGrids,
+                                    const TFixtures& fixtures, const TFixtureTypes& types,
+                                    int32_t gw, int32_t gh, const std::function<bool()>& stop) {
   // The fixtures of each room on the plan's grid, with that room's own edges: a tile is whole in
   // its room when none of them cuts it and its centre lies inside them, as the layout finds it.
   struct TRoomFixtures {
@@ -224,18 +230,18 @@ std::vector<uint8_t> FixtureOffsets(const TStorage& s, int32_t gw, int32_t gh,
     std::vector<std::pair<int64_t, int64_t>> Cells; // column, row of every tile of its fixtures
   };
   std::vector<TRoomFixtures> rooms;
-  for (const TRoom& room : FindRooms(s.Contours())) {
-    if (s.RoomGrids().count(room.Outer())) continue;
+  for (const TRoom& room : FindRooms(contours)) {
+    if (roomGrids.count(room.Outer())) continue;
     TRoomFixtures r;
-    for (const TFixture& f : s.Fixtures()) {
+    for (const TFixture& f : fixtures) {
       if (f.Room != room.Outer()) continue;
-      for (int32_t i = 0; i < FixtureCells(s.FixtureTypes(), f.Type); ++i)
+      for (int32_t i = 0; i < FixtureCells(types, f.Type); ++i)
         r.Cells.push_back(
             {int64_t(f.Column) + (f.Across ? 0 : i), int64_t(f.Row) + (f.Across ? i : 0)});
     }
     if (r.Cells.empty()) continue;
     TContours own;
-    CopyContours(s.Contours(), room.Contours, own);
+    CopyContours(contours, room.Contours, own);
     r.Index.Build(own);
     rooms.push_back(std::move(r));
   }

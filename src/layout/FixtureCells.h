@@ -59,6 +59,11 @@ TFixtures EvenFixtures(const TStorage& Storage, int32_t Room, int32_t Rows, int3
 // plan's grid; Stop, asked once a row, ends the work early with an empty mask.
 std::vector<uint8_t> FixtureOffsets(const TStorage& Storage, int32_t GridWidth, int32_t GridHeight,
                                     const std::function<bool()>& Stop = {});
+// The same from the plan's parts, for a search that holds them apart from any document.
+std::vector<uint8_t> FixtureOffsets(const TContours& Contours, const TRoomGrids& RoomGrids,
+                                    const TFixtures& Fixtures, const TFixtureTypes& Types,
+                                    int32_t GridWidth, int32_t GridHeight,
+                                    const std::function<bool()>& Stop = {});
 
 // The document's fixtures with those of Room replaced.
 TFixtures ReplaceRoomFixtures(const TFixtures& All, int32_t Room, const TFixtures& Added);

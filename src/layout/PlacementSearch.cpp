@@ -81,15 +81,13 @@ std::optional<TPlacement> TPlacementSearch::Run(TSearchControl* control, int32_t
   std::vector<std::vector<uint8_t>> masks(plans.size());
   FFixturesBlock = false;
   if (!FFixtures.empty()) {
-    TStorage s;
-    FPlan.Into(s);
-    s.SetRoomGrids(FRoomGrids);
-    s.FixtureTypes() = FFixtureTypes;
-    s.SetFixtures(FFixtures);
     try {
+      TContours contours;
+      FPlan.ContoursInto(contours);
       bool any = false;
       for (size_t i = 0; i < plans.size(); ++i) {
-        masks[i] = FixtureOffsets(s, plans[i].Pricing.GridWidth, plans[i].Pricing.GridHeight,
+        masks[i] = FixtureOffsets(contours, FRoomGrids, FFixtures, FFixtureTypes,
+                                  plans[i].Pricing.GridWidth, plans[i].Pricing.GridHeight,
                                   [&c] { return c.StopBefore(0, 0); });
         if (c.StopBefore(0, 0)) return std::nullopt;
         any = any || masks[i].empty() ||

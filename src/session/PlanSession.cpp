@@ -239,7 +239,8 @@ int64_t TotalWith(const TStorage& plan, const TRoomGrids& grids, TOffsets offset
 } // namespace
 
 TRoomPlacements TPlanSession::FindRoomPlacements(TRoomRule Rule, TSearchControl* Control,
-                                                 bool AgainstPlanWide) {
+                                                 bool AgainstPlanWide,
+                                                 const std::vector<int32_t>& Only) {
   TRoomPlacements f;
   f.Problem = PlacementProblem(FStorage);
   if (f.Problem) return f;
@@ -260,8 +261,13 @@ TRoomPlacements TPlanSession::FindRoomPlacements(TRoomRule Rule, TSearchControl*
     TOffsets Offsets;
     TMainsDirection Mains;
   };
-  std::map<std::vector<int32_t>, std::optional<TFound>> searched;
+  struct TSearched {
+    std::optional<TFound> Found;
+    bool FixturesBlock = false;
+  };
+  std::map<std::vector<int32_t>, TSearched> searched;
   for (const TRoom& room : FindRooms(FStorage.Contours())) {
+    if (!Only.empty() && std::find(Only.begin(), Only.end(), room.Outer()) == Only.end()) continue;
     // A room that has a grid of its own keeps the direction of its mains.
     const auto had = FStorage.RoomGrids().find(room.Outer());
     TRoomGrid g{FStorage.XOffset(), FStorage.YOffset(), Rule,
@@ -289,30 +295,62 @@ TRoomPlacements TPlanSession::FindRoomPlacements(TRoomRule Rule, TSearchControl*
         shape.push_back(p.X - corner.X);
         shape.push_back(p.Y - corner.Y);
       }
+      // The room's fixtures move with its grid and hold back the offsets that would put one of
+      // them on a cut tile. Rooms share a search only where their fixtures lie alike from the
+      // grid lines through the corner, at every cell size the search tries.
+      TFixtures fixtures;
+      for (TFixture x : FStorage.Fixtures())
+        if (x.Room == room.Outer()) {
+          x.Room = 1; // the room's outer contour, alone
+          fixtures.push_back(std::move(x));
+        }
+      if (!fixtures.empty()) {
+        alone.FixtureTypes() = FStorage.FixtureTypes();
+        alone.SetFixtures(fixtures);
+        std::vector<std::pair<int32_t, int32_t>> sizes{{alone.GridWidth(), alone.GridHeight()}};
+        if (mainsAuto) sizes.push_back({alone.GridHeight(), alone.GridWidth()});
+        shape.push_back(-2);
+        for (const auto& [sx, sy] : sizes) {
+          shape.insert(shape.end(), {ReduceOffset(corner.X, sx), ReduceOffset(corner.Y, sy)});
+          for (const TFixture& x : fixtures)
+            shape.insert(shape.end(), {FixtureCells(alone.FixtureTypes(), x.Type), x.Across ? 1 : 0,
+                                       static_cast<int32_t>(x.Column - FloorDiv(corner.X, sx)),
+                                       static_cast<int32_t>(x.Row - FloorDiv(corner.Y, sy))});
+        }
+      }
       auto known = searched.find(shape);
       if (known == searched.end()) {
-        std::optional<TFound> o;
+        TSearched o;
         if (!PlacementProblem(alone)) {
-          const std::optional<TPlacement> p = TPlacementSearch(alone).Run(control);
-          if (!p) {
+          TPlacementSearch search(alone);
+          const std::optional<TPlacement> p = search.Run(control);
+          if (p) {
+            // Kept as from the room's corner.
+            o.Found = TFound{{p->XOffset - corner.X, p->YOffset - corner.Y}, p->Mains};
+          } else if (search.FixturesBlock()) {
+            o.FixturesBlock = true;
+          } else {
             f.OutOfMemory = control->OutOfMemory;
             return f;
           }
-          // Kept as from the room's corner.
-          o = TFound{{p->XOffset - corner.X, p->YOffset - corner.Y}, p->Mains};
         }
         known = searched.emplace(std::move(shape), o).first;
       }
-      if (known->second) {
-        const auto [gw, gh] = cells(known->second->Mains);
-        g.XOffset = ReduceOffset(int64_t(known->second->Offsets.X) + corner.X, gw);
-        g.YOffset = ReduceOffset(int64_t(known->second->Offsets.Y) + corner.Y, gh);
-        g.Mains = RoomMainsFor(known->second->Mains, planMains);
+      if (known->second.FixturesBlock) {
+        // Nothing of the room moves: its grid stays as it is, its fixtures with it.
+        f.FixturesBlock.push_back(room.Outer());
+        if (had != FStorage.RoomGrids().end()) g = had->second;
+      } else if (known->second.Found) {
+        const TFound& found = *known->second.Found;
+        const auto [gw, gh] = cells(found.Mains);
+        g.XOffset = ReduceOffset(int64_t(found.Offsets.X) + corner.X, gw);
+        g.YOffset = ReduceOffset(int64_t(found.Offsets.Y) + corner.Y, gh);
+        g.Mains = RoomMainsFor(found.Mains, planMains);
       }
     }
     grids[room.Outer()] = g;
   }
-  if (Rule == TRoomRule::Cheapest && AgainstPlanWide) {
+  if (Rule == TRoomRule::Cheapest && AgainstPlanWide && Only.empty()) {
     // Cut pieces and offcuts combine over the whole plan, so the rooms' cheapest grids together
     // need not beat one grid for all of them; the dearer of the two is not offered.
     // Only plan-wide grids no dearer than the rooms' own are worth finishing: most offsets are

@@ -58,6 +58,9 @@ struct TRoomPlacements {
   // Set when the cheapest grids of the rooms together cost more than the cheapest plan-wide
   // grid: then Grids is empty and the plan-wide grid belongs where this placement puts it.
   std::optional<TPlacement> PlanWide;
+  // Rooms (outer contours) the cheapest search left as they were: no offset of their grid keeps
+  // their fixtures on whole tiles.
+  std::vector<int32_t> FixturesBlock;
 };
 
 // Works on the caller's document and layout engine; the engine is asked for before every use,
@@ -106,9 +109,11 @@ public:
   // A grid of its own for every room, placed by Rule: Manual keeps the plan's offsets, Corner
   // and Sides snap at every layout, Centre and Cheapest are found now, room by room; nothing
   // is moved. Cheapest also searches the plan-wide grid, unless AgainstPlanWide is false, so
-  // that the bill never comes out dearer than with one grid.
+  // that the bill never comes out dearer than with one grid. With Only, just the rooms of those
+  // outer contours are placed, and the plan-wide grid is not searched.
   TRoomPlacements FindRoomPlacements(TRoomRule Rule, TSearchControl* Control = nullptr,
-                                     bool AgainstPlanWide = true);
+                                     bool AgainstPlanWide = true,
+                                     const std::vector<int32_t>& Only = {});
   // Rows × Columns fixtures of Type in place of the fixtures of Room, or of every room when Room
   // is 0, on the last layout (EvenFixtures); returns how many were placed.
   int32_t PlaceEvenFixtures(int32_t Room, int32_t Rows, int32_t Columns, const std::string& Type);

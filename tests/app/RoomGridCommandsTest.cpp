@@ -86,10 +86,16 @@ TEST_F(RoomGrids, SnapsAndMainsOfTheSelectedRoomOrOfAll) {
   w->Storage1.SetRoomGrids({{1, {5, 6, TRoomRule::Manual}}, {2, {7, 8, TRoomRule::Manual}}});
   w->PlanBox1.Redraw();
   w->Storage1.Contours().SetActiveContour(2);
+  // The snap lays the plan out once, its room's snapped grid and all.
+  int layouts = 0;
+  w->Hooks().LayoutStarted = [&layouts] { ++layouts; };
   w->SnapCornerBtn->SetDown(true);
+  w->Hooks().LayoutStarted = {};
+  EXPECT_EQ(layouts, 1);
   EXPECT_EQ(w->Storage1.RoomGrids(), (TRoomGrids{{1, {5, 6, TRoomRule::Manual}},
                                                  {2, {2100 % 610, 250, TRoomRule::Corner}}}));
   EXPECT_TRUE(w->Storage1.LayoutCurrent());
+  EXPECT_EQ(w->Storage1.CutSlabs().Count(), 8) << "room 1 off its grid's lines, room 2 whole";
   // Let up, the room's grid stays where the snap put it.
   w->SnapCornerBtn->SetDown(false);
   EXPECT_EQ(w->Storage1.RoomGrids().at(2), (TRoomGrid{2100 % 610, 250, TRoomRule::Manual}));

@@ -110,3 +110,31 @@ TEST(CalcFixtures, WrongArgumentsAreRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// --per-room --best keeps each room's fixtures on whole tiles and names a room where no offset
+// does; that room keeps its grid, the others are placed.
+TEST(CalcFixtures, PerRoomCheapestNamesTheRoomItsFixturesHoldBack) {
+  TempDir dir;
+  TStorage s;
+  for (const auto& [n, y] : {std::pair{1, 200}, std::pair{2, 3000}}) {
+    s.Contours().SelectContour(n);
+    for (TPlanPoint p :
+         {TPlanPoint{300, y}, {2300, y}, {2300, y + 1500}, {300, y + 1500}, {300, y}})
+      s.Contours().AddPoint(p);
+  }
+  // Room 1's fixture fits somewhere, room 2's lies outside its walls.
+  s.SetFixtures({{1, 1, 1, "Светильник 600×600", false}, {2, -50, 5, "Светильник 600×600", false}});
+  s.SaveToFile(dir / "rooms.kdf");
+  const TRun r = Calc(dir, "--per-room --best --json '" + std::string(dir / "rooms.kdf") + "'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("сетка комнаты 2 не изменена: ни одно смещение не оставляет светильники на "
+                       "целых плитках"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("сетка комнаты 1 "), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("\"fixtures\": {\"Светильник 600×600\": 1}"), std::string::npos) << r.out;
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 
 #include "ContourPoints.h"
 #include "TestFiles.h"
+#include "layout/FixtureCells.h"
 #include "report/ReportBox.h"
 #include "session/PlanSession.h"
 #include "support/PlanGenerator.h"
@@ -143,6 +144,79 @@ TEST(PlanSession, EachRoomsCheapestGridTurnsItsOwnMains) {
   // A room keeps its direction when its grid is placed again by another rule.
   const TRoomPlacements centred = p.Session.FindRoomPlacements(TRoomRule::Centre);
   EXPECT_EQ(centred.Grids->at(1).Mains, TRoomMains::AlongY);
+}
+
+// Each room's cheapest grid keeps that room's fixtures on whole tiles. Three rooms of one shape:
+// room 1 with a fixture on the tile its left wall cuts under the grid it would take without
+// one, room 2 the same fixture as far from its corner on the same grid lines, room 3 none. A
+// room whose fixture no offset keeps whole is named and keeps the grid it had.
+TEST(PlanSession, EachRoomsCheapestGridKeepsItsFixturesWhole) {
+  const char* const light = "Светильник 600×600";
+  constexpr int32_t cell = 122, shift = 40 * cell; // rooms 1 and 2 on the same grid lines
+  TSessionPlan p;
+  AddRectangle(p.S.Contours(), 300, 1000, 3200, 2830);
+  AddRectangle(p.S.Contours(), 300 + shift, 1000, 3200 + shift, 2830);
+  AddRectangle(p.S.Contours(), 10300, 1000, 13200, 2830);
+  p.S.SetGridWidth(cell);
+  p.S.SetGridHeight(cell);
+  p.S.SetXOffset(0);
+  p.S.SetYOffset(0);
+  p.Grid.SetPlanWidth(30000);
+  const TRoomPlacements free = p.Session.FindRoomPlacements(TRoomRule::Cheapest, nullptr, false);
+  ASSERT_TRUE(free.Grids);
+  const TRoomGrid freeGrid = free.Grids->at(1);
+  // The cell of room 1's left wall, and the row of its middle, under that grid.
+  const int32_t column = static_cast<int32_t>(FloorDiv(300 - freeGrid.XOffset, cell));
+  const int32_t row = static_cast<int32_t>(FloorDiv(1900 - freeGrid.YOffset, cell));
+  p.S.SetFixtures({{1, column, row, light, false}, {2, column + 40, row, light, false}});
+  p.S.SetRoomGrids(*free.Grids);
+  p.Session.LayOut();
+  ASSERT_EQ(FixturesPlaced(p.S), (std::vector<bool>{false, false})) << "the fixture shows nothing";
+  // Fixtures count from the grid of their room: back to the plan's, where they were placed.
+  p.S.SetRoomGrids({});
+
+  const TRoomPlacements kept = p.Session.FindRoomPlacements(TRoomRule::Cheapest, nullptr, false);
+  ASSERT_TRUE(kept.Grids);
+  EXPECT_TRUE(kept.FixturesBlock.empty());
+  EXPECT_NE(kept.Grids->at(1).XOffset, freeGrid.XOffset);
+  // Room 3, without fixtures, shares nothing with them: its grid is the one it finds alone.
+  EXPECT_EQ(kept.Grids->at(3),
+            p.Session.FindRoomPlacements(TRoomRule::Cheapest, nullptr, false, {3}).Grids->at(3));
+  p.S.SetRoomGrids(*kept.Grids);
+  p.Session.LayOut();
+  EXPECT_EQ(FixturesPlaced(p.S), (std::vector<bool>{true, true}));
+
+  // A fixture outside its room is whole nowhere: room 3 keeps its grid, the others still move.
+  const TRoomGrid before{7, 9, TRoomRule::Manual, TRoomMains::AsPlan};
+  p.S.SetRoomGrids({{3, before}});
+  p.S.SetFixtures({{1, column, row, light, false}, {3, -5, -5, light, false}});
+  const TRoomPlacements blocked = p.Session.FindRoomPlacements(TRoomRule::Cheapest, nullptr, false);
+  ASSERT_TRUE(blocked.Grids);
+  EXPECT_EQ(blocked.FixturesBlock, std::vector<int32_t>{3});
+  EXPECT_EQ(blocked.Grids->at(3), before);
+  EXPECT_EQ(blocked.Grids->at(1).XOffset, kept.Grids->at(1).XOffset);
+}
+
+// Placing one room's grid searches that room alone and leaves the others out of the answer.
+TEST(PlanSession, RoomPlacementsForTheRoomsAskedFor) {
+  TSessionPlan p;
+  AddRectangle(p.S.Contours(), 0, 0, 2000, 1500);
+  AddRectangle(p.S.Contours(), 3000, 0, 4500, 2500);
+  p.S.SetGridWidth(122);
+  p.S.SetGridHeight(122);
+  const TRoomPlacements all = p.Session.FindRoomPlacements(TRoomRule::Cheapest, nullptr, false);
+  for (const TRoomRule rule : {TRoomRule::Cheapest, TRoomRule::Centre}) {
+    TSearchControl control;
+    const TRoomPlacements one = p.Session.FindRoomPlacements(rule, &control, true, {2});
+    ASSERT_TRUE(one.Grids);
+    ASSERT_EQ(one.Grids->size(), 1u);
+    EXPECT_FALSE(one.PlanWide);
+    if (rule == TRoomRule::Cheapest) {
+      EXPECT_EQ(one.Grids->at(2), all.Grids->at(2));
+      // Only room 2's offsets were searched.
+      EXPECT_EQ(control.Done.load(), int64_t(122) * 122);
+    }
+  }
 }
 
 // The rooms' page follows the cutting list only where some room has a grid of its own, one line
