@@ -1616,6 +1616,18 @@
         <source>Раскладка отменена.</source>
         <translation>Layout cancelled.</translation>
     </message>
+    <message>
+        <source>Импорт чертежа отменён.</source>
+        <translation>Drawing import cancelled.</translation>
+    </message>
+    <message>
+        <source>Чтение чертежа…</source>
+        <translation>Reading the drawing…</translation>
+    </message>
+    <message>
+        <source>Размещение контуров…</source>
+        <translation>Placing the outlines…</translation>
+    </message>
 </context>
 <context>
     <name>TNodeStyleForm</name>
