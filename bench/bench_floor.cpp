@@ -113,7 +113,8 @@ void BM_FloorDxfImport(benchmark::State& state) {
 }
 
 // The import's steps one by one, as the window takes them: reading the drawing, the layers its
-// dialog lists, placing the outlines, and the placed plan taken in as the document.
+// dialog lists, placing the outlines, the background drawn from it, and the placed plan taken in
+// as the document.
 void BM_FloorDxfSteps(benchmark::State& state) {
   TFloor f(state);
   f.LayOut();
@@ -134,6 +135,17 @@ void BM_FloorDxfSteps(benchmark::State& state) {
     case 2:
       outlines = PlaceDxf(drawing, layers, f.S.GridWidth()).Contours.size();
       break;
+    case 3: {
+      // The background: the drawing's contour layer drawn under the plan.
+      state.PauseTiming();
+      const TDxfPlacement at = PlaceDxf(drawing, layers, f.S.GridWidth()).Placement;
+      std::vector<bool> shown(drawing.Layers.size());
+      for (size_t i = 0; i < shown.size(); ++i)
+        shown[i] = drawing.Layers[i].Name == DxfContourLayer;
+      state.ResumeTiming();
+      benchmark::DoNotOptimize(BackdropOf(drawing, shown, at));
+      break;
+    }
     default: {
       state.PauseTiming();
       const TDxfPlan plan = PlaceDxf(drawing, layers, f.S.GridWidth());
@@ -159,7 +171,7 @@ BENCHMARK(BM_FloorOpenAndLayOut)->FLOORS;
 BENCHMARK(BM_FloorDxfExport)->FLOORS;
 BENCHMARK(BM_FloorDxfImport)->FLOORS;
 BENCHMARK(BM_FloorDxfSteps)
-    ->ArgsProduct({{120}, {60}, {0, 1, 2, 3}})
+    ->ArgsProduct({{120}, {60}, {0, 1, 2, 3, 4}})
     ->ArgNames({"x", "y", "step"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -294,7 +294,8 @@ private:
   void DoOpenBackground();
   // Reads the drawing the plan's background names and shows it; a drawing that cannot be read
   // is named, and the record stays with the plan.
-  void ShowBackground();
+  // Read: the drawing as just read in the background's units, so it is not read again.
+  void ShowBackground(std::shared_ptr<const TDxfDrawing> Read = nullptr);
   void DropBackground();
   void ActivateBackdrop();
   // A tool of the second group went on or off: the room tool gives way, snapping follows the

@@ -155,7 +155,7 @@ void TMainForm::OpenDxf(const QString& path) {
   b.DY = plan.Placement.DY;
   b.Layers = drawing.FromKavelund ? std::vector<std::string>{DxfContourLayer}
                                   : VisibleLayers(drawing);
-  ShowBackground();
+  ShowBackground(read);
   // The plan is not in a plan file yet: saving proposes one beside the drawing.
   CurrentFileName = QFileInfo(path).completeBaseName() + ".kdf";
   FPlanPath.clear();
