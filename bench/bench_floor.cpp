@@ -112,6 +112,54 @@ void BM_FloorDxfImport(benchmark::State& state) {
   std::remove(name.c_str());
 }
 
+// The import's steps one by one, as the window takes them: reading the drawing, the layers its
+// dialog lists, placing the outlines, the background drawn from it, and the placed plan taken in
+// as the document.
+void BM_FloorDxfSteps(benchmark::State& state) {
+  TFloor f(state);
+  f.LayOut();
+  const std::string name = FloorFile(state) + ".dxf";
+  ExportDxf(f.S, name, {});
+  const TDxfDrawing drawing = ReadDxfFile(name);
+  const std::vector<std::string> layers = LayersWithOutlines(drawing);
+  size_t outlines = 0;
+  for (auto _ : state)
+    switch (state.range(2)) {
+    case 0:
+      benchmark::DoNotOptimize(ReadDxfFile(name));
+      break;
+    case 1:
+      benchmark::DoNotOptimize(LayersWithOutlines(drawing));
+      benchmark::DoNotOptimize(VisibleLayers(drawing));
+      break;
+    case 2:
+      outlines = PlaceDxf(drawing, layers, f.S.GridWidth()).Contours.size();
+      break;
+    case 3: {
+      // The background: the drawing's contour layer drawn under the plan.
+      state.PauseTiming();
+      const TDxfPlacement at = PlaceDxf(drawing, layers, f.S.GridWidth()).Placement;
+      std::vector<bool> shown(drawing.Layers.size());
+      for (size_t i = 0; i < shown.size(); ++i)
+        shown[i] = drawing.Layers[i].Name == DxfContourLayer;
+      state.ResumeTiming();
+      benchmark::DoNotOptimize(BackdropOf(drawing, shown, at));
+      break;
+    }
+    default: {
+      state.PauseTiming();
+      const TDxfPlan plan = PlaceDxf(drawing, layers, f.S.GridWidth());
+      TStorage s;
+      TSlabGrid grid;
+      TPlanSession session(s, grid);
+      state.ResumeTiming();
+      session.TakeDrawing(plan);
+    }
+    }
+  state.counters["outlines"] = double(outlines);
+  std::remove(name.c_str());
+}
+
 } // namespace
 
 #define FLOORS Args({30, 30})->Args({120, 60})->Unit(benchmark::kMillisecond)
@@ -122,4 +170,8 @@ BENCHMARK(BM_FloorOpen)->FLOORS;
 BENCHMARK(BM_FloorOpenAndLayOut)->FLOORS;
 BENCHMARK(BM_FloorDxfExport)->FLOORS;
 BENCHMARK(BM_FloorDxfImport)->FLOORS;
+BENCHMARK(BM_FloorDxfSteps)
+    ->ArgsProduct({{120}, {60}, {0, 1, 2, 3, 4}})
+    ->ArgNames({"x", "y", "step"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

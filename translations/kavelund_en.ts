@@ -1620,6 +1620,18 @@
         <source>Сетка не изменена в комнатах, где ни одно смещение не оставляет светильники на целых плитках: %1.</source>
         <translation>Grid left unchanged in the rooms where no offset keeps the fixtures on whole tiles: %1.</translation>
     </message>
+    <message>
+        <source>Импорт чертежа отменён.</source>
+        <translation>Drawing import cancelled.</translation>
+    </message>
+    <message>
+        <source>Чтение чертежа…</source>
+        <translation>Reading the drawing…</translation>
+    </message>
+    <message>
+        <source>Размещение контуров…</source>
+        <translation>Placing the outlines…</translation>
+    </message>
 </context>
 <context>
     <name>TNodeStyleForm</name>

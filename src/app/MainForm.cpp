@@ -168,6 +168,8 @@ TMainForm::TMainForm(const QStringList& Args, const QString& ProgramDir, TMainFo
 TMainForm::~TMainForm() {
   // A layout or search still running is dropped unheard.
   StopRun();
+  for (std::thread& t : FDxfThreads)
+    t.join();
   // The tools and the plan box go before the widgets that show them.
   Plotter1.Deactivate();
   SlabGrid1.SetStatusBar(nullptr);

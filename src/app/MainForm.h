@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "app/DialogHooks.h"
 #include "app/EvenFixturesForm.h"
@@ -68,6 +70,9 @@ struct TMainFormHooks : TDialogHooks {
   int LayoutWait = 100;
   // Told as every layout starts.
   std::function<void()> LayoutStarted;
+  // Called once the window shows that it reads or places a drawing off its thread (after
+  // LayoutWait); tests press Esc there.
+  std::function<void()> DxfBusy;
 };
 
 class TMainForm : public QMainWindow {
@@ -283,13 +288,19 @@ private:
   // DXF drawings (MainFormDxf.cpp).
   static bool IsDxfPath(const QString& path);
   void OpenDxf(const QString& path);
+  // Runs Work on a thread of its own, waiting for it Hooks().LayoutWait milliseconds before the
+  // status bar says Busy; the window meanwhile draws but takes no input but Esc, which cancels.
+  // Whether the work completed; its exception comes out here. A cancelled work finishes on its
+  // own: it must hold everything it touches.
+  bool DxfStep(const QString& Busy, std::function<void()> Work);
   void DoExportDxf();
   // The background drawing (MainFormBackground.cpp).
   void SetUpBackground();
   void DoOpenBackground();
   // Reads the drawing the plan's background names and shows it; a drawing that cannot be read
   // is named, and the record stays with the plan.
-  void ShowBackground();
+  // Read: the drawing as just read in the background's units, so it is not read again.
+  void ShowBackground(std::shared_ptr<const TDxfDrawing> Read = nullptr);
   void DropBackground();
   void ActivateBackdrop();
   // A tool of the second group went on or off: the room tool gives way, snapping follows the
@@ -336,4 +347,6 @@ private:
   bool FRelayout = false; // a search stopped a layout: lay out again unless it places the grid
   QProgressBar* FRunProgress = nullptr;
   QObject* FRunCancel = nullptr; // Esc stops the run
+  bool FDxfBusy = false;          // a drawing is being read or placed
+  std::vector<std::thread> FDxfThreads; // of cancelled imports, joined as the window goes
 };

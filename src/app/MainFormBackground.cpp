@@ -76,7 +76,7 @@ void TMainForm::DropBackground() {
   }
 }
 
-void TMainForm::ShowBackground() {
+void TMainForm::ShowBackground(std::shared_ptr<const TDxfDrawing> Read) {
   const TPlanBackground b = Storage1.Background;
   FBackgroundDrawing.reset();
   FRooms.clear();
@@ -89,8 +89,10 @@ void TMainForm::ShowBackground() {
   if (!any) return;
   ShowBackgroundItem->setChecked(!b.Hidden);
   try {
-    auto d = std::make_shared<TDxfDrawing>(
-        ReadDxfFile(b.Path, {static_cast<TDxfUnits>(std::clamp(b.Units, 0, 4))}));
+    std::shared_ptr<const TDxfDrawing> d =
+        Read ? std::move(Read)
+             : std::make_shared<TDxfDrawing>(ReadDxfFile(
+                   b.Path, {static_cast<TDxfUnits>(std::clamp(b.Units, 0, 4))}));
     FBackgroundLayers = LayerFlags(*d, b.Layers);
     const TDxfBackdrop lines = BackdropOf(*d, FBackgroundLayers, PlacementOf(b));
     Backdrop1.SetLines(lines.Lines, lines.Points);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's DXF commands: import through the layer dialog, errors, export.
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <fstream>
@@ -206,6 +208,50 @@ TEST_F(DxfCommands, RefusedDrawingsLeaveThePlanUntouched) {
   EXPECT_EQ(w->Storage1.Contours().Points(), before);
   EXPECT_TRUE(w->Storage1.Saved);
   EXPECT_TRUE(w->windowTitle().endsWith(" - plan.kdf"));
+}
+
+// Read off the window's thread, the drawing gives the plan it gives read in place; Esc while it
+// is read leaves the plan as it was.
+TEST_F(DxfCommands, ImportOffTheWindowsThreadAndCancelled) {
+  // Big enough that reading it takes a while.
+  std::string rooms;
+  for (int i = 0; i < 400; ++i)
+    rooms += Rect("ROOMS", (i % 20) * 3000, (i / 20) * 3000, 2500, 2500);
+  const QString drawing = QString::fromStdString(WriteDrawing(dir, "floor.dxf", rooms));
+  std::vector<TPlanPoint> inPlace;
+  {
+    auto w = Open();
+    paths = {drawing};
+    Import(*w);
+    inPlace = w->Storage1.Contours().Points();
+  }
+  ASSERT_EQ(inPlace.size(), 400u * 5);
+
+  auto w = Open();
+  int busy = 0;
+  w->Hooks().LayoutWait = 0;
+  w->Hooks().DxfBusy = [&] { ++busy; };
+  paths = {drawing};
+  Import(*w);
+  EXPECT_EQ(w->Storage1.Contours().Points(), inPlace);
+  EXPECT_EQ(busy, 2); // reading and placing
+
+  WritePlan(dir / "plan.kdf", {1, 2});
+  w = Open({QString::fromStdString(dir / "plan.kdf")});
+  const auto before = w->Storage1.Contours().Points();
+  w->Hooks().LayoutWait = 0;
+  w->Hooks().DxfBusy = [&] {
+    ++busy;
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w->windowHandle(), &esc);
+  };
+  paths = {drawing};
+  Import(*w);
+  EXPECT_EQ(busy, 3); // cancelled as it reads
+  EXPECT_EQ(w->Storage1.Contours().Points(), before);
+  EXPECT_TRUE(w->Storage1.Saved);
+  EXPECT_TRUE(w->windowTitle().endsWith(" - plan.kdf"));
+  EXPECT_TRUE(errors.isEmpty());
 }
 
 // The export lays out an edited plan first and writes what imports back to the same contours.
