@@ -618,23 +618,20 @@ std::string Text(const TStorage& s, const TReportTable& t,
           << Tr("kavelund-calc", ", резаных плиток: ") << r.CutSlabs << "\n";
     }
   const std::string sep = ProgramDecimalSeparator();
-  for (const TReportRow& row : ReportRows(t, sep)) {
-    std::vector<std::string> cells{row.Label, row.Quantity, row.Price, row.Amount};
-    while (cells.size() > 1 && cells.back().empty())
-      cells.pop_back();
-    for (size_t i = 0; i < cells.size(); ++i)
-      out << (i ? "\t" : "") << cells[i];
-    out << "\n";
-  }
+  // A row a line, its cells between tabs, without the empty ones at its end.
+  auto write = [&out](const std::vector<TReportRow>& rows) {
+    for (const TReportRow& row : rows) {
+      std::vector<std::string> cells{row.Label, row.Quantity, row.Price, row.Amount};
+      while (cells.size() > 1 && cells.back().empty())
+        cells.pop_back();
+      for (size_t i = 0; i < cells.size(); ++i)
+        out << (i ? "\t" : "") << cells[i];
+      out << "\n";
+    }
+  };
+  write(ReportRows(t, sep));
   out << Tr("TReportTable", PurchaseTitle) << "\n";
-  for (const TReportRow& row : PurchaseRows(t, sep)) {
-    std::vector<std::string> cells{row.Label, row.Quantity, row.Price, row.Amount};
-    while (cells.size() > 1 && cells.back().empty())
-      cells.pop_back();
-    for (size_t i = 0; i < cells.size(); ++i)
-      out << (i ? "\t" : "") << cells[i];
-    out << "\n";
-  }
+  write(PurchaseRows(t, sep));
   return out.str();
 }
 
