@@ -84,6 +84,7 @@ struct TPlanJob::TShared {
   TPlanCopy Plan; // what was copied, to tell whether the document still holds it
   TRoomGrids Grids;
   TFixtures Fixtures;
+  TFixtureTypes FixtureTypes;
   int64_t Revision = 0; // of the document, once the job had started
   std::string Error;    // the engine's, when a layout failed
   std::atomic<bool> Finished{false};
@@ -101,7 +102,8 @@ TPlanJob::TPlanJob(TPlanSession& From, TWork Work) : FShared(std::make_shared<TS
   j.Storage.SetRoomGrids(j.Grids);
   // The search keeps fixtures on whole tiles, so it needs them and their kinds.
   j.Fixtures = s.Fixtures();
-  j.Storage.FixtureTypes() = s.FixtureTypes();
+  j.FixtureTypes = s.FixtureTypes();
+  j.Storage.FixtureTypes() = j.FixtureTypes;
   j.Storage.SetFixtures(j.Fixtures);
   j.Storage.Saved = true;
   const TSlabGrid& engine = From.Engine();
@@ -185,6 +187,7 @@ TPlanSession& TPlanJob::Copy() {
 
 bool TPlanJob::SamePlan(const TStorage& Storage) const {
   return Storage.RoomGrids() == FShared->Grids && Storage.Fixtures() == FShared->Fixtures &&
+         Storage.FixtureTypes() == FShared->FixtureTypes &&
          TPlanCopy::Of(Storage) == FShared->Plan;
 }
 
